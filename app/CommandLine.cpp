@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace mt::app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: marbletrail [options]\n"
+           "  --help                 show this text\n"
+           "  --version              show the version\n"
+           "  --headless             run without a window\n"
+           "  --seed N               seed the random source\n"
+           "  --profile PATH         the profile file (default under $XDG_DATA_HOME/marbletrail)\n"
+           "  --data DIR             the content folder\n"
+           "  --frames N             run N frames, then exit\n"
+           "  --trace                print the match log (headless)\n"
+           "  --simulate N           play N matches of four computer seats and summarise\n"
+           "  --map NAME|INDEX       the map for --simulate and the first match\n"
+           "  --autopilot            play the human seats through the on-screen controls\n"
+           "  --screenshot FILE      write a PNG of the last frame\n"
+           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "marbletrail: " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--seed") {
+            unsigned long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n)) {
+                error = "marbletrail: --seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "marbletrail: --frames takes a whole number of 0 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--simulate") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1) {
+                error = "marbletrail: --simulate takes a number of matches of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.simulate = n;
+        } else if (a == "--profile") {
+            if (!value(o.profile)) return std::nullopt;
+            if (o.profile.empty()) {
+                error = "marbletrail: --profile needs a file path";
+                return std::nullopt;
+            }
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--map") {
+            if (!value(o.map)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--screenshot-every") {
+            int k = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, k) || k < 1) {
+                error = "marbletrail: --screenshot-every takes a number of frames of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.screenshotEvery = k;
+            if (!value(o.screenshotDir)) return std::nullopt;
+        } else {
+            error = "marbletrail: unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace mt::app

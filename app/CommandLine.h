@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `marbletrail`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mt::app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool trace = false;
+    bool autopilot = false;
+    std::optional<unsigned long long> seed;
+    std::string profile;  // empty: the default location
+    std::string dataDir;  // empty: the built-in data folder
+    std::optional<long long> frames;
+    std::string screenshot;
+    int screenshotEvery = 0;
+    std::string screenshotDir;
+    std::optional<int> simulate;
+    std::string map;  // name or index
+};
+
+// Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace mt::app

@@ -1,0 +1,16 @@
+#pragma once
+// The root of a screen-space interface; its rectangle is the reference resolution.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace mt::platform {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    // Canvases draw in this order (lower first) and hit-test the other way round.
+    int sortingOrder = 0;
+};
+
+}  // namespace mt::platform

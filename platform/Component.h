@@ -1,0 +1,83 @@
+#pragma once
+// The base of every behaviour: lifecycle hooks, named operations, delayed calls and routines.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Routine.h"
+
+namespace mt::platform {
+
+class Engine;
+class Object;
+class Scene;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Once, after every object of the scene (or of the copied template) exists.
+    virtual void onCreate() {}
+    // Whenever the object becomes active in the hierarchy, also at load for objects that start on.
+    virtual void onActivate() {}
+    // Whenever the object stops being active in the hierarchy.
+    virtual void onDeactivate() {}
+    // Once, before the first frame update of this component.
+    virtual void onStart() {}
+    // Every frame while active.
+    virtual void onUpdate() {}
+    // Every fixed step (0.02 game seconds) while active.
+    virtual void onFixedUpdate() {}
+    // Every frame while active, after all updates, delayed calls and routines.
+    virtual void onLateUpdate() {}
+    // Once, just before the component is freed.
+    virtual void onDestroy() {}
+    // Per-class order of the per-frame hooks across objects; lower runs first.
+    virtual int executionOrder() const { return 0; }
+
+    Object& object() const { return *object_; }
+    Scene& scene() const;
+    Engine& engine() const;
+    // True when the component's object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Registers an operation that delayed calls and animation events can call by name.
+    void registerOperation(std::string name, std::function<void()> op);
+    // Calls a registered operation; false when this component has none of that name.
+    bool callOperation(std::string_view name);
+    bool hasOperation(std::string_view name) const;
+
+    // Calls the operation registered under `name` after `seconds` of game time.
+    void invoke(std::string name, double seconds);
+    // Cancels every pending delayed call of this component.
+    void cancelInvoke();
+    // Cancels the pending delayed calls of this component with that name.
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    void startRoutine(Routine routine);
+    // Stops every routine of this component.
+    void stopAllRoutines();
+
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend class Engine;
+
+    Object* object_ = nullptr;
+    bool created_ = false;
+    bool activeNotified_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::unordered_map<std::string, std::function<void()>> operations_;
+};
+
+}  // namespace mt::platform

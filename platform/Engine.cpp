@@ -1,0 +1,343 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/LocalGameServices.h"
+#include "platform/LocalPhone.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Object.h"
+#include "platform/UiSystem.h"
+
+namespace mt::platform {
+
+namespace {
+// Due times are sums of frame deltas; this keeps a 1 s call from slipping a frame on rounding.
+constexpr double kTimeEpsilon = 1e-7;
+// A very slow frame at a high time scale still runs a bounded number of fixed steps.
+constexpr int kMaxFixedStepsPerFrame = 64;
+
+void markSubtree(Object& o, std::vector<Object*>& out) {
+    out.push_back(&o);
+    for (std::size_t i = 0; i < o.childCount(); ++i) markSubtree(o.child(i), out);
+}
+}  // namespace
+
+Engine::Engine()
+    : audio_(std::make_unique<NullAudio>()),
+      mixer_(*audio_),
+      prefs_(std::make_unique<MemoryPreferenceStore>()),
+      gameServices_(std::make_unique<LocalGameServices>()),
+      phone_(std::make_unique<LocalPhone>()),
+      ui_(std::make_unique<UiSystem>()) {}
+
+Engine::~Engine() {
+    std::vector<std::unique_ptr<Object>> none;
+    unloadCurrent(none);
+}
+
+void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
+    audio_ = std::move(audio);
+    mixer_.rebind(*audio_);
+}
+void Engine::setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+void Engine::setGameServices(std::unique_ptr<GameServices> services) {
+    gameServices_ = std::move(services);
+}
+void Engine::setPhone(std::unique_ptr<Phone> phone) { phone_ = std::move(phone); }
+
+void Engine::step(double realSeconds) {
+    time_.frameCount++;
+    time_.unscaledDeltaTime = realSeconds;
+    time_.realTime += realSeconds;
+    time_.deltaTime = realSeconds * time_.timeScale;
+
+    input_.beginFrame();
+    if (scene_) ui_->handleInput(*scene_, input_);
+    runFixedSteps();
+    time_.time += time_.deltaTime;
+    runFrameHooks();
+    runDelayedCalls();
+    runRoutines();
+    runLateHooks();
+    flushDestroys();
+    applySceneChange();
+}
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        if (++steps > kMaxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        if (!scene_) continue;
+        passScratch_ = scene_->frameOrder();
+        for (Component* c : passScratch_) {
+            if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
+        }
+    }
+}
+
+void Engine::runFrameHooks() {
+    if (!scene_) return;
+    passScratch_ = scene_->frameOrder();
+    for (Component* c : passScratch_) {
+        if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
+        c->started_ = true;
+        c->onStart();
+    }
+    for (Component* c : passScratch_) {
+        if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
+    }
+}
+
+void Engine::runLateHooks() {
+    if (!scene_) return;
+    passScratch_ = scene_->frameOrder();
+    for (Component* c : passScratch_) {
+        if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
+    }
+}
+
+// Due calls fire in the order they were scheduled. A call scheduled during this pass waits
+// for the next frame, even with a delay of 0; a call cancelled during the pass never fires.
+void Engine::runDelayedCalls() {
+    const std::uint64_t passStart = nextSeq_;
+    const double now = time_.time + kTimeEpsilon;
+    const std::size_t count = calls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (calls_[i].dead || calls_[i].seq >= passStart || calls_[i].due > now) continue;
+        calls_[i].dead = true;
+        Component* owner = calls_[i].owner;
+        std::string name = calls_[i].name;
+        if (!owner->destroyed_) owner->callOperation(name);
+    }
+    std::erase_if(calls_, [](const Call& c) { return c.dead; });
+}
+
+void Engine::runRoutines() {
+    const std::uint64_t passStart = nextSeq_;
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = *routines_[i];
+        if (!slot.alive || slot.seq >= passStart || slot.startedFrame == time_.frameCount) continue;
+        const auto& promise = slot.handle.promise();
+        if (promise.waitsForTime && time_.time + kTimeEpsilon < slot.wakeAt) continue;
+        resume(slot);
+    }
+    std::erase_if(routines_, [](const auto& s) { return !s->alive; });
+}
+
+void Engine::resume(RoutineSlot& slot) {
+    slot.running = true;
+    slot.handle.resume();
+    slot.running = false;
+    if (!slot.alive || slot.handle.done()) {
+        slot.alive = false;
+        slot.handle.destroy();
+        slot.handle = {};
+        return;
+    }
+    const auto& promise = slot.handle.promise();
+    if (promise.waitsForTime) slot.wakeAt = time_.time + promise.waitSeconds;
+}
+
+void Engine::invoke(Component& owner, std::string name, double seconds) {
+    if (!owner.hasOperation(name)) {
+        throw std::logic_error("delayed call to unregistered operation '" + name + "'");
+    }
+    calls_.push_back({&owner, std::move(name), time_.time + std::max(0.0, seconds), nextSeq_++});
+}
+
+void Engine::cancelInvoke(const Component& owner) {
+    for (Call& c : calls_) {
+        if (c.owner == &owner) c.dead = true;
+    }
+}
+
+void Engine::cancelInvoke(const Component& owner, std::string_view name) {
+    for (Call& c : calls_) {
+        if (c.owner == &owner && c.name == name) c.dead = true;
+    }
+}
+
+bool Engine::isInvoking(const Component& owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return !c.dead && c.owner == &owner && c.name == name;
+    });
+}
+
+std::vector<PendingCall> Engine::pendingCalls() const {
+    std::vector<PendingCall> out;
+    for (const Call& c : calls_) {
+        if (!c.dead) out.push_back({c.owner, c.name, c.due});
+    }
+    return out;
+}
+
+void Engine::startRoutine(Component& owner, Routine routine) {
+    if (!routine || owner.destroyed_ || !owner.activeNotified_) return;  // an off object runs none
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->owner = &owner;
+    slot->handle = routine.release();
+    slot->seq = nextSeq_++;
+    slot->startedFrame = time_.frameCount;
+    RoutineSlot& ref = *slot;
+    routines_.push_back(std::move(slot));
+    resume(ref);
+}
+
+void Engine::stopRoutines(const Component& owner) {
+    for (auto& slot : routines_) {
+        if (slot->owner != &owner || !slot->alive) continue;
+        slot->alive = false;
+        if (!slot->running) {
+            slot->handle.destroy();
+            slot->handle = {};
+        }
+    }
+}
+
+std::size_t Engine::runningRoutines() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->alive; }));
+}
+
+void Engine::forgetComponent(const Component& c) {
+    cancelInvoke(c);
+    stopRoutines(c);
+}
+
+void Engine::keepAcrossLoads(Object& object) {
+    // Only a top-level object can be kept: a kept child would lose its parent.
+    if (scene_ && object.parent() == &scene_->root()) object.kept_ = true;
+}
+
+void Engine::destroy(Object& object, double delay) {
+    if (delay > 0.0) {
+        timedDestroys_.push_back({&object, time_.time + delay});
+    } else {
+        destroyQueue_.push_back(&object);
+    }
+}
+
+// Destroyed objects are marked, their hooks run, and only then is memory freed, once, here.
+void Engine::flushDestroys() {
+    const double now = time_.time + kTimeEpsilon;
+    for (const TimedDestroy& t : timedDestroys_) {
+        if (t.due <= now) destroyQueue_.push_back(t.object);
+    }
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return t.due <= now; });
+
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<Object*> tops;
+        std::vector<Object*> doomed;
+        for (Object* o : batch) {
+            if (o->destroyed_) continue;
+            std::vector<Object*> subtree;
+            markSubtree(*o, subtree);
+            for (Object* s : subtree) s->destroyed_ = true;
+            doomed.insert(doomed.end(), subtree.begin(), subtree.end());
+            tops.push_back(o);
+        }
+        for (Object* o : doomed) {
+            for (auto& c : o->components_) {
+                if (c->destroyed_) continue;
+                c->destroyed_ = true;
+                forgetComponent(*c);
+                if (c->activeNotified_) {
+                    c->activeNotified_ = false;
+                    c->onDeactivate();
+                }
+                c->onDestroy();
+            }
+        }
+        std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.object->destroyed_; });
+        if (scene_) scene_->dropFreed();
+        for (Object* o : tops) {
+            bool insideDoomed = false;
+            for (Object* p = o->parent(); p; p = p->parent()) insideDoomed |= p->destroyed_;
+            if (!insideDoomed && o->parent()) o->parent()->detachChild(*o).reset();
+        }
+    }
+    std::erase_if(routines_, [](const auto& s) { return !s->alive && !s->running; });
+}
+
+void Engine::registerScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+void Engine::loadScene(std::string_view name) {
+    if (!hasScene(name)) throw UnknownSceneError("unknown scene '" + std::string(name) + "'");
+    pendingScene_ = std::string(name);
+}
+
+Scene& Engine::loadSceneNow(std::string_view name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) throw UnknownSceneError("unknown scene '" + std::string(name) + "'");
+    SceneBuilder builder = it->second;
+    return buildAndLoad(std::string(name), builder);
+}
+
+Scene& Engine::loadSceneNow(std::string name, const SceneBuilder& builder) {
+    return buildAndLoad(std::move(name), builder);
+}
+
+void Engine::applySceneChange() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    loadSceneNow(name);
+}
+
+void Engine::unloadCurrent(std::vector<std::unique_ptr<Object>>& kept) {
+    if (!scene_) return;
+    Object& root = scene_->root();
+    for (std::size_t i = 0; i < root.childCount();) {
+        if (root.child(i).kept_ && !root.child(i).destroyed_) {
+            kept.push_back(root.detachChild(root.child(i)));
+        } else {
+            ++i;
+        }
+    }
+    std::vector<Object*> keptObjects;
+    for (auto& k : kept) markSubtree(*k, keptObjects);
+    auto isKept = [&](Object* o) {
+        return std::find(keptObjects.begin(), keptObjects.end(), o) != keptObjects.end();
+    };
+    std::vector<Object*> all;
+    markSubtree(root, all);
+    for (Object* o : all) {
+        for (auto& c : o->components_) {
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            forgetComponent(*c);
+            c->onDestroy();
+        }
+    }
+    std::erase_if(destroyQueue_, [&](Object* o) { return !isKept(o); });
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !isKept(t.object); });
+    std::erase_if(calls_, [](const Call& c) { return c.dead; });
+    std::erase_if(routines_, [](const auto& s) { return !s->alive; });
+    ui_->forgetScene();
+    scene_.reset();
+}
+
+Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
+    std::vector<std::unique_ptr<Object>> kept;
+    unloadCurrent(kept);
+    scene_ = std::make_unique<Scene>(*this, std::move(name));
+    for (auto& k : kept) scene_->root().addChild(std::move(k));
+    builder(*scene_);
+    scene_->load();
+    return *scene_;
+}
+
+}  // namespace mt::platform

@@ -1,0 +1,169 @@
+#pragma once
+// The frame loop, game time, delayed calls, routines, scenes and the platform services.
+//
+// One frame, in this order:
+//   input -> fixed steps -> start + each-frame hooks -> due delayed calls, then due routines
+//   -> after-frame hooks -> deferred destroys -> a requested scene change.
+// Drawing is the backend's, after step() returns.
+//
+// Lists changed while they are walked follow one rule: what is added during a pass
+// (components, delayed calls, routines) runs from the next pass on.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace mt::platform {
+
+class Component;
+class GameServices;
+class Object;
+class Phone;
+class PreferenceStore;
+class UiSystem;
+
+// Thrown by loadScene for a name no builder was registered under.
+class UnknownSceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// A pending delayed call, as tests read them.
+struct PendingCall {
+    const Component* owner;
+    std::string name;
+    double dueTime;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one frame of `realSeconds` real time.
+    void step(double realSeconds);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    float timeScale() const { return time_.timeScale; }
+
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Mixer& mixer() { return mixer_; }
+    AudioBackend& audio() { return *audio_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    GameServices& gameServices() { return *gameServices_; }
+    Phone& phone() { return *phone_; }
+    UiSystem& ui() { return *ui_; }
+
+    void setAudio(std::unique_ptr<AudioBackend> audio);
+    void setPrefs(std::unique_ptr<PreferenceStore> prefs);
+    void setGameServices(std::unique_ptr<GameServices> services);
+    void setPhone(std::unique_ptr<Phone> phone);
+
+    // Scenes are registered by name; loadScene takes effect at the end of the current frame.
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Throws UnknownSceneError for an unregistered name.
+    void loadScene(std::string_view name);
+    // Builds and loads a scene at once, outside the frame loop (start-up and tests).
+    Scene& loadSceneNow(std::string_view name);
+    // Loads a scene built by this function at once, without registering it (tests).
+    Scene& loadSceneNow(std::string name, const SceneBuilder& builder);
+    Scene* scene() const { return scene_.get(); }
+    std::string pendingScene() const { return pendingScene_; }
+
+    // Keeps a top-level object of the scene alive across scene loads.
+    void keepAcrossLoads(Object& object);
+    // Destroys an object (and its subtree) at the end of this frame, or after `delay` game seconds.
+    void destroy(Object& object, double delay = 0.0);
+
+    // Delayed calls, owned by their component.
+    void invoke(Component& owner, std::string name, double seconds);
+    void cancelInvoke(const Component& owner);
+    void cancelInvoke(const Component& owner, std::string_view name);
+    bool isInvoking(const Component& owner, std::string_view name) const;
+    std::vector<PendingCall> pendingCalls() const;
+
+    // Routines, owned by their component.
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    std::size_t runningRoutines() const;
+
+private:
+    struct Call {
+        Component* owner;
+        std::string name;
+        double due;
+        std::uint64_t seq;
+        bool dead = false;
+    };
+    struct RoutineSlot {
+        Component* owner;
+        Routine::Handle handle;
+        std::uint64_t seq;
+        long long startedFrame;
+        double wakeAt = 0.0;
+        bool alive = true;
+        bool running = false;
+    };
+    struct TimedDestroy {
+        Object* object;
+        double due;
+    };
+
+    void runFixedSteps();
+    void runFrameHooks();
+    void runDelayedCalls();
+    void runRoutines();
+    void runLateHooks();
+    void flushDestroys();
+    void applySceneChange();
+    void resume(RoutineSlot& slot);
+    void forgetComponent(const Component& c);
+    void unloadCurrent(std::vector<std::unique_ptr<Object>>& kept);
+    Scene& buildAndLoad(std::string name, const SceneBuilder& builder);
+
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    Input input_;
+    Random random_;
+    std::unique_ptr<AudioBackend> audio_;
+    Mixer mixer_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<GameServices> gameServices_;
+    std::unique_ptr<Phone> phone_;
+    std::unique_ptr<UiSystem> ui_;
+
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+
+    std::vector<Call> calls_;
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    std::uint64_t nextSeq_ = 1;
+    std::vector<Object*> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Component*> passScratch_;
+
+    friend class Scene;
+};
+
+}  // namespace mt::platform

@@ -1,0 +1,110 @@
+#include "platform/Object.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/Scene.h"
+
+namespace mt::platform {
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+Scene* Object::scene() const {
+    const Object* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->ownerScene_;
+}
+
+Object& Object::addChild(std::unique_ptr<Object> child) {
+    Object* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    if (Scene* s = scene(); s && s->loaded()) {
+        s->createTree(*raw);
+        s->syncActivation(*raw);
+    }
+    return *raw;
+}
+
+Object& Object::createChild(std::string name) {
+    return addChild(std::make_unique<Object>(std::move(name)));
+}
+
+std::unique_ptr<Object> Object::detachChild(Object& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Object> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+Object* Object::findChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name && !c->destroyed_) return c.get();
+    }
+    return nullptr;
+}
+
+Object* Object::find(std::string_view path) const {
+    const Object* at = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view step = path.substr(0, slash);
+        if (!step.empty()) {
+            at = at->findChild(step);
+            if (!at) return nullptr;
+        }
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Object*>(at);
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_) {
+        if (!o->activeSelf_) return false;
+    }
+    return true;
+}
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (Scene* s = scene(); s && s->loaded()) s->syncActivation(*this);
+}
+
+Vec3 Object::position() const {
+    Vec3 p = localPosition;
+    for (const Object* o = parent_; o; o = o->parent_) {
+        p.x += o->localPosition.x;
+        p.y += o->localPosition.y;
+        p.z += o->localPosition.z;
+    }
+    return p;
+}
+
+void Object::setPosition(Vec3 world) {
+    Vec3 base = parent_ ? parent_->position() : Vec3{};
+    localPosition = {world.x - base.x, world.y - base.y, world.z - base.z};
+}
+
+void Object::attachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->object_ = this;
+    components_.push_back(std::move(component));
+    Scene* s = scene();
+    if (!s || !s->loaded()) return;
+    s->registerComponent(*raw);
+    raw->created_ = true;
+    raw->onCreate();
+    if (!raw->destroyed_ && activeInHierarchy() && !raw->activeNotified_) {
+        raw->activeNotified_ = true;
+        raw->onActivate();
+    }
+}
+
+}  // namespace mt::platform

@@ -1,0 +1,110 @@
+#pragma once
+// A named node of the scene tree: ordered children, an active flag, a transform and components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace mt::platform {
+
+class Component;
+class Scene;
+
+class Object {
+public:
+    explicit Object(std::string name = "Object");
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // The parent, or null for a scene's root and for a detached tree.
+    Object* parent() const { return parent_; }
+    // The scene this object is part of, or null while it is detached.
+    Scene* scene() const;
+
+    // Appends a child at the end of the child list and returns it.
+    Object& addChild(std::unique_ptr<Object> child);
+    // Creates an empty child with this name.
+    Object& createChild(std::string name);
+    // Takes a child out of this object, handing over ownership.
+    std::unique_ptr<Object> detachChild(Object& child);
+    std::size_t childCount() const { return children_.size(); }
+    Object& child(std::size_t index) const { return *children_.at(index); }
+    // A direct child by name, switched off or not; null when there is none.
+    Object* findChild(std::string_view name) const;
+    // A descendant by a path of child names separated by '/'; null when any step is missing.
+    Object* find(std::string_view path) const;
+
+    bool activeSelf() const { return activeSelf_; }
+    // True when this object and all of its ancestors are switched on.
+    bool activeInHierarchy() const;
+    // Switches the object on or off; the activate and deactivate hooks run at once.
+    void setActive(bool active);
+
+    // Position relative to the parent; the world position adds the parents' positions.
+    Vec3 localPosition;
+    // Scale of this object's own pictures.
+    Vec2 localScale{1.0f, 1.0f};
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+
+    // Adds a component; on an object of a loaded scene its create hook runs at once.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attachComponent(std::move(owned));
+        return ref;
+    }
+    // The first component of type T on this object, or null.
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    // Every component of type T on this object and its descendants, switched off ones included.
+    template <class T>
+    std::vector<T*> getComponentsInChildren() const {
+        std::vector<T*> out;
+        collect<T>(out);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // True once the object has been destroyed (marked for freeing).
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+
+    template <class T>
+    void collect(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& ch : children_) ch->collect<T>(out);
+    }
+    void attachComponent(std::unique_ptr<Component> component);
+
+    std::string name_;
+    Object* parent_ = nullptr;
+    Scene* ownerScene_ = nullptr;  // set on a scene's root only
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool kept_ = false;  // survives scene loads
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace mt::platform

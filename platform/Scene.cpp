@@ -1,0 +1,104 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+
+namespace mt::platform {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), root_(std::make_unique<Object>("")) {
+    root_->ownerScene_ = this;
+}
+
+Scene::~Scene() = default;
+
+Object& Scene::instantiate(std::unique_ptr<Object> tree, Object* parent) {
+    return (parent ? *parent : *root_).addChild(std::move(tree));
+}
+
+Object& Scene::instantiate(const Template& make, Object* parent) {
+    return instantiate(make(), parent);
+}
+
+const std::vector<Component*>& Scene::frameOrder() {
+    if (frameOrderDirty_) {
+        frameOrder_.clear();
+        for (Component* c : components_) {
+            if (!c->destroyed_) frameOrder_.push_back(c);
+        }
+        std::stable_sort(frameOrder_.begin(), frameOrder_.end(), [](Component* a, Component* b) {
+            return a->executionOrder() < b->executionOrder();
+        });
+        frameOrderDirty_ = false;
+    }
+    return frameOrder_;
+}
+
+void Scene::load() {
+    loaded_ = true;
+    createTree(*root_);
+    syncActivation(*root_);
+}
+
+// Registers and creates every component of the tree that is not created yet, in tree order.
+// Registration comes first for the whole tree, so a create hook can find any peer.
+void Scene::createTree(Object& tree) {
+    std::vector<Component*> fresh;
+    auto gather = [&](auto& self, Object& o) -> void {
+        for (auto& c : o.components_) {
+            if (!c->created_) {
+                registerComponent(*c);
+                fresh.push_back(c.get());
+            } else if (std::find(components_.begin(), components_.end(), c.get()) ==
+                       components_.end()) {
+                registerComponent(*c);  // a kept object arriving from the previous scene
+            }
+        }
+        for (auto& ch : o.children_) self(self, *ch);
+    };
+    gather(gather, tree);
+    for (Component* c : fresh) c->created_ = true;
+    for (Component* c : fresh) {
+        if (!c->destroyed_) c->onCreate();
+    }
+}
+
+void Scene::registerComponent(Component& c) {
+    components_.push_back(&c);
+    frameOrderDirty_ = true;
+}
+
+// Brings the hooks of `object`'s subtree in line with its active state. Any hook may switch
+// objects on or off again; after each one the state is checked anew, and a propagation that a
+// nested change undid stops at once (the nested change has already brought things in line).
+void Scene::syncActivation(Object& object) {
+    const bool want = object.activeInHierarchy();
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.activeInHierarchy() != want || object.destroyed_) return;
+        Component* c = object.components_[i].get();
+        if (c->destroyed_ || !c->created_ || c->activeNotified_ == want) continue;
+        c->activeNotified_ = want;
+        if (want) {
+            c->onActivate();
+        } else {
+            engine_->stopRoutines(*c);
+            c->onDeactivate();
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        if (object.activeInHierarchy() != want || object.destroyed_) return;
+        Object& child = *object.children_[i];
+        // A child switched off itself had nothing active below it, and gains nothing now.
+        if (!child.activeSelf_) continue;
+        syncActivation(child);
+    }
+}
+
+void Scene::dropFreed() {
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    frameOrderDirty_ = true;
+}
+
+}  // namespace mt::platform

@@ -1,0 +1,77 @@
+#pragma once
+// One loaded scene: a hidden root object, the registry of its components, and templates.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace mt::platform {
+
+class Component;
+class Engine;
+
+// A template builds a fresh object tree; copying it into the scene calls it.
+using Template = std::function<std::unique_ptr<Object>()>;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+    // The hidden root; a scene builder adds the scene's objects as its children.
+    Object& root() const { return *root_; }
+    // True once the create and activate hooks of the built scene have run.
+    bool loaded() const { return loaded_; }
+
+    // An object by path from the root ("Canvas/Pause Panel"); null when missing.
+    Object* find(std::string_view path) const { return root_->find(path); }
+    // The first component of type T anywhere in the scene, switched-off objects included.
+    template <class T>
+    T* findComponent() const {
+        auto all = root_->getComponentsInChildren<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    // Every component of type T in tree order, switched-off objects included.
+    template <class T>
+    std::vector<T*> findComponents() const {
+        return root_->getComponentsInChildren<T>();
+    }
+
+    // Puts a freshly built tree under `parent` (the root when null): its components are
+    // created, then activated if the tree is active in the hierarchy.
+    Object& instantiate(std::unique_ptr<Object> tree, Object* parent = nullptr);
+    Object& instantiate(const Template& make, Object* parent = nullptr);
+
+    // Components in the order their per-frame hooks run (execution order, then creation).
+    const std::vector<Component*>& frameOrder();
+    // Every registered component in creation order.
+    const std::vector<Component*>& components() const { return components_; }
+
+private:
+    friend class Object;
+    friend class Engine;
+
+    void load();
+    void createTree(Object& tree);
+    void registerComponent(Component& c);
+    void syncActivation(Object& object);
+    void dropFreed();
+
+    Engine* engine_;
+    std::string name_;
+    std::unique_ptr<Object> root_;
+    bool loaded_ = false;
+    std::vector<Component*> components_;
+    std::vector<Component*> frameOrder_;
+    bool frameOrderDirty_ = true;
+};
+
+}  // namespace mt::platform

@@ -1,0 +1,24 @@
+#pragma once
+// A clickable element: a press and a release inside it, while interactable, is one click.
+
+#include <functional>
+
+#include "platform/Component.h"
+
+namespace mt::platform {
+
+class UiButton : public Component {
+public:
+    bool interactable = true;
+    std::function<void()> onClick;
+    // Held down under the pointer right now (for the pressed look).
+    bool pressed() const { return pressed_; }
+    // Clicks the button as a pointer would; ignored while not interactable or switched off.
+    void click();
+
+private:
+    friend class UiSystem;
+    bool pressed_ = false;
+};
+
+}  // namespace mt::platform

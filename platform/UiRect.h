@@ -1,0 +1,28 @@
+#pragma once
+// A rectangle anchored in its parent's rectangle, in screen pixels with y growing downwards.
+// The pivot sits at lerp(anchorMin, anchorMax, pivot) of the parent plus anchoredPosition;
+// the size is the anchors' span plus sizeDelta.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace mt::platform {
+
+class UiRect : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    // Places the rectangle at a fixed offset from one anchor point of the parent.
+    void place(Vec2 anchor, Vec2 pivotAt, Vec2 position, Vec2 size);
+    // Stretches the rectangle over the parent with the given margins.
+    void stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+    // The rectangle on screen, computed through the parents up to the canvas.
+    Rect screenRect() const;
+};
+
+}  // namespace mt::platform

@@ -1,0 +1,195 @@
+// The engine's lifecycle rules that the game's phase machine and panels stand on.
+
+#include <gtest/gtest.h>
+
+#include "platform/Component.h"
+#include "tests/Harness.h"
+
+using namespace mt::platform;
+using mt::test::Harness;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+// Records its hooks as "name:hook" lines.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag, int order = 0) : tag(std::move(tag)), order(order) {}
+    void onCreate() override { note("create"); }
+    void onActivate() override {
+        note("activate");
+        if (onActivateDo) onActivateDo();
+    }
+    void onDeactivate() override { note("deactivate"); }
+    void onStart() override {
+        note("start");
+        if (onStartDo) onStartDo();
+    }
+    void onUpdate() override {
+        ++updates;
+        if (logUpdates) note("update");
+    }
+    void onFixedUpdate() override { ++fixedSteps; }
+    int executionOrder() const override { return order; }
+    void note(const std::string& what) {
+        if (gLog) gLog->push_back(tag + ":" + what);
+    }
+    std::string tag;
+    int order;
+    int updates = 0;
+    int fixedSteps = 0;
+    bool logUpdates = false;
+    std::function<void()> onActivateDo;
+    std::function<void()> onStartDo;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gLog = &log; }
+    void TearDown() override { gLog = nullptr; }
+    std::vector<std::string> log;
+    Harness h;
+};
+
+TEST_F(LifecycleTest, EveryCreateRunsBeforeAnyActivateAtLoad) {
+    h.load([](Scene& s) {
+        auto& a = s.root().createChild("A");
+        a.addComponent<Recorder>("a");
+        auto& b = a.createChild("B");
+        b.addComponent<Recorder>("b");
+        auto& off = s.root().createChild("Off");
+        off.addComponent<Recorder>("off");
+        off.setActive(false);
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "b:create", "off:create", "a:activate",
+                                             "b:activate"}));
+    h.step();
+    EXPECT_EQ(log.back(), "b:start");
+}
+
+TEST_F(LifecycleTest, ActivateHookThatSwitchesItselfOffLeavesOnlyTheSibling) {
+    Recorder* first = nullptr;
+    Object* phaseA = nullptr;
+    Object* phaseB = nullptr;
+    h.load([&](Scene& s) {
+        auto& root = s.root().createChild("Root");
+        phaseA = &root.createChild("A");
+        first = &phaseA->addComponent<Recorder>("a1");
+        phaseA->addComponent<Recorder>("a2");
+        phaseB = &root.createChild("B");
+        phaseB->addComponent<Recorder>("b");
+        phaseA->setActive(false);
+        phaseB->setActive(false);
+    });
+    // Like a phase whose entry action changes phase at once.
+    first->onActivateDo = [&] {
+        phaseA->setActive(false);
+        phaseB->setActive(true);
+    };
+    log.clear();
+    phaseA->setActive(true);
+    EXPECT_FALSE(phaseA->activeSelf());
+    EXPECT_TRUE(phaseB->activeInHierarchy());
+    // a2 never saw the activation that its object lost before reaching it.
+    EXPECT_EQ(log, (std::vector<std::string>{"a1:activate", "a1:deactivate", "b:activate"}));
+    h.step();
+    EXPECT_EQ(first->updates, 0);
+}
+
+TEST_F(LifecycleTest, FindByTypeAndPathSeeSwitchedOffObjects) {
+    h.load([](Scene& s) {
+        auto& ui = s.root().createChild("Canvas");
+        auto& panel = ui.createChild("Pause Panel");
+        panel.addComponent<Recorder>("p");
+        panel.createChild("Resume");
+        panel.setActive(false);
+    });
+    Scene& s = *h.engine.scene();
+    ASSERT_NE(s.findComponent<Recorder>(), nullptr);
+    EXPECT_EQ(s.findComponent<Recorder>()->tag, "p");
+    EXPECT_NE(s.find("Canvas/Pause Panel/Resume"), nullptr);
+    EXPECT_EQ(s.find("Canvas/Pause Panel/Missing"), nullptr);
+    EXPECT_EQ(s.find("Canvas")->findChild("Resume"), nullptr);  // only direct children
+}
+
+TEST_F(LifecycleTest, PerFrameOrderFollowsExecutionOrderThenCreation) {
+    std::vector<Recorder*> r;
+    h.load([&](Scene& s) {
+        r.push_back(&s.root().createChild("late").addComponent<Recorder>("late", 10));
+        r.push_back(&s.root().createChild("plain").addComponent<Recorder>("plain", 0));
+        r.push_back(&s.root().createChild("early").addComponent<Recorder>("early", -5));
+        auto& two = s.root().createChild("two");
+        r.push_back(&two.addComponent<Recorder>("two.first"));
+        r.push_back(&two.addComponent<Recorder>("two.second"));
+    });
+    for (auto* c : r) c->logUpdates = true;
+    h.step();  // starts and first updates
+    log.clear();
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"early:update", "plain:update", "two.first:update",
+                                             "two.second:update", "late:update"}));
+}
+
+TEST_F(LifecycleTest, ChildAddedDuringStartUpdatesFromTheNextFrame) {
+    Recorder* parent = nullptr;
+    Recorder* added = nullptr;
+    h.load([&](Scene& s) { parent = &s.root().createChild("P").addComponent<Recorder>("p"); });
+    parent->onStartDo = [&] {
+        auto& child = parent->object().createChild("C");
+        added = &child.addComponent<Recorder>("c");
+    };
+    h.step();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->updates, 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "c:create"), log.end());
+    h.step();
+    EXPECT_EQ(added->updates, 1);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowTheTimeScale) {
+    Recorder* r = nullptr;
+    h.load([&](Scene& s) { r = &s.root().createChild("R").addComponent<Recorder>("r"); });
+    h.step();
+    int base = r->fixedSteps;
+    struct Row {
+        float scale;
+        int expected;  // fixed steps in one real second
+    };
+    for (Row row : {Row{1.0f, 50}, Row{2.0f, 100}, Row{0.5f, 25}, Row{0.0f, 0}, Row{6.0f, 300}}) {
+        h.engine.setTimeScale(row.scale);
+        base = r->fixedSteps;
+        h.step(60);
+        EXPECT_NEAR(r->fixedSteps - base, row.expected, 1) << "time scale " << row.scale;
+    }
+}
+
+TEST_F(LifecycleTest, DestroyRunsHooksAtFrameEndAndFreesOnce) {
+    Recorder* doomed = nullptr;
+    h.load([&](Scene& s) {
+        auto& o = s.root().createChild("D");
+        doomed = &o.addComponent<Recorder>("d");
+        o.createChild("Kid").addComponent<Recorder>("kid");
+    });
+    h.step();
+    log.clear();
+    Object& d = doomed->object();
+    h.engine.destroy(d);
+    h.engine.destroy(*d.findChild("Kid"));  // inside the same doomed tree: freed with it
+    h.engine.destroy(d);                   // twice: still once
+    EXPECT_NE(h.find("D"), nullptr);       // not before the frame ends
+    h.step();
+    EXPECT_EQ(h.find("D"), nullptr);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "d:deactivate"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "kid:deactivate"), 1);
+
+    auto& later = h.engine.scene()->root().createChild("Later");
+    later.addComponent<Recorder>("later");
+    h.engine.destroy(later, 0.5);
+    h.step(29);
+    EXPECT_NE(h.find("Later"), nullptr);
+    h.step(2);
+    EXPECT_EQ(h.find("Later"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Animator, interface widgets, camera and random: the parts the game reads back.
+
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/UiButton.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "tests/Harness.h"
+
+using namespace mt::platform;
+using mt::test::Harness;
+
+namespace {
+
+class EndListener : public Component {
+public:
+    EndListener() {
+        registerOperation("OnWinEnd", [this] { ++ends; });
+    }
+    int ends = 0;
+};
+
+TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
+    Harness h;
+    Animator* anim = nullptr;
+    EndListener* listener = nullptr;
+    h.load([&](Scene& s) {
+        auto& o = s.root().createChild("Piece");
+        anim = &o.addComponent<Animator>();
+        listener = &o.addComponent<EndListener>();
+    });
+    AnimatorGraph g;
+    g.states = {{"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}, {"Win", 1.0f, false, "OnWinEnd"}};
+    g.transitions = {
+        {"Idle", "Run", {{"animation", AnimatorCondition::Op::Equals, 1}}, false},
+        {"Run", "Idle", {{"animation", AnimatorCondition::Op::Equals, 0}}, false},
+        {"", "Win", {{"win", AnimatorCondition::Op::Trigger}}, false},
+    };
+    anim->setGraph(g);
+    EXPECT_EQ(anim->currentStateName(), "Idle");
+    anim->setInteger("animation", 1);
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "Run");
+    anim->setTrigger("win");
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "Win");
+    EXPECT_FLOAT_EQ(anim->currentLength(), 1.0f);
+    anim->speed = 2.0f;
+    h.step(29);
+    EXPECT_EQ(listener->ends, 0);
+    EXPECT_NEAR(anim->normalizedTime(), 29.0 / 30.0, 1e-3);
+    h.step(2);
+    EXPECT_EQ(listener->ends, 1);  // once, not every frame after
+    h.step(30);
+    EXPECT_EQ(listener->ends, 1);
+    EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
+}
+
+TEST(UiTest, AnchoredRectsAndTopMostButtonWins) {
+    Harness h;
+    int back = 0, front = 0;
+    UiButton* frontButton = nullptr;
+    h.load([&](Scene& s) {
+        auto& canvas = s.root().createChild("Canvas");
+        canvas.addComponent<Canvas>();
+        auto& panel = canvas.createChild("Panel");
+        panel.addComponent<UiRect>().place({1, 1}, {1, 1}, {-20, -20}, {200, 100});
+        auto& b1 = panel.createChild("Back");
+        b1.addComponent<UiRect>().stretch();
+        b1.addComponent<UiButton>().onClick = [&] { ++back; };
+        auto& b2 = panel.createChild("Front");
+        b2.addComponent<UiRect>().place({0, 0}, {0, 0}, {0, 0}, {100, 50});
+        frontButton = &b2.addComponent<UiButton>();
+        frontButton->onClick = [&] { ++front; };
+    });
+    Rect r = h.find("Canvas/Panel")->getComponent<UiRect>()->screenRect();
+    EXPECT_FLOAT_EQ(r.x, 1280 - 20 - 200);
+    EXPECT_FLOAT_EQ(r.y, 720 - 20 - 100);
+    h.tap({r.x + 10, r.y + 10});  // both buttons lie here; the later one is on top
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 0);
+    h.tap({r.x + 150, r.y + 80});
+    EXPECT_EQ(back, 1);
+    frontButton->interactable = false;
+    h.tap({r.x + 10, r.y + 10});
+    EXPECT_EQ(front, 1);
+    // Pressing on a button and releasing elsewhere is no click.
+    frontButton->interactable = true;
+    h.press({r.x + 10, r.y + 10});
+    h.step();
+    h.release({5, 5});
+    h.step();
+    EXPECT_EQ(front, 1);
+}
+
+TEST(UiTest, RichTextSizeTags) {
+    struct Row {
+        std::string text;
+        std::vector<std::pair<std::string, int>> runs;
+    };
+    std::vector<Row> rows = {
+        {"Turn-3", {{"Turn-3", 30}}},
+        {"<size='60'>+1</size> Marble", {{"+1", 60}, {" Marble", 30}}},
+        {"a<size=20>b<size='10'>c</size>d</size>e", {{"a", 30}, {"b", 20}, {"c", 10}, {"d", 20}, {"e", 30}}},
+        {"<size='x'>bad", {{"<size='x'>bad", 30}}},
+        {"stray</size>", {{"stray</size>", 30}}},
+    };
+    for (const Row& row : rows) {
+        auto runs = UiText::parseRichText(row.text, 30);
+        ASSERT_EQ(runs.size(), row.runs.size()) << row.text;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, row.runs[i].first) << row.text;
+            EXPECT_EQ(runs[i].size, row.runs[i].second) << row.text;
+        }
+    }
+}
+
+TEST(CameraTest, ScreenToWorldRoundTrips) {
+    Harness h;
+    Camera* cam = nullptr;
+    h.load([&](Scene& s) {
+        auto& o = s.root().createChild("Camera");
+        o.localPosition = {3, -2, 0};
+        cam = &o.addComponent<Camera>();
+    });
+    cam->orthographicSize = 4;
+    Vec2 centre = cam->screenToWorld({640, 360});
+    EXPECT_FLOAT_EQ(centre.x, 3);
+    EXPECT_FLOAT_EQ(centre.y, -2);
+    Vec2 topLeft = cam->screenToWorld({0, 0});
+    EXPECT_NEAR(topLeft.x, 3 - 4 * 1280.0 / 720.0, 1e-4);
+    EXPECT_NEAR(topLeft.y, -2 + 4, 1e-4);
+    Vec2 back = cam->worldToScreen(topLeft);
+    EXPECT_NEAR(back.x, 0, 1e-3);
+    EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.Range(1, 7);
+        EXPECT_EQ(x, b.Range(1, 7));
+        EXPECT_GE(x, 1);
+        EXPECT_LT(x, 7);
+        differs |= x != c.Range(1, 7);
+        float f = a.Range(0.0f, 1.0f);
+        EXPECT_EQ(f, b.Range(0.0f, 1.0f));
+        c.Range(0.0f, 1.0f);
+        EXPECT_GE(f, 0.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Range(5, 5), 5);
+    a.scriptInts({3, 99});
+    a.scriptFloats({0.25f});
+    EXPECT_EQ(a.Range(0, 10), 3);
+    EXPECT_EQ(a.Range(0, 10), 9);  // scripted values are held inside the asked range
+    EXPECT_FLOAT_EQ(a.Range(0.0f, 1.0f), 0.25f);
+}
+
+}  // namespace
