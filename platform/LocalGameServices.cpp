@@ -32,7 +32,9 @@ int clampToInt(std::int64_t v) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(sqlite3* db) : db_(db) { load(); }
+LocalGameServices::LocalGameServices(sqlite3* db) : db_(db) {
+    load();
+}
 
 LocalGameServices::LocalGameServices(SqlitePreferenceStore& store) : db_(store.handle()) {
     load();
@@ -46,9 +48,8 @@ void LocalGameServices::load() {
                           "id TEXT PRIMARY KEY NOT NULL, unlocked INTEGER NOT NULL DEFAULT 0, "
                           "progress INTEGER NOT NULL DEFAULT 0)",
                           nullptr, nullptr, &error);
-    Statement rows = rc == SQLITE_OK
-                         ? prepare(db_, "SELECT id, unlocked, progress FROM achievements")
-                         : nullptr;
+    Statement rows =
+        rc == SQLITE_OK ? prepare(db_, "SELECT id, unlocked, progress FROM achievements") : nullptr;
     if (rows) {
         while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
             const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
@@ -75,9 +76,9 @@ bool LocalGameServices::signIn() {
 void LocalGameServices::write(const char* sql, std::string_view id, int steps) {
     if (!db_) return;
     Statement s = prepare(db_, sql);
-    int rc = s ? sqlite3_bind_text64(s.get(), 1, id.data(), id.size(), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8)
-               : sqlite3_errcode(db_);
+    int rc =
+        s ? sqlite3_bind_text64(s.get(), 1, id.data(), id.size(), SQLITE_TRANSIENT, SQLITE_UTF8)
+          : sqlite3_errcode(db_);
     if (rc == SQLITE_OK && sqlite3_bind_parameter_count(s.get()) >= 2) {
         rc = sqlite3_bind_int64(s.get(), 2, steps);
     }

@@ -26,7 +26,9 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-LocalPhone::~LocalPhone() { reapChildren(); }
+LocalPhone::~LocalPhone() {
+    reapChildren();
+}
 
 void LocalPhone::vibrate() {
     ++vibrations_;
@@ -88,8 +90,8 @@ std::optional<pid_t> LocalPhone::spawn(const std::vector<std::string>& argv) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, args.front(), &actions, &attributes, args.data(), environ);

@@ -44,9 +44,13 @@ void MemoryPreferenceStore::put(std::string_view key, Value value) {
     }
 }
 
-void MemoryPreferenceStore::setInt(std::string_view key, int value) { put(key, value); }
+void MemoryPreferenceStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
 
-void MemoryPreferenceStore::setFloat(std::string_view key, float value) { put(key, value); }
+void MemoryPreferenceStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
 
 void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {
     put(key, std::string(value));
@@ -67,7 +71,8 @@ bool MemoryPreferenceStore::save() {
 bool MemoryPreferenceStore::sameValue(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

@@ -98,8 +98,7 @@ bool isTransient(int rc) {
 }
 
 bool tableHasColumns(sqlite3* db, std::string_view table,
-                     std::initializer_list<std::string_view> columns,
-                     std::string_view primaryKey) {
+                     std::initializer_list<std::string_view> columns, std::string_view primaryKey) {
     Statement s = prepare(db, "SELECT name, pk FROM pragma_table_info(?1)");
     bindText(db, s, 1, table);
     std::set<std::string, std::less<>> names;
@@ -169,7 +168,9 @@ int lookAt(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 ? 0 : errno;
 }
 
-bool fileExists(const std::string& path) { return lookAt(path) == 0; }
+bool fileExists(const std::string& path) {
+    return lookAt(path) == 0;
+}
 
 std::optional<MemoryPreferenceStore::Value> rowValue(const Statement& s) {
     std::string type = columnText(s, 1);
@@ -199,7 +200,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { closeDb(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    closeDb();
+}
 
 void SqlitePreferenceStore::closeDb() {
     if (db_) sqlite3_close_v2(db_);
@@ -265,7 +268,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openExisting() {
         lastError_ = path_ + ": " + sqlite3_errstr(rc);
         closeDb();
         return isTransient(rc) || (rc & 0xff) == SQLITE_CANTOPEN ? OpenResult::Unavailable
-                                                                  : OpenResult::Damaged;
+                                                                 : OpenResult::Damaged;
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
@@ -308,7 +311,8 @@ bool SqlitePreferenceStore::checkAndLoad() {
     bool empty = tables.empty();
     if (applicationId != kApplicationId && !(applicationId == 0 && empty)) return false;
     if (version > kSchemaVersion) return false;
-    if (tables.count("preferences") && !tableHasColumns(db_, "preferences", {"key", "type", "value"}, "key")) {
+    if (tables.count("preferences") &&
+        !tableHasColumns(db_, "preferences", {"key", "type", "value"}, "key")) {
         return false;
     }
     if (tables.count("achievements") &&
@@ -372,9 +376,13 @@ std::string SqlitePreferenceStore::getString(std::string_view key,
     return values_.getString(key, fallback);
 }
 
-bool SqlitePreferenceStore::hasKey(std::string_view key) const { return values_.hasKey(key); }
+bool SqlitePreferenceStore::hasKey(std::string_view key) const {
+    return values_.hasKey(key);
+}
 
-void SqlitePreferenceStore::setInt(std::string_view key, int value) { values_.setInt(key, value); }
+void SqlitePreferenceStore::setInt(std::string_view key, int value) {
+    values_.setInt(key, value);
+}
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
     values_.setFloat(key, value);
@@ -384,7 +392,9 @@ void SqlitePreferenceStore::setString(std::string_view key, std::string_view val
     values_.setString(key, value);
 }
 
-void SqlitePreferenceStore::deleteKey(std::string_view key) { values_.deleteKey(key); }
+void SqlitePreferenceStore::deleteKey(std::string_view key) {
+    values_.deleteKey(key);
+}
 
 bool SqlitePreferenceStore::save() {
     if (!db_) return false;
