@@ -1,10 +1,18 @@
 #include "app/Runner.h"
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
+#include "app/Simulator.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "content/ContentLoader.h"
+#include "core/MatchLog.h"
 #include "platform/Engine.h"
+#include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "progression/ProfileData.h"
+#include "scenes/GameScenes.h"
 
 namespace mt::app {
 
@@ -18,16 +26,65 @@ std::unique_ptr<platform::SqlitePreferenceStore> OpenProfile(const Options& opti
     if (!store->recoveryMessage().empty()) std::cerr << store->recoveryMessage() << "\n";
     return store;
 }
+
+// Prints match-log lines with the frame, the game time and the seat whose turn it is.
+void StartTrace(platform::Engine& engine) {
+    MatchLog::sink = [&engine](const std::string& line) {
+        int seat = -1;
+        if (platform::Scene* s = engine.scene()) {
+            if (auto* cm = s->findComponent<CharacterManagerBehaviour>()) seat = cm->GetCurrentPlayer();
+        }
+        std::printf("%7lld %9.3f s%d %s\n", engine.time().frameCount, engine.time().time, seat,
+                    line.c_str());
+    };
+}
 }  // namespace
 
 int Run(const Options& options) {
+    content::GameContent content;
+    try {
+        content = content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+    } catch (const content::ContentError& e) {
+        std::cerr << "marbletrail: " << e.what() << "\n";
+        return 1;
+    }
+    int mapIndex = 0;
+    if (!options.map.empty()) {
+        mapIndex = scenes::FindMapIndex(content, options.map);
+        if (mapIndex < 0) {
+            std::cerr << "marbletrail: unknown map '" << options.map << "'\n";
+            return 2;
+        }
+    }
+    if (options.simulate) {
+        return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1));
+    }
+
     platform::Engine engine;
     if (options.seed) engine.random().setSeed(*options.seed);
-    engine.setPrefs(OpenProfile(options));
-    engine.loadSceneNow("empty", [](platform::Scene&) {});
-    long long frames = options.frames.value_or(options.headless ? 1 : 0);
-    for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);
-    return 0;
+    auto store = OpenProfile(options);
+    auto* storePtr = store.get();
+    engine.setGameServices(std::make_unique<platform::LocalGameServices>(*storePtr));
+    engine.setPrefs(std::move(store));
+    ProfileData::SetStore(engine.prefs());
+    ProfileData::LoadSettingsData();
+    ProfileData::LoadMapData();
+    ProfileData::LoadCharacterData();
+    ProfileData::LoadProfileData();
+    ProfileData::LoadAchievementData();
+
+    scenes::RegisterGameScenes(engine, content);
+    if (options.headless) {
+        if (options.trace) StartTrace(engine);
+        scenes::SetupHeadlessMatch(content, mapIndex);
+        engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+        long long frames = options.frames.value_or(1);
+        for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);
+        MatchLog::sink = nullptr;
+        return 0;
+    }
+    std::cerr << "marbletrail: the window is not built yet (try --headless)\n";
+    return 1;
 }
 
 }  // namespace mt::app

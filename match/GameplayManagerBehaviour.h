@@ -31,6 +31,7 @@ class PhaseDiscardCardBehaviour;
 class PhaseNextPlayerBehaviour;
 class PhaseWinBehaviour;
 
+// The root of a match scene; one child object per phase of the turn.
 class GameplayManagerBehaviour : public platform::Component {
 public:
     static constexpr int MAX_PLAYER = 4;
@@ -66,13 +67,21 @@ public:
     // Puts the set-up back to its defaults (tests and the simulator start from a clean one).
     static void ResetSetup();
 
+    // Finds the board and every phase component under the root, switched-off ones included.
     void onCreate() override;
+    // Match start: the pieces come in on the start tile and the first phase is switched on.
     void onActivate() override;
 
+    // The direct way to move the turn on: every phase off, then the new one on.
     void ChangePhase(GameplayPhase phase);
+    // Switches on the phase's object; a value outside the phases switches nothing on.
     void ActivatePhase(GameplayPhase phase);
+    // Switches off every direct child of the root (the phase objects).
     void DeactiveAllPhase();
+    // The phase switched on last.
     GameplayPhase GetCurrentPhase() const { return _currentPhase; }
+    // The component that stands for a phase, or null when the scene has none for it.
+    platform::Component* PhaseComponent(GameplayPhase phase) const;
 
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;

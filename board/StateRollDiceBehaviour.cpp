@@ -1,0 +1,12 @@
+#include "board/StateRollDiceBehaviour.h"
+
+#include "board/StateBehaviour.h"
+#include "platform/Object.h"
+
+namespace mt {
+
+void StateRollDiceBehaviour::onCreate() {
+    _state = object().getComponent<StateBehaviour>();
+}
+
+}  // namespace mt

@@ -1,0 +1,698 @@
+#include "content/ContentLoader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mt::content {
+namespace {
+
+using Json = nlohmann::json;
+
+// nlohmann prefixes its messages with an exception id that means nothing to whoever edits data.
+std::string Plain(const char* what) {
+    std::string text = what;
+    if (auto close = text.find("] ");
+        !text.empty() && text[0] == '[' && close != std::string::npos) {
+        text.erase(0, close + 2);
+    }
+    return text;
+}
+
+std::string Number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+// A value together with where it sits in its file, so that every complaint says so.
+class Entry {
+public:
+    Entry(const Json& value, std::string file, std::string name)
+        : value_(value), file_(std::move(file)), name_(std::move(name)) {
+        if (!value_.is_object()) Fail("must be a JSON object");
+    }
+
+    // The same file, another entry inside it.
+    Entry Sub(const Json& value, std::string name) const {
+        return Entry(value, file_, std::move(name));
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const { FailAt(name_, problem); }
+
+    // For a problem that belongs to an entry of the same file other than the one being read.
+    [[noreturn]] void FailAt(const std::string& name, const std::string& problem) const {
+        throw ContentError(name.empty() ? file_ + ": " + problem
+                                        : file_ + ": " + name + ": " + problem);
+    }
+
+    bool Has(const char* key) const { return value_.contains(key); }
+
+    const Json& Field(const char* key) const {
+        auto it = value_.find(key);
+        if (it == value_.end()) Fail(std::string("missing field '") + key + "'");
+        return *it;
+    }
+
+    int Int(const char* key) const { return AsInt(Field(key), key); }
+    int IntOr(const char* key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+
+    float Float(const char* key) const { return AsFloat(Field(key), key); }
+    float FloatOr(const char* key, float fallback) const {
+        return Has(key) ? Float(key) : fallback;
+    }
+
+    std::string String(const char* key) const {
+        const Json& v = Field(key);
+        if (!v.is_string()) Fail(std::string("field '") + key + "' must be a string");
+        return v.get<std::string>();
+    }
+    std::string StringOr(const char* key, const std::string& fallback) const {
+        return Has(key) ? String(key) : fallback;
+    }
+    std::string NonEmptyString(const char* key) const {
+        std::string s = String(key);
+        if (s.empty()) Fail(std::string("field '") + key + "' is empty");
+        return s;
+    }
+
+    bool Bool(const char* key) const {
+        const Json& v = Field(key);
+        if (!v.is_boolean()) Fail(std::string("field '") + key + "' must be true or false");
+        return v.get<bool>();
+    }
+    bool BoolOr(const char* key, bool fallback) const { return Has(key) ? Bool(key) : fallback; }
+
+    const Json& Array(const char* key) const {
+        const Json& v = Field(key);
+        if (!v.is_array()) Fail(std::string("field '") + key + "' must be a list");
+        return v;
+    }
+
+    WorldPoint Point(const char* key) const { return AsPoint(Field(key), key); }
+
+    WorldPoint AsPoint(const Json& v, const std::string& what) const {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+            Fail("'" + what + "' must be a point [x, y]");
+        }
+        return {AsFloat(v[0], what), AsFloat(v[1], what)};
+    }
+
+    ColourHint Colour(const char* key) const {
+        std::string text = String(key);
+        auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        bool ok = text.size() == 7 && text[0] == '#';
+        for (std::size_t i = 1; ok && i < 7; ++i) ok = hex(text[i]) >= 0;
+        if (!ok)
+            Fail(std::string("field '") + key + "' must be a colour \"#rrggbb\", not \"" + text +
+                 "\"");
+        auto byte = [&](std::size_t at) {
+            return static_cast<std::uint8_t>(hex(text[at]) * 16 + hex(text[at + 1]));
+        };
+        return {byte(1), byte(3), byte(5)};
+    }
+
+    int AsInt(const Json& v, const std::string& what) const {
+        if (!v.is_number_integer()) Fail("field '" + what + "' must be a whole number");
+        if (v.is_number_unsigned()) {
+            auto u = v.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                Fail("field '" + what + "' is too large");
+            }
+            return static_cast<int>(u);
+        }
+        auto i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
+            Fail("field '" + what + "' is out of range");
+        }
+        return static_cast<int>(i);
+    }
+
+    float AsFloat(const Json& v, const std::string& what) const {
+        if (!v.is_number()) Fail("field '" + what + "' must be a number");
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            Fail("field '" + what + "' is not a usable number");
+        }
+        return static_cast<float>(d);
+    }
+
+private:
+    const Json& value_;
+    std::string file_;
+    std::string name_;
+};
+
+// Parses a whole file and hands its top-level object to `body`; anything the JSON library throws
+// on the way becomes a ContentError naming the file.
+template <typename Result>
+Result ParseFile(const std::string& text, const std::string& file,
+                 const std::function<Result(const Entry&)>& body) {
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(file + ": malformed JSON: " + Plain(e.what()));
+    }
+    try {
+        Entry root(doc, file, "");
+        return body(root);
+    } catch (const Json::exception& e) {
+        throw ContentError(file + ": " + Plain(e.what()));
+    }
+}
+
+CreatureLook ParseLook(const Entry& owner, const std::string& ownerName) {
+    CreatureLook look;
+    if (!owner.Has("look")) return look;
+    Entry e = owner.Sub(owner.Field("look"), ownerName + " look");
+    look.animal = e.NonEmptyString("animal");
+    look.bodyColour = e.Colour("bodyColour");
+    look.accentColour = e.Colour("accentColour");
+    return look;
+}
+
+// ---- characters ----------------------------------------------------------------------------
+
+CharacterLevel ParseLevel(const Entry& e) {
+    CharacterLevel level;
+    level.levelItemName = e.StringOr("levelItemName", "");
+    level.mapIdRequirement = e.Int("mapIdRequirement");
+    level.coinRequirement = e.Int("coinRequirement");
+    level.maxHP = e.Int("maxHP");
+    level.specialDesc = e.StringOr("specialDesc", "");
+    if (level.mapIdRequirement < 0 || level.mapIdRequirement > CAMPAIGN_MAP_COUNT) {
+        e.Fail("mapIdRequirement " + std::to_string(level.mapIdRequirement) +
+               " is outside the campaign progress (0-" + std::to_string(CAMPAIGN_MAP_COUNT) + ")");
+    }
+    if (level.coinRequirement < 0) e.Fail("coinRequirement is negative");
+    if (level.maxHP < 1) {
+        e.Fail("maxHP " + std::to_string(level.maxHP) + "; a piece needs at least 1 stamina");
+    }
+    return level;
+}
+
+std::vector<CharacterData> ReadCharacters(const Entry& root) {
+    const Json& list = root.Array("characters");
+    std::vector<CharacterData> byType(CHARACTER_TYPE_COUNT);
+    std::vector<bool> seen(CHARACTER_TYPE_COUNT, false);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Entry first = root.Sub(list[i], "character at position " + std::to_string(i));
+        CharacterData c;
+        c.characterName = first.NonEmptyString("characterName");
+        const std::string name = "character '" + c.characterName + "'";
+        Entry e = root.Sub(list[i], name);
+        c.characterType = e.Int("characterType");
+        if (c.characterType < 0 || c.characterType >= CHARACTER_TYPE_COUNT) {
+            e.Fail("characterType " + std::to_string(c.characterType) + " is outside 0-" +
+                   std::to_string(CHARACTER_TYPE_COUNT - 1));
+        }
+        if (seen[c.characterType]) {
+            e.Fail("characterType " + std::to_string(c.characterType) + " is already taken by '" +
+                   byType[c.characterType].characterName + "'");
+        }
+        c.storyDesc = e.StringOr("storyDesc", "");
+        c.initialPoint = e.Int("initialPoint");
+        if (c.initialPoint < 0 || c.initialPoint > 99) {
+            e.Fail("initialPoint " + std::to_string(c.initialPoint) + " is outside 0-99 Marbles");
+        }
+        const Json& levels = e.Array("characterLevels");
+        if (levels.size() != LEVELS_PER_CHARACTER) {
+            e.Fail("has " + std::to_string(levels.size()) +
+                   " levels; every character has exactly " + std::to_string(LEVELS_PER_CHARACTER));
+        }
+        for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+            c.characterLevels[l] =
+                ParseLevel(e.Sub(levels[l], name + " level " + std::to_string(l)));
+        }
+        c.look = ParseLook(e, name);
+        seen[c.characterType] = true;
+        byType[c.characterType] = std::move(c);
+    }
+    for (int t = 0; t < CHARACTER_TYPE_COUNT; ++t) {
+        if (!seen[t]) {
+            root.Fail("no character of type " + std::to_string(t) + "; types 0-" +
+                      std::to_string(CHARACTER_TYPE_COUNT - 1) + " must each appear once");
+        }
+    }
+    const std::pair<int, const char*> unlockNames[] = {{4, UNLOCKED_CHARACTER_4_NAME},
+                                                       {5, UNLOCKED_CHARACTER_5_NAME}};
+    for (auto [type, expected] : unlockNames) {
+        if (byType[type].characterName != expected) {
+            root.FailAt("character '" + byType[type].characterName + "'",
+                        "type " + std::to_string(type) + " must be named '" + expected +
+                            "', the name its unlock is announced by");
+        }
+    }
+    return byType;
+}
+
+// ---- bosses ---------------------------------------------------------------------------------
+
+std::vector<BossData> ReadBosses(const Entry& root) {
+    const Json& list = root.Array("bosses");
+    if (list.empty()) root.Fail("no bosses; every map needs one");
+    std::vector<BossData> bosses;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Entry first = root.Sub(list[i], "boss " + std::to_string(i));
+        BossData b;
+        b.characterName = first.NonEmptyString("characterName");
+        const std::string name = "boss " + std::to_string(i) + " '" + b.characterName + "'";
+        Entry e = root.Sub(list[i], name);
+        b.storyDesc = e.StringOr("storyDesc", "");
+        b.maxHP = e.Int("maxHP");
+        if (b.maxHP < 1)
+            e.Fail("maxHP " + std::to_string(b.maxHP) + "; a boss needs at least 1 stamina");
+        b.look = ParseLook(e, name);
+        bosses.push_back(std::move(b));
+    }
+    return bosses;
+}
+
+// ---- dice -----------------------------------------------------------------------------------
+
+const std::map<std::string, RollDiceOutputType>& RowKinds() {
+    static const std::map<std::string, RollDiceOutputType> kinds = {
+        {"Random", RollDiceOutputType::Random},
+        {"Unlucky", RollDiceOutputType::Unlucky},
+        {"Perfect", RollDiceOutputType::Perfect}};
+    return kinds;
+}
+
+DiceOutputTypeDatabase ReadDiceEntry(const Entry& e) {
+    DiceOutputTypeDatabase d;
+    d.chance = e.Float("chance");
+    const Json& faces = e.Array("diceOutput");
+    if (faces.size() != DICE_PER_ROLL) {
+        e.Fail("diceOutput must list one face per die (" + std::to_string(DICE_PER_ROLL) +
+               "), found " + std::to_string(faces.size()));
+    }
+    for (int i = 0; i < DICE_PER_ROLL; ++i) {
+        d.diceOutput[i] = e.AsInt(faces[i], "diceOutput");
+        if (d.diceOutput[i] < 1 || d.diceOutput[i] > DIE_FACES) {
+            e.Fail("face " + std::to_string(d.diceOutput[i]) + " is not on a die (1-" +
+                   std::to_string(DIE_FACES) + ")");
+        }
+    }
+    return d;
+}
+
+DiceOutputType ReadDiceRow(const Entry& root, const Json& value, std::size_t position) {
+    Entry first = root.Sub(value, "row " + std::to_string(position));
+    std::string kindName = first.String("outputType");
+    auto kind = RowKinds().find(kindName);
+    if (kind == RowKinds().end()) {
+        first.Fail("unknown outputType '" + kindName + "' (Random, Unlucky or Perfect)");
+    }
+    const std::string name = "row " + kindName;
+    Entry e = root.Sub(value, name);
+    DiceOutputType row;
+    row.outputType = kind->second;
+    const Json& entries = e.Array("diceOutputTypeDatabases");
+    if (entries.empty()) e.Fail("has no entries");
+    bool hasDoubleSix = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry de = root.Sub(entries[i], name + " entry " + std::to_string(i));
+        DiceOutputTypeDatabase d = ReadDiceEntry(de);
+        const bool last = i + 1 == entries.size();
+        if (i == 0 && d.chance <= 0.0f) {
+            de.Fail("chance " + Number(d.chance) + " accepts no percentage");
+        }
+        if (i > 0 && d.chance <= row.diceOutputTypeDatabases.back().chance) {
+            de.Fail("chance " + Number(d.chance) + " is not above the previous entry's " +
+                    Number(row.diceOutputTypeDatabases.back().chance) + "; chances must rise");
+        }
+        if (!last && d.chance > 1.0f) {
+            de.Fail("chance " + Number(d.chance) +
+                    " already accepts every roll, so the entries after it are never used");
+        }
+        // A computer roll can pass a percentage of exactly 1, which only a chance above 1 accepts.
+        if (last && d.chance <= 1.0f) {
+            de.Fail("the last chance " + Number(d.chance) +
+                    " does not accept a percentage of exactly 1; make it above 1");
+        }
+        if (row.outputType == RollDiceOutputType::Perfect) {
+            if (d.diceOutput[0] != d.diceOutput[1]) {
+                de.Fail("a perfect roll must be a pair, not " + std::to_string(d.diceOutput[0]) +
+                        " and " + std::to_string(d.diceOutput[1]));
+            }
+            hasDoubleSix = hasDoubleSix || d.diceOutput[0] == DIE_FACES;
+        }
+        row.diceOutputTypeDatabases.push_back(d);
+    }
+    if (row.outputType == RollDiceOutputType::Perfect && !hasDoubleSix) {
+        e.Fail("has no double six, the best perfect roll");
+    }
+    return row;
+}
+
+DiceTable ReadDice(const Entry& root) {
+    const Json& rows = root.Array("diceOutputTypes");
+    DiceTable table;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        DiceOutputType row = ReadDiceRow(root, rows[i], i);
+        for (const DiceOutputType& earlier : table.diceOutputTypes) {
+            if (earlier.outputType == row.outputType) {
+                root.FailAt(std::string("row ") + RollDiceOutputTypeName(row.outputType),
+                            "a second row of this kind; only the first would ever be used");
+            }
+        }
+        table.diceOutputTypes.push_back(std::move(row));
+    }
+    for (const auto& [kindName, kind] : RowKinds()) {
+        bool found = false;
+        for (const DiceOutputType& row : table.diceOutputTypes)
+            found = found || row.outputType == kind;
+        if (!found) {
+            root.Fail("no " + kindName + " row; the table needs Random, Unlucky and Perfect");
+        }
+    }
+    return table;
+}
+
+// ---- states ---------------------------------------------------------------------------------
+
+const char* KindName(StateKind kind) {
+    return kind == StateKind::Skip ? "Skip" : "RollDice";
+}
+
+StateTemplate ReadState(const Entry& e, StateKind expected, const std::string& usedBy) {
+    StateTemplate s;
+    std::string kindName = e.String("kind");
+    if (kindName == "Skip") {
+        s.kind = StateKind::Skip;
+    } else if (kindName == "RollDice") {
+        s.kind = StateKind::RollDice;
+    } else {
+        e.Fail("unknown kind '" + kindName + "' (Skip or RollDice)");
+    }
+    if (s.kind != expected) {
+        e.Fail(std::string("is a ") + KindName(s.kind) + " state but " + usedBy + " needs a " +
+               KindName(expected) + " state");
+    }
+    s.stateName = e.StringOr("stateName", "");
+    s.turnRemain = e.Int("turnRemain");
+    if (s.turnRemain < 1) {
+        e.Fail("turnRemain " + std::to_string(s.turnRemain) + " would expire before it acts");
+    }
+    s.multiplier = e.IntOr("multiplier", 1);
+    if (s.kind == StateKind::RollDice && s.multiplier < 1) {
+        e.Fail("multiplier " + std::to_string(s.multiplier) +
+               " would stop the piece; use 1 or more");
+    }
+    s.isOverluckState = e.BoolOr("isOverluckState", false);
+    return s;
+}
+
+StateTemplates ReadStates(const Entry& root) {
+    StateTemplates t;
+    auto single = [&](const char* key, StateKind kind, const std::string& usedBy) {
+        return ReadState(root.Sub(root.Field(key), std::string("state '") + key + "'"), kind,
+                         usedBy);
+    };
+    auto perLevel = [&](const char* key, StateKind kind, const std::string& usedBy,
+                        std::array<StateTemplate, LEVELS_PER_CHARACTER>& out) {
+        const Json& list = root.Array(key);
+        if (list.size() != LEVELS_PER_CHARACTER) {
+            root.FailAt(std::string("state '") + key + "'",
+                        "has " + std::to_string(list.size()) +
+                            " templates; one per character level (" +
+                            std::to_string(LEVELS_PER_CHARACTER) + ") is needed");
+        }
+        for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+            std::string name = std::string("state '") + key + "[" + std::to_string(l) + "]'";
+            out[l] = ReadState(root.Sub(list[l], name), kind, usedBy);
+        }
+    };
+    t.skip = single("skip", StateKind::Skip, "the skip card");
+    perLevel("skipSpecial", StateKind::Skip, "the skip card's special move", t.skipSpecial);
+    t.rollDice = single("rollDice", StateKind::RollDice, "the multiplier card");
+    perLevel("rollDiceSpecial", StateKind::RollDice, "the multiplier card's special move",
+             t.rollDiceSpecial);
+    t.overluck = single("overluck", StateKind::Skip, "an overluck");
+
+    Entry overluck = root.Sub(root.Field("overluck"), "state 'overluck'");
+    if (!t.overluck.isOverluckState) overluck.Fail("must be marked isOverluckState");
+    // The state is counted down once at the end of the very turn that gives it.
+    if (t.overluck.turnRemain < 2) {
+        overluck.Fail("turnRemain " + std::to_string(t.overluck.turnRemain) +
+                      " runs out with the turn that gives it; an overluck costs the next turn, so "
+                      "at least 2");
+    }
+    auto notOverluck = [&](const StateTemplate& s, const std::string& name) {
+        if (s.isOverluckState) {
+            root.FailAt("state '" + name + "'",
+                        "only the overluck state is marked isOverluckState");
+        }
+    };
+    notOverluck(t.skip, "skip");
+    for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+        notOverluck(t.skipSpecial[l], "skipSpecial[" + std::to_string(l) + "]");
+    }
+    return t;
+}
+
+// ---- maps -----------------------------------------------------------------------------------
+
+const std::map<std::string, TileType>& TileKinds() {
+    static const std::map<std::string, TileType> kinds = {
+        {"Normal", TileType::Normal},   {"Checkpoint", TileType::Checkpoint},
+        {"Ladder", TileType::Ladder},   {"Snake", TileType::Snake},
+        {"Regroup", TileType::Regroup}, {"Trap", TileType::Trap},
+        {"Finish", TileType::Finish}};
+    return kinds;
+}
+
+bool Leads(TileType t) {
+    return t == TileType::Ladder || t == TileType::Snake;
+}
+
+std::array<WorldPoint, SLOTS_PER_TILE> ReadSlots(const Entry& e, const char* key) {
+    const Json& list = e.Array(key);
+    if (list.size() != SLOTS_PER_TILE) {
+        e.Fail(std::string(key) + " has " + std::to_string(list.size()) +
+               " places; a tile has one per seat (" + std::to_string(SLOTS_PER_TILE) + ")");
+    }
+    std::array<WorldPoint, SLOTS_PER_TILE> slots{};
+    for (int i = 0; i < SLOTS_PER_TILE; ++i) slots[i] = e.AsPoint(list[i], key);
+    return slots;
+}
+
+MapTileData ReadTile(const Entry& e, int position, int tileCount,
+                     const std::array<WorldPoint, SLOTS_PER_TILE>& defaultSlots) {
+    MapTileData t;
+    t.tileId = e.Int("tileId");
+    if (t.tileId != position) {
+        e.Fail("tileId " + std::to_string(t.tileId) + " at place " + std::to_string(position) +
+               " of the track; tiles are numbered in track order");
+    }
+    std::string kindName = e.String("tileType");
+    auto kind = TileKinds().find(kindName);
+    if (kind == TileKinds().end()) e.Fail("unknown tileType '" + kindName + "'");
+    t.tileType = kind->second;
+    t.position = e.Point("position");
+    t.tileDesc = e.StringOr("tileDesc", "");
+    t.trapDamage = e.IntOr("trapDamage", t.trapDamage);
+    t.characterSlotOffsets =
+        e.Has("characterSlotOffsets") ? ReadSlots(e, "characterSlotOffsets") : defaultSlots;
+
+    if (Leads(t.tileType)) {
+        const char* what = t.tileType == TileType::Ladder ? "ladder" : "snake";
+        t.connectedTileId = e.Int("connectedTileId");
+        const int to = t.connectedTileId;
+        if (to < 0 || to >= tileCount) {
+            e.Fail(std::string(what) + " leads to tile " + std::to_string(to) +
+                   ", outside the track (0-" + std::to_string(tileCount - 1) + ")");
+        }
+        if (t.tileType == TileType::Ladder && to <= position) {
+            e.Fail("ladder leads back to tile " + std::to_string(to) + "; ladders lead forward");
+        }
+        if (t.tileType == TileType::Snake && to >= position) {
+            e.Fail("snake leads forward to tile " + std::to_string(to) + "; snakes lead back");
+        }
+    } else if (e.Has("connectedTileId")) {
+        e.Fail("a " + kindName +
+               " tile has a connectedTileId; only ladders and snakes lead anywhere");
+    }
+    if (t.tileType == TileType::Trap && t.trapDamage < 1) {
+        e.Fail("trapDamage " + std::to_string(t.trapDamage) + "; a trap must cost stamina");
+    }
+    if (position == 0 && t.tileType != TileType::Normal && t.tileType != TileType::Checkpoint) {
+        e.Fail("the start tile must be Normal or Checkpoint, not " + kindName);
+    }
+    const bool last = position == tileCount - 1;
+    if (last && t.tileType != TileType::Finish) {
+        e.Fail("the last tile must be the Finish, not " + kindName);
+    }
+    if (!last && position > 0 && t.tileType == TileType::Finish) {
+        e.Fail("a Finish before the end of the track; only the last tile is the Finish");
+    }
+    return t;
+}
+
+// Glides chain ladders and snakes with no guard, so a circle of them would never end a turn.
+void CheckNoLoops(const Entry& mapEntry, const std::string& mapName,
+                  const std::vector<MapTileData>& tiles) {
+    for (const MapTileData& start : tiles) {
+        if (!Leads(start.tileType)) continue;
+        std::vector<bool> visited(tiles.size(), false);
+        std::string path = std::to_string(start.tileId);
+        int at = start.tileId;
+        while (Leads(tiles[at].tileType)) {
+            visited[at] = true;
+            at = tiles[at].connectedTileId;
+            path += " -> " + std::to_string(at);
+            if (visited[at]) {
+                mapEntry.FailAt(mapName + " tile " + std::to_string(start.tileId),
+                                "ladders and snakes lead round in a loop: " + path);
+            }
+        }
+    }
+}
+
+MapData ReadMap(const Entry& root, const Json& value, int position) {
+    Entry first = root.Sub(value, "map " + std::to_string(position));
+    MapData m;
+    m.mapName = first.NonEmptyString("mapName");
+    const std::string name = "map '" + m.mapName + "'";
+    Entry e = root.Sub(value, name);
+    m.mapIndex = e.Int("mapIndex");
+    if (m.mapIndex != position) {
+        e.Fail("mapIndex " + std::to_string(m.mapIndex) + " but it is listed at position " +
+               std::to_string(position) + "; the list is the campaign order");
+    }
+    m.mapHasStoryline = e.Bool("mapHasStoryline");
+    m.bossIndex = e.Int("bossIndex");
+    if (m.bossIndex < 0) e.Fail("bossIndex " + std::to_string(m.bossIndex) + " is negative");
+    m.botLevel = e.Int("botLevel");
+    if (m.botLevel < 0 || m.botLevel > MAX_BOT_LEVEL) {
+        e.Fail("botLevel " + std::to_string(m.botLevel) + " is not a character level (0-" +
+               std::to_string(MAX_BOT_LEVEL) + ")");
+    }
+    m.rewardCoin = e.Int("rewardCoin");
+    if (m.rewardCoin < 0) e.Fail("rewardCoin is negative");
+    if (e.Has("theme")) {
+        Entry theme = e.Sub(e.Field("theme"), name + " theme");
+        m.theme.ground = theme.Colour("ground");
+        m.theme.path = theme.Colour("path");
+        m.theme.accent = theme.Colour("accent");
+    }
+    const auto slots = ReadSlots(e, "characterSlotOffsets");
+
+    const Json& tiles = e.Array("tiles");
+    if (tiles.size() < 2)
+        e.Fail("a track needs a start and a Finish tile, found " + std::to_string(tiles.size()) +
+               " tiles");
+    const int count = static_cast<int>(tiles.size());
+    for (int i = 0; i < count; ++i) {
+        Entry te = root.Sub(tiles[i], name + " tile " + std::to_string(i));
+        m.tiles.push_back(ReadTile(te, i, count, slots));
+    }
+    CheckNoLoops(root, name, m.tiles);
+
+    if (e.Has("decorations")) {
+        const Json& decorations = e.Array("decorations");
+        for (std::size_t i = 0; i < decorations.size(); ++i) {
+            Entry de = root.Sub(decorations[i], name + " decoration " + std::to_string(i));
+            Decoration d;
+            d.kind = de.NonEmptyString("kind");
+            d.position = de.Point("position");
+            d.scale = de.FloatOr("scale", 1.0f);
+            if (d.scale <= 0.0f) de.Fail("scale " + Number(d.scale) + " would hide it");
+            m.decorations.push_back(std::move(d));
+        }
+    }
+    return m;
+}
+
+std::vector<MapData> ReadMaps(const Entry& root) {
+    const Json& list = root.Array("maps");
+    if (list.empty()) root.Fail("no maps");
+    std::vector<MapData> maps;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        MapData m = ReadMap(root, list[i], static_cast<int>(i));
+        for (const MapData& earlier : maps) {
+            if (earlier.mapName == m.mapName) {
+                root.FailAt("map " + std::to_string(i) + " '" + m.mapName + "'",
+                            "the name is already used by map " + std::to_string(earlier.mapIndex) +
+                                "; scenes are named after maps");
+            }
+        }
+        maps.push_back(std::move(m));
+    }
+    return maps;
+}
+
+std::string ReadWholeFile(const std::string& dataDir, const char* fileName) {
+    const std::string path = dataDir + "/" + fileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(std::string(fileName) + ": cannot be read from '" + path + "'");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<CharacterData> ParseCharacters(const std::string& jsonText,
+                                           const std::string& fileName) {
+    return ParseFile<std::vector<CharacterData>>(jsonText, fileName, ReadCharacters);
+}
+
+std::vector<BossData> ParseBosses(const std::string& jsonText, const std::string& fileName) {
+    return ParseFile<std::vector<BossData>>(jsonText, fileName, ReadBosses);
+}
+
+DiceTable ParseDiceTable(const std::string& jsonText, const std::string& fileName) {
+    return ParseFile<DiceTable>(jsonText, fileName, ReadDice);
+}
+
+StateTemplates ParseStates(const std::string& jsonText, const std::string& fileName) {
+    return ParseFile<StateTemplates>(jsonText, fileName, ReadStates);
+}
+
+std::vector<MapData> ParseMaps(const std::string& jsonText, const std::string& fileName) {
+    return ParseFile<std::vector<MapData>>(jsonText, fileName, ReadMaps);
+}
+
+void ValidateContent(const GameContent& content, const std::string& mapsFileName) {
+    if (content.maps.size() != CAMPAIGN_MAP_COUNT) {
+        throw ContentError(mapsFileName + ": the campaign needs " +
+                           std::to_string(CAMPAIGN_MAP_COUNT) + " maps, found " +
+                           std::to_string(content.maps.size()));
+    }
+    const int bossCount = static_cast<int>(content.bosses.size());
+    for (const MapData& m : content.maps) {
+        if (m.bossIndex < 0 || m.bossIndex >= bossCount) {
+            throw ContentError(mapsFileName + ": map '" + m.mapName + "': bossIndex " +
+                               std::to_string(m.bossIndex) + " is outside the bosses (0-" +
+                               std::to_string(bossCount - 1) + ")");
+        }
+    }
+}
+
+GameContent LoadContent(const std::string& dataDir) {
+    GameContent content;
+    content.characters = ParseCharacters(ReadWholeFile(dataDir, CHARACTERS_FILE), CHARACTERS_FILE);
+    content.bosses = ParseBosses(ReadWholeFile(dataDir, BOSSES_FILE), BOSSES_FILE);
+    content.dice = ParseDiceTable(ReadWholeFile(dataDir, DICE_FILE), DICE_FILE);
+    content.states = ParseStates(ReadWholeFile(dataDir, STATES_FILE), STATES_FILE);
+    content.maps = ParseMaps(ReadWholeFile(dataDir, MAPS_FILE), MAPS_FILE);
+    ValidateContent(content, MAPS_FILE);
+    return content;
+}
+
+}  // namespace mt::content

@@ -1,0 +1,158 @@
+#pragma once
+// The game's content as plain records: characters, bosses, the dice table, state templates and
+// maps, exactly as data/*.json describes them once the loader has checked them. Nothing here knows
+// the engine; scene builders turn these records into objects and components.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/CharacterLevel.h"
+#include "core/Types.h"
+
+namespace mt::content {
+
+// Counts the rest of the game is built around; the loader refuses data that breaks them.
+inline constexpr int LEVELS_PER_CHARACTER = 4;
+inline constexpr int CHARACTER_TYPE_COUNT = 6;
+inline constexpr int SLOTS_PER_TILE = 4;
+inline constexpr int DICE_PER_ROLL = 2;
+inline constexpr int DIE_FACES = 6;
+inline constexpr int CAMPAIGN_MAP_COUNT = 9;
+inline constexpr int MAX_BOT_LEVEL = LEVELS_PER_CHARACTER - 1;
+// The result screen announces the two unlockable characters by these names.
+inline constexpr const char* UNLOCKED_CHARACTER_4_NAME = "Uwa-uwa";
+inline constexpr const char* UNLOCKED_CHARACTER_5_NAME = "Kaloong";
+
+// A point on the board in world units; y grows away from the viewer on the slanted view.
+struct WorldPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const WorldPoint&, const WorldPoint&) = default;
+};
+
+// An opaque colour for the procedural pictures, written "#rrggbb" in the data.
+struct ColourHint {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    friend bool operator==(const ColourHint&, const ColourHint&) = default;
+};
+
+// How a character or boss is drawn: the animal it is and its two main colours.
+struct CreatureLook {
+    std::string animal;
+    ColourHint bodyColour;
+    ColourHint accentColour;
+};
+
+// A character template: what a seat's piece is copied from and what the selection screens show.
+struct CharacterData {
+    int characterType = 0;
+    std::string characterName;
+    std::string storyDesc;
+    int initialPoint = 0;
+    std::array<CharacterLevel, LEVELS_PER_CHARACTER> characterLevels{};
+    CreatureLook look;
+};
+
+// The piece that guards a map's Finish tile; it fights at the stamina of its only level.
+struct BossData {
+    std::string characterName;
+    std::string storyDesc;
+    int maxHP = 1;
+    CreatureLook look;
+};
+
+// One entry of a dice row: percentages below `chance` (and above the previous entry's) give
+// these two faces.
+struct DiceOutputTypeDatabase {
+    float chance = 0.1f;
+    std::array<int, DICE_PER_ROLL> diceOutput{};
+};
+
+// The entries consulted for one kind of roll, in order of rising chance.
+struct DiceOutputType {
+    RollDiceOutputType outputType = RollDiceOutputType::None;
+    std::vector<DiceOutputTypeDatabase> diceOutputTypeDatabases;
+};
+
+// The whole table: one row each for Random, Unlucky and Perfect.
+struct DiceTable {
+    std::vector<DiceOutputType> diceOutputTypes;
+};
+
+// Which state component a template carries beside its count-down.
+enum class StateKind { Skip = 0, RollDice = 1 };
+
+// A state template; `multiplier` matters to RollDice states, `isOverluckState` to Skip states.
+struct StateTemplate {
+    std::string stateName;
+    StateKind kind = StateKind::Skip;
+    int turnRemain = 1;
+    int multiplier = 1;
+    bool isOverluckState = false;
+};
+
+// Every state the game copies: the skip and multiplier cards' normal and per-level special
+// templates, and the one an overluck leaves.
+struct StateTemplates {
+    StateTemplate skip;
+    std::array<StateTemplate, LEVELS_PER_CHARACTER> skipSpecial{};
+    StateTemplate rollDice;
+    std::array<StateTemplate, LEVELS_PER_CHARACTER> rollDiceSpecial{};
+    StateTemplate overluck;
+};
+
+// One tile of a track. `connectedTileId` is -1 unless the tile is a Ladder or Snake; slot offsets
+// are relative to `position`, one per seat.
+struct MapTileData {
+    int tileId = 0;
+    TileType tileType = TileType::Normal;
+    int connectedTileId = -1;
+    std::string tileDesc;
+    int trapDamage = 5;
+    WorldPoint position;
+    std::array<WorldPoint, SLOTS_PER_TILE> characterSlotOffsets{};
+};
+
+// A scenery piece drawn among the pieces in height order; `kind` names its picture.
+struct Decoration {
+    std::string kind;
+    WorldPoint position;
+    float scale = 1.0f;
+};
+
+// The colours a board is painted in.
+struct MapTheme {
+    ColourHint ground{94, 158, 69};
+    ColourHint path{201, 164, 106};
+    ColourHint accent{47, 107, 47};
+};
+
+// One board: its track, its boss (an index into the bosses) and what the campaign needs of it.
+// `mapIndex` is the campaign position and equals the map's place in the list.
+struct MapData {
+    int mapIndex = 0;
+    std::string mapName;
+    bool mapHasStoryline = true;
+    int bossIndex = 0;
+    int botLevel = 3;
+    int rewardCoin = 10000;
+    std::vector<MapTileData> tiles;
+    std::vector<Decoration> decorations;
+    MapTheme theme;
+};
+
+// Everything the loader reads. `characters[t]` is the character of type t; `maps` are in
+// campaign order.
+struct GameContent {
+    std::vector<CharacterData> characters;
+    std::vector<BossData> bosses;
+    DiceTable dice;
+    StateTemplates states;
+    std::vector<MapData> maps;
+};
+
+}  // namespace mt::content

@@ -1,0 +1,69 @@
+#include "frontend/UINotificationBehaviour.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiText.h"
+
+namespace mt {
+
+UINotificationBehaviour* UINotificationBehaviour::instance = nullptr;
+
+void UINotificationBehaviour::onCreate() {
+    _errorNotification = object().findChild("Error Notification");
+    _warningNotification = object().findChild("Warning Notification");
+    _pingNotification = object().findChild("Ping Notification");
+    _waitForOtherPlayerNotification = object().findChild("Wait For Other Player Notification");
+    SetupSingleton();
+}
+
+void UINotificationBehaviour::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+UINotificationBehaviour::~UINotificationBehaviour() {
+    if (instance == this) instance = nullptr;
+}
+
+void UINotificationBehaviour::SetupSingleton() {
+    if (instance != nullptr && instance != this) {
+        engine().destroy(object());
+        return;
+    }
+    instance = this;
+    engine().keepAcrossLoads(object());
+}
+
+void UINotificationBehaviour::SetPanelText(platform::Object* panel, const std::string& text) {
+    if (!panel) return;
+    platform::Object* backPlate = panel->findChild("BackPlate");
+    if (!backPlate || backPlate->childCount() == 0) return;
+    if (auto* label = backPlate->child(0).getComponent<platform::UiText>()) label->text = text;
+}
+
+void UINotificationBehaviour::ShowErrorNotification(const std::string& errorText) {
+    HideNotification();
+    SetPanelText(_errorNotification, errorText);
+    if (_errorNotification) _errorNotification->setActive(true);
+}
+
+void UINotificationBehaviour::ShowWarningNotification(const std::string& warningText) {
+    HideNotification();
+    SetPanelText(_warningNotification, warningText);
+    if (_warningNotification) _warningNotification->setActive(true);
+}
+
+void UINotificationBehaviour::HideNotification() {
+    if (_errorNotification) _errorNotification->setActive(false);
+    if (_warningNotification) _warningNotification->setActive(false);
+}
+
+void UINotificationBehaviour::HandlePlayerCurrentPhase(
+    const std::array<GameplayPhase, MAX_PLAYER>& playerCurrentPhase) {
+    bool differ = false;
+    for (std::size_t i = 0; i + 1 < playerCurrentPhase.size(); ++i) {
+        if (playerCurrentPhase[i] != playerCurrentPhase[i + 1]) differ = true;
+    }
+    if (_waitForOtherPlayerNotification) _waitForOtherPlayerNotification->setActive(differ);
+}
+
+}  // namespace mt

@@ -1,0 +1,42 @@
+#include "match/PhaseCheckCheckpointBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
+#include "core/MatchLog.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Scene.h"
+
+namespace mt {
+
+PhaseCheckCheckpointBehaviour::PhaseCheckCheckpointBehaviour() {
+    registerOperation("CheckRollDicePairPhase", [this] { CheckRollDicePairPhase(); });
+}
+
+void PhaseCheckCheckpointBehaviour::onCreate() {
+    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _map = scene().findComponent<MapBehaviour>();
+}
+
+void PhaseCheckCheckpointBehaviour::onActivate() {
+    const int seat = _characterManager->GetCurrentPlayer();
+    CharacterBehaviour& piece = _characterManager->GetCharacter(seat);
+    if (_map->GetMapTile(piece.position).GetTileType() != TileType::Checkpoint) {
+        CheckRollDicePairPhase();
+        return;
+    }
+    piece.currentHP = std::min(piece.currentHP + 1, piece.GetMaxHP());
+    MatchLog::Write("heal seat " + std::to_string(seat) + " +1 hp=" + std::to_string(piece.currentHP));
+    piece.SetAnimation(AnimationType::Heal);
+    invoke("CheckRollDicePairPhase", 1.0);
+}
+
+void PhaseCheckCheckpointBehaviour::CheckRollDicePairPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::CheckRollDicePair);
+}
+
+}  // namespace mt

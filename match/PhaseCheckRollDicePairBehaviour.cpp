@@ -1,0 +1,57 @@
+#include "match/PhaseCheckRollDicePairBehaviour.h"
+
+#include "board/CharacterManagerBehaviour.h"
+#include "board/StateBehaviour.h"
+#include "core/MatchLog.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "presentation/UIGameplayScreenBehaviour.h"
+
+namespace mt {
+
+PhaseCheckRollDicePairBehaviour::PhaseCheckRollDicePairBehaviour() {
+    registerOperation("RollDicePhase", [this] { RollDicePhase(); });
+    registerOperation("TakeCardPhase", [this] { TakeCardPhase(); });
+    registerOperation("NextPlayerPhase", [this] { NextPlayerPhase(); });
+}
+
+void PhaseCheckRollDicePairBehaviour::onCreate() {
+    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+}
+
+void PhaseCheckRollDicePairBehaviour::onActivate() {
+    if (!isPaired) {
+        pairedCount = 0;
+        invoke("TakeCardPhase", 1.0);
+        return;
+    }
+    ++pairedCount;
+    if (pairedCount < OVERLUCK_DICE_PAIRED) {
+        MatchLog::Write("pair");
+        invoke("RollDicePhase", 1.0);
+        return;
+    }
+    pairedCount = 0;
+    MatchLog::Write("overluck");
+    if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Overluck!");
+    CharacterBehaviour& piece = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    if (_overluckState) {
+        platform::Object& copy = scene().instantiate(_overluckState, nullptr);
+        if (auto* state = copy.getComponent<StateBehaviour>()) piece.AddState(*state);
+    }
+    piece.SetAnimation(AnimationType::Overluck);
+    invoke("NextPlayerPhase", _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
+}
+
+void PhaseCheckRollDicePairBehaviour::RollDicePhase() { _gameplayManager->ChangePhase(GameplayPhase::RollDice); }
+
+void PhaseCheckRollDicePairBehaviour::TakeCardPhase() { _gameplayManager->ChangePhase(GameplayPhase::TakeCard); }
+
+void PhaseCheckRollDicePairBehaviour::NextPlayerPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::NextPlayer);
+}
+
+}  // namespace mt

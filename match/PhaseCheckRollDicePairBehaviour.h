@@ -1,0 +1,42 @@
+#pragma once
+// The pair check: a pair rolls again, a second pair in a row is an overluck, no pair draws a card.
+
+#include "platform/Component.h"
+#include "platform/Scene.h"
+
+namespace mt {
+
+class GameplayManagerBehaviour;
+class CharacterManagerBehaviour;
+class UIGameplayScreenBehaviour;
+
+// Looks at the last roll and sends the turn on to another roll, the next seat or the card draw.
+class PhaseCheckRollDicePairBehaviour : public platform::Component {
+public:
+    static constexpr int OVERLUCK_DICE_PAIRED = 2;
+
+    GameplayManagerBehaviour* _gameplayManager = nullptr;
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    // The skip state an overluck leaves on the piece (marked as an overluck state).
+    platform::Template _overluckState;
+    bool isPaired = false;
+    int pairedCount = 0;
+
+    PhaseCheckRollDicePairBehaviour();
+    // Finds the root, the seats and the screen.
+    void onCreate() override;
+    // Counts the pair and schedules the next phase.
+    void onActivate() override;
+
+    int GetPairedCount() const { return pairedCount; }
+    void SetIsPaired(bool paired) { isPaired = paired; }
+    // Another roll for the same seat.
+    void RollDicePhase();
+    // The seat draws a card.
+    void TakeCardPhase();
+    // The turn ends without a card.
+    void NextPlayerPhase();
+};
+
+}  // namespace mt

@@ -1,0 +1,47 @@
+#include "match/PhaseCheckStatesBehaviour.h"
+
+#include <string>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/StateRollDiceBehaviour.h"
+#include "board/StateSkipBehaviour.h"
+#include "core/MatchLog.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PhaseRollDiceBehaviour.h"
+#include "platform/Scene.h"
+
+namespace mt {
+
+PhaseCheckStatesBehaviour::PhaseCheckStatesBehaviour() {
+    registerOperation("UseCardPhase", [this] { UseCardPhase(); });
+    registerOperation("SkipPlayer", [this] { SkipPlayer(); });
+}
+
+void PhaseCheckStatesBehaviour::onCreate() {
+    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _map = scene().findComponent<MapBehaviour>();
+    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
+}
+
+void PhaseCheckStatesBehaviour::onActivate() {
+    const int seat = _characterManager->GetCurrentPlayer();
+    CharacterBehaviour& piece = _characterManager->GetCharacter(seat);
+    auto* skip = piece.GetState<StateSkipBehaviour>();
+    auto* rollDice = piece.GetState<StateRollDiceBehaviour>();
+    if (_rollDice) _rollDice->SetMultiplier(rollDice ? rollDice->multiplier : 1);
+    if (skip) {
+        piece.SetAnimation(skip->isOverluckState ? AnimationType::Overluck : AnimationType::Skipped);
+        MatchLog::Write("skip seat " + std::to_string(seat));
+        invoke("SkipPlayer", 1.0);
+    } else {
+        invoke("UseCardPhase", 1.0);
+    }
+}
+
+void PhaseCheckStatesBehaviour::UseCardPhase() { _gameplayManager->ChangePhase(GameplayPhase::UseCard); }
+
+void PhaseCheckStatesBehaviour::SkipPlayer() { _gameplayManager->ChangePhase(GameplayPhase::NextPlayer); }
+
+}  // namespace mt

@@ -1,0 +1,33 @@
+#pragma once
+// The start of every turn: states decide whether the seat plays and how far its dice carry.
+
+#include "platform/Component.h"
+
+namespace mt {
+
+class GameplayManagerBehaviour;
+class CharacterManagerBehaviour;
+class MapBehaviour;
+class PhaseRollDiceBehaviour;
+
+// Applies the current piece's skip and roll-dice states, then lets it use cards or skips it.
+class PhaseCheckStatesBehaviour : public platform::Component {
+public:
+    GameplayManagerBehaviour* _gameplayManager = nullptr;
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    MapBehaviour* _map = nullptr;
+    PhaseRollDiceBehaviour* _rollDice = nullptr;
+
+    PhaseCheckStatesBehaviour();
+    // Finds the match root, the board and the roll phase.
+    void onCreate() override;
+    // Reads the states, sets the dice multiplier and schedules the next phase a second later.
+    void onActivate() override;
+
+    // Goes on to the card choice.
+    void UseCardPhase();
+    // Ends the turn of a piece that carries a skip state.
+    void SkipPlayer();
+};
+
+}  // namespace mt

@@ -1,0 +1,55 @@
+#include "match/PhaseNextPlayerBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
+#include "core/MatchLog.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Scene.h"
+#include "presentation/UIGameplayScreenBehaviour.h"
+
+namespace mt {
+
+PhaseNextPlayerBehaviour::PhaseNextPlayerBehaviour() {
+    registerOperation("CheckStatePhase", [this] { CheckStatePhase(); });
+}
+
+void PhaseNextPlayerBehaviour::onCreate() {
+    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _useCard = scene().findComponent<PhaseUseCardBehaviour>();
+    turnCount = 1;
+}
+
+void PhaseNextPlayerBehaviour::onActivate() {
+    DecreasePlayerState();
+    if (_useCard) _useCard->SetCanUseCard(true);
+    if (_characterManager->GetCurrentPlayer() != MAX_PLAYER - 1) {
+        _characterManager->NextPlayerIdTurn();
+        CheckStatePhase();
+        return;
+    }
+    if (nextTurnPoint > 0) {
+        for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+            CharacterBehaviour& piece = _characterManager->GetCharacter(seat);
+            piece.currentPoint = std::min(piece.currentPoint + nextTurnPoint, MAX_POINT);
+            piece.SetAnimation(AnimationType::TakePoint);
+        }
+        MatchLog::Write("cycle " + std::to_string(turnCount) + " +" + std::to_string(nextTurnPoint) + " marbles");
+    }
+    _characterManager->NextPlayerIdTurn();
+    ++turnCount;
+    if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Turn-" + std::to_string(turnCount));
+    invoke("CheckStatePhase", _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
+}
+
+void PhaseNextPlayerBehaviour::DecreasePlayerState() {
+    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()).DecreaseStateTurnRemain();
+}
+
+void PhaseNextPlayerBehaviour::CheckStatePhase() { _gameplayManager->ChangePhase(GameplayPhase::CheckStates); }
+
+}  // namespace mt

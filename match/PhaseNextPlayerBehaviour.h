@@ -1,0 +1,39 @@
+#pragma once
+// The end of every turn: states count down, the next seat plays, and each cycle pays a bonus.
+
+#include "platform/Component.h"
+
+namespace mt {
+
+class GameplayManagerBehaviour;
+class CharacterManagerBehaviour;
+class UIGameplayScreenBehaviour;
+class PhaseUseCardBehaviour;
+
+// Passes the turn on; after seat 3 every piece gains Marbles and the new cycle is announced.
+class PhaseNextPlayerBehaviour : public platform::Component {
+public:
+    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_POINT = 99;
+
+    GameplayManagerBehaviour* _gameplayManager = nullptr;
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    PhaseUseCardBehaviour* _useCard = nullptr;
+    int turnCount = 1;
+    int nextTurnPoint = 10;
+
+    PhaseNextPlayerBehaviour();
+    // Finds the root, the seats, the screen and the card phase; the first cycle is number 1.
+    void onCreate() override;
+    // Counts the ending turn's states down and passes the turn.
+    void onActivate() override;
+
+    // The states of the piece whose turn ends lose one turn each.
+    void DecreasePlayerState();
+    // The next seat's turn starts.
+    void CheckStatePhase();
+    int GetTurnCount() const { return turnCount; }
+};
+
+}  // namespace mt

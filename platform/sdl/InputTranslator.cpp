@@ -1,0 +1,127 @@
+#include "platform/sdl/InputTranslator.h"
+
+#include <algorithm>
+
+namespace mt::platform::sdl {
+
+using platform::Vec2;
+
+void InputTranslator::setWindow(int windowW, int windowH, int outputW, int outputH) {
+    windowW_ = windowW;
+    windowH_ = windowH;
+    outputW_ = outputW;
+    outputH_ = outputH;
+    box_ = Letterbox::fit(outputW, outputH);
+}
+
+Vec2 InputTranslator::toLogical(float windowX, float windowY) const {
+    return box_.windowToLogical({windowX, windowY}, windowW_, windowH_, outputW_, outputH_);
+}
+
+Vec2 InputTranslator::fingerToLogical(float nx, float ny) const {
+    return toLogical(nx * windowW_, ny * windowH_);
+}
+
+void InputTranslator::press(Source source, Vec2 at, platform::Input& input) {
+    last_ = at;
+    if (held_ & source) return;
+    bool wasHeld = held_ != 0;
+    held_ |= source;
+    if (!wasHeld) input.feedPointerDown(at);
+}
+
+void InputTranslator::release(Source source, Vec2 at, platform::Input& input) {
+    last_ = at;
+    if (!(held_ & source)) return;
+    held_ &= ~unsigned(source);
+    if (held_ == 0) input.feedPointerUp(at);
+}
+
+void InputTranslator::feedFingers(platform::Input& input) const {
+    std::vector<Vec2> touches;
+    touches.reserve(fingers_.size());
+    for (const auto& [id, at] : fingers_) touches.push_back(at);
+    input.feedTouches(std::move(touches));
+}
+
+bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches arrive as finger events; their mouse copies would count them twice.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                return false;
+            }
+            Vec2 at = toLogical(float(e.button.x), float(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                press(Mouse, at, input);
+            } else {
+                release(Mouse, at, input);
+            }
+            return true;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID || hasPrimary_) return false;
+            last_ = toLogical(float(e.motion.x), float(e.motion.y));
+            input.feedPointerMove(last_);
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+            Vec2 at = fingerToLogical(e.tfinger.x, e.tfinger.y);
+            auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                   [&](const auto& f) { return f.first == e.tfinger.fingerId; });
+            if (e.type == SDL_FINGERDOWN) {
+                if (it == fingers_.end()) {
+                    fingers_.push_back({e.tfinger.fingerId, at});
+                } else {
+                    it->second = at;
+                }
+                if (!hasPrimary_) {
+                    hasPrimary_ = true;
+                    primary_ = e.tfinger.fingerId;
+                    press(Finger, at, input);
+                }
+            } else if (e.type == SDL_FINGERMOTION) {
+                if (it != fingers_.end()) it->second = at;
+                if (hasPrimary_ && primary_ == e.tfinger.fingerId) {
+                    last_ = at;
+                    input.feedPointerMove(at);
+                }
+            } else {
+                if (it != fingers_.end()) fingers_.erase(it);
+                if (hasPrimary_ && primary_ == e.tfinger.fingerId) {
+                    hasPrimary_ = false;
+                    release(Finger, at, input);
+                }
+            }
+            feedFingers(input);
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            SDL_Scancode key = e.key.keysym.scancode;
+            bool down = e.type == SDL_KEYDOWN;
+            if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
+                if (down && !e.key.repeat) input.feedBack();
+                return true;
+            }
+            if (key == SDL_SCANCODE_SPACE) {
+                if (e.key.repeat) return true;
+                if (down) {
+                    press(Space, last_, input);
+                } else {
+                    release(Space, last_, input);
+                }
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace mt::platform::sdl

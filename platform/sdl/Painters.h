@@ -1,0 +1,44 @@
+#pragma once
+// The painters of every named picture: a raster size, a design box and a drawing routine.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/Raster.h"
+
+namespace mt::platform::sdl {
+
+// How one picture is made.
+struct PainterSpec {
+    int width = 128;
+    int height = 128;
+    float unitsW = 100.0f;
+    float unitsH = 100.0f;
+    // Border in pixels kept at its size when the picture is stretched (0: stretch it all).
+    int slice = 0;
+    std::function<void(Raster&)> paint;
+};
+
+using PainterTable = std::map<std::string, PainterSpec, std::less<>>;
+
+// Every picture the game asks for by name, plus the backend's own effect pictures ("fx.*").
+const PainterTable& Painters();
+
+void AddTilePainters(PainterTable& table);
+void AddCharacterPainters(PainterTable& table);
+void AddBossPainters(PainterTable& table);
+void AddPropPainters(PainterTable& table);
+void AddInterfacePainters(PainterTable& table);
+
+// The picture drawn for a name no painter knows: a rounded card in a colour made from the name.
+PainterSpec FallbackPainter(const std::string& name);
+
+// Paints a ladder (rails and rungs) or a snake (a curved body, head at the left end) lying
+// along the x axis: its ends `lengthUnits` apart, half a width in from the raster's sides, on
+// a raster lengthUnits + widthUnits long and widthUnits across.
+void PaintLadder(Raster& r, float lengthUnits, float widthUnits, Rgba color);
+void PaintSnake(Raster& r, float lengthUnits, float widthUnits, Rgba color);
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,434 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Particles.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/WorldLink.h"
+#include "platform/WorldText.h"
+
+namespace mt::platform::sdl {
+
+using platform::Color;
+using platform::Rect;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// Texture pixels per world unit for ladders and snakes.
+constexpr float kLinkPixelsPerUnit = 72.0f;
+constexpr int kLinkMaxPixels = 2048;
+
+// Something of the world drawn in sorting order.
+struct WorldItem {
+    int order;
+    std::size_t seq;
+    platform::Component* component;
+};
+
+std::uint32_t mixBits(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// A stable pseudo-random 0-1 per burst and particle: drawing never touches the game's dice.
+float hashUnit(std::uintptr_t seed, int i, int salt) {
+    std::uint32_t x = mixBits(std::uint32_t(seed) ^ mixBits(std::uint32_t(i * 7919 + salt * 104729)));
+    return float(x & 0xFFFFFF) / float(0xFFFFFF);
+}
+
+void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+Color scaled(Color c, float k, float alphaK = 1.0f) {
+    auto f = [k](std::uint8_t v) { return std::uint8_t(std::clamp(v * k, 0.0f, 255.0f)); };
+    return {f(c.r), f(c.g), f(c.b), std::uint8_t(std::clamp(c.a * alphaK, 0.0f, 255.0f))};
+}
+
+// Draws a picture stretched into a rectangle, keeping its border unstretched when it has one.
+void drawPicture(SDL_Renderer* r, const Picture& p, SDL_FRect dst, bool flipX = false) {
+    if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
+    if (p.slice <= 0) {
+        SDL_RenderCopyExF(r, p.texture, nullptr, &dst, 0.0, nullptr,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    float b = float(p.slice);
+    float k = std::min({1.0f, dst.w / (2.0f * b), dst.h / (2.0f * b)});
+    float bd = b * k;
+    const float sx[4] = {0, b, float(p.width) - b, float(p.width)};
+    const float sy[4] = {0, b, float(p.height) - b, float(p.height)};
+    const float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect src{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
+            SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
+            SDL_RenderCopyF(r, p.texture, &src, &to);
+        }
+    }
+}
+
+void collect(platform::Object& o, std::vector<WorldItem>& world,
+             std::vector<platform::Particles*>& bursts, std::vector<platform::Canvas*>& canvases,
+             platform::Camera*& camera) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (const auto& c : o.components()) {
+        platform::Component* comp = c.get();
+        if (auto* s = dynamic_cast<platform::Sprite*>(comp)) {
+            world.push_back({s->sortingOrder, world.size(), s});
+        } else if (auto* l = dynamic_cast<platform::WorldLink*>(comp)) {
+            world.push_back({l->sortingOrder, world.size(), l});
+        } else if (auto* t = dynamic_cast<platform::WorldText*>(comp)) {
+            world.push_back({t->sortingOrder, world.size(), t});
+        } else if (auto* p = dynamic_cast<platform::Particles*>(comp)) {
+            bursts.push_back(p);
+        } else if (auto* cv = dynamic_cast<platform::Canvas*>(comp)) {
+            canvases.push_back(cv);
+        } else if (auto* cam = dynamic_cast<platform::Camera*>(comp)) {
+            if (!camera) camera = cam;
+        }
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) collect(o.child(i), world, bursts, canvases, camera);
+}
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+    platform::Scene& scene;
+    double time;
+    platform::Camera* camera = nullptr;
+    std::vector<WorldItem> world;
+    std::vector<platform::Particles*> bursts;
+    std::vector<platform::Canvas*> canvases;
+
+    Vec2 toScreen(Vec2 world, Vec2 shake) const {
+        Vec2 s = camera->worldToScreen(world);
+        return {s.x + shake.x, s.y + shake.y};
+    }
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath, bool paintAllPictures)
+    : renderer_(renderer),
+      text_(std::make_unique<TextRenderer>(renderer, std::move(fontPath))),
+      pictures_(std::make_unique<PictureLibrary>(renderer, text_.get(), paintAllPictures)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::SizeCameras(platform::Scene& scene) {
+    for (platform::Camera* cam : scene.findComponents<platform::Camera>()) {
+        cam->pixelWidth = kLogicalWidth;
+        cam->pixelHeight = kLogicalHeight;
+    }
+}
+
+void SceneRenderer::draw(platform::Engine& engine, int outputW, int outputH) {
+    if (engine.scene()) {
+        drawScene(*engine.scene(), engine.time().time, outputW, outputH);
+        return;
+    }
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::drawScene(platform::Scene& scene, double time, int outputW, int outputH) {
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    box_ = Letterbox::fit(outputW, outputH);
+    SDL_Rect viewport{int(box_.offsetX), int(box_.offsetY),
+                      int(std::lround(kLogicalWidth * box_.scale)),
+                      int(std::lround(kLogicalHeight * box_.scale))};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, box_.scale, box_.scale);
+
+    SizeCameras(scene);
+    Frame frame{scene, time, nullptr, {}, {}, {}};
+    collect(scene.root(), frame.world, frame.bursts, frame.canvases, frame.camera);
+
+    Color bg = frame.camera ? frame.camera->background : Color{70, 130, 90, 255};
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_FRect all{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
+    SDL_RenderFillRectF(renderer_, &all);
+
+    if (frame.camera) {
+        drawWorld(frame);
+        drawParticles(frame);
+    }
+    drawInterface(frame);
+    text_->endFrame();
+    pictures_->sweepCustom();
+}
+
+void SceneRenderer::drawWorld(Frame& frame) {
+    std::stable_sort(frame.world.begin(), frame.world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    const platform::Camera& cam = *frame.camera;
+    const float upp = cam.unitsPerPixel();
+    if (upp <= 0.0f) return;
+    for (const WorldItem& item : frame.world) {
+        platform::Object& o = item.component->object();
+        Vec3 p = o.position();
+        if (auto* s = dynamic_cast<platform::Sprite*>(item.component)) {
+            if (s->picture.empty() || s->color.a == 0) continue;
+            const Picture& pic = pictures_->get(s->picture);
+            if (!pic.texture) continue;
+            float sx = o.localScale.x, sy = o.localScale.y;
+            float w = std::fabs(s->size.x * sx) / upp, h = std::fabs(s->size.y * sy) / upp;
+            Vec2 at = frame.toScreen({p.x + s->offset.x, p.y + s->offset.y}, shake_);
+            // A negative scale mirrors the picture about its pivot, as a flip of the object.
+            float px = sx < 0 ? 1.0f - s->pivot.x : s->pivot.x;
+            float py = sy < 0 ? s->pivot.y : 1.0f - s->pivot.y;
+            SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
+            float reach = std::max(w, h);
+            if (dst.x > kLogicalWidth + reach || dst.y > kLogicalHeight + reach ||
+                dst.x + dst.w < -reach || dst.y + dst.h < -reach) {
+                continue;
+            }
+            int flip = ((sx < 0) != s->flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+            if (sy < 0) flip |= SDL_FLIP_VERTICAL;
+            tint(pic.texture, s->color);
+            if (pic.slice > 0 && s->rotationDegrees == 0.0f) {
+                drawPicture(renderer_, pic, dst, flip & SDL_FLIP_HORIZONTAL);
+            } else {
+                SDL_FPoint centre{px * w, py * h};
+                SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -s->rotationDegrees,
+                                  &centre, SDL_RendererFlip(flip));
+            }
+        } else if (auto* l = dynamic_cast<platform::WorldLink*>(item.component)) {
+            Vec2 a{p.x + l->from.x, p.y + l->from.y}, b{p.x + l->to.x, p.y + l->to.y};
+            float length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length < 1e-3f || l->width <= 0.0f) continue;
+            // Painted once per shape: lengths are rounded to a twentieth of a unit.
+            float qLength = std::max(0.05f, std::round(length * 20.0f) / 20.0f);
+            float qWidth = std::max(0.05f, std::round(l->width * 20.0f) / 20.0f);
+            float ppu = std::min(kLinkPixelsPerUnit, kLinkMaxPixels / (qLength + qWidth));
+            bool snake = l->kind == platform::WorldLinkKind::Snake;
+            std::string key = std::string(snake ? "snake:" : "ladder:") + std::to_string(qLength) +
+                              ":" + std::to_string(qWidth) + ":" + std::to_string(l->color.r) +
+                              "," + std::to_string(l->color.g) + "," + std::to_string(l->color.b);
+            PainterSpec spec;
+            spec.width = int(std::ceil((qLength + qWidth) * ppu));
+            spec.height = int(std::ceil(qWidth * ppu));
+            spec.unitsW = (qLength + qWidth) * 100.0f;
+            spec.unitsH = qWidth * 100.0f;
+            Rgba body = rgb(l->color.r, l->color.g, l->color.b);
+            spec.paint = [=](Raster& r) {
+                if (snake) {
+                    PaintSnake(r, qLength * 100.0f, qWidth * 100.0f, body);
+                } else {
+                    PaintLadder(r, qLength * 100.0f, qWidth * 100.0f, body);
+                }
+            };
+            const Picture& pic = pictures_->custom(key, spec);
+            if (!pic.texture) continue;
+            Vec2 sa = frame.toScreen(a, shake_), sb = frame.toScreen(b, shake_);
+            float screenLen = std::hypot(sb.x - sa.x, sb.y - sa.y);
+            float scale = screenLen / length;  // screen pixels per world unit along the link
+            float w = (length + l->width) * scale, h = l->width * scale;
+            Vec2 mid{(sa.x + sb.x) * 0.5f, (sa.y + sb.y) * 0.5f};
+            SDL_FRect dst{mid.x - w * 0.5f, mid.y - h * 0.5f, w, h};
+            double angle = std::atan2(sb.y - sa.y, sb.x - sa.x) * 180.0 / kPi;
+            tint(pic.texture, {255, 255, 255, l->color.a});
+            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        } else if (auto* t = dynamic_cast<platform::WorldText*>(item.component)) {
+            if (t->text.empty() || t->height <= 0.0f) continue;
+            float onScreen = t->height / upp * box_.scale;
+            // Rendered at a size rounded to 8 pixels, so a zoom does not re-render every frame.
+            int px = std::clamp(int(std::lround(onScreen / 8.0f)) * 8, 8, 240);
+            TextStyle style;
+            style.runs = {{t->text, px}};
+            style.color = t->color;
+            style.outline = t->outline;
+            style.hasOutline = t->hasOutline;
+            style.wrap = false;
+            Vec2 at = frame.toScreen({p.x + t->offset.x, p.y + t->offset.y}, shake_);
+            text_->drawCentred(style, at, (t->height / upp) / float(px));
+        }
+    }
+}
+
+void SceneRenderer::drawParticles(Frame& frame) {
+    const platform::Camera& cam = *frame.camera;
+    const float upp = cam.unitsPerPixel();
+    if (upp <= 0.0f) return;
+    for (platform::Particles* burst : frame.bursts) {
+        double age = burst->age();
+        if (age < 0.0 || burst->duration <= 0.0) continue;
+        float t = float(std::clamp(age / burst->duration, 0.0, 1.0));
+        Vec3 p = burst->object().position();
+        auto seed = reinterpret_cast<std::uintptr_t>(burst);
+        const std::string& preset = burst->preset;
+        const char* picture = "fx.star";
+        int count = 12;
+        if (preset == "confetti") {
+            picture = "fx.confetti";
+            count = 26;
+        } else if (preset == "dust" || preset == "smoke" || preset == "puff") {
+            picture = "fx.puff";
+            count = 8;
+        } else if (preset == "heal" || preset == "hearts" || preset == "heart") {
+            picture = "fx.heart";
+            count = 7;
+        } else if (preset == "hit") {
+            count = 9;
+        }
+        const Picture& pic = pictures_->get(picture);
+        if (!pic.texture) continue;
+        if (preset == "hit") {
+            // A quick flash behind the stars.
+            const Picture& dot = pictures_->get("fx.dot");
+            float r = (0.4f + 0.9f * t) / upp;
+            Vec2 c = frame.toScreen({p.x, p.y}, shake_);
+            tint(dot.texture, scaled(burst->color, 1.0f, std::max(0.0f, 1.0f - t * 1.6f)));
+            SDL_FRect d{c.x - r, c.y - r, r * 2, r * 2};
+            SDL_RenderCopyF(renderer_, dot.texture, nullptr, &d);
+        }
+        static const Color confetti[5] = {{240, 90, 90, 255}, {90, 160, 240, 255}, {250, 210, 60, 255},
+                                          {110, 200, 100, 255}, {200, 120, 230, 255}};
+        for (int i = 0; i < count; ++i) {
+            float a = 2.0f * kPi * (i + hashUnit(seed, i, 1) * 0.8f) / count;
+            float speed = 0.6f + 0.8f * hashUnit(seed, i, 2);
+            float size = 0.22f + 0.16f * hashUnit(seed, i, 3);
+            float spin = (hashUnit(seed, i, 4) - 0.5f) * 720.0f;
+            float ease = 1.0f - (1.0f - t) * (1.0f - t);
+            float x = p.x, y = p.y, alpha = 1.0f - t * t;
+            Color c = burst->color;
+            if (preset == "confetti") {
+                x += std::cos(a) * speed * 1.3f * ease;
+                y += std::sin(a) * speed * 0.8f * ease + 1.6f * t - 2.6f * t * t;
+                c = confetti[i % 5];
+                size *= 0.8f;
+            } else if (picture == std::string("fx.puff")) {
+                x += std::cos(a) * speed * 0.7f * ease;
+                y += std::fabs(std::sin(a)) * 0.25f * ease;
+                size *= 1.4f + 1.2f * t;
+                alpha = (1.0f - t) * 0.8f;
+                spin *= 0.2f;
+            } else if (picture == std::string("fx.heart")) {
+                x += (hashUnit(seed, i, 5) - 0.5f) * 1.0f + 0.12f * std::sin(t * 9.0f + i);
+                y += (0.3f + speed) * 1.2f * t;
+                spin = 0.0f;
+            } else {
+                float reach = preset == "hit" ? 1.4f : 1.0f;
+                x += std::cos(a) * speed * reach * ease;
+                y += std::sin(a) * speed * reach * ease;
+                size *= 1.0f - 0.4f * t;
+            }
+            float s = size / upp;
+            Vec2 at = frame.toScreen({x, y}, shake_);
+            SDL_FRect d{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
+            tint(pic.texture, scaled(c, 1.0f, std::max(0.0f, alpha)));
+            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &d, spin * t, nullptr, SDL_FLIP_NONE);
+        }
+    }
+}
+
+void SceneRenderer::drawInterface(Frame& frame) {
+    std::stable_sort(frame.canvases.begin(), frame.canvases.end(),
+                     [](const platform::Canvas* a, const platform::Canvas* b) {
+                         return a->sortingOrder < b->sortingOrder;
+                     });
+    for (platform::Canvas* canvas : frame.canvases) {
+        Vec2 ref = canvas->referenceResolution;
+        if (ref.x <= 0 || ref.y <= 0) continue;
+        // A canvas made for another resolution is fitted into the logical screen.
+        float k = std::min(kLogicalWidth / ref.x, kLogicalHeight / ref.y);
+        Vec2 origin{(kLogicalWidth - ref.x * k) * 0.5f, (kLogicalHeight - ref.y * k) * 0.5f};
+        auto place = [&](Rect r) {
+            return SDL_FRect{origin.x + r.x * k, origin.y + r.y * k, r.w * k, r.h * k};
+        };
+        // Depth-first in tree order: parents under their children, earlier siblings first.
+        auto visit = [&](auto&& self, platform::Object& o) -> void {
+            if (!o.activeSelf() || o.destroyed()) return;
+            auto* rect = o.getComponent<platform::UiRect>();
+            if (rect) {
+                Rect r = rect->screenRect();
+                bool flipX = r.w < 0;
+                if (r.w < 0) {
+                    r.x += r.w;
+                    r.w = -r.w;
+                }
+                if (r.h < 0) {
+                    r.y += r.h;
+                    r.h = -r.h;
+                }
+                SDL_FRect dst = place(r);
+                auto* image = o.getComponent<platform::UiImage>();
+                auto* button = o.getComponent<platform::UiButton>();
+                if (image || button) {
+                    Color c = image ? image->color : Color{255, 255, 255, 255};
+                    if (button && !button->interactable) c = scaled(c, 0.62f, 0.9f);
+                    if (button && button->pressed()) {
+                        c = scaled(c, 0.86f);
+                        dst.y += 3.0f * k;
+                    }
+                    std::string name = image ? (image->picture.empty() ? "ui.plain" : image->picture)
+                                             : "ui.button";
+                    const Picture& pic = pictures_->get(name);
+                    float fill = image ? std::clamp(image->fill, 0.0f, 1.0f) : 1.0f;
+                    if (pic.texture && c.a > 0 && fill > 0.0f) {
+                        tint(pic.texture, c);
+                        if (fill < 1.0f) {
+                            SDL_Rect clip{int(std::floor(dst.x)), int(std::floor(dst.y)),
+                                          int(std::ceil(dst.w * fill)), int(std::ceil(dst.h)) + 1};
+                            SDL_RenderSetClipRect(renderer_, &clip);
+                        }
+                        drawPicture(renderer_, pic, dst, flipX);
+                        if (fill < 1.0f) SDL_RenderSetClipRect(renderer_, nullptr);
+                    }
+                }
+                if (auto* text = o.getComponent<platform::UiText>()) {
+                    TextStyle style;
+                    style.runs = text->runs();
+                    if (k != 1.0f) {
+                        for (platform::TextRun& run : style.runs) {
+                            run.size = std::max(1, int(std::lround(run.size * k)));
+                        }
+                    }
+                    style.color = text->color;
+                    if (button && !button->interactable) style.color = scaled(style.color, 0.8f, 0.9f);
+                    style.outline = text->outline;
+                    style.hasOutline = text->hasOutline;
+                    style.align = text->align;
+                    style.wrap = text->wrap;
+                    SDL_FRect t = dst;
+                    Rect tr{t.x, t.y, t.w, t.h};
+                    text_->draw(style, tr, box_.scale, {o.localScale.x, o.localScale.y});
+                }
+            }
+            for (std::size_t i = 0; i < o.childCount(); ++i) self(self, o.child(i));
+        };
+        visit(visit, canvas->object());
+    }
+}
+
+}  // namespace mt::platform::sdl

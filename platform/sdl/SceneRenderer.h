@@ -1,0 +1,62 @@
+#pragma once
+// Draws the engine's active scene: world sprites, links and texts through the first active
+// camera in sorting order (ties in tree order), then particle bursts, then every active
+// canvas in its sorting order with its images, buttons and texts in tree order.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/PictureLibrary.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace mt::platform {
+class Engine;
+class Scene;
+class Camera;
+}  // namespace mt::platform
+
+namespace mt::platform::sdl {
+
+class SceneRenderer {
+public:
+    // Opens the font and paints the picture library for this renderer (all pictures now, or
+    // each when first drawn).
+    explicit SceneRenderer(SDL_Renderer* renderer, std::string fontPath = "",
+                           bool paintAllPictures = true);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the output and draws the engine's scene letterboxed into outputW x outputH pixels.
+    void draw(platform::Engine& engine, int outputW, int outputH);
+    // Draws one scene (cameras get the logical size first).
+    void drawScene(platform::Scene& scene, double time, int outputW, int outputH);
+
+    // Moves the world (not the interface) by this many logical pixels: the view's shake.
+    void setShake(platform::Vec2 offset) { shake_ = offset; }
+    const Letterbox& letterbox() const { return box_; }
+    PictureLibrary& pictures() { return *pictures_; }
+    TextRenderer& text() { return *text_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Gives every camera of the scene the logical screen's pixel size.
+    static void SizeCameras(platform::Scene& scene);
+
+private:
+    struct Frame;
+    void drawWorld(Frame& frame);
+    void drawParticles(Frame& frame);
+    void drawInterface(Frame& frame);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<PictureLibrary> pictures_;
+    Letterbox box_;
+    platform::Vec2 shake_;
+};
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,181 @@
+#include "platform/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/LocalPhone.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/Vibration.h"
+
+namespace mt::platform::sdl {
+
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kIdleFrameSeconds = 1.0 / 60.0;
+
+// Everything the window owns, torn down in reverse order even when the loop ends early.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool videoStarted = false;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+void toggleFullscreen(SDL_Window* window) {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::string numberedShot(const std::string& dir, long long frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
+    return (std::filesystem::path(dir) / name).string();
+}
+
+}  // namespace
+
+int RunWindow(platform::Engine& engine, const WindowOptions& options) {
+    Window w;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << kNoDisplayMessage << "\n";
+        return 1;
+    }
+    w.videoStarted = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight, flags);
+    if (!w.window) {
+        std::cerr << kNoDisplayMessage << "\n";
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(w.window, kLogicalWidth / 4, kLogicalHeight / 4);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w.renderer = SDL_CreateRenderer(w.window, -1, rendererFlags);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        std::cerr << "marbletrail: cannot draw in the window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    if (!options.screenshotDir.empty() && options.screenshotEvery > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.screenshotDir, ec);
+    }
+
+    int exitCode = 0;
+    {
+        SceneRenderer scene(w.renderer);
+        InputTranslator translator;
+        Vibration vibration;
+        engine.setAudio(std::make_unique<SdlAudio>());
+
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        auto realNow = [&] { return double(SDL_GetPerformanceCounter() - begin) / double(frequency); };
+
+        auto* phone = dynamic_cast<platform::LocalPhone*>(&engine.phone());
+        std::function<void()> previousBuzz;
+        if (phone) {
+            previousBuzz = phone->onVibrate;
+            phone->onVibrate = [&, previousBuzz] {
+                vibration.buzz(realNow());
+                if (previousBuzz) previousBuzz();
+            };
+        }
+
+        auto shoot = [&](const std::string& path) {
+            std::string error;
+            if (!SaveRendererPng(w.renderer, path, error)) {
+                std::cerr << "marbletrail: " << error << "\n";
+                exitCode = 1;
+            }
+        };
+        auto drawFrame = [&] {
+            int outW = 0, outH = 0, winW = 0, winH = 0;
+            SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+            SDL_GetWindowSize(w.window, &winW, &winH);
+            translator.setWindow(winW, winH, outW, outH);
+            scene.setShake(vibration.shake(realNow()));
+            scene.draw(engine, outW, outH);
+        };
+
+        long long frame = 0;
+        double last = realNow();
+        bool running = true;
+        while (running) {
+            double frameStart = realNow();
+            {
+                int outW = 0, outH = 0, winW = 0, winH = 0;
+                SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+                SDL_GetWindowSize(w.window, &winW, &winH);
+                translator.setWindow(winW, winH, outW, outH);
+            }
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) {
+                    running = false;
+                } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                    if (!e.key.repeat) toggleFullscreen(w.window);
+                } else {
+                    translator.handle(e, engine.input());
+                }
+            }
+            if (!running) {
+                // Closed by the user: the picture asked for is the frame on screen now.
+                if (!options.screenshot.empty()) {
+                    drawFrame();
+                    shoot(options.screenshot);
+                }
+                break;
+            }
+
+            double now = realNow();
+            double delta = options.fixedDelta > 0.0 ? options.fixedDelta
+                                                    : std::min(now - last, kMaxFrameSeconds);
+            last = now;
+            if (options.beforeFrame) options.beforeFrame(engine);
+            if (engine.scene()) SceneRenderer::SizeCameras(*engine.scene());
+            engine.step(delta);
+            ++frame;
+
+            bool lastFrame = (options.frames >= 0 && frame >= options.frames) ||
+                             engine.phone().quitRequested();
+            drawFrame();
+            if (options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
+                frame % options.screenshotEvery == 0) {
+                shoot(numberedShot(options.screenshotDir, frame));
+            }
+            if (lastFrame && !options.screenshot.empty()) shoot(options.screenshot);
+            SDL_RenderPresent(w.renderer);
+            if (lastFrame) break;
+
+            if (!options.vsync && options.frames < 0) {
+                double spent = realNow() - frameStart;
+                if (spent < kIdleFrameSeconds) SDL_Delay(Uint32((kIdleFrameSeconds - spent) * 1000.0));
+            }
+        }
+
+        if (phone) phone->onVibrate = previousBuzz;
+        // The engine outlives the window; its sounds must not outlive the mixer.
+        engine.setAudio(std::make_unique<platform::NullAudio>());
+    }
+    return exitCode;
+}
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,40 @@
+#pragma once
+// The game's window: runs the engine's frame loop with SDL drawing, input, sound and
+// vibration. The caller registers and loads the first scene before calling RunWindow.
+
+#include <functional>
+#include <string>
+
+namespace mt::platform {
+class Engine;
+}
+
+namespace mt::platform::sdl {
+
+// How the window runs.
+struct WindowOptions {
+    // Frames to run; -1 runs until the window is closed or the game quits.
+    long long frames = -1;
+    // A PNG of the last frame drawn, written when the loop ends.
+    std::string screenshot;
+    // Every this many frames (0: never) a PNG goes to screenshotDir/frame_NNNNNN.png.
+    int screenshotEvery = 0;
+    std::string screenshotDir;
+    bool vsync = true;
+    // Seconds of game time per frame; 0 uses the real time between frames.
+    double fixedDelta = 0.0;
+    // Starts in borderless fullscreen (F11 toggles it anyway).
+    bool fullscreen = false;
+    std::string title = "Marble Trail";
+    // Called before each engine step (the autopilot presses buttons here).
+    std::function<void(platform::Engine&)> beforeFrame;
+};
+
+// The line printed when no window can be opened.
+inline constexpr const char* kNoDisplayMessage = "marbletrail: no display available (try --headless)";
+
+// Opens the window and runs frames; returns the process exit code (0 on a normal end, 1
+// after printing one line when there is no display or a screenshot could not be written).
+int RunWindow(platform::Engine& engine, const WindowOptions& options);
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,158 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mt::platform::sdl {
+
+namespace {
+constexpr int kChannels = 32;
+constexpr float kSilentDecibels = -80.0f;
+}  // namespace
+
+float SdlAudio::DecibelsToGain(float decibels) {
+    if (decibels <= kSilentDecibels) return 0.0f;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+SdlAudio::SdlAudio() {
+    auto tryOpen = [this] {
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+            startedSubsystem_ = true;
+        }
+        // No format changes allowed: SDL converts, so the synthesised samples fit as they are.
+        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            startedSubsystem_ = false;
+            return false;
+        }
+        return true;
+    };
+    open_ = tryOpen();
+    if (!open_) {
+        // A machine without a sound card still runs the game, silently.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open_ = tryOpen();
+    }
+    if (open_) {
+        Mix_AllocateChannels(kChannels);
+        channelVoice_.assign(kChannels, 0);
+    }
+    for (const std::string& name : SynthClipNames()) clip(name);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : clips_) {
+            if (c.chunk) Mix_FreeChunk(c.chunk);
+        }
+        Mix_CloseAudio();
+    }
+    if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudio::driver() const {
+    const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    return name ? name : "";
+}
+
+SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it != clips_.end()) return &it->second;
+    Clip& c = clips_[std::string(name)];
+    c.pcm = SynthesiseClip(name);
+    if (open_ && !c.pcm.empty()) {
+        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                    static_cast<Uint32>(c.pcm.size() * sizeof(c.pcm[0])));
+    }
+    return &c;
+}
+
+float SdlAudio::groupGain(platform::AudioGroup group) const {
+    auto it = levels_.find(group == platform::AudioGroup::Music ? "musicVol" : "sfxVol");
+    return DecibelsToGain(it == levels_.end() ? 0.0f : it->second);
+}
+
+bool SdlAudio::alive(int voiceId) const {
+    auto it = voices_.find(voiceId);
+    if (it == voices_.end() || it->second.channel < 0) return false;
+    int ch = it->second.channel;
+    return channelVoice_[static_cast<std::size_t>(ch)] == voiceId && Mix_Playing(ch) != 0;
+}
+
+int SdlAudio::playingVoices() const {
+    int n = 0;
+    for (const auto& [id, v] : voices_) n += alive(id) ? 1 : 0;
+    return n;
+}
+
+void SdlAudio::applyVolume(const Voice& v) const {
+    if (v.channel < 0) return;
+    float gain = std::clamp(v.volume * groupGain(v.group), 0.0f, 1.0f);
+    Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop) {
+    Clip* c = clip(name);
+    int id = nextVoice_++;
+    if (!open_ || !c->chunk) return id;
+    std::erase_if(voices_, [this](const auto& entry) { return !alive(entry.first); });
+
+    int channel = -1;
+    for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
+        if (Mix_Playing(static_cast<int>(ch)) == 0) {
+            channel = static_cast<int>(ch);
+            break;
+        }
+    }
+    if (channel < 0) {
+        // Every voice is busy: make room rather than drop the sound.
+        channel = static_cast<int>(channelVoice_.size());
+        Mix_AllocateChannels(channel + kChannels);
+        channelVoice_.resize(channelVoice_.size() + kChannels, 0);
+    }
+    Voice v{channel, group, volume};
+    applyVolume(v);  // before it starts, so it never blips at full volume
+    if (Mix_PlayChannel(channel, c->chunk, loop ? -1 : 0) < 0) return id;
+    channelVoice_[static_cast<std::size_t>(channel)] = id;
+    voices_[id] = v;
+    return id;
+}
+
+int SdlAudio::playOnce(std::string_view name, platform::AudioGroup group, float volume) {
+    return start(name, group, volume, false);
+}
+
+int SdlAudio::playLoop(std::string_view name, platform::AudioGroup group, float volume) {
+    return start(name, group, volume, true);
+}
+
+void SdlAudio::stop(int voice) {
+    if (alive(voice)) {
+        int ch = voices_[voice].channel;
+        Mix_HaltChannel(ch);
+        channelVoice_[static_cast<std::size_t>(ch)] = 0;
+    }
+    voices_.erase(voice);
+}
+
+void SdlAudio::setVoiceVolume(int voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.volume = volume;
+    if (alive(voice)) applyVolume(it->second);
+}
+
+void SdlAudio::setLevel(std::string_view name, float decibels) {
+    levels_[std::string(name)] = decibels;
+    for (const auto& [id, v] : voices_) {
+        if (alive(id)) applyVolume(v);
+    }
+}
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,69 @@
+#pragma once
+// Sound through SDL_mixer. Every clip is synthesised when the backend starts; the two mixer
+// levels ("musicVol", "sfxVol", in decibels, -80 silent) scale the voices of their group.
+// Without a sound device it falls back to SDL's dummy driver, and failing that plays nothing;
+// it never fails the game.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/sdl/SoundSynth.h"
+
+struct Mix_Chunk;
+
+namespace mt::platform::sdl {
+
+class SdlAudio : public platform::AudioBackend {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    int playOnce(std::string_view clip, platform::AudioGroup group, float volume) override;
+    int playLoop(std::string_view clip, platform::AudioGroup group, float volume) override;
+    void stop(int voice) override;
+    void setVoiceVolume(int voice, float volume) override;
+    void setLevel(std::string_view name, float decibels) override;
+
+    // True when sound really goes to a device (or to SDL's dummy driver).
+    bool open() const { return open_; }
+    // The audio driver in use, or empty.
+    std::string driver() const;
+    // Linear gain of a group from its mixer level.
+    float groupGain(platform::AudioGroup group) const;
+    bool hasClip(std::string_view name) const { return clips_.count(std::string(name)) > 0; }
+    // Voices playing now (looping voices included).
+    int playingVoices() const;
+
+    // Decibels to a linear gain; -80 dB and below is silence.
+    static float DecibelsToGain(float decibels);
+
+private:
+    struct Clip {
+        Pcm pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        platform::AudioGroup group = platform::AudioGroup::Sfx;
+        float volume = 1.0f;
+    };
+    Clip* clip(std::string_view name);
+    int start(std::string_view name, platform::AudioGroup group, float volume, bool loop);
+    void applyVolume(const Voice& voice) const;
+    bool alive(int voiceId) const;
+
+    bool open_ = false;
+    bool startedSubsystem_ = false;
+    std::map<std::string, Clip, std::less<>> clips_;
+    std::map<int, Voice> voices_;
+    std::vector<int> channelVoice_;
+    std::map<std::string, float, std::less<>> levels_;
+    int nextVoice_ = 1;
+};
+
+}  // namespace mt::platform::sdl

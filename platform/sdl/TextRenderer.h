@@ -1,0 +1,76 @@
+#pragma once
+// Text in the game's bold sans face (found through fontconfig): rich-text runs of several
+// sizes, word wrapping, alignment, an outline and a soft drop shadow. Rendered blocks are
+// kept as textures and reused while the same text is shown.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/UiText.h"
+
+namespace mt::platform::sdl {
+
+// What to render: the runs and their look.
+struct TextStyle {
+    std::vector<platform::TextRun> runs;
+    platform::Color color{255, 255, 255, 255};
+    platform::Color outline{40, 30, 30, 255};
+    bool hasOutline = true;
+    platform::TextAlign align = platform::TextAlign::Center;
+    bool wrap = true;
+};
+
+class TextRenderer {
+public:
+    // Uses the font file at `fontPath`; an empty path looks one up through fontconfig.
+    // A missing font prints one line to stderr; text is then left out, nothing fails.
+    explicit TextRenderer(SDL_Renderer* renderer, std::string fontPath = "");
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool available() const { return !fontPath_.empty(); }
+    const std::string& fontPath() const { return fontPath_; }
+    // The system's bold sans-serif font file, or empty when there is none.
+    static std::string FindBoldSansFont();
+
+    // Renders a block of text fitted into maxW x maxH logical pixels (0: no limit), drawn at
+    // `scale` output pixels per logical pixel. The caller frees the surface; null when empty.
+    SDL_Surface* renderBlock(const TextStyle& style, float maxW, float maxH, float scale);
+    // Draws text inside a logical rectangle, aligned, vertically centred; alpha from the colour.
+    // `grow` scales the finished block about the rectangle's centre (pops without re-rendering).
+    void draw(const TextStyle& style, platform::Rect rect, float scale,
+              platform::Vec2 grow = {1.0f, 1.0f});
+    // Draws a block centred on a logical point; the runs' sizes are rendered pixels, each
+    // drawn `logicalPerPixel` logical pixels wide (world texts zoom without re-rendering).
+    void drawCentred(const TextStyle& style, platform::Vec2 centre, float logicalPerPixel);
+    // Forgets blocks not drawn for a while; call once per frame.
+    void endFrame();
+    std::size_t cachedBlocks() const { return cache_.size(); }
+    // Blocks rendered since start (tests check that unchanged text is not rendered again).
+    long long blocksRendered() const { return rendered_; }
+
+private:
+    TTF_Font* font(int pixelSize, int outline);
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        long long lastFrame = 0;
+    };
+    Block* cached(const TextStyle& style, float maxW, float maxH, float scale);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    bool ttfStarted_ = false;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::string, Block> cache_;
+    long long frame_ = 0;
+    long long rendered_ = 0;
+};
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,7 @@
+#include "presentation/CameraManagerBehaviour.h"
+
+namespace mt {
+
+void CameraManagerBehaviour::SetCameraType(CameraType cameraType) { _cameraType = cameraType; }
+
+}  // namespace mt

@@ -1,0 +1,52 @@
+#pragma once
+// The pause panel: music and sound toggles, a rating link, quitting, and holding the game still.
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace mt::platform {
+class Animator;
+}
+
+namespace mt {
+
+class AudioManagerBehaviour;
+
+// Open while its object is switched on; the scene's pause button does that.
+class PanelPauseBehaviour : public platform::Component {
+public:
+    // Hold the time scale at 0 while the panel is open.
+    bool isZeroTimeScale = false;
+    AudioManagerBehaviour* _audioManager = nullptr;
+    // The store page's app id for the rating link.
+    std::string appPackageId = "com.marbletrail.game";
+
+    // Finds the audio manager and the panel's own animation controller.
+    void onCreate() override;
+    // Every frame while open: show the toggles, close on the back key, hold the pause.
+    void onUpdate() override;
+    // Runs after the rush control, so a held pause wins over its time scale.
+    int executionOrder() const override { return 1000; }
+
+    // Closes the panel and puts the chosen game speed back.
+    void ExitPausePanelButton();
+    // Music on or off.
+    void MuteMusicButton();
+    // Sound effects on or off.
+    void MuteSFXButton();
+    // Opens the game's page in the app store.
+    void RateButton();
+    // Leaves the match for the menu.
+    void QuitGameplayButton();
+
+    // The address the rating button opens.
+    std::string GetRateUrl() const;
+
+private:
+    platform::Animator* _animator = nullptr;
+    // Set once the match is being left, so the pause no longer holds the clock.
+    bool isQuitting = false;
+};
+
+}  // namespace mt

@@ -1,0 +1,48 @@
+#include "presentation/PanelRollDiceAIController.h"
+
+#include "board/CharacterManagerBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PhaseCheckRollDicePairBehaviour.h"
+#include "match/PhaseRollDiceBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace mt {
+
+PanelRollDiceAIController::PanelRollDiceAIController() {
+    registerOperation("AIRollDice", [this] { AIRollDice(); });
+}
+
+void PanelRollDiceAIController::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
+    _checkRollDicePair = scene().findComponent<PhaseCheckRollDicePairBehaviour>();
+}
+
+void PanelRollDiceAIController::onActivate() {
+    useAI = false;
+    if (!_characterManager) return;
+    const int seat = _characterManager->GetCurrentPlayer();
+    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return;
+    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    if (useAI) invoke("AIRollDice", 1.0);
+}
+
+void PanelRollDiceAIController::AIRollDice() {
+    if (!_rollDice) return;
+    const int x = engine().random().Range(0, 100);
+    RollDiceOutputType kind = RollDiceOutputType::Perfect;
+    const bool pairedThisTurn = _checkRollDicePair && _checkRollDicePair->GetPairedCount() + 1 > 1;
+    if (x <= unluckyChance) {
+        kind = RollDiceOutputType::Unlucky;
+    } else if (x > unluckyChance + perfectChance) {
+        kind = RollDiceOutputType::Random;
+    } else if (cautionsOverluck && pairedThisTurn) {
+        kind = RollDiceOutputType::Random;
+    }
+    const float f = engine().random().Range(0.0f, 1.0f);
+    _rollDice->RandomizeDice(kind, f);
+    _rollDice->SyncRollDiceInput(_rollDice->GetRollDiceInput(), kind);
+}
+
+}  // namespace mt

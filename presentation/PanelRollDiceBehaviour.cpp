@@ -1,0 +1,287 @@
+#include "presentation/PanelRollDiceBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "match/PhaseRollDiceBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "presentation/PanelBehaviour.h"
+
+namespace mt {
+
+namespace {
+
+platform::UiRect* RectOf(platform::Object* holder, const char* name) {
+    platform::Object* o = holder ? holder->findChild(name) : nullptr;
+    return o ? o->getComponent<platform::UiRect>() : nullptr;
+}
+
+// The rectangle's own width, before the pop or squash scale of its object.
+float WidthOf(const platform::UiRect& rect) {
+    const float scale = rect.object().localScale.x;
+    const float w = rect.screenRect().w;
+    return scale != 0.0f ? w / scale : w;
+}
+
+platform::Vec2 CentreOf(const platform::UiRect& rect) {
+    const platform::Rect r = rect.screenRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+}  // namespace
+
+void PanelRollDiceBehaviour::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
+    _panelAnimator = object().getComponent<platform::Animator>();
+    _audioSource = object().getComponent<platform::AudioSource>();
+    _playerUI = object().findChild("Player UI");
+    _playerAnimator = _playerUI ? _playerUI->getComponent<platform::Animator>() : nullptr;
+    for (int i = 0; i < DICE_COUNT; ++i) {
+        platform::Object* die = object().findChild("Dice " + std::to_string(i + 1));
+        _diceAnimators[std::size_t(i)] = die ? die->getComponent<platform::Animator>() : nullptr;
+    }
+    platform::Object* diceText = object().findChild("Dice Text");
+    _diceText = diceText ? diceText->getComponent<platform::UiText>() : nullptr;
+    platform::Object* meter = object().findChild("Roll Dice Meter");
+    _rollDiceMeter = meter ? meter->getComponent<platform::UiRect>() : nullptr;
+}
+
+void PanelRollDiceBehaviour::onActivate() {
+    hasInput = false;
+    isEnded = false;
+    diceMeter = 0.0f;
+    diceMeterStartChance = 0;
+    rollDiceOutputType = RollDiceOutputType::None;
+    isLaidOut = false;
+    if (_playerAnimator && _characterManager) {
+        const int seat = _characterManager->GetCurrentPlayer();
+        if (seat >= 0 && seat < CharacterManagerBehaviour::MAX_PLAYER) {
+            if (const CharacterBehaviour* piece = _characterManager->_characters[std::size_t(seat)]) {
+                _playerAnimator->setInteger("characterType", piece->GetCharacterType());
+            }
+        }
+    }
+}
+
+void PanelRollDiceBehaviour::onFixedUpdate() {
+    HandleInput();
+    HandleText();
+    HandleDiceAnimation();
+    HandleRollDiceMeter();
+    CheckForExit();
+}
+
+bool PanelRollDiceBehaviour::PerfectAvailable() const {
+    return _rollDice && _rollDice->GetPerfectRollDiceIsAvailable();
+}
+
+bool PanelRollDiceBehaviour::IsLiveChild(const platform::Object* child) const {
+    // The effect frees itself after its time, so the pointer is only compared until found live.
+    if (!child) return false;
+    for (std::size_t i = 0; i < object().childCount(); ++i) {
+        if (&object().child(i) == child) return !child->destroyed();
+    }
+    return false;
+}
+
+bool PanelRollDiceBehaviour::HasRolled() const { return _rollDice && _rollDice->GetHasRollDiced(); }
+
+void PanelRollDiceBehaviour::HandleInput() {
+    if (!PanelBehaviour::userCanInput) return;
+    const bool held = engine().input().pointerHeld();
+    if (held && !hasInput) {
+        hasInput = true;
+    } else if (held) {
+        const float speed = diceMeterSpeed;
+        if (isDiceMeterPositive && diceMeter + speed >= METER_UNITS) {
+            isDiceMeterPositive = false;
+            diceMeter -= speed;
+        } else if (diceMeter - speed < 0.0f) {
+            isDiceMeterPositive = true;
+            diceMeter += speed;
+        } else {
+            diceMeter += isDiceMeterPositive ? speed : -speed;
+        }
+    } else if (hasInput && _rollDice && !_rollDice->GetHasRollDiced()) {
+        EndInput();
+    }
+}
+
+void PanelRollDiceBehaviour::HandleText() {
+    if (!_diceText) return;
+    const bool prompt = PanelBehaviour::userCanInput && !hasInput && !HasRolled();
+    _diceText->text = prompt ? defaultDiceText : std::string();
+}
+
+void PanelRollDiceBehaviour::HandleDiceAnimation() {
+    const bool rolling = HasRolled() || hasInput;
+    if (_panelAnimator) _panelAnimator->setBool("rollDice", rolling);
+    if (_playerAnimator) _playerAnimator->setBool("rollDice", rolling);
+    if (!_rollDice) return;
+    for (int i = 0; i < DICE_COUNT; ++i) {
+        if (platform::Animator* die = _diceAnimators[std::size_t(i)]) {
+            die->setInteger("output", _rollDice->GetRollDiceInput()[std::size_t(i)]);
+        }
+    }
+}
+
+void PanelRollDiceBehaviour::HandleRollDiceMeter() {
+    platform::Object* meter = _rollDiceMeter ? &_rollDiceMeter->object() : nullptr;
+    platform::Object* bar = meter && meter->childCount() > 0 ? &meter->child(0) : nullptr;
+    const platform::UiRect* barRect = bar ? bar->getComponent<platform::UiRect>() : nullptr;
+    const float u = barRect ? WidthOf(*barRect) / METER_UNITS : 0.0f;
+
+    // A press already held when the panel opens still gets this attempt's zones.
+    if ((!hasInput || !isLaidOut) && diceMeterStartChance == 0) {
+        isLaidOut = true;
+        if (meter) meter->setActive(PanelBehaviour::userCanInput);
+        const int r = randomChance;
+        const int p = perfectChance;
+        int s = minStartChance;
+        if (useRandomStart) s = engine().random().Range(minStartChance, 100 - r - p);
+        diceMeterStartChance = s;
+        const int h = r / 2;
+        const bool perfect = PerfectAvailable();
+        if (platform::UiRect* random = RectOf(bar, "Random Meter")) {
+            random->anchoredPosition.x = float(s) * u;
+            random->sizeDelta.x = float(r + p) * u;
+        }
+        if (platform::UiRect* pair = RectOf(bar, "Pair Meter")) {
+            if (perfect) {
+                pair->anchoredPosition.x = float(s + h) * u;
+                pair->sizeDelta.x = float(p) * u;
+            } else {
+                pair->anchoredPosition = {0.0f, 0.0f};
+                pair->sizeDelta.x = 0.0f;
+            }
+        }
+        if (platform::UiRect* mark = RectOf(bar, "Perfect Meter")) {
+            mark->anchoredPosition.x = float(s + h + p / 2) * u;
+            mark->object().setActive(perfect);
+        }
+    }
+    if (!HasRolled()) {
+        if (platform::UiRect* arrow = RectOf(bar, "Arrow")) arrow->anchoredPosition.x = diceMeter * u;
+    } else if (!IsLiveChild(textEffect)) {
+        textEffect = nullptr;
+        ShowTextEffect();
+    }
+}
+
+void PanelRollDiceBehaviour::ShowTextEffect() {
+    const RollDiceOutputType kind = _rollDice->GetOutputType();
+    if (kind == RollDiceOutputType::Random) return;
+    const bool doubleSix = CheckForPerfectRollDice();
+    const platform::Template* effect = &_unluckyTextEffect;
+    if (kind == RollDiceOutputType::Perfect) effect = doubleSix ? &_perfectTextEffect : &_pairTextEffect;
+    if (!*effect) return;
+    platform::Object& copy = scene().instantiate(*effect, &object());
+    if (_playerUI && _playerUI->childCount() > 0) {
+        platform::Object& anchor = _playerUI->child(0);
+        copy.setPosition(anchor.position());
+        auto* to = anchor.getComponent<platform::UiRect>();
+        auto* rect = copy.getComponent<platform::UiRect>();
+        if (to && rect) {
+            const platform::Vec2 want = CentreOf(*to);
+            const platform::Vec2 have = CentreOf(*rect);
+            rect->anchoredPosition.x += want.x - have.x;
+            rect->anchoredPosition.y += want.y - have.y;
+        }
+    }
+    textEffect = &copy;
+    engine().destroy(copy, doubleSix ? 4.0 : 2.0);
+}
+
+void PanelRollDiceBehaviour::CheckForExit() {
+    if (!_rollDice || isEnded) return;
+    for (int i = 0; i < DICE_COUNT; ++i) {
+        const platform::Animator* die = _diceAnimators[std::size_t(i)];
+        if (!die) continue;
+        const std::string face = "dice_" + std::to_string(_rollDice->GetRollDiceInput()[std::size_t(i)]);
+        if (die->currentStateName() == face && die->normalizedTime() < die->currentLength() && !isEnded) {
+            isEnded = true;
+            _rollDice->invoke("RollDiceMovePhase", CheckForPerfectRollDice() ? 3.0 : 1.0);
+        }
+    }
+}
+
+RollDiceOutputType PanelRollDiceBehaviour::GetMeterOutputType() const {
+    const float m = diceMeter;
+    const int s = diceMeterStartChance;
+    const int r = randomChance;
+    const int p = perfectChance;
+    const int h = r / 2;
+    if (PerfectAvailable() && m >= float(s + h) && m < float(s + h + p)) return RollDiceOutputType::Perfect;
+    if (m < float(s)) return RollDiceOutputType::Unlucky;
+    if (m >= float(s + r + p)) return RollDiceOutputType::Unlucky;
+    return RollDiceOutputType::Random;
+}
+
+void PanelRollDiceBehaviour::EndInput() {
+    if (_audioSource) _audioSource->stopLoop();
+    rollDiceOutputType = GetMeterOutputType();
+    if (!_rollDice) return;
+    if (notForceOutputType != RollDiceOutputType::None && notForceOutputType == rollDiceOutputType) {
+        _rollDice->RollDicePhase();
+        return;
+    }
+    const float f = GenerateOutputTypeChance(rollDiceOutputType);
+    _rollDice->RandomizeDice(rollDiceOutputType, f);
+    _rollDice->SyncRollDiceInput(_rollDice->GetRollDiceInput(), rollDiceOutputType);
+}
+
+float PanelRollDiceBehaviour::GenerateOutputTypeChance(RollDiceOutputType outputType) const {
+    const float m = diceMeter;
+    const float s = float(diceMeterStartChance);
+    const float r = float(randomChance);
+    const float p = float(perfectChance);
+    const float h = float(randomChance / 2);
+    const float halfR = r / 2.0f;
+    float f = 0.0f;
+    switch (outputType) {
+        case RollDiceOutputType::Random:
+            if (!PerfectAvailable()) {
+                f = (m - s) / (r + p);
+            } else if (m < s + halfR) {
+                f = (m - s) / halfR * 0.5f;
+            } else {
+                f = (m - (s + h + p)) / halfR * 0.5f + 0.5f;
+            }
+            break;
+        case RollDiceOutputType::Perfect: f = (m - (s + halfR)) / p; break;
+        case RollDiceOutputType::Unlucky:
+            if (m < s) {
+                f = m / s * 0.5f;
+            } else {
+                f = (m - (s + r + p)) / (100.0f - (s + r + p)) * 0.5f + 0.5f;
+            }
+            break;
+        default: return 0.0f;
+    }
+    // An odd random width leaves the outer random part wider than its half; a fraction past
+    // either end would find no row of the dice table and give a die of 0.
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+bool PanelRollDiceBehaviour::CheckForPerfectRollDice() const {
+    if (!_rollDice) return false;
+    for (int v : _rollDice->GetRollDiceInput()) {
+        if (v != PhaseRollDiceBehaviour::MAX_DICE) return false;
+    }
+    return true;
+}
+
+void PanelRollDiceBehaviour::PlaySound(const std::string& clip) {
+    if (!_audioSource) return;
+    _audioSource->clip = clip;
+    _audioSource->playLoop();
+}
+
+}  // namespace mt

@@ -1,0 +1,205 @@
+#include "presentation/UIGameplayScreenBehaviour.h"
+
+#include <memory>
+#include <string>
+
+#include "board/CharacterBehaviour.h"
+#include "core/MatchLog.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiText.h"
+#include "presentation/PanelRollDiceBehaviour.h"
+
+// The other panels are picked up as soon as their subsystems provide them.
+#if __has_include("cards/PanelSelectTargetBehaviour.h")
+#include "cards/PanelSelectTargetBehaviour.h"
+#define MT_HAVE_SELECT_TARGET_PANEL 1
+#endif
+#if __has_include("cards/PanelUseCardBehaviour.h")
+#include "cards/PanelUseCardBehaviour.h"
+#define MT_HAVE_USE_CARD_PANEL 1
+#endif
+#if __has_include("cards/PanelChooseCardBehaviour.h")
+#include "cards/PanelChooseCardBehaviour.h"
+#define MT_HAVE_CHOOSE_CARD_PANEL 1
+#endif
+#if __has_include("battle/PanelBattleBehaviour.h")
+#include "battle/PanelBattleBehaviour.h"
+#define MT_HAVE_BATTLE_PANEL 1
+#endif
+#if __has_include("match/PanelWinBehaviour.h")
+#include "match/PanelWinBehaviour.h"
+#define MT_HAVE_WIN_PANEL 1
+#endif
+#if __has_include("match/PanelPlayerHUDBehaviour.h")
+#include "match/PanelPlayerHUDBehaviour.h"
+#define MT_HAVE_PLAYER_HUD 1
+#endif
+
+namespace mt {
+
+namespace {
+
+template <class T>
+T* FirstBelow(const platform::Object& root) {
+    auto found = root.getComponentsInChildren<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+// Log lines stay one line long.
+std::string OneLine(std::string s) {
+    for (char& c : s) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return s;
+}
+
+platform::UiText* TextOf(platform::Object* holder) {
+    if (!holder) return nullptr;
+    if (auto* text = holder->getComponent<platform::UiText>()) return text;
+    auto below = holder->getComponentsInChildren<platform::UiText>();
+    return below.empty() ? nullptr : below.front();
+}
+
+void SetText(platform::Object* holder, const std::string& text) {
+    if (auto* t = TextOf(holder)) t->text = text;
+}
+
+}  // namespace
+
+void UIGameplayScreenBehaviour::onCreate() {
+    const platform::Object& root = object();
+#ifdef MT_HAVE_SELECT_TARGET_PANEL
+    _selectTarget = FirstBelow<PanelSelectTargetBehaviour>(root);
+#endif
+#ifdef MT_HAVE_USE_CARD_PANEL
+    _useCard = FirstBelow<PanelUseCardBehaviour>(root);
+#endif
+    _rollDice = FirstBelow<PanelRollDiceBehaviour>(root);
+#ifdef MT_HAVE_BATTLE_PANEL
+    _battle = FirstBelow<PanelBattleBehaviour>(root);
+#endif
+#ifdef MT_HAVE_CHOOSE_CARD_PANEL
+    _chooseCard = FirstBelow<PanelChooseCardBehaviour>(root);
+#endif
+#ifdef MT_HAVE_WIN_PANEL
+    _win = FirstBelow<PanelWinBehaviour>(root);
+#endif
+#ifdef MT_HAVE_PLAYER_HUD
+    _playerHUD = FirstBelow<PanelPlayerHUDBehaviour>(root);
+#endif
+}
+
+platform::Object* UIGameplayScreenBehaviour::PanelObject(GameplayPanel panel) const {
+    const platform::Component* c = nullptr;
+    switch (panel) {
+        case GameplayPanel::SelectTargetPanel: c = _selectTarget; break;
+        case GameplayPanel::UseCardPanel: c = _useCard; break;
+        case GameplayPanel::RollDicePanel: c = _rollDice; break;
+        case GameplayPanel::BattlePanel: c = _battle; break;
+        case GameplayPanel::ChooseCardPanel: c = _chooseCard; break;
+        case GameplayPanel::WinPanel: c = _win; break;
+        default: break;
+    }
+    return c ? &c->object() : nullptr;
+}
+
+void UIGameplayScreenBehaviour::DiactivatePanel() {
+    for (GameplayPanel p : {GameplayPanel::SelectTargetPanel, GameplayPanel::UseCardPanel,
+                            GameplayPanel::RollDicePanel, GameplayPanel::BattlePanel,
+                            GameplayPanel::ChooseCardPanel, GameplayPanel::WinPanel}) {
+        if (platform::Object* o = PanelObject(p)) o->setActive(false);
+    }
+}
+
+void UIGameplayScreenBehaviour::ActivatePanel(GameplayPanel panel) {
+    _currentPanel = panel;
+    if (platform::Object* o = PanelObject(panel)) o->setActive(true);
+}
+
+void UIGameplayScreenBehaviour::ChangePanel(GameplayPanel panel) {
+    DiactivatePanel();
+    ActivatePanel(panel);
+}
+
+int UIGameplayScreenBehaviour::CharacterTypeOf(const CharacterBehaviour& character) {
+    return character.GetCharacterType();
+}
+
+void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, bool isVisible,
+                                              bool isUseSpecial, bool ownSpecial,
+                                              const std::string& titleStr) {
+    MatchLog::Write("card " + std::to_string(cardType) + " " + OneLine(titleStr) +
+                    (ownSpecial ? " (exclusive)" : ""));
+    if (!_showCardTemplate) return;
+    platform::Object& copy = scene().instantiate(_showCardTemplate, &object());
+    auto* root = copy.getComponent<platform::Animator>();
+    if (root) root->setBool("isUseSpecial", isUseSpecial);
+    if (platform::Object* cardUI = copy.findChild("Card UI")) {
+        if (auto* a = cardUI->getComponent<platform::Animator>()) {
+            a->setInteger("cardType", cardType);
+            a->setBool("isVisible", isVisible);
+        }
+    }
+    SetText(copy.findChild("Title Text"), titleStr);
+    double life = showCardDelay;
+    if (ownSpecial) {
+        if (platform::Object* playerUI = copy.findChild("Player UI")) {
+            if (auto* a = playerUI->getComponent<platform::Animator>()) {
+                a->setInteger("characterType", characterType);
+                a->setTrigger("win");
+            }
+        }
+        if (root) root->setBool("isExclusive", true);
+        life = showCardExclusiveDelay;
+    }
+    engine().destroy(copy, life);
+}
+
+void UIGameplayScreenBehaviour::ShowNotification(const std::string& title, const std::string& desc) {
+    MatchLog::Write("notify " + OneLine(title) + ": " + OneLine(desc));
+    if (!_notificationTemplate) return;
+    platform::Object& copy = scene().instantiate(_notificationTemplate, &object());
+    if (copy.childCount() > 0) {
+        platform::Object& body = copy.child(0);
+        SetText(body.findChild("Title Text"), title);
+        SetText(body.findChild("Desc Text"), desc);
+    }
+    engine().destroy(copy, notificationDelay);
+}
+
+void UIGameplayScreenBehaviour::ShowText(const std::string& textStr) {
+    MatchLog::Write("text " + OneLine(textStr));
+    if (!_effectTextTemplate) return;
+    platform::Object& copy = scene().instantiate(_effectTextTemplate, &object());
+    SetText(&copy, textStr);
+    engine().destroy(copy, showTextDelay);
+}
+
+bool UIGameplayScreenBehaviour::IsLiveChild(const platform::Object* child) const {
+    if (!child) return false;
+    for (std::size_t i = 0; i < object().childCount(); ++i) {
+        if (&object().child(i) == child) return !child->destroyed();
+    }
+    return false;
+}
+
+void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
+    if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
+    if (canRush && rushPanel) {
+        const bool rushing = engine().timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
+        platform::Object* backPlate = rushPanel->findChild("BackPlate");
+        if (backPlate && backPlate->childCount() > 0) {
+            SetText(&backPlate->child(0), rushing ? rushStr : holdToRushStr);
+        }
+    } else if (canRush) {
+        if (_rushPanelTemplate) rushPanel = &scene().instantiate(_rushPanelTemplate, &object());
+    } else if (rushPanel) {
+        engine().destroy(*rushPanel);
+        rushPanel = nullptr;
+    }
+}
+
+}  // namespace mt

@@ -1,0 +1,99 @@
+#include "progression/Achievement.h"
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "match/GameplayManagerBehaviour.h"
+#include "progression/ProfileData.h"
+
+namespace mt {
+
+namespace {
+
+platform::GameServices* boundServices = nullptr;
+
+// Lets the counter grow as far as an int holds without the percentage wrapping round.
+int Percent(int count, int divisor) {
+    std::int64_t value = static_cast<std::int64_t>(count) * 100 / divisor;
+    return static_cast<int>(value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : value));
+}
+
+void Unlock(const char* id) {
+    if (boundServices) boundServices->unlockAchievement(id);
+}
+
+bool IsHumanSeat(int playerId) {
+    if (playerId < 0 || playerId >= GameplayManagerBehaviour::MAX_PLAYER) return false;
+    return !GameplayManagerBehaviour::playerIsBot[static_cast<std::size_t>(playerId)];
+}
+
+}  // namespace
+
+void Achievement::SetServices(platform::GameServices& services) {
+    boundServices = &services;
+}
+
+void Achievement::UnbindServices() {
+    boundServices = nullptr;
+}
+
+platform::GameServices* Achievement::GetServices() {
+    return boundServices;
+}
+
+// The platform counts in steps, while the game states where the progress stands, so only the
+// missing steps are sent.
+void Achievement::ReportProgress(const char* id, int value) {
+    if (!boundServices) return;
+    int steps = value - boundServices->progress(id);
+    if (steps > 0) boundServices->incrementAchievement(id, steps);
+}
+
+void Achievement::UpdateGameStats() {
+    if (GameplayManagerBehaviour::isCampaign) {
+        Unlock("lets_go_to_the_school");
+        return;
+    }
+    ProfileData::achievement_multiplayer_play_count += 1;
+    ProfileData::SaveAchievementData();
+    int count = ProfileData::achievement_multiplayer_play_count;
+    ReportProgress("lets_play_together", Percent(count, 5));
+    ReportProgress("lets_play_together_2", Percent(count, 10));
+}
+
+void Achievement::UpdateRollDiceStats(int playerId, bool isPaired) {
+    if (isPaired && GameplayManagerBehaviour::isCampaign &&
+        playerId == GameplayManagerBehaviour::playerIdTurn) {
+        Unlock("why_the_dice_is_cube");
+    }
+}
+
+void Achievement::UpdateWinStats(bool isWin, int turnCount) {
+    if (GameplayManagerBehaviour::isCampaign) {
+        Unlock(isWin ? "mommy_i_win_yeaaay" : "i_lose_because_youre_cheating");
+    }
+    Unlock(turnCount < 30 ? "im_speedrunner" : "its_really_tough_competition");
+}
+
+void Achievement::UpdateCardUsed(int playerId, int cardType, bool isUseSpecial) {
+    if (!isUseSpecial || !IsHumanSeat(playerId)) return;
+    switch (cardType) {
+        case 4:
+            Unlock("secret_ninjutsu");
+            break;
+        case 6:
+            Unlock("anyone_want_snack");
+            break;
+        case 8:
+            Unlock("dont_forget_to_pay_debt");
+            break;
+        case 10:
+            Unlock("lets_play_skipping_rope");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace mt

@@ -1,0 +1,192 @@
+#include "progression/ProfileData.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/PreferenceStore.h"
+
+namespace mt {
+
+float ProfileData::settings_music = 0.0f;
+float ProfileData::settings_sfx = 0.0f;
+std::array<bool, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
+std::array<int, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
+std::array<bool, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
+std::array<bool, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_unlocked{};
+std::array<int, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_level{};
+std::array<int, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_campaign_lastMapUnlocked{};
+int ProfileData::profile_coin = 0;
+int ProfileData::profile_campaign_playerId = 0;
+int ProfileData::profile_campaign_lastMap = 0;
+std::array<int, ProfileData::MAX_PLAYER> ProfileData::profile_campaign_lastCharacters{};
+int ProfileData::achievement_multiplayer_play_count = 0;
+
+namespace {
+
+platform::PreferenceStore* boundStore = nullptr;
+
+constexpr std::string_view kTrue = "True";
+constexpr std::string_view kFalse = "False";
+
+std::string Key(std::string_view prefix, int index) {
+    return std::string(prefix) + std::to_string(index);
+}
+
+// Maps 0, 4 and 8 open with a storyline still to be seen; every other map counts as seen.
+bool StorylineDoneByDefault(int map) {
+    return map != 0 && map != 4 && map != 8;
+}
+
+// With no store bound every read answers its default, exactly as an empty store would.
+int ReadInt(std::string_view key, int fallback) {
+    return boundStore ? boundStore->getInt(key, fallback) : fallback;
+}
+
+float ReadFloat(std::string_view key, float fallback) {
+    return boundStore ? boundStore->getFloat(key, fallback) : fallback;
+}
+
+// Only the exact string "True" is true: "true" or "1" written by anything else reads false.
+bool ReadBool(std::string_view key, bool fallback) {
+    std::string_view fallbackText = fallback ? kTrue : kFalse;
+    if (!boundStore) return fallbackText == kTrue;
+    return boundStore->getString(key, fallbackText) == kTrue;
+}
+
+void WriteBool(std::string_view key, bool value) {
+    boundStore->setString(key, value ? kTrue : kFalse);
+}
+
+// Other screens index arrays with these values, so one outside what the game writes is pulled
+// back into range instead of reaching them.
+int Clamped(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
+
+// An identifier outside its range carries no meaning to keep; the key's default stands in.
+int InRangeOr(int value, int low, int high, int fallback) {
+    return value < low || value > high ? fallback : value;
+}
+
+}  // namespace
+
+void ProfileData::SetStore(platform::PreferenceStore& store) {
+    boundStore = &store;
+}
+
+void ProfileData::UnbindStore() {
+    boundStore = nullptr;
+}
+
+platform::PreferenceStore* ProfileData::GetStore() {
+    return boundStore;
+}
+
+void ProfileData::ResetData() {
+    settings_music = 0.0f;
+    settings_sfx = 0.0f;
+    map_unlocked.fill(false);
+    map_win_difficulty.fill(0);
+    map_storyline_done.fill(false);
+    character_unlocked.fill(false);
+    character_level.fill(0);
+    character_campaign_lastMapUnlocked.fill(0);
+    profile_coin = 0;
+    profile_campaign_playerId = 0;
+    profile_campaign_lastMap = 0;
+    profile_campaign_lastCharacters.fill(0);
+    achievement_multiplayer_play_count = 0;
+}
+
+void ProfileData::SaveSettingsData() {
+    if (!boundStore) return;
+    boundStore->setFloat("settings_music", settings_music);
+    boundStore->setFloat("settings_sfx", settings_sfx);
+    boundStore->save();
+}
+
+void ProfileData::LoadSettingsData() {
+    settings_music = ReadFloat("settings_music", 0.0f);
+    settings_sfx = ReadFloat("settings_sfx", 0.0f);
+}
+
+void ProfileData::SaveMapData() {
+    if (!boundStore) return;
+    for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        WriteBool(Key("map_unlocked", i), map_unlocked[at]);
+        boundStore->setInt(Key("map_win_difficulty", i), map_win_difficulty[at]);
+        WriteBool(Key("map_storyline_done", i), map_storyline_done[at]);
+    }
+    boundStore->save();
+}
+
+void ProfileData::LoadMapData() {
+    for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        map_unlocked[at] = ReadBool(Key("map_unlocked", i), i < INITIAL_AVAILABLE_MAP);
+        map_win_difficulty[at] = ReadInt(Key("map_win_difficulty", i), 0);
+        map_storyline_done[at] = ReadBool(Key("map_storyline_done", i), StorylineDoneByDefault(i));
+    }
+}
+
+void ProfileData::SaveCharacterData() {
+    if (!boundStore) return;
+    for (int i = 0; i < AVAILABLE_CHARACTER; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        WriteBool(Key("character_unlocked", i), character_unlocked[at]);
+        boundStore->setInt(Key("character_level", i), character_level[at]);
+        boundStore->setInt(Key("character_campaign_lastMapUnlocked", i),
+                           character_campaign_lastMapUnlocked[at]);
+    }
+    boundStore->save();
+}
+
+void ProfileData::LoadCharacterData() {
+    for (int i = 0; i < AVAILABLE_CHARACTER; ++i) {
+        auto at = static_cast<std::size_t>(i);
+        character_unlocked[at] =
+            ReadBool(Key("character_unlocked", i), i < INITIAL_AVAILABLE_CHARACTER);
+        character_level[at] =
+            Clamped(ReadInt(Key("character_level", i), 0), 0, MAX_CHARACTER_LEVEL - 1);
+        character_campaign_lastMapUnlocked[at] = Clamped(
+            ReadInt(Key("character_campaign_lastMapUnlocked", i), 0), 0, AVAILABLE_CAMPAIGN_MAP);
+    }
+}
+
+void ProfileData::SaveProfileData() {
+    if (!boundStore) return;
+    boundStore->setInt("profile_coin", profile_coin);
+    boundStore->setInt("profile_campaign_playerId", profile_campaign_playerId);
+    boundStore->setInt("profile_campaign_lastMap", profile_campaign_lastMap);
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        boundStore->setInt(Key("profile_campaign_lastCharacter", i),
+                           profile_campaign_lastCharacters[static_cast<std::size_t>(i)]);
+    }
+    boundStore->save();
+}
+
+void ProfileData::LoadProfileData() {
+    profile_coin = ReadInt("profile_coin", 0);
+    profile_campaign_playerId =
+        InRangeOr(ReadInt("profile_campaign_playerId", 0), 0, MAX_PLAYER - 1, 0);
+    profile_campaign_lastMap =
+        Clamped(ReadInt("profile_campaign_lastMap", 0), 0, AVAILABLE_CAMPAIGN_MAP);
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        profile_campaign_lastCharacters[static_cast<std::size_t>(i)] = InRangeOr(
+            ReadInt(Key("profile_campaign_lastCharacter", i), i), 0, AVAILABLE_CHARACTER - 1, i);
+    }
+}
+
+void ProfileData::SaveAchievementData() {
+    if (!boundStore) return;
+    boundStore->setInt("achievement_multiplayer_play_count", achievement_multiplayer_play_count);
+    boundStore->save();
+}
+
+void ProfileData::LoadAchievementData() {
+    achievement_multiplayer_play_count = ReadInt("achievement_multiplayer_play_count", 0);
+}
+
+}  // namespace mt

@@ -1,0 +1,72 @@
+#pragma once
+// The one player profile of the installation. It lives in class-wide fields that the rest of the
+// game reads and writes directly, and goes to the preference store one group at a time.
+
+#include <array>
+
+#include "match/GameplayManagerBehaviour.h"
+
+namespace mt::platform {
+class PreferenceStore;
+}
+
+namespace mt {
+
+// Audio settings, map and character progress, coins, the saved campaign and one counter.
+class ProfileData {
+public:
+    static constexpr int AVAILABLE_CAMPAIGN_MAP = GameplayManagerBehaviour::AVAILABLE_CAMPAIGN_MAP;
+    static constexpr int AVAILABLE_CHARACTER = GameplayManagerBehaviour::AVAILABLE_CHARACTER;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
+    static constexpr int MAX_CHARACTER_LEVEL = GameplayManagerBehaviour::MAX_CHARACTER_LEVEL;
+    // Maps below this index are open on a new profile.
+    static constexpr int INITIAL_AVAILABLE_MAP = 1;
+    // Character types below this index are open on a new profile.
+    static constexpr int INITIAL_AVAILABLE_CHARACTER = 4;
+
+    static float settings_music;
+    static float settings_sfx;
+    static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked;
+    static std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty;
+    static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done;
+    static std::array<bool, AVAILABLE_CHARACTER> character_unlocked;
+    static std::array<int, AVAILABLE_CHARACTER> character_level;
+    static std::array<int, AVAILABLE_CHARACTER> character_campaign_lastMapUnlocked;
+    static int profile_coin;
+    static int profile_campaign_playerId;
+    static int profile_campaign_lastMap;
+    static std::array<int, MAX_PLAYER> profile_campaign_lastCharacters;
+    static int achievement_multiplayer_play_count;
+
+    // Binds the store every load and save goes to; it must outlive its use here.
+    static void SetStore(platform::PreferenceStore& store);
+    // Unbinds the store: loads then read the new-profile defaults and saves write nothing.
+    static void UnbindStore();
+    // The bound store, or null.
+    static platform::PreferenceStore* GetStore();
+    // Puts every field back to its value before the first load (tests start from it).
+    static void ResetData();
+
+    // Writes the two audio levels, then commits.
+    static void SaveSettingsData();
+    // Reads the two audio levels.
+    static void LoadSettingsData();
+    // Writes all 27 map keys, then commits.
+    static void SaveMapData();
+    // Reads the unlock, difficulty and storyline entries of every map.
+    static void LoadMapData();
+    // Writes all 18 character keys, then commits.
+    static void SaveCharacterData();
+    // Reads the unlock, level and campaign progress of every character.
+    static void LoadCharacterData();
+    // Writes the coins and the saved campaign, then commits.
+    static void SaveProfileData();
+    // Reads the coins and the saved campaign.
+    static void LoadProfileData();
+    // Writes the match counter, then commits.
+    static void SaveAchievementData();
+    // Reads the match counter.
+    static void LoadAchievementData();
+};
+
+}  // namespace mt

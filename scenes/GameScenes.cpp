@@ -1,0 +1,451 @@
+#include "scenes/GameScenes.h"
+
+#include <charconv>
+#include <memory>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "board/GameplaySpriteOrderController.h"
+#include "board/MapBehaviour.h"
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelSelectTargetBehaviour.h"
+#include "cards/PanelUseCardAIController.h"
+#include "cards/PanelUseCardBehaviour.h"
+#include "cards/PhaseDiscardCardBehaviour.h"
+#include "cards/PhaseTakeCardBehaviour.h"
+#include "cards/PhaseUseCardActionBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
+#include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "frontend/AudioManagerBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PhaseBehaviour.h"
+#include "match/PhaseCheckBattleBehaviour.h"
+#include "match/PhaseCheckCheckpointBehaviour.h"
+#include "match/PhaseCheckKOBehaviour.h"
+#include "match/PhaseCheckRollDicePairBehaviour.h"
+#include "match/PhaseCheckStatesBehaviour.h"
+#include "match/PhaseCheckTeleportBehaviour.h"
+#include "match/PhaseCheckTeleportMoveBehaviour.h"
+#include "match/PhaseNetworkBehaviour.h"
+#include "match/PhaseNextPlayerBehaviour.h"
+#include "match/PhaseRollDiceBehaviour.h"
+#include "match/PhaseRollDiceMoveBehaviour.h"
+#include "match/PhaseWinBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Phone.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "presentation/CameraManagerBehaviour.h"
+#include "presentation/PanelBehaviour.h"
+#include "presentation/PanelPauseBehaviour.h"
+#include "presentation/PanelRollDiceAIController.h"
+#include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/UIGameplayScreenBehaviour.h"
+#include "scenes/CharacterTemplates.h"
+#include "scenes/MapBuilder.h"
+#include "scenes/StateTemplates.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::Scene;
+using platform::UiRect;
+using platform::Vec2;
+
+namespace {
+
+// The screen's colours and sizes, shared by every panel so the match reads as one piece.
+namespace look {
+const platform::Color kPanel{255, 246, 226, 240};
+const platform::Color kButton{255, 196, 84, 255};
+const platform::Color kInk{60, 42, 30, 255};
+const platform::Color kWhite{255, 255, 255, 255};
+constexpr int kTitleSize = 44;
+constexpr int kBodySize = 28;
+constexpr int kSmallSize = 20;
+}  // namespace look
+
+Object& Child(Object& parent, const std::string& name) { return parent.createChild(name); }
+
+UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+    auto& r = o.addComponent<UiRect>();
+    r.place(anchor, pivot, pos, size);
+    return r;
+}
+
+platform::UiText& Text(Object& o, const std::string& text, int size, platform::Color color = look::kWhite) {
+    auto& t = o.addComponent<platform::UiText>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+platform::UiImage& Image(Object& o, const std::string& picture, platform::Color color = look::kWhite) {
+    auto& i = o.addComponent<platform::UiImage>();
+    i.picture = picture;
+    i.color = color;
+    return i;
+}
+
+// A text that pops up in the middle of the screen and removes itself.
+platform::Template EffectTextTemplate(int size) {
+    return [size] {
+        auto o = std::make_unique<Object>("Effect Text");
+        Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
+        Text(*o, "", size);
+        return o;
+    };
+}
+
+platform::Template NotificationTemplate() {
+    return [] {
+        auto o = std::make_unique<Object>("Notification");
+        Rect(*o, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {620, 130});
+        auto& box = Child(*o, "Box");
+        box.addComponent<UiRect>().stretch();
+        Image(box, "ui.panel", look::kPanel);
+        auto& title = Child(box, "Title Text");
+        Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 10}, {580, 50});
+        Text(title, "", look::kBodySize, look::kInk).hasOutline = false;
+        auto& desc = Child(box, "Desc Text");
+        Rect(desc, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 62}, {580, 56});
+        Text(desc, "", look::kSmallSize, look::kInk).hasOutline = false;
+        return o;
+    };
+}
+
+platform::Template ShowCardTemplate() {
+    return [] {
+        auto o = std::make_unique<Object>("Show Card");
+        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {260, 360});
+        o->addComponent<platform::Animator>();
+        auto& card = Child(*o, "Card UI");
+        card.addComponent<UiRect>().stretch(0, 50, 0, 0);
+        Image(card, "ui.card");
+        card.addComponent<platform::Animator>();
+        auto& title = Child(*o, "Title Text");
+        Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {400, 50});
+        Text(title, "", look::kBodySize);
+        auto& player = Child(*o, "Player UI");
+        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {0, -40}, {120, 120});
+        player.addComponent<platform::Animator>();
+        return o;
+    };
+}
+
+platform::Template RushPanelTemplate() {
+    return [] {
+        auto o = std::make_unique<Object>("Rush Panel");
+        Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {360, 64});
+        auto& plate = Child(*o, "BackPlate");
+        plate.addComponent<UiRect>().stretch();
+        Image(plate, "ui.panel", platform::Color{40, 30, 30, 170});
+        auto& text = Child(plate, "Text");
+        text.addComponent<UiRect>().stretch();
+        Text(text, "", look::kBodySize);
+        return o;
+    };
+}
+
+struct PhaseSpec {
+    GameplayPhase phase;
+    GameplayPanel panel;
+    CameraType camera;
+};
+
+// Which panel and camera mode every phase uses; the panels that end a phase by a choice are
+// shown in exactly the phases that wait for that choice.
+const PhaseSpec kPhases[kGameplayPhaseCount] = {
+    {GameplayPhase::CheckStates, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::UseCard, GameplayPanel::UseCardPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::UseCard_SelectTarget, GameplayPanel::SelectTargetPanel, CameraType::AllPlayer},
+    {GameplayPhase::UseCard_Action, GameplayPanel::NoPanel, CameraType::UseCard},
+    {GameplayPhase::RollDice, GameplayPanel::RollDicePanel, CameraType::CurrentPlayer},
+    {GameplayPhase::RollDice_Move, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::CheckBattle, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::CheckBattle_Battle, GameplayPanel::BattlePanel, CameraType::Battle},
+    {GameplayPhase::CheckTeleport, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::CheckTeleport_Move, GameplayPanel::NoPanel, CameraType::CheckTeleportMove},
+    {GameplayPhase::CheckCheckpoint, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::CheckKO, GameplayPanel::NoPanel, CameraType::CheckKO},
+    {GameplayPhase::CheckRollDicePair, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::TakeCard, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::DiscardCard, GameplayPanel::ChooseCardPanel, CameraType::CurrentPlayer},
+    {GameplayPhase::NextPlayer, GameplayPanel::NoPanel, CameraType::AllPlayer},
+    {GameplayPhase::Win, GameplayPanel::WinPanel, CameraType::AllPlayer},
+};
+
+bool UsesHandOff(GameplayPhase p) {
+    return p == GameplayPhase::UseCard || p == GameplayPhase::UseCard_SelectTarget ||
+           p == GameplayPhase::RollDice || p == GameplayPhase::DiscardCard;
+}
+
+void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameContent& content) {
+    switch (phase) {
+        case GameplayPhase::CheckStates: o.addComponent<PhaseCheckStatesBehaviour>(); break;
+        case GameplayPhase::UseCard: o.addComponent<PhaseUseCardBehaviour>(); break;
+        case GameplayPhase::UseCard_SelectTarget: o.addComponent<PhaseUseCardSelectTargetBehaviour>(); break;
+        case GameplayPhase::UseCard_Action: o.addComponent<PhaseUseCardActionBehaviour>(); break;
+        case GameplayPhase::RollDice:
+            o.addComponent<PhaseRollDiceBehaviour>().diceOutputTypes = content.dice.diceOutputTypes;
+            break;
+        case GameplayPhase::RollDice_Move: o.addComponent<PhaseRollDiceMoveBehaviour>(); break;
+        case GameplayPhase::CheckBattle: o.addComponent<PhaseCheckBattleBehaviour>(); break;
+        case GameplayPhase::CheckBattle_Battle: o.addComponent<PhaseCheckBattleBattleBehaviour>(); break;
+        case GameplayPhase::CheckTeleport: o.addComponent<PhaseCheckTeleportBehaviour>(); break;
+        case GameplayPhase::CheckTeleport_Move: o.addComponent<PhaseCheckTeleportMoveBehaviour>(); break;
+        case GameplayPhase::CheckCheckpoint: o.addComponent<PhaseCheckCheckpointBehaviour>(); break;
+        case GameplayPhase::CheckKO: o.addComponent<PhaseCheckKOBehaviour>(); break;
+        case GameplayPhase::CheckRollDicePair:
+            o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState =
+                StateTemplates::Overluck(content.states);
+            break;
+        case GameplayPhase::TakeCard:
+            // Drawing cards joins the turn once the deck is part of the match.
+            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
+            break;
+        case GameplayPhase::DiscardCard: o.addComponent<PhaseDiscardCardBehaviour>(); break;
+        case GameplayPhase::NextPlayer: o.addComponent<PhaseNextPlayerBehaviour>(); break;
+        case GameplayPhase::Win: o.addComponent<PhaseWinBehaviour>(); break;
+    }
+}
+
+void BuildPhases(Object& root, const content::GameContent& content) {
+    for (const PhaseSpec& spec : kPhases) {
+        Object& o = Child(root, GameplayPhaseName(spec.phase));
+        auto& pb = o.addComponent<PhaseBehaviour>();
+        pb.phaseName = GameplayPhaseName(spec.phase);
+        pb._usePanel = spec.panel;
+        pb._cameraType = spec.camera;
+        AddPhaseComponent(o, spec.phase, content);
+        if (UsesHandOff(spec.phase)) o.addComponent<PhaseNetworkBehaviour>();
+        o.setActive(false);
+    }
+}
+
+// A panel: anchored at the bottom, hidden until its phase asks for it.
+Object& Panel(Object& canvas, const std::string& name, Vec2 size) {
+    Object& p = Child(canvas, name);
+    Rect(p, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -16}, size);
+    p.addComponent<PanelBehaviour>().panelName = name;
+    p.setActive(false);
+    return p;
+}
+
+// A die shows its face as soon as the roll phase has chosen it, and clears for the next roll.
+platform::AnimatorGraph DiceGraph() {
+    using Op = platform::AnimatorCondition::Op;
+    platform::AnimatorGraph g;
+    g.states.push_back({"idle", 1.0f, true, ""});
+    for (int face = 1; face <= 6; ++face) {
+        std::string name = "dice_" + std::to_string(face);
+        g.states.push_back({name, 0.5f, false, ""});
+        g.transitions.push_back({"idle", name, {{"output", Op::Equals, float(face)}}, false});
+        g.transitions.push_back({name, "idle", {{"output", Op::NotEquals, float(face)}}, false});
+    }
+    return g;
+}
+
+void BuildRollDicePanel(Object& canvas) {
+    Object& p = Panel(canvas, "Roll Dice Panel", {760, 230});
+    Image(p, "ui.panel", look::kPanel);
+    p.addComponent<platform::Animator>();
+    p.addComponent<platform::AudioSource>();
+    p.addComponent<PanelRollDiceBehaviour>();
+    p.addComponent<PanelRollDiceAIController>();
+    auto& player = Child(p, "Player UI");
+    Rect(player, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 120});
+    player.addComponent<platform::Animator>();
+    for (int i = 0; i < 2; ++i) {
+        auto& die = Child(p, "Dice " + std::to_string(i + 1));
+        Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -40}, {76, 76});
+        Image(die, "dice.1");
+        die.addComponent<platform::Animator>().setGraph(DiceGraph());
+    }
+    auto& text = Child(p, "Dice Text");
+    Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
+    Text(text, "Hold to roll the dice!", look::kBodySize, look::kInk).hasOutline = false;
+    auto& meter = Child(p, "Roll Dice Meter");
+    Rect(meter, {0.5f, 1}, {0.5f, 1}, {0, -30}, {600, 56});
+    Image(meter, "ui.meter");
+    // The zones sit on the bar from its left edge; the panel sets their offsets and widths.
+    struct Zone {
+        const char* name;
+        platform::Color color;
+        float height;
+    };
+    for (const Zone& z : {Zone{"Random Meter", {255, 200, 60, 255}, 56},
+                          Zone{"Pair Meter", {90, 200, 90, 255}, 56},
+                          Zone{"Perfect Meter", {255, 255, 255, 255}, 56},
+                          Zone{"Arrow", {60, 42, 30, 255}, 76}}) {
+        auto& zone = Child(meter, z.name);
+        Rect(zone, {0, 0.5f}, {0, 0.5f}, {0, 0}, {std::string(z.name) == "Perfect Meter" ? 4.0f : 10.0f, z.height});
+        Image(zone, "", z.color);
+    }
+}
+
+void BuildPausePanel(Object& canvas) {
+    Object& p = Child(canvas, "Pause Panel");
+    p.addComponent<UiRect>().stretch();
+    Image(p, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
+    p.addComponent<platform::Animator>();
+    auto& pause = p.addComponent<PanelPauseBehaviour>();
+    pause.isZeroTimeScale = true;
+    auto& title = Child(p, "Title");
+    Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
+    Text(title, "Paused", look::kTitleSize);
+    struct B {
+        const char* name;
+        const char* label;
+        float y;
+        void (PanelPauseBehaviour::*op)();
+    };
+    const B buttons[] = {{"Resume Button", "Resume", 0.45f, &PanelPauseBehaviour::ExitPausePanelButton},
+                         {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
+                         {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
+                         {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
+    for (const B& b : buttons) {
+        auto& o = Child(p, b.name);
+        Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
+        Image(o, "ui.button", look::kButton);
+        auto* owner = &pause;
+        auto op = b.op;
+        o.addComponent<platform::UiButton>().onClick = [owner, op] { (owner->*op)(); };
+        auto& label = Child(o, "Text");
+        label.addComponent<UiRect>().stretch();
+        Text(label, b.label, look::kBodySize);
+    }
+    p.setActive(false);
+}
+
+void BuildScreen(Object& root) {
+    Object& canvas = Child(root, "Gameplay Screen");
+    canvas.addComponent<platform::Canvas>();
+    // Keeps the class-wide input flag current in every frame of the match.
+    canvas.addComponent<PanelBehaviour>().panelName = "Gameplay Screen";
+    auto& screen = canvas.addComponent<UIGameplayScreenBehaviour>();
+    screen._showCardTemplate = ShowCardTemplate();
+    screen._notificationTemplate = NotificationTemplate();
+    screen._effectTextTemplate = EffectTextTemplate(64);
+    screen._rushPanelTemplate = RushPanelTemplate();
+
+    Object& useCard = Panel(canvas, "Use Card Panel", {760, 160});
+    useCard.addComponent<PanelUseCardBehaviour>();
+    useCard.addComponent<PanelUseCardAIController>();
+    Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
+    Panel(canvas, "Battle Panel", {900, 300});
+    Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
+    Panel(canvas, "Win Panel", {900, 560});
+    BuildRollDicePanel(canvas);
+    BuildPausePanel(canvas);
+}
+
+}  // namespace
+
+std::string GameplaySceneName(const content::MapData& map) { return "gameplay - " + map.mapName; }
+
+int FindMapIndex(const content::GameContent& content, const std::string& nameOrIndex) {
+    int index = -1;
+    auto [ptr, ec] = std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index);
+    if (ec == std::errc() && ptr == nameOrIndex.data() + nameOrIndex.size()) {
+        return index >= 0 && index < int(content.maps.size()) ? index : -1;
+    }
+    for (std::size_t i = 0; i < content.maps.size(); ++i) {
+        if (content.maps[i].mapName == nameOrIndex) return int(i);
+    }
+    return -1;
+}
+
+void BuildGameplayScene(Scene& scene, const content::GameContent& content, int mapIndex) {
+    const content::MapData& map = content.maps.at(std::size_t(mapIndex));
+    Object& root = scene.root();
+
+    Object& camera = Child(root, "Main Camera");
+    auto& cam = camera.addComponent<platform::Camera>();
+    cam.orthographicSize = 7.0f;
+    cam.background = {map.theme.ground.r, map.theme.ground.g, map.theme.ground.b, 255};
+    camera.addComponent<CameraManagerBehaviour>();
+
+    Object& audio = Child(root, "Audio Manager");
+    auto& music = audio.addComponent<platform::AudioSource>();
+    music.clip = "music";
+    music.group = platform::AudioGroup::Music;
+    audio.addComponent<AudioManagerBehaviour>();
+
+    root.addChild(MapBuilder::Build(map, content));
+    Child(root, "Character Manager").addComponent<CharacterManagerBehaviour>();
+    Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
+    BuildScreen(root);
+
+    // Last, so that everything the match start calls on is already switched on.
+    Object& manager = Child(root, "Gameplay Manager");
+    manager.addComponent<GameplayManagerBehaviour>();
+    BuildPhases(manager, content);
+}
+
+void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {
+    for (std::size_t i = 0; i < content.maps.size(); ++i) {
+        int index = int(i);
+        engine.registerScene(GameplaySceneName(content.maps[i]), [&content, index](Scene& s) {
+            BuildGameplayScene(s, content, index);
+        });
+    }
+    engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
+        Object& canvas = Child(s.root(), "Menu");
+        canvas.addComponent<platform::Canvas>();
+        canvas.addComponent<UiRect>().stretch();
+        Image(canvas, "", platform::Color{94, 158, 69, 255});
+        auto& title = Child(canvas, "Title");
+        Rect(title, {0.5f, 0.28f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
+        Text(title, "<size='84'>Marble Trail</size>", look::kTitleSize);
+        auto& play = Child(canvas, "Play Button");
+        Rect(play, {0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
+        Image(play, "ui.button", look::kButton);
+        play.addComponent<platform::UiButton>().onClick = [&content, &engine] {
+            SetupPlayerMatch(content, 0);
+            engine.loadScene(GameplaySceneName(content.maps.front()));
+        };
+        Text(Child(play, "Text"), "Play", look::kTitleSize).object().addComponent<UiRect>().stretch();
+        auto& quit = Child(canvas, "Quit Button");
+        Rect(quit, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
+        Image(quit, "ui.button", look::kButton);
+        quit.addComponent<platform::UiButton>().onClick = [&engine] { engine.phone().quit(); };
+        Text(Child(quit, "Text"), "Quit", look::kTitleSize).object().addComponent<UiRect>().stretch();
+    });
+}
+
+namespace {
+void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0) {
+    (void)mapIndex;
+    using GM = GameplayManagerBehaviour;
+    GM::ResetSetup();
+    GM::isCampaign = false;
+    GM::playerIdTurn = 0;
+    GM::initialGameSpeed = 2;
+    for (int seat = 0; seat < GM::MAX_PLAYER; ++seat) {
+        const content::CharacterData& c = content.characters.at(std::size_t(seat));
+        bool bot = !(personInSeat0 && seat == 0);
+        GM::playerIsBot[std::size_t(seat)] = bot;
+        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
+        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
+        GM::initialCharacterLevel[std::size_t(seat)] = 0;
+    }
+}
+}  // namespace
+
+void SetupHeadlessMatch(const content::GameContent& content, int mapIndex) {
+    SetupSeats(content, mapIndex, false);
+}
+
+void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {
+    SetupSeats(content, mapIndex, true);
+}
+
+}  // namespace mt::scenes

@@ -1,0 +1,28 @@
+#pragma once
+// Registers the game's scenes and fills the match set-up for runs without a front-end.
+
+#include <string>
+
+#include "content/ContentTypes.h"
+
+namespace mt::platform {
+class Engine;
+class Scene;
+}  // namespace mt::platform
+
+namespace mt::scenes {
+
+// "gameplay - " + the map's name.
+std::string GameplaySceneName(const content::MapData& map);
+// The map given by its name or its campaign index; -1 when there is none.
+int FindMapIndex(const content::GameContent& content, const std::string& nameOrIndex);
+// Registers every map's gameplay scene and the menu. The content must outlive the engine.
+void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content);
+// Builds the match scene of one map.
+void BuildGameplayScene(platform::Scene& scene, const content::GameContent& content, int mapIndex);
+// Free play with four computer seats playing the first four characters; seat 0 owns the device.
+void SetupHeadlessMatch(const content::GameContent& content, int mapIndex);
+// Free play with the person in seat 0 and three computer seats.
+void SetupPlayerMatch(const content::GameContent& content, int mapIndex);
+
+}  // namespace mt::scenes

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/MemoryPreferenceStore.h"
+#include "progression/ProfileData.h"
+
+namespace mt {
+namespace {
+
+using platform::MemoryPreferenceStore;
+using Value = MemoryPreferenceStore::Value;
+
+// One stored key: its raw default, and how to read and write the field behind it.
+struct KeyRow {
+    std::string key;
+    Value stored;  // the raw value a missing key stands for
+    std::function<Value()> field;
+    std::function<void(int)> setDistinct;  // puts a value unlike the default into the field
+};
+
+Value B(bool b) {
+    return std::string(b ? "True" : "False");
+}
+
+template <std::size_t N>
+void AddBoolRows(std::vector<KeyRow>& rows, const std::string& prefix, std::array<bool, N>& arr,
+                 const std::function<bool(int)>& def) {
+    for (int i = 0; i < int(N); ++i) {
+        rows.push_back({prefix + std::to_string(i), B(def(i)),
+                        [&arr, i] { return B(arr[std::size_t(i)]); },
+                        [&arr, i, def](int) { arr[std::size_t(i)] = !def(i); }});
+    }
+}
+
+template <std::size_t N>
+void AddIntRows(std::vector<KeyRow>& rows, const std::string& prefix, std::array<int, N>& arr,
+                const std::function<int(int)>& def, const std::function<int(int, int)>& distinct) {
+    for (int i = 0; i < int(N); ++i) {
+        rows.push_back(
+            {prefix + std::to_string(i), Value(def(i)),
+             [&arr, i] { return Value(arr[std::size_t(i)]); },
+             [&arr, i, distinct](int seed) { arr[std::size_t(i)] = distinct(i, seed); }});
+    }
+}
+
+void AddIntRow(std::vector<KeyRow>& rows, const std::string& key, int& field, int def,
+               int distinct) {
+    rows.push_back({key, Value(def), [&field] { return Value(field); },
+                    [&field, distinct](int) { field = distinct; }});
+}
+
+// Every key of the profile with the default a new profile reads.
+std::vector<KeyRow> ProfileKeys() {
+    using P = ProfileData;
+    std::vector<KeyRow> rows;
+    rows.push_back({"settings_music", Value(0.0f), [] { return Value(P::settings_music); },
+                    [](int) { P::settings_music = -80.0f; }});
+    rows.push_back({"settings_sfx", Value(0.0f), [] { return Value(P::settings_sfx); },
+                    [](int) { P::settings_sfx = -20.0f; }});
+    AddBoolRows(rows, "map_unlocked", P::map_unlocked, [](int i) { return i == 0; });
+    AddIntRows(
+        rows, "map_win_difficulty", P::map_win_difficulty, [](int) { return 0; },
+        [](int i, int seed) { return 10 + i + seed; });
+    AddBoolRows(rows, "map_storyline_done", P::map_storyline_done,
+                [](int i) { return i != 0 && i != 4 && i != 8; });
+    AddBoolRows(rows, "character_unlocked", P::character_unlocked, [](int i) { return i < 4; });
+    AddIntRows(
+        rows, "character_level", P::character_level, [](int) { return 0; },
+        [](int i, int) { return 1 + i % 3; });
+    AddIntRows(
+        rows, "character_campaign_lastMapUnlocked", P::character_campaign_lastMapUnlocked,
+        [](int) { return 0; }, [](int i, int) { return 4 + i; });
+    AddIntRow(rows, "profile_coin", P::profile_coin, 0, 123456);
+    AddIntRow(rows, "profile_campaign_playerId", P::profile_campaign_playerId, 0, 2);
+    AddIntRow(rows, "profile_campaign_lastMap", P::profile_campaign_lastMap, 0, 9);
+    AddIntRows(
+        rows, "profile_campaign_lastCharacter", P::profile_campaign_lastCharacters,
+        [](int i) { return i; }, [](int i, int) { return 5 - i; });
+    AddIntRow(rows, "achievement_multiplayer_play_count", P::achievement_multiplayer_play_count, 0,
+              11);
+    return rows;
+}
+
+void LoadAll() {
+    ProfileData::LoadMapData();
+    ProfileData::LoadCharacterData();
+    ProfileData::LoadSettingsData();
+    ProfileData::LoadProfileData();
+    ProfileData::LoadAchievementData();
+}
+
+std::string Describe(const Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) return "float " + std::to_string(*f);
+    return "string \"" + std::get<std::string>(v) + "\"";
+}
+
+class ProfileDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProfileData::ResetData();
+        ProfileData::SetStore(store);
+    }
+    void TearDown() override {
+        ProfileData::UnbindStore();
+        ProfileData::ResetData();
+    }
+    MemoryPreferenceStore store;
+};
+
+TEST_F(ProfileDataTest, EmptyStoreLoadsNewProfileDefaults) {
+    LoadAll();
+    for (const KeyRow& row : ProfileKeys()) {
+        EXPECT_TRUE(MemoryPreferenceStore::sameValue(row.field(), row.stored))
+            << row.key << ": got " << Describe(row.field()) << ", want " << Describe(row.stored);
+    }
+    EXPECT_EQ(store.saveCount(), 0) << "a load only reads";
+    EXPECT_TRUE(store.values().empty()) << "a load only reads";
+}
+
+TEST_F(ProfileDataTest, SavedProfileWritesExactKeysAndReloadsUnchanged) {
+    auto rows = ProfileKeys();
+    for (const KeyRow& row : rows) row.setDistinct(0);
+    std::vector<Value> written;
+    for (const KeyRow& row : rows) written.push_back(row.field());
+
+    ProfileData::SaveSettingsData();
+    ProfileData::SaveMapData();
+    ProfileData::SaveCharacterData();
+    ProfileData::SaveProfileData();
+    ProfileData::SaveAchievementData();
+
+    // The committed store holds exactly these keys with these raw types and values.
+    EXPECT_EQ(store.committed().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto it = store.committed().find(rows[i].key);
+        ASSERT_NE(it, store.committed().end()) << "missing key " << rows[i].key;
+        EXPECT_TRUE(MemoryPreferenceStore::sameValue(it->second, written[i]))
+            << rows[i].key << ": stored " << Describe(it->second);
+    }
+
+    // A later run reopens the file and sees the same profile.
+    ProfileData::ResetData();
+    MemoryPreferenceStore reopened(store.committed());
+    ProfileData::SetStore(reopened);
+    LoadAll();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(MemoryPreferenceStore::sameValue(rows[i].field(), written[i]))
+            << rows[i].key << ": reloaded " << Describe(rows[i].field());
+    }
+}
+
+TEST_F(ProfileDataTest, RawKeysUseNoSeparatorAndSingularSeatKey) {
+    ProfileData::profile_campaign_lastCharacters = {3, 2, 1, 0};
+    ProfileData::map_unlocked[8] = true;
+    ProfileData::SaveProfileData();
+    ProfileData::SaveMapData();
+    EXPECT_EQ(store.getInt("profile_campaign_lastCharacter0", -1), 3);
+    EXPECT_EQ(store.getInt("profile_campaign_lastCharacter3", -1), 0);
+    EXPECT_FALSE(store.hasKey("profile_campaign_lastCharacters0"));
+    EXPECT_EQ(store.getString("map_unlocked8", ""), "True");
+    EXPECT_EQ(store.getString("map_unlocked7", ""), "False");
+    EXPECT_FALSE(store.hasKey("map_unlocked_8"));
+}
+
+// Each group's save writes every key of the group, changed or not, and commits once.
+TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
+    auto keysWithPrefix = [](std::initializer_list<const char*> prefixes) {
+        std::set<std::string> keys;
+        for (const KeyRow& row : ProfileKeys()) {
+            for (const char* p : prefixes) {
+                std::string prefix = p;
+                bool indexed = row.key.size() > prefix.size() &&
+                               std::isdigit(static_cast<unsigned char>(row.key[prefix.size()]));
+                if (row.key.rfind(prefix, 0) == 0 && (row.key == prefix || indexed)) {
+                    keys.insert(row.key);
+                }
+            }
+        }
+        return keys;
+    };
+    struct Case {
+        const char* name;
+        void (*save)();
+        std::set<std::string> keys;
+    };
+    const Case cases[] = {
+        {"settings", ProfileData::SaveSettingsData,
+         keysWithPrefix({"settings_music", "settings_sfx"})},
+        {"map", ProfileData::SaveMapData,
+         keysWithPrefix({"map_unlocked", "map_win_difficulty", "map_storyline_done"})},
+        {"character", ProfileData::SaveCharacterData,
+         keysWithPrefix(
+             {"character_unlocked", "character_level", "character_campaign_lastMapUnlocked"})},
+        {"profile", ProfileData::SaveProfileData,
+         keysWithPrefix({"profile_coin", "profile_campaign_playerId", "profile_campaign_lastMap",
+                         "profile_campaign_lastCharacter"})},
+        {"achievement", ProfileData::SaveAchievementData,
+         keysWithPrefix({"achievement_multiplayer_play_count"})},
+    };
+    const std::size_t sizes[] = {2, 27, 18, 7, 1};
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].name);
+        MemoryPreferenceStore fresh;
+        ProfileData::SetStore(fresh);
+        ProfileData::map_unlocked[3] = true;  // one change still writes the whole group
+        cases[c].save();
+        EXPECT_EQ(fresh.saveCount(), 1);
+        EXPECT_FALSE(fresh.hasUnsavedChanges());
+        std::set<std::string> written;
+        for (const auto& [key, value] : fresh.committed()) written.insert(key);
+        EXPECT_EQ(written, cases[c].keys);
+        EXPECT_EQ(written.size(), sizes[c]);
+    }
+}
+
+TEST_F(ProfileDataTest, OnlyTheExactStringTrueReadsAsTrue) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"map_unlocked3", "true", false},        {"map_unlocked3", "1", false},
+        {"map_unlocked3", "TRUE", false},        {"map_unlocked3", "True", true},
+        {"map_storyline_done1", "true", false},  {"map_storyline_done0", "True", true},
+        {"character_unlocked0", "False", false}, {"character_unlocked5", "True", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        MemoryPreferenceStore s;
+        s.setString(c.key, c.stored);
+        ProfileData::SetStore(s);
+        LoadAll();
+        bool got = false;
+        for (const KeyRow& row : ProfileKeys()) {
+            if (row.key == c.key) got = std::get<std::string>(row.field()) == "True";
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+// Values the game never writes would index past the arrays of other screens; they are pulled
+// into range, while every value the game writes loads unchanged.
+TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange) {
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int()> field;
+        int expected;
+    };
+    using P = ProfileData;
+    const Case cases[] = {
+        {"profile_campaign_lastMap", 9, [] { return P::profile_campaign_lastMap; }, 9},
+        {"profile_campaign_lastMap", 12, [] { return P::profile_campaign_lastMap; }, 9},
+        {"profile_campaign_lastMap", -1, [] { return P::profile_campaign_lastMap; }, 0},
+        {"character_level2", 3, [] { return P::character_level[2]; }, 3},
+        {"character_level2", 7, [] { return P::character_level[2]; }, 3},
+        {"character_level2", -2, [] { return P::character_level[2]; }, 0},
+        {"character_campaign_lastMapUnlocked1", 40,
+         [] { return P::character_campaign_lastMapUnlocked[1]; }, 9},
+        {"profile_campaign_playerId", 3, [] { return P::profile_campaign_playerId; }, 3},
+        {"profile_campaign_playerId", 4, [] { return P::profile_campaign_playerId; }, 0},
+        {"profile_campaign_lastCharacter2", 5, [] { return P::profile_campaign_lastCharacters[2]; },
+         5},
+        {"profile_campaign_lastCharacter2", 6, [] { return P::profile_campaign_lastCharacters[2]; },
+         2},
+        {"profile_coin", -50, [] { return P::profile_coin; }, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+        MemoryPreferenceStore s;
+        s.setInt(c.key, c.stored);
+        ProfileData::SetStore(s);
+        LoadAll();
+        EXPECT_EQ(c.field(), c.expected);
+    }
+}
+
+TEST_F(ProfileDataTest, WithoutAStoreLoadsGiveDefaultsAndSavesWriteNothing) {
+    ProfileData::UnbindStore();
+    ProfileData::profile_coin = 77;
+    ProfileData::SaveProfileData();
+    LoadAll();
+    EXPECT_EQ(ProfileData::profile_coin, 0);
+    EXPECT_TRUE(ProfileData::map_unlocked[0]);
+    EXPECT_EQ(ProfileData::profile_campaign_lastCharacters[3], 3);
+    EXPECT_TRUE(store.values().empty());
+}
+
+}  // namespace
+}  // namespace mt

@@ -1,0 +1,119 @@
+// Drawing through the software renderer: world order and placement, the interface on top.
+
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "tests/Harness.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+using namespace mt::platform;
+using mt::test::sdl::AddCamera;
+using mt::test::sdl::AddSquare;
+
+namespace {
+
+constexpr Color kRed{230, 40, 40, 255};
+constexpr Color kBlue{40, 60, 230, 255};
+constexpr Color kBlack{0, 0, 0, 255};
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+}
+
+TEST(SdlRenderTest, OverlappingSpritesDrawBySortingOrderThenTreeOrder) {
+    struct Case {
+        int firstOrder, secondOrder;
+        Color expected;
+    };
+    for (Case c : {Case{1, 0, kRed}, Case{0, 1, kBlue}, Case{0, 0, kBlue}, Case{-3, -5, kRed}}) {
+        mt::test::Harness h;
+        h.load([&](Scene& s) {
+            AddCamera(s);
+            AddSquare(s, "First", {0, 0}, kRed, c.firstOrder);
+            AddSquare(s, "Second", {0.5f, 0}, kBlue, c.secondOrder);
+        });
+        sdl::OffscreenRenderer out;
+        out.draw(h.engine);
+        EXPECT_TRUE(Near(out.pixel(660, 360), c.expected))
+            << "orders " << c.firstOrder << "/" << c.secondOrder;
+        // Where only the first reaches, it shows whatever the order.
+        EXPECT_TRUE(Near(out.pixel(590, 360), kRed));
+    }
+}
+
+TEST(SdlRenderTest, SpriteSpanFollowsCameraPivotAndMirroringScale) {
+    struct Case {
+        float scaleX;
+        int inside, outside;
+    };
+    // Camera at x = 1, sprite pivot on its left edge at x = 3: 2 units right = pixel 784.
+    for (Case c : {Case{2.0f, 900, 770}, Case{-2.0f, 700, 800}, Case{1.0f, 830, 870}}) {
+        mt::test::Harness h;
+        h.load([&](Scene& s) {
+            AddCamera(s).object().localPosition = {1, 0, 0};
+            Sprite& sp = AddSquare(s, "Piece", {3, 0}, kRed);
+            sp.size = {1, 1};
+            sp.pivot = {0, 0.5f};
+            sp.object().localScale = {c.scaleX, 1};
+        });
+        sdl::OffscreenRenderer out;
+        out.draw(h.engine);
+        EXPECT_TRUE(Near(out.pixel(c.inside, 360), kRed)) << "scale " << c.scaleX;
+        EXPECT_TRUE(Near(out.pixel(c.outside, 360), kBlack)) << "scale " << c.scaleX;
+    }
+}
+
+TEST(SdlRenderTest, CanvasesDrawOverTheWorldInTheirOrderAndImagesFillFromTheLeft) {
+    mt::test::Harness h;
+    UiImage* meter = nullptr;
+    h.load([&](Scene& s) {
+        AddCamera(s);
+        AddSquare(s, "Under", {0, 0}, kBlue, 100);
+        auto makeCanvas = [&](const char* name, int order, Color color) {
+            auto& c = s.root().createChild(name);
+            c.addComponent<Canvas>().sortingOrder = order;
+            auto& img = c.createChild("Image");
+            img.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+            img.addComponent<UiImage>().color = color;
+            return &img;
+        };
+        makeCanvas("Top", 2, kRed);
+        makeCanvas("Bottom", 1, kBlue);
+        auto& bar = makeCanvas("Meter", 3, kRed)->getComponent<UiImage>()->object();
+        bar.getComponent<UiRect>()->anchoredPosition = {0, 200};
+        meter = bar.getComponent<UiImage>();
+        meter->fill = 0.25f;
+    });
+    sdl::OffscreenRenderer out;
+    out.draw(h.engine);
+    EXPECT_TRUE(Near(out.pixel(640, 360), kRed));
+    // The meter spans x 540..740 at y 560; a quarter of it is shown.
+    EXPECT_TRUE(Near(out.pixel(570, 560), kRed));
+    EXPECT_TRUE(Near(out.pixel(650, 560), kBlack));
+}
+
+TEST(SdlRenderTest, ButtonsLookGreyWhileNotInteractable) {
+    mt::test::Harness h;
+    UiButton* button = nullptr;
+    h.load([&](Scene& s) {
+        auto& c = s.root().createChild("Canvas");
+        c.addComponent<Canvas>();
+        auto& b = c.createChild("Button");
+        b.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 200});
+        b.addComponent<UiImage>().color = {200, 200, 200, 255};
+        button = &b.addComponent<UiButton>();
+    });
+    sdl::OffscreenRenderer out;
+    out.draw(h.engine);
+    Color normal = out.pixel(640, 360);
+    button->interactable = false;
+    out.draw(h.engine);
+    Color off = out.pixel(640, 360);
+    EXPECT_LT(off.r + 30, normal.r);
+}
+
+}  // namespace

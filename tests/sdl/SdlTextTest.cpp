@@ -1,0 +1,102 @@
+// Text: the bold face renders, wraps in its rectangle, honours size tags and is not
+// rendered again while it stays the same.
+
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "tests/Harness.h"
+
+using namespace mt::platform;
+using mt::platform::sdl::OffscreenRenderer;
+using mt::platform::sdl::TextRenderer;
+using mt::platform::sdl::TextStyle;
+
+namespace {
+
+struct Block {
+    int w = 0, h = 0, opaque = 0, inColour = 0;
+};
+
+Block Measure(TextRenderer& text, const TextStyle& style, float maxW, float maxH = 0) {
+    Block b;
+    SDL_Surface* s = text.renderBlock(style, maxW, maxH, 1.0f);
+    if (!s) return b;
+    b.w = s->w;
+    b.h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+            Uint8 r, g, bl, a;
+            SDL_GetRGBA(p, s->format, &r, &g, &bl, &a);
+            if (a > 200) ++b.opaque;
+            if (a > 200 && r > 200 && g < 80 && bl < 80) ++b.inColour;
+        }
+    }
+    SDL_FreeSurface(s);
+    return b;
+}
+
+TextStyle Style(const std::string& text, int size = 28) {
+    TextStyle s;
+    s.runs = UiText::parseRichText(text, size);
+    s.color = {230, 40, 40, 255};
+    return s;
+}
+
+TEST(SdlTextTest, TextRendersWrapsAndGrowsWithSizeTags) {
+    OffscreenRenderer out(64, 64);
+    TextRenderer& text = out.scene().text();
+    ASSERT_TRUE(text.available()) << "no bold sans font on this machine";
+    Block one = Measure(text, Style("Overluck!"), 0);
+    EXPECT_GT(one.inColour, 100);
+    EXPECT_GT(one.opaque, one.inColour) << "the outline is missing";
+
+    Block wrapped = Measure(text, Style("Roll the dice and walk to the finish"), 200);
+    EXPECT_LE(wrapped.w, 200 + 8);
+    EXPECT_GT(wrapped.h, one.h * 2);
+
+    Block big = Measure(text, Style("Turn <size='56'>3</size>"), 0);
+    EXPECT_GT(big.h, one.h * 3 / 2);
+
+    // Too long for its box: made smaller instead of spilling out.
+    Block squeezed = Measure(text, Style("Marbles Marbles Marbles Marbles"), 300, 40);
+    EXPECT_LE(squeezed.h, 40 + 12);
+}
+
+TEST(SdlTextTest, UnchangedTextIsRenderedOnceAndAChangeRendersAgain) {
+    mt::test::Harness h;
+    UiText* label = nullptr;
+    h.load([&](Scene& s) {
+        auto& c = s.root().createChild("Canvas");
+        c.addComponent<Canvas>();
+        auto& t = c.createChild("Label");
+        t.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80});
+        label = &t.addComponent<UiText>();
+        label->text = "Marbles 10";
+    });
+    OffscreenRenderer out;
+    for (int i = 0; i < 3; ++i) out.draw(h.engine);
+    EXPECT_EQ(out.scene().text().blocksRendered(), 1);
+    // Fading changes only the alpha, which the texture takes without a new render.
+    label->color.a = 100;
+    out.draw(h.engine);
+    EXPECT_EQ(out.scene().text().blocksRendered(), 1);
+    label->text = "Marbles 20";
+    out.draw(h.engine);
+    EXPECT_EQ(out.scene().text().blocksRendered(), 2);
+}
+
+TEST(SdlTextTest, AMissingFontLeavesTextOutWithOneMessage) {
+    testing::internal::CaptureStderr();
+    OffscreenRenderer out(64, 64, "/nonexistent/font.ttf");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(out.scene().text().available());
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(out.scene().text().renderBlock(Style("Hi"), 0, 0, 1.0f), nullptr);
+}
+
+}  // namespace
