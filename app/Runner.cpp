@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autopilot.h"
 #include "app/Simulator.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentLoader.h"
@@ -11,8 +12,12 @@
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "progression/Achievement.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
+#ifdef MT_HAVE_SDL
+#include "platform/sdl/SdlApp.h"
+#endif
 
 namespace mt::app {
 
@@ -67,9 +72,10 @@ int Run(const Options& options) {
     engine.setGameServices(std::make_unique<platform::LocalGameServices>(*storePtr));
     engine.setPrefs(std::move(store));
     ProfileData::SetStore(engine.prefs());
-    ProfileData::LoadSettingsData();
+    Achievement::SetServices(engine.gameServices());
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
+    ProfileData::LoadSettingsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
 
@@ -83,8 +89,23 @@ int Run(const Options& options) {
         MatchLog::sink = nullptr;
         return 0;
     }
-    std::cerr << "marbletrail: the window is not built yet (try --headless)\n";
+#ifdef MT_HAVE_SDL
+    scenes::SetupPlayerMatch(content, mapIndex);
+    engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+    platform::sdl::WindowOptions window;
+    window.frames = options.frames.value_or(-1);
+    window.screenshot = options.screenshot;
+    window.screenshotEvery = options.screenshotEvery;
+    window.screenshotDir = options.screenshotDir;
+    // Runs that are scripted or checked step the same game time every frame, so they repeat.
+    if (options.frames || options.autopilot) window.fixedDelta = kFrameSeconds;
+    Autopilot autopilot;
+    if (options.autopilot) window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
+    return platform::sdl::RunWindow(engine, window);
+#else
+    std::cerr << "marbletrail: this build has no window (try --headless)\n";
     return 1;
+#endif
 }
 
 }  // namespace mt::app

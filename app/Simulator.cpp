@@ -1,17 +1,140 @@
 #include "app/Simulator.h"
 
-#include <iostream>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PhaseNextPlayerBehaviour.h"
+#include "match/PhaseWinBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/LocalGameServices.h"
+#include "progression/Achievement.h"
+#include "progression/ProfileData.h"
+#include "scenes/GameScenes.h"
 
 namespace mt::app {
 
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
+constexpr long long kFrameLimit = 60LL * 60 * 60 * 4;
+
+struct MatchResult {
+    unsigned long long seed = 0;
+    bool finished = false;
+    int winnerSeat = -1;
+    std::string winnerCharacter;
+    int turnCount = 0;
+    long long frames = 0;
+    double gameSeconds = 0.0;
+    std::array<int, 4> rankSeats{-1, -1, -1, -1};
+    std::array<int, 4> rankMarbles{};
+};
+
+MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
+    MatchResult r;
+    r.seed = seed;
+    platform::Engine engine;
+    engine.random().setSeed(seed);
+    scenes::RegisterGameScenes(engine, content);
+    scenes::SetupHeadlessMatch(content, mapIndex);
+    engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+    // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
+    engine.input().feedPointerDown({640.0f, 260.0f});
+
+    auto* manager = engine.scene()->findComponent<GameplayManagerBehaviour>();
+    while (r.frames < kFrameLimit && manager->GetCurrentPhase() != GameplayPhase::Win) {
+        engine.step(kFrameSeconds);
+        ++r.frames;
+        manager = engine.scene()->findComponent<GameplayManagerBehaviour>();
+        if (!manager) break;
+    }
+    r.gameSeconds = engine.time().time;
+    platform::Scene& scene = *engine.scene();
+    if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>()) r.turnCount = next->GetTurnCount();
+    if (!manager || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
+    r.finished = true;
+    auto* cm = scene.findComponent<CharacterManagerBehaviour>();
+    const CharacterBehaviour& winner = cm->GetCharacter(cm->GetCurrentPlayer());
+    r.winnerSeat = winner.playerId;
+    r.winnerCharacter = winner.GetCharacterName();
+    if (auto* win = scene.findComponent<PhaseWinBehaviour>()) {
+        const auto& order = win->GetCharacterOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (!order[i]) continue;
+            r.rankSeats[i] = order[i]->playerId;
+            r.rankMarbles[i] = order[i]->currentPoint;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
                   unsigned long long seed) {
-    (void)content;
-    (void)mapIndex;
-    (void)matches;
-    (void)seed;
-    std::cerr << "marbletrail: --simulate needs the battles (not built yet)\n";
-    return 1;
+    // Matches count nothing towards the player's profile.
+    ProfileData::UnbindStore();
+    platform::LocalGameServices services;
+    Achievement::SetServices(services);
+
+    const auto started = std::chrono::steady_clock::now();
+    std::array<int, 4> seatWins{};
+    std::map<std::string, int> characterWins;
+    int finished = 0;
+    long long totalFrames = 0;
+    long long turnSum = 0;
+    int turnMax = 0;
+    for (int i = 0; i < matches; ++i) {
+        MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
+        totalFrames += r.frames;
+        if (!r.finished) {
+            std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i, r.seed,
+                        r.turnCount, r.frames, r.gameSeconds);
+            continue;
+        }
+        ++finished;
+        seatWins[std::size_t(r.winnerSeat)]++;
+        characterWins[r.winnerCharacter]++;
+        turnSum += r.turnCount;
+        turnMax = std::max(turnMax, r.turnCount);
+        std::string ranking;
+        for (std::size_t k = 0; k < 4; ++k) {
+            ranking += " s" + std::to_string(r.rankSeats[k]) + ":" + std::to_string(r.rankMarbles[k]);
+        }
+        std::printf("match %d seed %llu winner seat %d %s turns %d frames %lld time %.1fs rank%s\n", i,
+                    r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.turnCount, r.frames,
+                    r.gameSeconds, ranking.c_str());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::string seats;
+    for (int s = 0; s < 4; ++s) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, " s%d %.1f%%", s, finished ? 100.0 * seatWins[std::size_t(s)] / finished : 0.0);
+        seats += buf;
+    }
+    std::string characters;
+    for (const auto& [name, wins] : characterWins) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " %s %.1f%%", name.c_str(), 100.0 * wins / finished);
+        characters += buf;
+    }
+    std::printf("summary matches %d finished %d unfinished %d wins%s characters%s turns mean %.1f max %d\n",
+                matches, finished, matches - finished, seats.c_str(), characters.c_str(),
+                finished ? double(turnSum) / finished : 0.0, turnMax);
+    // Speed varies from run to run, so it goes to the error stream and the results stay identical.
+    std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
+                 double(totalFrames) / seconds, seconds);
+    std::fflush(stdout);
+    return finished == matches ? 0 : 3;
 }
 
 }  // namespace mt::app

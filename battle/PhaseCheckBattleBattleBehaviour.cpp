@@ -16,8 +16,12 @@ void PhaseCheckBattleBattleBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
 }
 
-void PhaseCheckBattleBattleBehaviour::CheckKOPhase() { _gameplayManager->ChangePhase(GameplayPhase::CheckKO); }
+void PhaseCheckBattleBattleBehaviour::CheckKOPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::CheckKO);
+}
 
-void PhaseCheckBattleBattleBehaviour::WinPhase() { _gameplayManager->ChangePhase(GameplayPhase::Win); }
+void PhaseCheckBattleBattleBehaviour::WinPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::Win);
+}
 
 }  // namespace mt

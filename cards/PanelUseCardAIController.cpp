@@ -26,7 +26,13 @@ void PanelUseCardAIController::onActivate() {
 }
 
 void PanelUseCardAIController::HandleUseCard() {
-    // Without the card rules in this build every decision is the roll.
+    const CharacterBehaviour& user = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    const bool emptyHand = !user.GetCards() || user.GetCards()->childCount() == 0;
+    if (!_useCard->GetCanUseCard() || emptyHand) {
+        _useCard->RollDicePhase();
+        return;
+    }
+    // The ranked and the random card choice come with the card rules; until then the seat rolls.
     _useCard->RollDicePhase();
 }
 

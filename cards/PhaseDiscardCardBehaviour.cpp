@@ -19,6 +19,8 @@ void PhaseDiscardCardBehaviour::ReplaceSlot(int slot) {
     _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
 }
 
-void PhaseDiscardCardBehaviour::DiscardNewCard() { _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer); }
+void PhaseDiscardCardBehaviour::DiscardNewCard() {
+    _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
+}
 
 }  // namespace mt

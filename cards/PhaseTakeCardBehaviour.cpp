@@ -29,8 +29,12 @@ void PhaseTakeCardBehaviour::onActivate() {
     NextPlayerPhase();
 }
 
-void PhaseTakeCardBehaviour::NextPlayerPhase() { _gameplayManager->ChangePhase(GameplayPhase::NextPlayer); }
+void PhaseTakeCardBehaviour::NextPlayerPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::NextPlayer);
+}
 
-void PhaseTakeCardBehaviour::DiscardCardPhase() { _gameplayManager->ChangePhase(GameplayPhase::DiscardCard); }
+void PhaseTakeCardBehaviour::DiscardCardPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::DiscardCard);
+}
 
 }  // namespace mt

@@ -27,14 +27,21 @@ void PhaseUseCardActionBehaviour::onCreate() {
 void PhaseUseCardActionBehaviour::onActivate() {
     if (_useCard) _useCard->SetCanUseCard(false);
     if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckStates);
-    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()).SetAnimation(AnimationType::UseCard);
+    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer())
+        .SetAnimation(AnimationType::UseCard);
 }
 
-void PhaseUseCardActionBehaviour::onDeactivate() { listTarget.clear(); }
+void PhaseUseCardActionBehaviour::onDeactivate() {
+    listTarget.clear();
+}
 
-void PhaseUseCardActionBehaviour::DiactivateCard() { NextPhase(GameplayPhase::CheckTeleport); }
+void PhaseUseCardActionBehaviour::DiactivateCard() {
+    NextPhase(GameplayPhase::CheckTeleport);
+}
 
-void PhaseUseCardActionBehaviour::DiactivateCardToBattlePhase() { NextPhase(GameplayPhase::CheckBattle_Battle); }
+void PhaseUseCardActionBehaviour::DiactivateCardToBattlePhase() {
+    NextPhase(GameplayPhase::CheckBattle_Battle);
+}
 
 void PhaseUseCardActionBehaviour::NextPhase(GameplayPhase phase) {
     // An exclusive move may have silenced the music; every use ends with it back.

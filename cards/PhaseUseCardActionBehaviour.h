@@ -45,7 +45,9 @@ public:
     // The common end of a use: straight on, without waiting for seats.
     void NextPhase(GameplayPhase phase);
     const std::vector<CharacterBehaviour*>& GetListTarget() const { return listTarget; }
-    void SetListTarget(std::vector<CharacterBehaviour*> targets) { listTarget = std::move(targets); }
+    void SetListTarget(std::vector<CharacterBehaviour*> targets) {
+        listTarget = std::move(targets);
+    }
 };
 
 }  // namespace mt

@@ -18,11 +18,14 @@ void PhaseUseCardBehaviour::onCreate() {
     _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
 }
 
-std::vector<CharacterBehaviour*> PhaseUseCardBehaviour::GenerateListTarget(TargetType targetType) const {
+std::vector<CharacterBehaviour*> PhaseUseCardBehaviour::GenerateListTarget(
+    TargetType targetType) const {
     const int current = _characterManager->GetCurrentPlayer();
     std::vector<CharacterBehaviour*> out;
     switch (targetType) {
-        case TargetType::Self: out.push_back(&_characterManager->GetCharacter(current)); break;
+        case TargetType::Self:
+            out.push_back(&_characterManager->GetCharacter(current));
+            break;
         case TargetType::AllExceptSelf:
         case TargetType::All:
             for (int seat = 0; seat < MAX_PLAYER; ++seat) {
@@ -35,17 +38,22 @@ std::vector<CharacterBehaviour*> PhaseUseCardBehaviour::GenerateListTarget(Targe
             break;
         case TargetType::None:
         case TargetType::Target:
-        case TargetType::TargetWithSelf: break;
+        case TargetType::TargetWithSelf:
+            break;
     }
     return out;
 }
 
-void PhaseUseCardBehaviour::RollDicePhase() { _phaseNetwork->ChangePhase(GameplayPhase::RollDice); }
+void PhaseUseCardBehaviour::RollDicePhase() {
+    _phaseNetwork->ChangePhase(GameplayPhase::RollDice);
+}
 
 void PhaseUseCardBehaviour::UseCardSelectTargetPhase() {
     _phaseNetwork->ChangePhase(GameplayPhase::UseCard_SelectTarget);
 }
 
-void PhaseUseCardBehaviour::UseCardActionPhase() { _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action); }
+void PhaseUseCardBehaviour::UseCardActionPhase() {
+    _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
+}
 
 }  // namespace mt

@@ -32,6 +32,10 @@ public:
     void CheckCanRush();
     // Rush while the pointer is held, the chosen speed otherwise.
     void HandleRush();
+
+private:
+    // The chosen speed again, on this scene's own clock.
+    void RestoreGameSpeed();
 };
 
 }  // namespace mt

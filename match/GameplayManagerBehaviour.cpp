@@ -1,5 +1,6 @@
 #include "match/GameplayManagerBehaviour.h"
 
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
@@ -7,7 +8,6 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
-#include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckCheckpointBehaviour.h"
@@ -29,11 +29,13 @@ bool GameplayManagerBehaviour::isCampaign = true;
 int GameplayManagerBehaviour::playerIdTurn = -1;
 int GameplayManagerBehaviour::aiDifficulty = 1;
 int GameplayManagerBehaviour::initialGameSpeed = 1;
-std::array<std::string, GameplayManagerBehaviour::MAX_PLAYER> GameplayManagerBehaviour::playerName{};
+std::array<std::string, GameplayManagerBehaviour::MAX_PLAYER>
+    GameplayManagerBehaviour::playerName{};
 std::array<bool, GameplayManagerBehaviour::MAX_PLAYER> GameplayManagerBehaviour::playerIsBot{};
 std::array<platform::Template, GameplayManagerBehaviour::MAX_PLAYER>
     GameplayManagerBehaviour::initialCharacter{};
-std::array<int, GameplayManagerBehaviour::MAX_PLAYER> GameplayManagerBehaviour::initialCharacterLevel{};
+std::array<int, GameplayManagerBehaviour::MAX_PLAYER>
+    GameplayManagerBehaviour::initialCharacterLevel{};
 
 void GameplayManagerBehaviour::ResetSetup() {
     isCampaign = true;
@@ -97,23 +99,40 @@ void GameplayManagerBehaviour::ChangePhase(GameplayPhase phase) {
 
 platform::Component* GameplayManagerBehaviour::PhaseComponent(GameplayPhase phase) const {
     switch (phase) {
-        case GameplayPhase::CheckStates: return _checkStates;
-        case GameplayPhase::UseCard: return _useCard;
-        case GameplayPhase::UseCard_SelectTarget: return _useCardSelectTarget;
-        case GameplayPhase::UseCard_Action: return _useCardAction;
-        case GameplayPhase::RollDice: return _rollDice;
-        case GameplayPhase::RollDice_Move: return _rollDiceMove;
-        case GameplayPhase::CheckBattle: return _checkBattle;
-        case GameplayPhase::CheckBattle_Battle: return _checkBattleBattle;
-        case GameplayPhase::CheckTeleport: return _checkTeleport;
-        case GameplayPhase::CheckTeleport_Move: return _checkTeleportMove;
-        case GameplayPhase::CheckCheckpoint: return _checkCheckpoint;
-        case GameplayPhase::CheckKO: return _checkKO;
-        case GameplayPhase::CheckRollDicePair: return _checkRollDicePair;
-        case GameplayPhase::TakeCard: return _takeCard;
-        case GameplayPhase::DiscardCard: return _discardCard;
-        case GameplayPhase::NextPlayer: return _nextPlayer;
-        case GameplayPhase::Win: return _win;
+        case GameplayPhase::CheckStates:
+            return _checkStates;
+        case GameplayPhase::UseCard:
+            return _useCard;
+        case GameplayPhase::UseCard_SelectTarget:
+            return _useCardSelectTarget;
+        case GameplayPhase::UseCard_Action:
+            return _useCardAction;
+        case GameplayPhase::RollDice:
+            return _rollDice;
+        case GameplayPhase::RollDice_Move:
+            return _rollDiceMove;
+        case GameplayPhase::CheckBattle:
+            return _checkBattle;
+        case GameplayPhase::CheckBattle_Battle:
+            return _checkBattleBattle;
+        case GameplayPhase::CheckTeleport:
+            return _checkTeleport;
+        case GameplayPhase::CheckTeleport_Move:
+            return _checkTeleportMove;
+        case GameplayPhase::CheckCheckpoint:
+            return _checkCheckpoint;
+        case GameplayPhase::CheckKO:
+            return _checkKO;
+        case GameplayPhase::CheckRollDicePair:
+            return _checkRollDicePair;
+        case GameplayPhase::TakeCard:
+            return _takeCard;
+        case GameplayPhase::DiscardCard:
+            return _discardCard;
+        case GameplayPhase::NextPlayer:
+            return _nextPlayer;
+        case GameplayPhase::Win:
+            return _win;
     }
     return nullptr;
 }

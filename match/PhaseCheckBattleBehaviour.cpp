@@ -21,7 +21,9 @@ void PhaseCheckBattleBehaviour::onCreate() {
     _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
-void PhaseCheckBattleBehaviour::onActivate() { CheckTeleportPhase(); }
+void PhaseCheckBattleBehaviour::onActivate() {
+    CheckTeleportPhase();
+}
 
 void PhaseCheckBattleBehaviour::CheckTeleportPhase() {
     if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckCheckpoint);

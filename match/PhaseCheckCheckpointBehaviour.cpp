@@ -30,7 +30,8 @@ void PhaseCheckCheckpointBehaviour::onActivate() {
         return;
     }
     piece.currentHP = std::min(piece.currentHP + 1, piece.GetMaxHP());
-    MatchLog::Write("heal seat " + std::to_string(seat) + " +1 hp=" + std::to_string(piece.currentHP));
+    MatchLog::Write("heal seat " + std::to_string(seat) +
+                    " +1 hp=" + std::to_string(piece.currentHP));
     piece.SetAnimation(AnimationType::Heal);
     invoke("CheckRollDicePairPhase", 1.0);
 }

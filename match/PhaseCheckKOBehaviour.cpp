@@ -49,15 +49,21 @@ void PhaseCheckKOBehaviour::onUpdate() {
     const bool handling = targetCount >= 0 && targetCount < int(_listKOCharacter.size());
     if (handling && checkKOPhase == CheckKOPhase::SelectTarget) {
         CharacterBehaviour& piece = *_listKOCharacter[std::size_t(targetCount)];
-        const MapTileBehaviour& back = _map->GetLastCheckpointTile(_map->GetMapTile(piece.position));
-        MatchLog::Write("knockout seat " + std::to_string(piece.playerId) + " at " + std::to_string(piece.position) +
-                        " -> checkpoint " + std::to_string(back.tileId));
-        if (_uiGameplayScreen) _uiGameplayScreen->ShowNotification(koTitleText, piece.GetCharacterName() + " " + koDescText);
+        const MapTileBehaviour& back =
+            _map->GetLastCheckpointTile(_map->GetMapTile(piece.position));
+        MatchLog::Write("knockout seat " + std::to_string(piece.playerId) + " at " +
+                        std::to_string(piece.position) + " -> checkpoint " +
+                        std::to_string(back.tileId));
+        if (_uiGameplayScreen)
+            _uiGameplayScreen->ShowNotification(koTitleText,
+                                                piece.GetCharacterName() + " " + koDescText);
         checkKOPhase = CheckKOPhase::Ready;
         invoke("ChangeCheckKOToMove", NotificationDelay());
-    } else if (handling && checkKOPhase == CheckKOPhase::Move && !hasArrived[std::size_t(targetCount)]) {
+    } else if (handling && checkKOPhase == CheckKOPhase::Move &&
+               !hasArrived[std::size_t(targetCount)]) {
         CharacterBehaviour& piece = *_listKOCharacter[std::size_t(targetCount)];
-        const MapTileBehaviour& back = _map->GetLastCheckpointTile(_map->GetMapTile(piece.position));
+        const MapTileBehaviour& back =
+            _map->GetLastCheckpointTile(_map->GetMapTile(piece.position));
         const platform::Vec3 place = back.GetCharacterSlot(piece.playerId).position();
         piece.MoveToPosition(place.x, place.y, _characterManager->GetMoveSpeed());
         if (piece.CheckArrivedInPosition(place.x, place.y, _characterManager->GetCheckRadius())) {
@@ -75,7 +81,9 @@ void PhaseCheckKOBehaviour::onUpdate() {
     }
 }
 
-void PhaseCheckKOBehaviour::NextPhase() { _gameplayManager->ChangePhase(_nextPhase); }
+void PhaseCheckKOBehaviour::NextPhase() {
+    _gameplayManager->ChangePhase(_nextPhase);
+}
 
 void PhaseCheckKOBehaviour::ChangeCheckKOToMove() {
     if (targetCount < 0 || targetCount >= int(_listKOCharacter.size())) return;
@@ -84,8 +92,10 @@ void PhaseCheckKOBehaviour::ChangeCheckKOToMove() {
 }
 
 void PhaseCheckKOBehaviour::CheckCurrentPlayerIsKO() {
-    const CharacterBehaviour& current = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
-    if (std::find(_listKOCharacter.begin(), _listKOCharacter.end(), &current) != _listKOCharacter.end()) {
+    const CharacterBehaviour& current =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    if (std::find(_listKOCharacter.begin(), _listKOCharacter.end(), &current) !=
+        _listKOCharacter.end()) {
         _nextPhase = GameplayPhase::CheckRollDicePair;
     }
 }

@@ -37,7 +37,8 @@ void PhaseCheckRollDicePairBehaviour::onActivate() {
     pairedCount = 0;
     MatchLog::Write("overluck");
     if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Overluck!");
-    CharacterBehaviour& piece = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    CharacterBehaviour& piece =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     if (_overluckState) {
         platform::Object& copy = scene().instantiate(_overluckState, nullptr);
         if (auto* state = copy.getComponent<StateBehaviour>()) piece.AddState(*state);
@@ -46,9 +47,13 @@ void PhaseCheckRollDicePairBehaviour::onActivate() {
     invoke("NextPlayerPhase", _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
 }
 
-void PhaseCheckRollDicePairBehaviour::RollDicePhase() { _gameplayManager->ChangePhase(GameplayPhase::RollDice); }
+void PhaseCheckRollDicePairBehaviour::RollDicePhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::RollDice);
+}
 
-void PhaseCheckRollDicePairBehaviour::TakeCardPhase() { _gameplayManager->ChangePhase(GameplayPhase::TakeCard); }
+void PhaseCheckRollDicePairBehaviour::TakeCardPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::TakeCard);
+}
 
 void PhaseCheckRollDicePairBehaviour::NextPlayerPhase() {
     _gameplayManager->ChangePhase(GameplayPhase::NextPlayer);

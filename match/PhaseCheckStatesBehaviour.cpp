@@ -32,7 +32,8 @@ void PhaseCheckStatesBehaviour::onActivate() {
     auto* rollDice = piece.GetState<StateRollDiceBehaviour>();
     if (_rollDice) _rollDice->SetMultiplier(rollDice ? rollDice->multiplier : 1);
     if (skip) {
-        piece.SetAnimation(skip->isOverluckState ? AnimationType::Overluck : AnimationType::Skipped);
+        piece.SetAnimation(skip->isOverluckState ? AnimationType::Overluck
+                                                 : AnimationType::Skipped);
         MatchLog::Write("skip seat " + std::to_string(seat));
         invoke("SkipPlayer", 1.0);
     } else {
@@ -40,8 +41,12 @@ void PhaseCheckStatesBehaviour::onActivate() {
     }
 }
 
-void PhaseCheckStatesBehaviour::UseCardPhase() { _gameplayManager->ChangePhase(GameplayPhase::UseCard); }
+void PhaseCheckStatesBehaviour::UseCardPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::UseCard);
+}
 
-void PhaseCheckStatesBehaviour::SkipPlayer() { _gameplayManager->ChangePhase(GameplayPhase::NextPlayer); }
+void PhaseCheckStatesBehaviour::SkipPlayer() {
+    _gameplayManager->ChangePhase(GameplayPhase::NextPlayer);
+}
 
 }  // namespace mt

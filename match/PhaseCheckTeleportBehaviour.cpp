@@ -38,15 +38,16 @@ void PhaseCheckTeleportBehaviour::onActivate() {
         CharacterBehaviour& piece = _characterManager->GetCharacter(seat);
         MapTileBehaviour& tile = _map->GetMapTile(piece.position);
         const TileType kind = tile.GetTileType();
-        // A ladder or snake that leads nowhere is a map fault; it is passed over rather than followed.
+        // A ladder or snake that leads nowhere is a map fault; it is passed over rather than
+        // followed.
         if ((kind == TileType::Ladder || kind == TileType::Snake) && tile.GetConnectedMapTile()) {
             MapTileBehaviour& to = *tile.GetConnectedMapTile();
             const bool ladder = kind == TileType::Ladder;
             target.push_back(&piece);
             _checkTeleportMove->listTarget.push_back(&piece);
             _checkTeleportMove->SetTargetTile(to);
-            MatchLog::Write(std::string(ladder ? "ladder " : "snake ") + std::to_string(tile.tileId) + "->" +
-                            std::to_string(to.tileId));
+            MatchLog::Write(std::string(ladder ? "ladder " : "snake ") +
+                            std::to_string(tile.tileId) + "->" + std::to_string(to.tileId));
             StartGlide(piece, ladder ? ladderText : snakeText, tile.GetTileDesc(),
                        ladder ? "LadderAnimation" : "SnakeAnimation");
             return;
@@ -58,7 +59,8 @@ void PhaseCheckTeleportBehaviour::onActivate() {
                 CharacterBehaviour& pulled = _characterManager->GetCharacter(other);
                 target.push_back(&pulled);
                 _checkTeleportMove->listTarget.push_back(&pulled);
-                MatchLog::Write("regroup at " + std::to_string(tile.tileId) + " pulls seat " + std::to_string(other));
+                MatchLog::Write("regroup at " + std::to_string(tile.tileId) + " pulls seat " +
+                                std::to_string(other));
             }
             _checkTeleportMove->SetTargetTile(tile);
             StartGlide(piece, regroupText, tile.GetTileDesc(), "LadderAnimation");
@@ -68,10 +70,11 @@ void PhaseCheckTeleportBehaviour::onActivate() {
             hasMoved[std::size_t(seat)] = false;
             piece.currentHP = std::max(0, piece.currentHP - tile.GetTrapDamage());
             piece.SetAnimation(AnimationType::Hit);
-            MatchLog::Write("trap at " + std::to_string(tile.tileId) + " seat " + std::to_string(seat) + " -" +
-                            std::to_string(tile.GetTrapDamage()));
+            MatchLog::Write("trap at " + std::to_string(tile.tileId) + " seat " +
+                            std::to_string(seat) + " -" + std::to_string(tile.GetTrapDamage()));
             if (_uiGameplayScreen) {
-                _uiGameplayScreen->ShowNotification(trapText, piece.GetCharacterName() + " " + tile.GetTileDesc());
+                _uiGameplayScreen->ShowNotification(
+                    trapText, piece.GetCharacterName() + " " + tile.GetTileDesc());
             }
             invoke("CheckKOPhase", NotificationDelay());
             return;
@@ -80,9 +83,11 @@ void PhaseCheckTeleportBehaviour::onActivate() {
     CheckKOPhase();
 }
 
-void PhaseCheckTeleportBehaviour::StartGlide(const CharacterBehaviour& piece, const std::string& title,
-                                             const std::string& desc, const char* animationCall) {
-    if (_uiGameplayScreen) _uiGameplayScreen->ShowNotification(title, piece.GetCharacterName() + " " + desc);
+void PhaseCheckTeleportBehaviour::StartGlide(const CharacterBehaviour& piece,
+                                             const std::string& title, const std::string& desc,
+                                             const char* animationCall) {
+    if (_uiGameplayScreen)
+        _uiGameplayScreen->ShowNotification(title, piece.GetCharacterName() + " " + desc);
     invoke(animationCall, NotificationDelay());
     invoke("CheckTeleportMovePhase", NotificationDelay());
 }
@@ -110,6 +115,8 @@ void PhaseCheckTeleportBehaviour::CheckTeleportMovePhase() {
     _gameplayManager->ChangePhase(GameplayPhase::CheckTeleport_Move);
 }
 
-void PhaseCheckTeleportBehaviour::CheckKOPhase() { _gameplayManager->ChangePhase(GameplayPhase::CheckKO); }
+void PhaseCheckTeleportBehaviour::CheckKOPhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::CheckKO);
+}
 
 }  // namespace mt

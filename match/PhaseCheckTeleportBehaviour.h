@@ -53,8 +53,8 @@ public:
 
 private:
     // Announces the effect and schedules its animation and the glide.
-    void StartGlide(const CharacterBehaviour& piece, const std::string& title, const std::string& desc,
-                    const char* animationCall);
+    void StartGlide(const CharacterBehaviour& piece, const std::string& title,
+                    const std::string& desc, const char* animationCall);
     float NotificationDelay() const;
 };
 

@@ -19,7 +19,9 @@ void PhaseCheckTeleportMoveBehaviour::onCreate() {
     _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
 }
 
-void PhaseCheckTeleportMoveBehaviour::onActivate() { targetHasArrived.assign(listTarget.size(), false); }
+void PhaseCheckTeleportMoveBehaviour::onActivate() {
+    targetHasArrived.assign(listTarget.size(), false);
+}
 
 void PhaseCheckTeleportMoveBehaviour::onUpdate() {
     for (std::size_t i = 0; i < listTarget.size() && _targetTile; ++i) {
@@ -36,7 +38,9 @@ void PhaseCheckTeleportMoveBehaviour::onUpdate() {
     CheckTeleportPhase();
 }
 
-void PhaseCheckTeleportMoveBehaviour::onDeactivate() { listTarget.clear(); }
+void PhaseCheckTeleportMoveBehaviour::onDeactivate() {
+    listTarget.clear();
+}
 
 void PhaseCheckTeleportMoveBehaviour::CheckTeleportPhase() {
     if (std::all_of(targetHasArrived.begin(), targetHasArrived.end(), [](bool b) { return b; })) {

@@ -9,7 +9,9 @@ void PhaseNetworkBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
 }
 
-void PhaseNetworkBehaviour::onActivate() { isPlayerReady.fill(false); }
+void PhaseNetworkBehaviour::onActivate() {
+    isPlayerReady.fill(false);
+}
 
 void PhaseNetworkBehaviour::ChangePhase(GameplayPhase phase) {
     SetupChangePhase();

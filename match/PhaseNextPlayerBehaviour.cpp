@@ -38,7 +38,8 @@ void PhaseNextPlayerBehaviour::onActivate() {
             piece.currentPoint = std::min(piece.currentPoint + nextTurnPoint, MAX_POINT);
             piece.SetAnimation(AnimationType::TakePoint);
         }
-        MatchLog::Write("cycle " + std::to_string(turnCount) + " +" + std::to_string(nextTurnPoint) + " marbles");
+        MatchLog::Write("cycle " + std::to_string(turnCount) + " +" +
+                        std::to_string(nextTurnPoint) + " marbles");
     }
     _characterManager->NextPlayerIdTurn();
     ++turnCount;
@@ -47,9 +48,12 @@ void PhaseNextPlayerBehaviour::onActivate() {
 }
 
 void PhaseNextPlayerBehaviour::DecreasePlayerState() {
-    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()).DecreaseStateTurnRemain();
+    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer())
+        .DecreaseStateTurnRemain();
 }
 
-void PhaseNextPlayerBehaviour::CheckStatePhase() { _gameplayManager->ChangePhase(GameplayPhase::CheckStates); }
+void PhaseNextPlayerBehaviour::CheckStatePhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::CheckStates);
+}
 
 }  // namespace mt

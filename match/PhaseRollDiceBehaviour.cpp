@@ -42,7 +42,8 @@ void PhaseRollDiceBehaviour::onDeactivate() {
     const int d1 = rolldiceInput[1];
     if (_rollDiceMove) _rollDiceMove->SetMoveInput(multiplier * (d0 + d1));
     if (_checkRollDicePair) _checkRollDicePair->SetIsPaired(d0 == d1);
-    if (_characterManager) Achievement::UpdateRollDiceStats(_characterManager->GetCurrentPlayer(), d0 == d1);
+    if (_characterManager)
+        Achievement::UpdateRollDiceStats(_characterManager->GetCurrentPlayer(), d0 == d1);
 }
 
 int* PhaseRollDiceBehaviour::CurrentPerfectCount() {
@@ -52,7 +53,8 @@ int* PhaseRollDiceBehaviour::CurrentPerfectCount() {
     return &playersPerfectCount[std::size_t(seat)];
 }
 
-void PhaseRollDiceBehaviour::RandomizeDice(RollDiceOutputType rollDiceOutputType, float percentage) {
+void PhaseRollDiceBehaviour::RandomizeDice(RollDiceOutputType rollDiceOutputType,
+                                           float percentage) {
     if (hasRollDiced) return;
     bool lastDieIsPreset = false;
     for (int i = 0; i < NUMBER_OF_DICE; ++i) {
@@ -69,7 +71,8 @@ void PhaseRollDiceBehaviour::RandomizeDice(RollDiceOutputType rollDiceOutputType
             RollTableDie(i, rollDiceOutputType, percentage);
         }
     }
-    if (!legacyRollDice && !lastDieIsPreset && rolldiceInput[0] == MAX_DICE && rolldiceInput[1] == MAX_DICE) {
+    if (!legacyRollDice && !lastDieIsPreset && rolldiceInput[0] == MAX_DICE &&
+        rolldiceInput[1] == MAX_DICE) {
         if (int* count = CurrentPerfectCount()) ++*count;
     }
 }
@@ -120,8 +123,9 @@ void PhaseRollDiceBehaviour::RollFormulaDie(int index, RollDiceOutputType type) 
 }
 
 void PhaseRollDiceBehaviour::RollTableDie(int index, RollDiceOutputType type, float percentage) {
-    auto row = std::find_if(diceOutputTypes.begin(), diceOutputTypes.end(),
-                            [type](const content::DiceOutputType& t) { return t.outputType == type; });
+    auto row =
+        std::find_if(diceOutputTypes.begin(), diceOutputTypes.end(),
+                     [type](const content::DiceOutputType& t) { return t.outputType == type; });
     if (row == diceOutputTypes.end()) return;
     for (const content::DiceOutputTypeDatabase& entry : row->diceOutputTypeDatabases) {
         if (percentage < entry.chance) {
@@ -147,8 +151,9 @@ void PhaseRollDiceBehaviour::SyncRollDiceInput(std::array<int, NUMBER_OF_DICE> i
     outputType = rollDiceOutputType;
     if (first) {
         MatchLog::Write("roll " + std::to_string(input[0]) + "+" + std::to_string(input[1]) + " x" +
-                        std::to_string(multiplier) + " = " + std::to_string(multiplier * (input[0] + input[1])) +
-                        " (" + RollDiceOutputTypeName(rollDiceOutputType) + ")");
+                        std::to_string(multiplier) + " = " +
+                        std::to_string(multiplier * (input[0] + input[1])) + " (" +
+                        RollDiceOutputTypeName(rollDiceOutputType) + ")");
     }
 }
 

@@ -52,7 +52,8 @@ public:
     // Fills the two dice for this kind of roll; once per phase run.
     void RandomizeDice(RollDiceOutputType rollDiceOutputType, float percentage);
     // Takes the dice as the roll of this phase run.
-    void SyncRollDiceInput(std::array<int, NUMBER_OF_DICE> input, RollDiceOutputType rollDiceOutputType);
+    void SyncRollDiceInput(std::array<int, NUMBER_OF_DICE> input,
+                           RollDiceOutputType rollDiceOutputType);
     // A normal die of the formula mode, weighted by the cumulative thresholds.
     int GenerateNormalRandomOutput();
     // The two dice; 0 means not rolled.
@@ -67,7 +68,9 @@ public:
     void RollDicePhase();
     void SetMultiplier(int newMultiplier) { multiplier = newMultiplier; }
     void SetCustomRollDiceInput(std::vector<int> input) { customRollDiceInput = std::move(input); }
-    const std::array<int, MAX_PLAYER>& GetPlayersPerfectCount() const { return playersPerfectCount; }
+    const std::array<int, MAX_PLAYER>& GetPlayersPerfectCount() const {
+        return playersPerfectCount;
+    }
 
 private:
     // Draws die `index` of the formula mode.

@@ -26,7 +26,8 @@ void PhaseRollDiceMoveBehaviour::onCreate() {
 }
 
 void PhaseRollDiceMoveBehaviour::onActivate() {
-    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()).SetAnimation(AnimationType::Run);
+    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer())
+        .SetAnimation(AnimationType::Run);
     // Counting down from nothing would never reach the end of the walk.
     if (moveInput <= 0) CheckBattlePhase();
 }
@@ -38,7 +39,8 @@ void PhaseRollDiceMoveBehaviour::onUpdate() {
     const MapTileBehaviour& next = _map->GetMapTile(nextIndex);
     const platform::Vec3 place = next.GetCharacterSlot(seat).position();
     piece.MoveToPosition(place.x, place.y, _characterManager->GetMoveSpeed());
-    if (!piece.CheckArrivedInPosition(place.x, place.y, _characterManager->GetCheckRadius())) return;
+    if (!piece.CheckArrivedInPosition(place.x, place.y, _characterManager->GetCheckRadius()))
+        return;
     --moveInput;
     piece.position = next.tileId;
     if (moveInput == 0) CheckBattlePhase();
@@ -54,6 +56,8 @@ void PhaseRollDiceMoveBehaviour::onDeactivate() {
     if (_checkTeleport) _checkTeleport->SetHasMoved(seat, true);
 }
 
-void PhaseRollDiceMoveBehaviour::CheckBattlePhase() { _gameplayManager->ChangePhase(GameplayPhase::CheckBattle); }
+void PhaseRollDiceMoveBehaviour::CheckBattlePhase() {
+    _gameplayManager->ChangePhase(GameplayPhase::CheckBattle);
+}
 
 }  // namespace mt

@@ -30,7 +30,9 @@ public:
     void onCreate() override;
 
     // The ranking, first place first.
-    const std::array<CharacterBehaviour*, MAX_PLAYER>& GetCharacterOrder() const { return characterOrder; }
+    const std::array<CharacterBehaviour*, MAX_PLAYER>& GetCharacterOrder() const {
+        return characterOrder;
+    }
 };
 
 }  // namespace mt

@@ -32,6 +32,11 @@ Engine::Engine()
       ui_(std::make_unique<UiSystem>()) {}
 
 Engine::~Engine() {
+    // At shutdown nothing is kept: kept objects get their destroy hooks like the rest.
+    if (scene_) {
+        Object& root = scene_->root();
+        for (std::size_t i = 0; i < root.childCount(); ++i) root.child(i).kept_ = false;
+    }
     std::vector<std::unique_ptr<Object>> none;
     unloadCurrent(none);
 }

@@ -1,7 +1,176 @@
 #include "presentation/CameraManagerBehaviour.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseUseCardActionBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PhaseCheckKOBehaviour.h"
+#include "match/PhaseCheckTeleportMoveBehaviour.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/UiSystem.h"
+#include "presentation/TouchCamera.h"
+
 namespace mt {
 
-void CameraManagerBehaviour::SetCameraType(CameraType cameraType) { _cameraType = cameraType; }
+namespace {
+// A piece that can still be looked at: present and not on its way out.
+bool Framable(const CharacterBehaviour* piece) {
+    return piece && !piece->destroyed();
+}
+
+platform::Vec2 WhereIs(const CharacterBehaviour& piece) {
+    platform::Vec3 p = piece.object().position();
+    return {p.x, p.y};
+}
+
+// The box around the pieces in list order; empty when none can be framed.
+std::optional<CameraManagerBehaviour::Bounds> BoxOf(
+    const std::vector<CharacterBehaviour*>& pieces) {
+    std::optional<CameraManagerBehaviour::Bounds> box;
+    for (const CharacterBehaviour* piece : pieces) {
+        if (!Framable(piece)) continue;
+        if (box) {
+            box->Encapsulate(WhereIs(*piece));
+        } else {
+            box.emplace(WhereIs(*piece));
+        }
+    }
+    return box;
+}
+
+// Steps a value towards a target by at most `maxDelta`, landing on it when closer.
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+
+// Keeps a value within limits; a lower limit above the upper one wins, never undefined.
+float Clamp(float value, float low, float high) {
+    return std::max(low, std::min(value, high));
+}
+}  // namespace
+
+void CameraManagerBehaviour::Bounds::Encapsulate(platform::Vec2 at) {
+    min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+    max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+}
+
+void CameraManagerBehaviour::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
+    _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
+    _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _checkTeleportMove = scene().findComponent<PhaseCheckTeleportMoveBehaviour>();
+    _camera = object().getComponent<platform::Camera>();
+    touchCamera = object().getComponent<TouchCamera>();
+}
+
+void CameraManagerBehaviour::onUpdate() {
+    if (_cameraType == CameraType::FreeRoam) {
+        HandleFreeRoam();
+        return;
+    }
+    // With nothing to frame the camera keeps its place.
+    std::optional<Bounds> box = GetCameraBounds();
+    if (!box) return;
+    HandleCameraBoundsCenterView(*box);
+    HandleCameraBoundsSize(*box);
+}
+
+void CameraManagerBehaviour::SetCameraType(CameraType cameraType) {
+    _cameraType = cameraType;
+}
+
+CharacterBehaviour* CameraManagerBehaviour::CurrentCharacter() const {
+    if (!_characterManager) return nullptr;
+    int seat = _characterManager->GetCurrentPlayer();
+    if (seat < 0 || seat >= CharacterManagerBehaviour::MAX_PLAYER) return nullptr;
+    return _characterManager->_characters[std::size_t(seat)];
+}
+
+std::optional<CameraManagerBehaviour::Bounds> CameraManagerBehaviour::GetCameraBounds() const {
+    switch (_cameraType) {
+        case CameraType::CurrentPlayer:
+            return BoxOf({CurrentCharacter()});
+        case CameraType::UseCard: {
+            if (!_useCardAction) return std::nullopt;
+            // A card without listed targets acts through its user, so the user is framed.
+            std::optional<Bounds> box = BoxOf(_useCardAction->GetListTarget());
+            return box ? box : BoxOf({CurrentCharacter()});
+        }
+        case CameraType::CheckKO:
+            if (!_checkKO) return std::nullopt;
+            return BoxOf(_checkKO->GetListKOCharacter());
+        case CameraType::Battle:
+            if (!_checkBattle_Battle) return std::nullopt;
+            return BoxOf({_checkBattle_Battle->_challenger, _checkBattle_Battle->_challenged});
+        case CameraType::CheckTeleportMove:
+            if (!_checkTeleportMove) return std::nullopt;
+            return BoxOf(_checkTeleportMove->GetListTarget());
+        case CameraType::FreeRoam:
+            return std::nullopt;
+        case CameraType::AllPlayer:
+        default:
+            if (!_characterManager) return std::nullopt;
+            return BoxOf(
+                {_characterManager->_characters.begin(), _characterManager->_characters.end()});
+    }
+}
+
+void CameraManagerBehaviour::HandleCameraBoundsCenterView(const Bounds& box) {
+    float d = cameraMoveSpeed * float(engine().time().deltaTime);
+    platform::Vec3 from = object().position();
+    platform::Vec2 target = box.center();
+    float dx = target.x - from.x;
+    float dy = target.y - from.y;
+    float distance = std::hypot(dx, dy);
+    if (distance <= d || distance == 0.0f) {
+        object().setPosition({target.x, target.y, from.z});
+        return;
+    }
+    float k = d / distance;
+    object().setPosition({from.x + dx * k, from.y + dy * k, from.z});
+}
+
+void CameraManagerBehaviour::HandleCameraBoundsSize(const Bounds& box) {
+    if (!_camera) return;
+    float d = cameraMoveSpeed * float(engine().time().deltaTime);
+    platform::Vec2 size = box.size();
+    float target = std::max({size.x, size.y, cameraMinSize});
+    _camera->orthographicSize = MoveTowards(_camera->orthographicSize, target, d);
+}
+
+void CameraManagerBehaviour::HandleFreeRoam() {
+    if (!HumanTurn() || !canFreeRoam || !touchCamera) {
+        if (touchCamera) touchCamera->ResetTouch();
+        return;
+    }
+    // A press that began on a button or panel belongs to the interface, not the board.
+    if (engine().ui().pointerCapturedByUi()) {
+        touchCamera->ResetTouch();
+    } else {
+        touchCamera->UpdateCamera();
+    }
+    platform::Vec3 p = object().position();
+    object().setPosition(
+        {Clamp(p.x, cameraMinX, cameraMaxX), Clamp(p.y, cameraMinY, cameraMaxY), -10.0f});
+    if (_camera)
+        _camera->orthographicSize = Clamp(_camera->orthographicSize, cameraMinSize, cameraMaxSize);
+}
+
+bool CameraManagerBehaviour::HumanTurn() const {
+    if (!_characterManager) return false;
+    int seat = _characterManager->GetCurrentPlayer();
+    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return false;
+    return !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+}
 
 }  // namespace mt

@@ -1,20 +1,86 @@
 #pragma once
 // The camera director: each phase names how the match's camera looks at the board.
 
+#include <optional>
+
 #include "core/Types.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace mt::platform {
+class Camera;
+}  // namespace mt::platform
 
 namespace mt {
 
-// Holds the camera mode the current phase asked for.
+class CharacterManagerBehaviour;
+class PhaseUseCardActionBehaviour;
+class PhaseCheckKOBehaviour;
+class PhaseCheckBattleBattleBehaviour;
+class PhaseCheckTeleportMoveBehaviour;
+class CharacterBehaviour;
+class TouchCamera;
+
+// Glides and zooms the match camera onto the pieces that matter in the current mode.
 class CameraManagerBehaviour : public platform::Component {
 public:
+    // An axis-aligned box in world units, grown point by point from its first point.
+    struct Bounds {
+        platform::Vec2 min{};
+        platform::Vec2 max{};
+
+        // A box of zero size at one point.
+        explicit Bounds(platform::Vec2 at) : min(at), max(at) {}
+        // Grows the box just enough to contain the point.
+        void Encapsulate(platform::Vec2 at);
+        platform::Vec2 center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
+        platform::Vec2 size() const { return {max.x - min.x, max.y - min.y}; }
+    };
+
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    PhaseUseCardActionBehaviour* _useCardAction = nullptr;
+    PhaseCheckKOBehaviour* _checkKO = nullptr;
+    PhaseCheckBattleBattleBehaviour* _checkBattle_Battle = nullptr;
+    PhaseCheckTeleportMoveBehaviour* _checkTeleportMove = nullptr;
+    float cameraMoveSpeed = 3.0f;
+    float cameraMinSize = 4.0f;
+    float cameraMaxSize = 20.0f;
+    float cameraMinX = -10.0f;
+    float cameraMaxX = 10.0f;
+    float cameraMinY = -5.0f;
+    float cameraMaxY = 5.0f;
+    bool canFreeRoam = true;
     CameraType _cameraType = CameraType::AllPlayer;
+    TouchCamera* touchCamera = nullptr;
+
+    // Finds the seats, the phases it follows, the camera and the touch camera.
+    void onCreate() override;
+    // Each frame: frames the mode's pieces, or lets a human player roam the board.
+    void onUpdate() override;
 
     // The phase machine sets the mode on every phase activation.
     void SetCameraType(CameraType cameraType);
     // The mode asked for last.
     CameraType GetCameraType() const { return _cameraType; }
+    // Whether touch control is allowed in free roam.
+    void SetCanFreeRoam(bool cond) { canFreeRoam = cond; }
+
+    // The box the current mode frames this frame; empty when the mode has nothing to frame.
+    std::optional<Bounds> GetCameraBounds() const;
+    // Glides the camera towards the box centre, at most cameraMoveSpeed x frame time.
+    void HandleCameraBoundsCenterView(const Bounds& box);
+    // Zooms the camera towards the box, at most cameraMoveSpeed x frame time.
+    void HandleCameraBoundsSize(const Bounds& box);
+
+private:
+    // Touch control on a human turn, then the fixed limits; nothing on a computer turn.
+    void HandleFreeRoam();
+    // True when the seat whose turn it is belongs to a person on this device.
+    bool HumanTurn() const;
+    // The current seat's piece, or null before the pieces exist.
+    CharacterBehaviour* CurrentCharacter() const;
+
+    platform::Camera* _camera = nullptr;
 };
 
 }  // namespace mt

@@ -45,8 +45,6 @@ public:
 
 private:
     platform::Animator* _animator = nullptr;
-    // Set once the match is being left, so the pause no longer holds the clock.
-    bool isQuitting = false;
 };
 
 }  // namespace mt

@@ -38,7 +38,7 @@ void PanelRollDiceTutorialBehaviour::onLateUpdate() {
     if (!PanelBehaviour::userCanInput || !_panelRollDice) return;
     const RollDiceOutputType k = _panelRollDice->GetRollDiceOutputType();
     auto missed = [this] {
-        hasWrong = true;
+        if (!hasWrongChanged) hasWrong = true;
     };
     auto hit = [this] {
         hasWrong = false;

@@ -46,6 +46,7 @@
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/MapBuilder.h"
@@ -371,6 +372,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     auto& cam = camera.addComponent<platform::Camera>();
     cam.orthographicSize = 7.0f;
     cam.background = {map.theme.ground.r, map.theme.ground.g, map.theme.ground.b, 255};
+    camera.addComponent<TouchCamera>();
     camera.addComponent<CameraManagerBehaviour>();
 
     Object& audio = Child(root, "Audio Manager");

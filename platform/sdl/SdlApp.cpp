@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -31,8 +33,35 @@ struct Window {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // With no other part of SDL still running, let go of its global state too (the
+        // desktop bus connection and the like), so nothing is left behind at exit.
+        if (videoStarted && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();
+        }
     }
 };
+
+bool nonEmpty(const char* v) { return v && *v; }
+
+// SDL falls back to drivers that draw nowhere ("offscreen", "dummy"); those count as a display
+// only when asked for by name. On Linux a desktop session names its display in the environment,
+// and probing without one only prints the libraries' complaints.
+bool displayMissingBeforeStart() {
+#if defined(__linux__)
+    if (nonEmpty(SDL_GetHint(SDL_HINT_VIDEODRIVER))) return false;
+    return !nonEmpty(std::getenv("DISPLAY")) && !nonEmpty(std::getenv("WAYLAND_DISPLAY"));
+#else
+    return false;
+#endif
+}
+
+bool onlyAHeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !(asked && std::strstr(asked, driver));
+}
 
 void toggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
@@ -50,11 +79,15 @@ std::string numberedShot(const std::string& dir, long long frame) {
 
 int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     Window w;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (displayMissingBeforeStart() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
     w.videoStarted = true;
+    if (onlyAHeadlessDriver()) {
+        std::cerr << kNoDisplayMessage << "\n";
+        return 1;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

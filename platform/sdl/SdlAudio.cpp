@@ -5,12 +5,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace mt::platform::sdl {
 
 namespace {
 constexpr int kChannels = 32;
 constexpr float kSilentDecibels = -80.0f;
+bool nonEmpty(const char* v) { return v && *v; }
+
+// Probing sound drivers on a machine without any prints pages of library complaints; where
+// there is plainly no sound card and no sound server, go straight to the silent driver.
+bool plainlyNoSound() {
+#if defined(__linux__)
+    if (nonEmpty(SDL_GetHint(SDL_HINT_AUDIODRIVER))) return false;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/snd", ec)) return false;
+    if (nonEmpty(std::getenv("PULSE_SERVER"))) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (nonEmpty(runtime)) {
+        fs::path dir(runtime);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 float SdlAudio::DecibelsToGain(float decibels) {
@@ -32,6 +56,7 @@ SdlAudio::SdlAudio() {
         }
         return true;
     };
+    if (plainlyNoSound()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = tryOpen();
     if (!open_) {
         // A machine without a sound card still runs the game, silently.

@@ -44,19 +44,33 @@ struct Noise {
 float noteHz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
 
 // A soft mallet: a round fundamental, a touch of its octave and a quick woody overtone.
+// Each partial is a rotating phasor with a decaying length, so no sine or exp per sample.
 void mallet(Track& t, double at, float hz, double seconds, float amp, float decay = 6.0f) {
     long long start = static_cast<long long>(at * kSampleRate);
     long long n = static_cast<long long>(seconds * kSampleRate);
     const float partials[3][3] = {{1.0f, 1.0f, 1.0f}, {2.0f, 0.18f, 2.2f}, {3.93f, 0.1f, 5.0f}};
+    double re[3], im[3], cr[3], ci[3], fade[3];
+    for (int k = 0; k < 3; ++k) {
+        double w = 2.0 * std::numbers::pi * hz * partials[k][0] / kSampleRate;
+        re[k] = 0.0;
+        im[k] = partials[k][1];
+        cr[k] = std::cos(w);
+        ci[k] = std::sin(w);
+        fade[k] = std::exp(-double(decay) * partials[k][2] / kSampleRate);
+    }
+    const long long attackN = static_cast<long long>(0.004 * kSampleRate);
+    const long long releaseN = static_cast<long long>(0.02 * kSampleRate);
     for (long long i = 0; i < n; ++i) {
-        float time = float(i) / kSampleRate;
-        float attack = std::min(1.0f, time / 0.004f);
-        float release = std::min(1.0f, float(n - i) / (0.02f * kSampleRate));
-        float v = 0.0f;
-        for (const auto& p : partials) {
-            v += p[1] * std::sin(kTwoPi * hz * p[0] * time) * std::exp(-time * decay * p[2]);
+        double v = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            v += re[k];
+            double nr = (re[k] * cr[k] - im[k] * ci[k]) * fade[k];
+            im[k] = (re[k] * ci[k] + im[k] * cr[k]) * fade[k];
+            re[k] = nr;
         }
-        t.add(start + i, v * amp * attack * release);
+        float attack = i < attackN ? float(i) / float(attackN) : 1.0f;
+        float release = (n - i) < releaseN ? float(n - i) / float(releaseN) : 1.0f;
+        t.add(start + i, float(v) * amp * attack * release);
     }
 }
 

@@ -96,13 +96,15 @@ public:
         return t;
     }
 
-    explicit MatchScene(std::vector<TileSpec> track = DefaultTrack(), Seats seats = {}, int hp = 5) {
+    explicit MatchScene(std::vector<TileSpec> track = DefaultTrack(), Seats seats = {},
+                        int hp = 5) {
         GameplayManagerBehaviour::ResetSetup();
         GameplayManagerBehaviour::playerIdTurn = seats.owner;
         GameplayManagerBehaviour::playerIsBot = seats.bots;
         for (int s = 0; s < 4; ++s) {
             GameplayManagerBehaviour::playerName[std::size_t(s)] = "P" + std::to_string(s);
-            GameplayManagerBehaviour::initialCharacter[std::size_t(s)] = PlainPiece("Piece" + std::to_string(s), hp);
+            GameplayManagerBehaviour::initialCharacter[std::size_t(s)] =
+                PlainPiece("Piece" + std::to_string(s), hp);
         }
         h.load([track](platform::Scene& scene) { Build(scene, track); });
         manager = h.engine.scene()->findComponent<GameplayManagerBehaviour>();
@@ -140,7 +142,8 @@ public:
         for (platform::Component* c : h.engine.scene()->components()) c->cancelInvoke();
         manager->ChangePhase(phase);
     }
-    // The due time of the pending delayed call of that name, or a negative number when none is pending.
+    // The due time of the pending delayed call of that name, or a negative number when none is
+    // pending.
     double due(const std::string& name) const {
         for (const auto& call : h.pending()) {
             if (call.name == name) return call.dueTime;
@@ -195,7 +198,8 @@ private:
             t.trapDamage = track[i].trapDamage;
             t.tileDesc = "tile " + std::to_string(i);
             for (int s = 1; s <= 4; ++s) {
-                tile.createChild("Slot " + std::to_string(s)).localPosition = {0.0f, 0.3f * float(s), 0.0f};
+                tile.createChild("Slot " + std::to_string(s)).localPosition = {
+                    0.0f, 0.3f * float(s), 0.0f};
             }
             made.push_back(&t);
         }
@@ -215,7 +219,9 @@ private:
             common.phaseName = GameplayPhaseName(phase);
             common._cameraType = CameraType((p + 1) % 7);
             switch (phase) {
-                case GameplayPhase::CheckStates: o.addComponent<PhaseCheckStatesBehaviour>(); break;
+                case GameplayPhase::CheckStates:
+                    o.addComponent<PhaseCheckStatesBehaviour>();
+                    break;
                 case GameplayPhase::UseCard:
                     o.addComponent<PhaseNetworkBehaviour>();
                     o.addComponent<PhaseUseCardBehaviour>();
@@ -226,31 +232,53 @@ private:
                     o.addComponent<PhaseNetworkBehaviour>();
                     o.addComponent<PhaseUseCardSelectTargetBehaviour>();
                     break;
-                case GameplayPhase::UseCard_Action: o.addComponent<PhaseUseCardActionBehaviour>(); break;
+                case GameplayPhase::UseCard_Action:
+                    o.addComponent<PhaseUseCardActionBehaviour>();
+                    break;
                 case GameplayPhase::RollDice:
                     common._usePanel = GameplayPanel::RollDicePanel;
                     o.addComponent<PhaseNetworkBehaviour>();
                     o.addComponent<PhaseRollDiceBehaviour>();
                     break;
-                case GameplayPhase::RollDice_Move: o.addComponent<PhaseRollDiceMoveBehaviour>(); break;
-                case GameplayPhase::CheckBattle: o.addComponent<PhaseCheckBattleBehaviour>(); break;
-                case GameplayPhase::CheckBattle_Battle: o.addComponent<PhaseCheckBattleBattleBehaviour>(); break;
-                case GameplayPhase::CheckTeleport: o.addComponent<PhaseCheckTeleportBehaviour>(); break;
-                case GameplayPhase::CheckTeleport_Move: o.addComponent<PhaseCheckTeleportMoveBehaviour>(); break;
-                case GameplayPhase::CheckCheckpoint: o.addComponent<PhaseCheckCheckpointBehaviour>(); break;
-                case GameplayPhase::CheckKO: o.addComponent<PhaseCheckKOBehaviour>(); break;
+                case GameplayPhase::RollDice_Move:
+                    o.addComponent<PhaseRollDiceMoveBehaviour>();
+                    break;
+                case GameplayPhase::CheckBattle:
+                    o.addComponent<PhaseCheckBattleBehaviour>();
+                    break;
+                case GameplayPhase::CheckBattle_Battle:
+                    o.addComponent<PhaseCheckBattleBattleBehaviour>();
+                    break;
+                case GameplayPhase::CheckTeleport:
+                    o.addComponent<PhaseCheckTeleportBehaviour>();
+                    break;
+                case GameplayPhase::CheckTeleport_Move:
+                    o.addComponent<PhaseCheckTeleportMoveBehaviour>();
+                    break;
+                case GameplayPhase::CheckCheckpoint:
+                    o.addComponent<PhaseCheckCheckpointBehaviour>();
+                    break;
+                case GameplayPhase::CheckKO:
+                    o.addComponent<PhaseCheckKOBehaviour>();
+                    break;
                 case GameplayPhase::CheckRollDicePair:
                     o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState = [] {
                         return SkipState(2, true);
                     };
                     break;
-                case GameplayPhase::TakeCard: o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false; break;
+                case GameplayPhase::TakeCard:
+                    o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
+                    break;
                 case GameplayPhase::DiscardCard:
                     o.addComponent<PhaseNetworkBehaviour>();
                     o.addComponent<PhaseDiscardCardBehaviour>();
                     break;
-                case GameplayPhase::NextPlayer: o.addComponent<PhaseNextPlayerBehaviour>(); break;
-                case GameplayPhase::Win: o.addComponent<PhaseWinBehaviour>(); break;
+                case GameplayPhase::NextPlayer:
+                    o.addComponent<PhaseNextPlayerBehaviour>();
+                    break;
+                case GameplayPhase::Win:
+                    o.addComponent<PhaseWinBehaviour>();
+                    break;
             }
         }
     }

@@ -40,8 +40,10 @@ TEST(PhaseMachine, NestedChangesLeaveOnlyTheLastPhaseOnWithItsPanelAndCamera) {
     EXPECT_EQ(m.current(), GameplayPhase::CheckRollDicePair);
     EXPECT_EQ(m.phasesOn(), std::vector<GameplayPhase>{GameplayPhase::CheckRollDicePair});
     EXPECT_EQ(m.screen->_currentPanel, GameplayPanel::NoPanel);
-    EXPECT_EQ(m.camera->GetCameraType(), CameraType((int(GameplayPhase::CheckRollDicePair) + 1) % 7));
-    EXPECT_EQ(PhaseLines(m.log), (std::vector<std::string>{"phase CheckKO", "phase CheckRollDicePair"}));
+    EXPECT_EQ(m.camera->GetCameraType(),
+              CameraType((int(GameplayPhase::CheckRollDicePair) + 1) % 7));
+    EXPECT_EQ(PhaseLines(m.log),
+              (std::vector<std::string>{"phase CheckKO", "phase CheckRollDicePair"}));
 }
 
 TEST(PhaseMachine, ActivatingAValueOutsideThePhasesSwitchesNothingOn) {
@@ -77,11 +79,12 @@ TEST_P(ReadyHandOff, WaitsOneFrameForEachSeatNeitherComputerNorOwner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, ReadyHandOff,
-    ::testing::Values(HandOffCase{"Campaign", {0, {false, true, true, true}}, 0, 0},
-                      HandOffCase{"HumansZeroAndTwo", {0, {false, true, false, true}}, 0, 1},
-                      HandOffCase{"HumansZeroAndTwoDuringComputerTurn", {0, {false, true, false, true}}, 1, 1},
-                      HandOffCase{"FourHumans", {0, {false, false, false, false}}, 2, 3},
-                      HandOffCase{"OwnerSeatUnset", {-1, {false, true, true, true}}, 0, 1}),
+    ::testing::Values(
+        HandOffCase{"Campaign", {0, {false, true, true, true}}, 0, 0},
+        HandOffCase{"HumansZeroAndTwo", {0, {false, true, false, true}}, 0, 1},
+        HandOffCase{"HumansZeroAndTwoDuringComputerTurn", {0, {false, true, false, true}}, 1, 1},
+        HandOffCase{"FourHumans", {0, {false, false, false, false}}, 2, 3},
+        HandOffCase{"OwnerSeatUnset", {-1, {false, true, true, true}}, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadyHandOffDrop, SwitchingThePhaseOffDropsAPendingRequest) {

@@ -60,10 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ComputerRollOfExactlyOne", RollDiceOutputType::Random, 1.0f, {}, {5, 3}, 0, {}},
         TableCase{"NoEntryAcceptsLeavesZero", RollDiceOutputType::Unlucky, 2.0f, {}, {0, 0}, 0, {}},
         TableCase{"KindWithoutRowLeavesZero", RollDiceOutputType::None, 0.1f, {}, {0, 0}, 0, {}},
-        TableCase{"TwoPresetsWhateverTheKind", RollDiceOutputType::Perfect, 0.3f, {2, 5}, {2, 5}, 0, {}},
+        TableCase{
+            "TwoPresetsWhateverTheKind", RollDiceOutputType::Perfect, 0.3f, {2, 5}, {2, 5}, 0, {}},
         TableCase{"OnePresetThenTheTable", RollDiceOutputType::Random, 0.1f, {4}, {4, 2}, 0, {}},
-        TableCase{"PresetSixesAreNoPerfectRoll", RollDiceOutputType::Perfect, 0.3f, {6, 6}, {6, 6}, 0, {}},
-        TableCase{"ZeroPresetIsNeitherUsedNorRemoved", RollDiceOutputType::Random, 0.1f, {0, 5}, {1, 2}, 0,
+        TableCase{"PresetSixesAreNoPerfectRoll",
+                  RollDiceOutputType::Perfect,
+                  0.3f,
+                  {6, 6},
+                  {6, 6},
+                  0,
+                  {}},
+        TableCase{"ZeroPresetIsNeitherUsedNorRemoved",
+                  RollDiceOutputType::Random,
+                  0.1f,
+                  {0, 5},
+                  {1, 2},
+                  0,
                   {0, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -138,7 +150,8 @@ TEST_P(RollHandOver, TheEndOfTheRollGivesTheWalkAndThePairFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dice, RollHandOver,
-                         ::testing::Values(HandOverCase{2, 3, 4, 14, false}, HandOverCase{1, 5, 5, 10, true}));
+                         ::testing::Values(HandOverCase{2, 3, 4, 14, false},
+                                           HandOverCase{1, 5, 5, 10, true}));
 
 TEST_F(Roll, ARestartWithoutARollHandsNothingOn) {
     auto& pair = m.phase<PhaseCheckRollDicePairBehaviour>();

@@ -56,26 +56,32 @@ TEST_P(DelayedTransition, SchedulesItsCallAndMovesOnWhenItFires) {
 INSTANTIATE_TEST_SUITE_P(
     Turn, DelayedTransition,
     ::testing::Values(
-        DelayedCase{"CheckStatesToUseCard", [](MatchScene&) {}, GameplayPhase::CheckStates, "UseCardPhase", 1.0,
-                    GameplayPhase::UseCard},
+        DelayedCase{"CheckStatesToUseCard", [](MatchScene&) {}, GameplayPhase::CheckStates,
+                    "UseCardPhase", 1.0, GameplayPhase::UseCard},
         DelayedCase{"SkipStateEndsTheTurn", [](MatchScene& m) { m.attach(0, SkipState(2, false)); },
                     GameplayPhase::CheckStates, "SkipPlayer", 1.0, GameplayPhase::CheckStates},
         DelayedCase{"CheckpointHealsAndWaits", [](MatchScene& m) { m.place(0, 3); },
-                    GameplayPhase::CheckCheckpoint, "CheckRollDicePairPhase", 1.0, GameplayPhase::CheckRollDicePair},
-        DelayedCase{"NoPairDrawsACard",
-                    [](MatchScene& m) { m.phase<PhaseCheckRollDicePairBehaviour>().isPaired = false; },
-                    GameplayPhase::CheckRollDicePair, "TakeCardPhase", 1.0, GameplayPhase::CheckStates},
-        DelayedCase{"FirstPairRollsAgain",
-                    [](MatchScene& m) { m.phase<PhaseCheckRollDicePairBehaviour>().isPaired = true; },
-                    GameplayPhase::CheckRollDicePair, "RollDicePhase", 1.0, GameplayPhase::RollDice},
+                    GameplayPhase::CheckCheckpoint, "CheckRollDicePairPhase", 1.0,
+                    GameplayPhase::CheckRollDicePair},
+        DelayedCase{
+            "NoPairDrawsACard",
+            [](MatchScene& m) { m.phase<PhaseCheckRollDicePairBehaviour>().isPaired = false; },
+            GameplayPhase::CheckRollDicePair, "TakeCardPhase", 1.0, GameplayPhase::CheckStates},
+        DelayedCase{
+            "FirstPairRollsAgain",
+            [](MatchScene& m) { m.phase<PhaseCheckRollDicePairBehaviour>().isPaired = true; },
+            GameplayPhase::CheckRollDicePair, "RollDicePhase", 1.0, GameplayPhase::RollDice},
         DelayedCase{"SecondPairIsOverluck",
                     [](MatchScene& m) {
                         m.phase<PhaseCheckRollDicePairBehaviour>().isPaired = true;
                         m.phase<PhaseCheckRollDicePairBehaviour>().pairedCount = 1;
                     },
-                    GameplayPhase::CheckRollDicePair, "NextPlayerPhase", kShowTextDelay, GameplayPhase::CheckStates},
-        DelayedCase{"CycleEndWaitsForTheText", [](MatchScene& m) { m.characters->currentPlayer = 3; },
-                    GameplayPhase::NextPlayer, "CheckStatePhase", kShowTextDelay, GameplayPhase::CheckStates},
+                    GameplayPhase::CheckRollDicePair, "NextPlayerPhase", kShowTextDelay,
+                    GameplayPhase::CheckStates},
+        DelayedCase{"CycleEndWaitsForTheText",
+                    [](MatchScene& m) { m.characters->currentPlayer = 3; },
+                    GameplayPhase::NextPlayer, "CheckStatePhase", kShowTextDelay,
+                    GameplayPhase::CheckStates},
         DelayedCase{"TrapWaitsForTheNotification",
                     [](MatchScene& m) {
                         m.place(0, 4);
@@ -118,25 +124,30 @@ TEST_P(ImmediateTransition, ChainsWithinTheCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turn, ImmediateTransition,
-    ::testing::Values(
-        ImmediateCase{"AfterTheWalk", [](MatchScene& m) { m.enter(GameplayPhase::CheckBattle); },
-                      {"CheckBattle", "CheckTeleport", "CheckKO", "CheckCheckpoint", "CheckRollDicePair"}, 1},
-        ImmediateCase{"AfterACardEffect",
-                      [](MatchScene& m) {
-                          m.enter(GameplayPhase::UseCard_Action);
-                          m.phase<PhaseUseCardActionBehaviour>().DiactivateCard();
-                      },
-                      {"UseCard_Action", "CheckTeleport", "CheckKO", "CheckStates"}, 1},
-        ImmediateCase{"DrawingSwitchedOff", [](MatchScene& m) { m.enter(GameplayPhase::TakeCard); },
-                      {"TakeCard", "NextPlayer", "CheckStates"}, 2},
-        ImmediateCase{"WalkOfNoStepsGoesStraightOn",
-                      [](MatchScene& m) {
-                          m.phase<PhaseRollDiceMoveBehaviour>().SetMoveInput(0);
-                          m.enter(GameplayPhase::RollDice_Move);
-                      },
-                      {"RollDice_Move", "CheckBattle", "CheckTeleport", "CheckKO", "CheckCheckpoint",
-                       "CheckRollDicePair"},
-                      1}),
+    ::testing::Values(ImmediateCase{"AfterTheWalk",
+                                    [](MatchScene& m) { m.enter(GameplayPhase::CheckBattle); },
+                                    {"CheckBattle", "CheckTeleport", "CheckKO", "CheckCheckpoint",
+                                     "CheckRollDicePair"},
+                                    1},
+                      ImmediateCase{"AfterACardEffect",
+                                    [](MatchScene& m) {
+                                        m.enter(GameplayPhase::UseCard_Action);
+                                        m.phase<PhaseUseCardActionBehaviour>().DiactivateCard();
+                                    },
+                                    {"UseCard_Action", "CheckTeleport", "CheckKO", "CheckStates"},
+                                    1},
+                      ImmediateCase{"DrawingSwitchedOff",
+                                    [](MatchScene& m) { m.enter(GameplayPhase::TakeCard); },
+                                    {"TakeCard", "NextPlayer", "CheckStates"},
+                                    2},
+                      ImmediateCase{"WalkOfNoStepsGoesStraightOn",
+                                    [](MatchScene& m) {
+                                        m.phase<PhaseRollDiceMoveBehaviour>().SetMoveInput(0);
+                                        m.enter(GameplayPhase::RollDice_Move);
+                                    },
+                                    {"RollDice_Move", "CheckBattle", "CheckTeleport", "CheckKO",
+                                     "CheckCheckpoint", "CheckRollDicePair"},
+                                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TurnFlow, ComputerSeatWithAnEmptyHandRollsAfterOneSecond) {

@@ -86,9 +86,10 @@ struct MatchFixture {
     PanelRollDiceTutorialBehaviour* tutorial = nullptr;
 
     // `bots` marks the computer seats; seat 0 is the device owner's. `configure` may change the
-    // panel's settings before the scene loads.
+    // panel's settings before the scene loads; `extra` adds objects to the scene.
     explicit MatchFixture(std::array<bool, 4> bots = {false, true, true, true}, bool withTutorial = false,
-                          const std::function<void(PanelRollDiceBehaviour&)>& configure = {}) {
+                          const std::function<void(PanelRollDiceBehaviour&)>& configure = {},
+                          const std::function<void(platform::Scene&, platform::Object& canvas)>& extra = {}) {
         GameplayManagerBehaviour::ResetSetup();
         GameplayManagerBehaviour::playerIdTurn = 0;
         GameplayManagerBehaviour::playerIsBot = bots;
@@ -121,6 +122,7 @@ struct MatchFixture {
             screen = &canvas.addComponent<UIGameplayScreenBehaviour>();
             canvas.addComponent<PanelBehaviour>();
             BuildRollDicePanel(canvas, withTutorial, configure);
+            if (extra) extra(scene, canvas);
         });
     }
 

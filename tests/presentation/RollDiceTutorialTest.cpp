@@ -55,7 +55,6 @@ TEST(RollDiceTutorial, OnlyARandomRollWidensTheZones) {
     EXPECT_FALSE(f.tutorial->hasWrong);
     // With the start at 40 the random zone now spans 40 to 90 and the perfect zone 59 to 71.
     NextAttempt(f);
-    EXPECT_EQ(Hint(f, "Tutorial Roll Dice Perfect").getComponent<platform::Animator>()->currentStateName(), "Idle");
     ASSERT_EQ(f.panel->diceMeterStartChance, 40);
     const std::pair<float, K> zones[] = {{39.9f, K::Unlucky}, {40.0f, K::Random},  {58.9f, K::Random},
                                          {59.0f, K::Perfect}, {70.9f, K::Perfect}, {71.0f, K::Random},

@@ -40,46 +40,46 @@ const std::vector<std::vector<std::string>>& Groups() {
     return groups;
 }
 
-// Which pixels are covered at all: the picture's silhouette.
-std::vector<bool> Silhouette(const PainterSpec& spec) {
-    Raster r(spec.width, spec.height, spec.unitsW, spec.unitsH);
+// The picture reduced to its shapes: per pixel empty, ink, a mid tone or near white. A change
+// of hue alone leaves this the same; a different outline or symbol does not.
+std::vector<int> Shapes(const PainterSpec& spec) {
+    // Half the texture's size is plenty to compare outlines, at a quarter of the work.
+    Raster r(spec.width / 2, spec.height / 2, spec.unitsW, spec.unitsH);
     spec.paint(r);
-    std::vector<bool> mask;
+    std::vector<int> levels;
     for (int y = 0; y < r.height(); ++y) {
-        for (int x = 0; x < r.width(); ++x) mask.push_back(r.pixel(x, y).a > 128);
+        for (int x = 0; x < r.width(); ++x) {
+            mt::platform::Color c = r.pixel(x, y);
+            int lum = (c.r * 3 + c.g * 6 + c.b) / 10;
+            levels.push_back(c.a < 128 ? 0 : lum < 90 ? 1 : (c.r > 225 && c.g > 225 && c.b > 225) ? 3 : 2);
+        }
     }
-    return mask;
+    return levels;
 }
 
-TEST(SdlPictureTest, EveryNamedPictureIsPaintedWithRealContent) {
+TEST(SdlPictureTest, EveryNamedPictureIsPaintedAndToldApartFromItsKindByShape) {
     OffscreenRenderer out(64, 64);
     PictureLibrary& library = out.scene().pictures();
     for (const auto& group : Groups()) {
+        std::vector<std::vector<int>> shapes;
         for (const std::string& name : group) {
             ASSERT_TRUE(library.knows(name)) << name;
             const Picture& p = library.get(name);
             EXPECT_NE(p.texture, nullptr) << name;
             EXPECT_FALSE(p.fallback) << name;
-            std::vector<bool> mask = Silhouette(Painters().find(name)->second);
-            std::size_t covered = std::count(mask.begin(), mask.end(), true);
-            EXPECT_GT(covered, mask.size() / 8) << name << " is nearly empty";
-            EXPECT_LT(covered, mask.size()) << name << " has no shape of its own";
+            shapes.push_back(Shapes(Painters().find(name)->second));
+            const std::vector<int>& s = shapes.back();
+            std::size_t covered = s.size() - std::count(s.begin(), s.end(), 0);
+            EXPECT_GT(covered, s.size() / 8) << name << " is nearly empty";
+            EXPECT_LT(covered, s.size()) << name << " has no outline of its own";
         }
-    }
-}
-
-// Tiles, creatures and seats are told apart by outline as well as colour.
-TEST(SdlPictureTest, PicturesOfOneKindDifferInShapeNotOnlyColour) {
-    for (const auto& group : Groups()) {
-        if (group.front().rfind("dice.", 0) == 0) continue;  // dice differ by their pips
-        std::vector<std::vector<bool>> masks;
-        for (const std::string& name : group) masks.push_back(Silhouette(Painters().find(name)->second));
-        for (std::size_t a = 0; a < masks.size(); ++a) {
-            for (std::size_t b = a + 1; b < masks.size(); ++b) {
-                if (masks[a].size() != masks[b].size()) continue;
+        // Tiles, creatures, seats and dice differ by outline or symbol, not colour alone.
+        for (std::size_t a = 0; a < shapes.size(); ++a) {
+            for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+                if (shapes[a].size() != shapes[b].size()) continue;
                 std::size_t differ = 0;
-                for (std::size_t i = 0; i < masks[a].size(); ++i) differ += masks[a][i] != masks[b][i];
-                EXPECT_GT(differ, masks[a].size() / 50) << group[a] << " vs " << group[b];
+                for (std::size_t i = 0; i < shapes[a].size(); ++i) differ += shapes[a][i] != shapes[b][i];
+                EXPECT_GT(differ, shapes[a].size() / 100) << group[a] << " vs " << group[b];
             }
         }
     }

@@ -1,0 +1,53 @@
+#pragma once
+// Answers duel questions for every side no human plays: computer seats and the map's boss.
+
+#include "platform/Component.h"
+
+namespace mt {
+
+class PhaseCheckBattleBattleBehaviour;
+class PanelBattleBehaviour;
+
+// On the battle panel's object; each question it draws a delay, then answers with a fixed accuracy.
+class PanelBattleAIController : public platform::Component {
+public:
+    PhaseCheckBattleBattleBehaviour* _checkBattleBattle = nullptr;
+    PanelBattleBehaviour* _panelBattle = nullptr;
+    bool challengerUseAI = false;
+    bool challengedUseAI = false;
+    // Whole percentages; x from 0 to 99 answers right when x <= accuracy.
+    int battleAcc = 90;
+    int battleAccBoss = 100;
+    // The Min fields hold the slow end (the longest delay), the Max fields the fast end.
+    float battleSpeedMin = 1.55f;
+    float battleSpeedMax = 0.65f;
+    float battleSpeedMinBoss = 1.35f;
+    float battleSpeedMaxBoss = 0.7f;
+    int challengerAcc = 0;
+    float challengerTime = 0.0f;
+    int challengedAcc = 0;
+    float challengedTime = 0.0f;
+
+    PanelBattleAIController();
+    // Finds the duel and the panel beside it.
+    void onCreate() override;
+    // Decides, once per duel, which sides the computer plays.
+    void onActivate() override;
+    // Every frame: the challenger's side, then the challenged side.
+    void onUpdate() override;
+    // Before the duel's own step, so the one-frame question set-up is seen.
+    int executionOrder() const override { return -40; }
+
+    // Schedules or cancels the challenger's answer by the duel's state.
+    void HandleChallengerAI();
+    // The same for the challenged side, with the boss's values in a boss duel.
+    void HandleChallengedAI();
+    // The delayed answer of the challenger's side.
+    void ChallengerAnswer();
+    // The delayed answer of the challenged side.
+    void ChallengedAnswer();
+    // True when no human answers in this duel; only then may it be rushed.
+    bool CheckBattleBothUsingAI() const { return challengerUseAI && challengedUseAI; }
+};
+
+}  // namespace mt

@@ -1,0 +1,103 @@
+#pragma once
+// The duel's panel: the opening frame with both pieces, then the question, the answer buttons,
+// the callouts, the stamina and the reactions to every answer.
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace mt::platform {
+class Animator;
+class AudioSource;
+class Object;
+class UiButton;
+class UiText;
+}  // namespace mt::platform
+
+namespace mt {
+
+class CharacterManagerBehaviour;
+class PhaseCheckBattleBattleBehaviour;
+
+// Player 1 is always the challenger and Player 2 the challenged side.
+class PanelBattleBehaviour : public platform::Component {
+public:
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    PhaseCheckBattleBattleBehaviour* _checkBattle_battle = nullptr;
+    platform::Animator* _animator = nullptr;
+    platform::AudioSource* _audioSource = nullptr;
+    platform::Object* _initialFrame = nullptr;
+    platform::Animator* _initialFrame_player1UI = nullptr;
+    platform::UiText* _initialFrame_player1Name = nullptr;
+    platform::UiButton* _initialFrame_player1ReadyButton = nullptr;
+    platform::Animator* _initialFrame_player2UI = nullptr;
+    platform::UiText* _initialFrame_player2Name = nullptr;
+    platform::UiButton* _initialFrame_player2ReadyButton = nullptr;
+    platform::Object* _battleFrame = nullptr;
+    platform::Animator* _battleFrame_player1UI = nullptr;
+    platform::Animator* _battleFrame_player2UI = nullptr;
+    platform::UiText* _battleFrame_player1_calloutText = nullptr;
+    platform::UiText* _battleFrame_player2_calloutText = nullptr;
+    platform::UiText* _battleFrame_questionText = nullptr;
+    platform::UiButton* _battleFrame_choiceButton1 = nullptr;
+    platform::UiButton* _battleFrame_player1ChoiceButton1 = nullptr;
+    platform::UiButton* _battleFrame_player2ChoiceButton1 = nullptr;
+    platform::UiButton* _battleFrame_choiceButton2 = nullptr;
+    platform::UiButton* _battleFrame_player1ChoiceButton2 = nullptr;
+    platform::UiButton* _battleFrame_player2ChoiceButton2 = nullptr;
+    platform::UiText* _battleFrame_player1_HPText = nullptr;
+    platform::UiText* _battleFrame_player2_HPText = nullptr;
+    std::string _trueChoiceSFX = "good";
+    std::string _falseChoiceSFX = "bad";
+    bool isInteractable = true;
+    bool isChallengerReady = false;
+    bool isChallengedReady = false;
+
+    PanelBattleBehaviour();
+    // Finds the duel, the seats and every named child of both frames.
+    void onCreate() override;
+    // Sets up the opening of a duel: who is human, which buttons, the portraits, the start.
+    void onActivate() override;
+    // Every frame: follows the duel's state on the display.
+    void onUpdate() override;
+    // Before the duel's own step, so the one-frame question set-up is seen.
+    int executionOrder() const override { return -50; }
+
+    // The opening portraits and names; the ready buttons only when two humans fight.
+    void SetupPlayerUI(bool isMultiplayerBattle);
+    // Both sides are humans on this device (never in a boss duel).
+    bool GenerateIsMultiplayerBattle() const;
+    // Puts the operands on the two dice faces and returns the operator between them.
+    std::string GenerateQuestionText();
+    // Plays the start animation, whose end poses the first question.
+    void StartBattle();
+    // A side's player is ready; the second press starts the duel at once.
+    void ReadyBattleButton(bool isChallenger);
+    // The shared buttons answer for the one human side.
+    void SetPlayerChoiceButton(int choice);
+    // The challenger's own buttons.
+    void SetPlayerUserChallengerChoiceButton(int choice);
+    // The challenged side's own buttons.
+    void SetPlayerUserChallengedChoiceButton(int choice);
+    // The start animation is over: the duel poses its first question.
+    void ResetBattle();
+
+private:
+    // The two dice-face controllers under the question text.
+    std::array<platform::Animator*, 2> _questionDice{};
+    // The six answer buttons, for switching them all at once.
+    std::array<platform::UiButton*, 6> AllChoiceButtons() const;
+    // Shows or hides a button's object.
+    static void ShowButton(platform::UiButton* button, bool shown);
+    // The text of a button (the text of its first child).
+    static platform::UiText* ButtonText(platform::UiButton* button);
+    // The reactions when the challenger (or the challenged side) loses the question.
+    void HitChallenger();
+    void HitChallenged();
+    void HandleCheckExit();
+    bool ChallengerIsHuman() const;
+    bool ChallengedIsHuman() const;
+};
+
+}  // namespace mt

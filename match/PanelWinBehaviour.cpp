@@ -1,0 +1,65 @@
+#include "match/PanelWinBehaviour.h"
+
+#include <string>
+
+#include "board/CharacterBehaviour.h"
+#include "match/PanelPlayerHUDBehaviour.h"
+#include "match/PhaseWinBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/UiText.h"
+
+namespace mt {
+
+PanelWinBehaviour::PanelWinBehaviour() { registerOperation("NextButton", [this] { NextButton(); }); }
+
+void PanelWinBehaviour::onCreate() {
+    _playerHUD = scene().findComponent<PanelPlayerHUDBehaviour>();
+    _win = scene().findComponent<PhaseWinBehaviour>();
+    _animator = object().getComponent<platform::Animator>();
+    _audioSource = object().getComponent<platform::AudioSource>();
+    _playerUI = object().findChild("Player UI");
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        _playerRank[std::size_t(i)] = object().findChild("Rank " + std::to_string(i + 1));
+    }
+}
+
+void PanelWinBehaviour::onStart() {
+    if (_playerHUD && _playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
+    if (!_win) return;
+    const auto& order = _win->GetCharacterOrder();
+    auto* portrait = _playerUI ? _playerUI->getComponent<platform::Animator>() : nullptr;
+    if (portrait && order[0]) portrait->setInteger("characterType", order[0]->characterType);
+
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        platform::Object* rank = _playerRank[std::size_t(i)];
+        const CharacterBehaviour* piece = order[std::size_t(i)];
+        if (!rank || !piece) continue;
+        if (platform::Object* point = rank->findChild("Point Text")) {
+            if (auto* text = point->getComponent<platform::UiText>()) {
+                text->text = std::to_string(piece->currentPoint) + " " + pointCurrency;
+            }
+        }
+        platform::Object* mask = rank->findChild("Mask");
+        if (!mask || mask->childCount() == 0) continue;
+        if (auto* face = mask->child(0).getComponent<platform::Animator>()) {
+            face->setInteger("characterType", piece->characterType);
+            face->setTrigger(i == 0 ? "win" : "lose");
+        }
+    }
+}
+
+void PanelWinBehaviour::NextButton() {
+    if (!_animator) return;
+    const int next = _animator->getInteger("next") + 1;
+    _animator->setInteger("next", next);
+    if (next > 1 && _playerHUD && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");
+}
+
+void PanelWinBehaviour::PlaySound(const std::string& clip) {
+    if (_audioSource) _audioSource->playClip(clip);
+}
+
+}  // namespace mt

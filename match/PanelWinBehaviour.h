@@ -1,0 +1,47 @@
+#pragma once
+// The win panel: the winner's portrait, the four places with their Marbles, and the way out.
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace mt::platform {
+class Animator;
+class AudioSource;
+class Object;
+}  // namespace mt::platform
+
+namespace mt {
+
+class PanelPlayerHUDBehaviour;
+class PhaseWinBehaviour;
+
+// Shown by the Win phase; its second button press starts the HUD's closing animation.
+class PanelWinBehaviour : public platform::Component {
+public:
+    static constexpr int MAX_PLAYER = 4;
+
+    PanelPlayerHUDBehaviour* _playerHUD = nullptr;
+    PhaseWinBehaviour* _win = nullptr;
+    platform::Animator* _animator = nullptr;
+    platform::Object* _playerUI = nullptr;
+    std::array<platform::Object*, MAX_PLAYER> _playerRank{};
+    std::string pointCurrency = "Marbles";
+
+    PanelWinBehaviour();
+    // Finds the HUD, the Win phase, its animation controller and its named children.
+    void onCreate() override;
+    // Its first frame after it is shown: the HUD cheers and the ranking is filled in.
+    void onStart() override;
+
+    // The panel's button: the first press moves the panel on, the second closes the match.
+    void NextButton();
+    // Plays a clip once on the panel's own audio source (animation events).
+    void PlaySound(const std::string& clip);
+
+private:
+    platform::AudioSource* _audioSource = nullptr;
+};
+
+}  // namespace mt

@@ -1,0 +1,67 @@
+// The window loop on SDL's dummy video driver: frames run, screenshots are written, and
+// without any display the program says so in one line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlApp.h"
+#include "tests/Harness.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+using namespace mt::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[8] = {};
+    in.read(head, 8);
+    return in.gcount() == 8 && std::string(head + 1, 3) == "PNG";
+}
+
+TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
+    mt::test::sdl::ScopedHint video(SDL_HINT_VIDEODRIVER, "dummy");
+    mt::test::sdl::ScopedHint audio(SDL_HINT_AUDIODRIVER, "dummy");
+    fs::path dir = fs::temp_directory_path() / ("mt_sdl_window_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    mt::test::Harness h;
+    int frames = 0;
+    h.load([](Scene& s) {
+        mt::test::sdl::AddCamera(s, {90, 160, 90, 255});
+        mt::test::sdl::AddSquare(s, "Piece", {0, 0}, {230, 40, 40, 255});
+    });
+    sdl::WindowOptions options;
+    options.frames = 4;
+    options.fixedDelta = 0.25;
+    options.screenshot = (dir / "last.png").string();
+    options.screenshotEvery = 2;
+    options.screenshotDir = (dir / "every").string();
+    options.beforeFrame = [&](Engine&) { ++frames; };
+    fs::create_directories(dir);
+    EXPECT_EQ(sdl::RunWindow(h.engine, options), 0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_DOUBLE_EQ(h.engine.time().time, 1.0);
+    EXPECT_TRUE(IsPng(dir / "last.png"));
+    EXPECT_TRUE(IsPng(dir / "every" / "frame_000002.png"));
+    EXPECT_TRUE(IsPng(dir / "every" / "frame_000004.png"));
+    EXPECT_FALSE(fs::exists(dir / "every" / "frame_000003.png"));
+    // The engine is left with sound it can still use after the window has gone.
+    EXPECT_NO_THROW(h.engine.audio().playOnce("click", AudioGroup::Sfx, 1.0f));
+    fs::remove_all(dir);
+}
+
+TEST(SdlWindowTest, WithoutADisplayItPrintsOneLineAndFails) {
+    mt::test::sdl::ScopedHint video(SDL_HINT_VIDEODRIVER, "no-such-display");
+    mt::test::Harness h;
+    testing::internal::CaptureStderr();
+    int code = sdl::RunWindow(h.engine, {});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(said, std::string(sdl::kNoDisplayMessage) + "\n");
+}
+
+}  // namespace
