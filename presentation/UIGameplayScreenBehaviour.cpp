@@ -3,40 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "battle/PanelBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
+#include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelSelectTargetBehaviour.h"
+#include "cards/PanelUseCardBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/PanelPlayerHUDBehaviour.h"
+#include "match/PanelWinBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
-
-// The other panels are picked up as soon as their subsystems provide them.
-#if __has_include("cards/PanelSelectTargetBehaviour.h")
-#include "cards/PanelSelectTargetBehaviour.h"
-#define MT_HAVE_SELECT_TARGET_PANEL 1
-#endif
-#if __has_include("cards/PanelUseCardBehaviour.h")
-#include "cards/PanelUseCardBehaviour.h"
-#define MT_HAVE_USE_CARD_PANEL 1
-#endif
-#if __has_include("cards/PanelChooseCardBehaviour.h")
-#include "cards/PanelChooseCardBehaviour.h"
-#define MT_HAVE_CHOOSE_CARD_PANEL 1
-#endif
-#if __has_include("battle/PanelBattleBehaviour.h")
-#include "battle/PanelBattleBehaviour.h"
-#define MT_HAVE_BATTLE_PANEL 1
-#endif
-#if __has_include("match/PanelWinBehaviour.h")
-#include "match/PanelWinBehaviour.h"
-#define MT_HAVE_WIN_PANEL 1
-#endif
-#if __has_include("match/PanelPlayerHUDBehaviour.h")
-#include "match/PanelPlayerHUDBehaviour.h"
-#define MT_HAVE_PLAYER_HUD 1
-#endif
 
 namespace mt {
 
@@ -71,25 +51,13 @@ void SetText(platform::Object* holder, const std::string& text) {
 
 void UIGameplayScreenBehaviour::onCreate() {
     const platform::Object& root = object();
-#ifdef MT_HAVE_SELECT_TARGET_PANEL
     _selectTarget = FirstBelow<PanelSelectTargetBehaviour>(root);
-#endif
-#ifdef MT_HAVE_USE_CARD_PANEL
     _useCard = FirstBelow<PanelUseCardBehaviour>(root);
-#endif
     _rollDice = FirstBelow<PanelRollDiceBehaviour>(root);
-#ifdef MT_HAVE_BATTLE_PANEL
     _battle = FirstBelow<PanelBattleBehaviour>(root);
-#endif
-#ifdef MT_HAVE_CHOOSE_CARD_PANEL
     _chooseCard = FirstBelow<PanelChooseCardBehaviour>(root);
-#endif
-#ifdef MT_HAVE_WIN_PANEL
     _win = FirstBelow<PanelWinBehaviour>(root);
-#endif
-#ifdef MT_HAVE_PLAYER_HUD
     _playerHUD = FirstBelow<PanelPlayerHUDBehaviour>(root);
-#endif
 }
 
 platform::Object* UIGameplayScreenBehaviour::PanelObject(GameplayPanel panel) const {

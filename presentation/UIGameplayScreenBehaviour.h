@@ -15,21 +15,27 @@ class Object;
 namespace mt {
 
 class CharacterBehaviour;
+class PanelBattleBehaviour;
+class PanelChooseCardBehaviour;
+class PanelPlayerHUDBehaviour;
 class PanelRollDiceBehaviour;
+class PanelSelectTargetBehaviour;
+class PanelUseCardBehaviour;
+class PanelWinBehaviour;
 
 // The phase machine asks it for a panel on every phase change; pop-ups remove themselves.
 class UIGameplayScreenBehaviour : public platform::Component {
 public:
     GameplayPanel _currentPanel = GameplayPanel::NoPanel;
     // The panels, each the first of its kind under the screen (switched-off ones included).
-    platform::Component* _selectTarget = nullptr;
-    platform::Component* _useCard = nullptr;
+    PanelSelectTargetBehaviour* _selectTarget = nullptr;
+    PanelUseCardBehaviour* _useCard = nullptr;
     PanelRollDiceBehaviour* _rollDice = nullptr;
-    platform::Component* _battle = nullptr;
-    platform::Component* _chooseCard = nullptr;
-    platform::Component* _win = nullptr;
+    PanelBattleBehaviour* _battle = nullptr;
+    PanelChooseCardBehaviour* _chooseCard = nullptr;
+    PanelWinBehaviour* _win = nullptr;
     // Stays on whatever the phase.
-    platform::Component* _playerHUD = nullptr;
+    PanelPlayerHUDBehaviour* _playerHUD = nullptr;
     platform::Template _showCardTemplate;
     float showCardDelay = 1.0f;
     float showCardExclusiveDelay = 5.0f;

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include <charconv>
+#include <functional>
 #include <memory>
 
 #include "board/CharacterManagerBehaviour.h"
@@ -18,6 +19,7 @@
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "frontend/AudioManagerBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplaySpeedController.h"
 #include "match/PhaseBehaviour.h"
 #include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckCheckpointBehaviour.h"
@@ -32,6 +34,7 @@
 #include "match/PhaseRollDiceMoveBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Animator.h"
+#include "platform/BackKeyBinding.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -40,6 +43,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/TextBinding.h"
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/PanelBehaviour.h"
@@ -326,6 +330,36 @@ void BuildPausePanel(Object& canvas) {
     p.setActive(false);
 }
 
+Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 pos,
+               Vec2 size, std::function<void()> onClick) {
+    Object& o = Child(parent, name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
+    Image(o, "ui.button", look::kButton);
+    o.addComponent<platform::UiButton>().onClick = std::move(onClick);
+    auto& text = Child(o, "Text");
+    text.addComponent<UiRect>().stretch();
+    Text(text, label, look::kBodySize);
+    return o;
+}
+
+// The roll, pause and speed controls of a human turn.
+void BuildUseCardButtons(Object& panel, PanelUseCardBehaviour& behaviour, Object& canvas) {
+    Image(panel, "ui.panel", look::kPanel);
+    auto* owner = &behaviour;
+    Button(panel, "Roll Dice Button", "Roll!", {0.5f, 0.5f}, {0, 0}, {300, 96},
+           [owner] { owner->RollDiceButton(); });
+    Object& speed = Button(panel, "Game Speed Button", "x2", {1, 0.5f}, {-110, 0}, {150, 80},
+                           [owner] { owner->ChangeGameSpeedButton(); });
+    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
+        return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
+    };
+    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize;
+    Object* pauseTarget = &canvas;
+    Button(panel, "Pause Button", "Pause", {0, 0.5f}, {110, 0}, {150, 80}, [pauseTarget] {
+        if (Object* pause = pauseTarget->findChild("Pause Panel")) pause->setActive(true);
+    });
+}
+
 void BuildScreen(Object& root) {
     Object& canvas = Child(root, "Gameplay Screen");
     canvas.addComponent<platform::Canvas>();
@@ -337,15 +371,23 @@ void BuildScreen(Object& root) {
     screen._effectTextTemplate = EffectTextTemplate(64);
     screen._rushPanelTemplate = RushPanelTemplate();
 
-    Object& useCard = Panel(canvas, "Use Card Panel", {760, 160});
-    useCard.addComponent<PanelUseCardBehaviour>();
+    Object& useCard = Panel(canvas, "Use Card Panel", {760, 150});
+    useCard.addComponent<platform::Animator>();
+    auto& useCardPanel = useCard.addComponent<PanelUseCardBehaviour>();
     useCard.addComponent<PanelUseCardAIController>();
+    BuildUseCardButtons(useCard, useCardPanel, canvas);
     Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
     Panel(canvas, "Battle Panel", {900, 300});
     Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
     Panel(canvas, "Win Panel", {900, 560});
     BuildRollDicePanel(canvas);
     BuildPausePanel(canvas);
+    // Escape opens the pause panel; once open, the panel closes itself on the same key.
+    Object* pauseTarget = &canvas;
+    canvas.addComponent<platform::BackKeyBinding>().onBack = [pauseTarget] {
+        Object* pause = pauseTarget->findChild("Pause Panel");
+        if (pause && !pause->activeSelf()) pause->setActive(true);
+    };
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ public:
 
 private:
     enum Source : unsigned { Mouse = 1, Finger = 2, Space = 4 };
+    // The pointer goes down when its first source does and up when its last one lets go.
     void press(Source source, platform::Vec2 at, platform::Input& input);
     void release(Source source, platform::Vec2 at, platform::Input& input);
+    // Hands every finger down now to the input, for the pinch.
     void feedFingers(platform::Input& input) const;
     platform::Vec2 fingerToLogical(float nx, float ny) const;
 

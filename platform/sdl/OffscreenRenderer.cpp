@@ -10,7 +10,8 @@ namespace mt::platform::sdl {
 OffscreenRenderer::OffscreenRenderer(int width, int height, std::string fontPath) {
     // Surfaces and the software renderer need only SDL's core, not a video driver.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+    if (!surface_)
+        throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         SDL_FreeSurface(surface_);

@@ -24,10 +24,12 @@ public:
 
     // Draws the engine's active scene into the surface.
     void draw(platform::Engine& engine);
+    // A pixel of the last frame drawn; transparent black outside the surface.
     platform::Color pixel(int x, int y) const;
     // Writes the surface as a PNG; false (and `error` set) when it cannot.
     bool savePng(const std::string& path, std::string& error) const;
 
+    // The renderer parts, for tests that look inside.
     SceneRenderer& scene() { return *scene_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Surface* surface() const { return surface_; }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void groundShadow(Raster& r) { r.fill(ellipse(50, 95, 38, 5.5f), Rgba{0.1f, 0.05f, 0.02f, 0.28f}, 2.0f); }
+void groundShadow(Raster& r) {
+    r.fill(ellipse(50, 95, 38, 5.5f), Rgba{0.1f, 0.05f, 0.02f, 0.28f}, 2.0f);
+}
 
 // A boss's face: big eyes under stern brows and a grin with two little fangs.
 void bossFace(Raster& r, float cy, float spread = 12.0f, float size = 7.0f) {
@@ -21,15 +23,20 @@ void bossFace(Raster& r, float cy, float spread = 12.0f, float size = 7.0f) {
     kit::brow(r, 50 + spread, cy - size * 1.3f, size * 0.9f, -0.6f);
     kit::grin(r, 50, cy + size * 1.9f, size * 1.3f);
     for (float s : {-1.0f, 1.0f}) {
-        Shape fang = polygon({{50 + s * size * 0.9f, cy + size * 1.55f}, {50 + s * size * 0.35f, cy + size * 1.55f},
+        Shape fang = polygon({{50 + s * size * 0.9f, cy + size * 1.55f},
+                              {50 + s * size * 0.35f, cy + size * 1.55f},
                               {50 + s * size * 0.62f, cy + size * 2.2f}});
         r.fill(fang, rgb(255, 255, 250));
     }
 }
 
 void crown(Raster& r, float cx, float cy, float w) {
-    Shape c = polygon({{cx - w, cy + w * 0.45f}, {cx - w, cy - w * 0.35f}, {cx - w * 0.5f, cy + w * 0.05f},
-                       {cx, cy - w * 0.6f}, {cx + w * 0.5f, cy + w * 0.05f}, {cx + w, cy - w * 0.35f},
+    Shape c = polygon({{cx - w, cy + w * 0.45f},
+                       {cx - w, cy - w * 0.35f},
+                       {cx - w * 0.5f, cy + w * 0.05f},
+                       {cx, cy - w * 0.6f},
+                       {cx + w * 0.5f, cy + w * 0.05f},
+                       {cx + w, cy - w * 0.35f},
                        {cx + w, cy + w * 0.45f}})
                   .grown(1.0f);
     kit::blob(r, c, rgb(255, 205, 50), 2.2f, false);
@@ -42,7 +49,8 @@ void crown(Raster& r, float cx, float cy, float w) {
 void ape(Raster& r) {
     groundShadow(r);
     Rgba fur = rgb(110, 85, 80);
-    for (float s : {-1.0f, 1.0f}) kit::blob(r, capsule({50 + s * 30, 55}, {50 + s * 38, 86}, 9), fur);
+    for (float s : {-1.0f, 1.0f})
+        kit::blob(r, capsule({50 + s * 30, 55}, {50 + s * 38, 86}, 9), fur);
     Shape body = ellipse(50, 58, 36, 37);
     kit::blob(r, body, fur, 3.0f);
     for (float s : {-1.0f, 1.0f}) kit::blob(r, circle(50 + s * 33, 40, 8), fur, 2.6f, false);
@@ -58,9 +66,12 @@ void crab(Raster& r) {
     groundShadow(r);
     Rgba red = rgb(235, 85, 70);
     for (float s : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 3; ++i) kit::stroke(r, {50 + s * 22, 78 + i * 4.0f}, {50 + s * 40, 88 + i * 3.0f}, 2.6f, kit::ink());
+        for (int i = 0; i < 3; ++i)
+            kit::stroke(r, {50 + s * 22, 78 + i * 4.0f}, {50 + s * 40, 88 + i * 3.0f}, 2.6f,
+                        kit::ink());
         kit::blob(r, capsule({50 + s * 30, 62}, {50 + s * 38, 42}, 5), red, 2.4f, false);
-        Shape claw = circle(50 + s * 38, 30, 12) - polygon({{50 + s * 38, 30}, {50 + s * 52, 14}, {50 + s * 54, 30}});
+        Shape claw = circle(50 + s * 38, 30, 12) -
+                     polygon({{50 + s * 38, 30}, {50 + s * 52, 14}, {50 + s * 54, 30}});
         kit::blob(r, claw, red);
     }
     Shape shell = ellipse(50, 64, 36, 24);
@@ -78,7 +89,8 @@ void crab(Raster& r) {
 void golem(Raster& r) {
     groundShadow(r);
     Rgba stone = rgb(150, 150, 160);
-    for (float s : {-1.0f, 1.0f}) kit::blob(r, roundRect(50 + s * 36, 66, 10, 18, 6), shade(stone, -0.1f));
+    for (float s : {-1.0f, 1.0f})
+        kit::blob(r, roundRect(50 + s * 36, 66, 10, 18, 6), shade(stone, -0.1f));
     Shape body = roundRect(50, 58, 32, 36, 12);
     kit::blob(r, body, stone, 3.0f);
     kit::sheen(r, body, 0.25f);
@@ -131,15 +143,21 @@ void fireDragon(Raster& r) {
     groundShadow(r);
     Rgba red = rgb(230, 75, 60);
     for (float s : {-1.0f, 1.0f}) {
-        Shape wing = polygon({{50 + s * 28, 50}, {50 + s * 50, 20}, {50 + s * 48, 48}, {50 + s * 50, 62}, {50 + s * 30, 68}});
+        Shape wing = polygon({{50 + s * 28, 50},
+                              {50 + s * 50, 20},
+                              {50 + s * 48, 48},
+                              {50 + s * 50, 62},
+                              {50 + s * 30, 68}});
         kit::blob(r, wing.grown(1.5f), rgb(250, 160, 70));
-        kit::blob(r, polygon({{50 + s * 12, 26}, {50 + s * 24, 24}, {50 + s * 26, 4}}).grown(1.5f), rgb(255, 225, 120), 2.2f, false);
+        kit::blob(r, polygon({{50 + s * 12, 26}, {50 + s * 24, 24}, {50 + s * 26, 4}}).grown(1.5f),
+                  rgb(255, 225, 120), 2.2f, false);
     }
     Shape body = ellipse(50, 58, 32, 36);
     kit::blob(r, body, red, 3.0f);
     kit::sheen(r, body, 0.3f);
     r.fillMasked(ellipse(50, 78, 18, 16), body, rgb(255, 210, 120));
-    for (int i = 0; i < 3; ++i) r.fill(capsule({38, 72.0f + i * 6}, {62, 72.0f + i * 6}, 0.7f), rgb(220, 150, 70));
+    for (int i = 0; i < 3; ++i)
+        r.fill(capsule({38, 72.0f + i * 6}, {62, 72.0f + i * 6}, 0.7f), rgb(220, 150, 70));
     bossFace(r, 46, 11, 6.8f);
 }
 
@@ -148,10 +166,14 @@ void bat(Raster& r) {
     groundShadow(r);
     Rgba dusk = rgb(110, 85, 150);
     for (float s : {-1.0f, 1.0f}) {
-        std::vector<platform::Vec2> wing{{50 + s * 20, 40}, {50 + s * 48, 28}, {50 + s * 46, 64},
-                                         {50 + s * 38, 58}, {50 + s * 30, 70}};
+        std::vector<platform::Vec2> wing{{50 + s * 20, 40},
+                                         {50 + s * 48, 28},
+                                         {50 + s * 46, 64},
+                                         {50 + s * 38, 58},
+                                         {50 + s * 30, 70}};
         kit::blob(r, polygon(wing).grown(1.5f), shade(dusk, -0.2f));
-        kit::blob(r, polygon({{50 + s * 10, 30}, {50 + s * 28, 28}, {50 + s * 26, 6}}).grown(2.0f), dusk, 2.4f, false);
+        kit::blob(r, polygon({{50 + s * 10, 30}, {50 + s * 28, 28}, {50 + s * 26, 6}}).grown(2.0f),
+                  dusk, 2.4f, false);
     }
     Shape body = ellipse(50, 56, 28, 34);
     kit::blob(r, body, dusk, 3.0f);
@@ -169,7 +191,9 @@ void mushroom(Raster& r) {
     Shape cap = ellipse(50, 34, 46, 26) - roundRect(50, 60, 60, 8, 0);
     kit::blob(r, cap, rgb(230, 70, 70), 3.0f);
     kit::sheen(r, cap, 0.35f);
-    for (auto [x, y, s] : {std::tuple{30.0f, 30.0f, 6.0f}, {52.0f, 20.0f, 7.0f}, {72.0f, 32.0f, 5.0f},
+    for (auto [x, y, s] : {std::tuple{30.0f, 30.0f, 6.0f},
+                           {52.0f, 20.0f, 7.0f},
+                           {72.0f, 32.0f, 5.0f},
                            {44.0f, 40.0f, 4.0f}}) {
         r.fillMasked(circle(x, y, s), cap, rgb(255, 250, 240));
     }
@@ -180,7 +204,8 @@ void mushroom(Raster& r) {
 void slime(Raster& r) {
     groundShadow(r);
     Rgba green = rgb(110, 210, 110);
-    Shape body = ellipse(50, 64, 40, 30) | circle(50, 42, 22) | circle(18, 86, 6) | circle(84, 86, 5);
+    Shape body =
+        ellipse(50, 64, 40, 30) | circle(50, 42, 22) | circle(18, 86, 6) | circle(84, 86, 5);
     kit::blob(r, body, green, 3.0f);
     r.fill(ellipse(36, 44, 6, 9), Rgba{1, 1, 1, 0.45f}, 1.5f);
     bossFace(r, 58, 12, 7.0f);

@@ -20,7 +20,8 @@ struct Creature {
 };
 
 void feet(Raster& r, Rgba body) {
-    for (float x : {38.0f, 62.0f}) kit::blob(r, ellipse(x, 92, 9, 5), shade(body, -0.15f), 2.2f, false);
+    for (float x : {38.0f, 62.0f})
+        kit::blob(r, ellipse(x, 92, 9, 5), shade(body, -0.15f), 2.2f, false);
 }
 
 void bodyAndFace(Raster& r, const Creature& c, const Shape& body) {
@@ -40,9 +41,13 @@ void bodyAndFace(Raster& r, const Creature& c, const Shape& body) {
     kit::smile(r, 50, 57, 5.0f);
 }
 
-void groundShadow(Raster& r) { r.fill(ellipse(50, 95, 30, 5), Rgba{0.1f, 0.05f, 0.02f, 0.25f}, 2.0f); }
+void groundShadow(Raster& r) {
+    r.fill(ellipse(50, 95, 30, 5), Rgba{0.1f, 0.05f, 0.02f, 0.25f}, 2.0f);
+}
 
-Shape bean() { return ellipse(50, 60, 31, 33); }
+Shape bean() {
+    return ellipse(50, 60, 31, 33);
+}
 
 // Bear cub: round ears, leaf mark.
 void bear(Raster& r) {
@@ -102,7 +107,8 @@ void cat(Raster& r) {
     bodyAndFace(r, c, bean());
     for (float s : {-1.0f, 1.0f}) {
         for (float k : {-1.0f, 1.0f}) {
-            kit::stroke(r, {50 + s * 14, 54 + k * 1.5f}, {50 + s * 28, 52 + k * 4.0f}, 0.7f, kit::ink());
+            kit::stroke(r, {50 + s * 14, 54 + k * 1.5f}, {50 + s * 28, 52 + k * 4.0f}, 0.7f,
+                        kit::ink());
         }
         kit::stroke(r, {50 + s * 6, 30}, {50 + s * 8, 37}, 1.6f, shade(c.body, -0.3f));
     }
@@ -133,7 +139,10 @@ void dragon(Raster& r) {
     Creature c{rgb(80, 190, 170), rgb(240, 235, 170), rgb(250, 120, 50), kit::symbolFlame};
     groundShadow(r);
     for (float s : {-1.0f, 1.0f}) {
-        Shape wing = polygon({{50 + s * 26, 50}, {50 + s * 46, 38}, {50 + s * 42, 56}, {50 + s * 46, 64},
+        Shape wing = polygon({{50 + s * 26, 50},
+                              {50 + s * 46, 38},
+                              {50 + s * 42, 56},
+                              {50 + s * 46, 64},
                               {50 + s * 28, 66}})
                          .grown(1.5f);
         kit::blob(r, wing, rgb(120, 140, 220), 2.4f, false);

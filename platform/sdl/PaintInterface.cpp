@@ -49,7 +49,9 @@ void meter(Raster& r) {
     r.fill(body.grown(-3.5f) - body.grown(-5.0f), Rgba{1, 1, 1, 0.25f});
 }
 
-void plain(Raster& r) { r.fill(roundRect(50, 50, 49, 49, 20), rgb(255, 255, 255)); }
+void plain(Raster& r) {
+    r.fill(roundRect(50, 50, 49, 49, 20), rgb(255, 255, 255));
+}
 
 void seat(Raster& r, Rgba color, Shape symbol) {
     Shape disc = circle(50, 49, 42);
@@ -69,7 +71,8 @@ void iconPause(Raster& r) {
 }
 
 void iconSpeed(Raster& r) {
-    Shape both = regular(36, 50, 24, 3, kPi / 2).grown(2.0f) | regular(62, 50, 24, 3, kPi / 2).grown(2.0f);
+    Shape both =
+        regular(36, 50, 24, 3, kPi / 2).grown(2.0f) | regular(62, 50, 24, 3, kPi / 2).grown(2.0f);
     r.shadow(both.grown(3), 0, 2, 2, 0.3f);
     r.fill(both.grown(3.5f), kit::ink());
     r.fill(both, Paint(rgb(255, 255, 255), rgb(230, 225, 220), 25, 75));
@@ -95,12 +98,19 @@ void fxStar(Raster& r) {
     r.fill(circle(50, 50, 30), Rgba{1, 1, 1, 0.35f}, 14.0f);
     r.fill(star(50, 50, 44, 14, 4), rgb(255, 255, 255));
 }
-void fxDot(Raster& r) { r.fill(circle(50, 50, 30), rgb(255, 255, 255), 14.0f); }
-void fxPuff(Raster& r) {
-    r.fill(circle(40, 55, 24) | circle(60, 50, 26) | circle(50, 38, 22), Rgba{1, 1, 1, 0.85f}, 6.0f);
+void fxDot(Raster& r) {
+    r.fill(circle(50, 50, 30), rgb(255, 255, 255), 14.0f);
 }
-void fxHeart(Raster& r) { r.fill(heart(50, 52, 40), rgb(255, 255, 255)); }
-void fxConfetti(Raster& r) { r.fill(roundRect(50, 50, 40, 22, 5), rgb(255, 255, 255)); }
+void fxPuff(Raster& r) {
+    r.fill(circle(40, 55, 24) | circle(60, 50, 26) | circle(50, 38, 22), Rgba{1, 1, 1, 0.85f},
+           6.0f);
+}
+void fxHeart(Raster& r) {
+    r.fill(heart(50, 52, 40), rgb(255, 255, 255));
+}
+void fxConfetti(Raster& r) {
+    r.fill(roundRect(50, 50, 40, 22, 5), rgb(255, 255, 255));
+}
 
 }  // namespace
 
@@ -121,7 +131,8 @@ void AddInterfacePainters(PainterTable& t) {
     add("ui.card", 96, 136, 100, 140, 26, card);
     add("ui.meter", 192, 48, 200, 50, 22, meter);
     add("ui.plain", 64, 64, 100, 100, 14, plain);
-    const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90), rgb(250, 200, 50)};
+    const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
+                                rgb(250, 200, 50)};
     const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),
                                   kit::symbolTriangle(50, 49, 25), kit::symbolSquare(50, 49, 25),
                                   kit::symbolStar(50, 49, 28)};

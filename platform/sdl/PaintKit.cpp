@@ -37,7 +37,8 @@ void brow(Raster& r, float cx, float cy, float size, float tilt) {
 }
 
 void smile(Raster& r, float cx, float cy, float width, float thickness) {
-    Shape ring = circle(cx, cy - width * 0.5f, width) - circle(cx, cy - width * 0.5f, width - thickness);
+    Shape ring =
+        circle(cx, cy - width * 0.5f, width) - circle(cx, cy - width * 0.5f, width - thickness);
     Shape lower = roundRect(cx, cy + width * 0.25f, width * 1.2f, width * 0.55f, 0.0f);
     r.fill(ring & lower, ink());
 }
@@ -58,7 +59,9 @@ void stroke(Raster& r, Vec2 a, Vec2 b, float halfWidth, Rgba c) {
     r.fill(capsule(a, b, halfWidth), c);
 }
 
-Shape symbolCircle(float cx, float cy, float s) { return circle(cx, cy, s * 0.8f); }
+Shape symbolCircle(float cx, float cy, float s) {
+    return circle(cx, cy, s * 0.8f);
+}
 
 Shape symbolTriangle(float cx, float cy, float s) {
     return regular(cx, cy + s * 0.12f, s * 0.92f, 3).grown(s * 0.08f);
@@ -75,13 +78,14 @@ Shape symbolStar(float cx, float cy, float s) {
 Shape symbolLeaf(float cx, float cy, float s) {
     Shape a = circle(cx - s * 0.45f, cy + s * 0.45f, s * 1.05f);
     Shape b = circle(cx + s * 0.45f, cy - s * 0.45f, s * 1.05f);
-    return (a & b) | capsule({cx - s * 0.2f, cy + s * 0.2f}, {cx - s * 0.8f, cy + s * 0.8f}, s * 0.1f);
+    return (a & b) |
+           capsule({cx - s * 0.2f, cy + s * 0.2f}, {cx - s * 0.8f, cy + s * 0.8f}, s * 0.1f);
 }
 
 Shape symbolDrop(float cx, float cy, float s) {
     Shape round = circle(cx, cy + s * 0.3f, s * 0.62f);
-    Shape tip = polygon({{cx, cy - s * 0.95f}, {cx + s * 0.58f, cy + s * 0.15f},
-                         {cx - s * 0.58f, cy + s * 0.15f}});
+    Shape tip = polygon(
+        {{cx, cy - s * 0.95f}, {cx + s * 0.58f, cy + s * 0.15f}, {cx - s * 0.58f, cy + s * 0.15f}});
     return round | tip;
 }
 
@@ -91,8 +95,10 @@ Shape symbolMoon(float cx, float cy, float s) {
 
 Shape symbolFlame(float cx, float cy, float s) {
     Shape body = circle(cx, cy + s * 0.35f, s * 0.58f);
-    Shape tip = polygon({{cx + s * 0.1f, cy - s * 1.0f}, {cx + s * 0.58f, cy + s * 0.3f},
-                         {cx - s * 0.58f, cy + s * 0.3f}, {cx - s * 0.35f, cy - s * 0.3f}});
+    Shape tip = polygon({{cx + s * 0.1f, cy - s * 1.0f},
+                         {cx + s * 0.58f, cy + s * 0.3f},
+                         {cx - s * 0.58f, cy + s * 0.3f},
+                         {cx - s * 0.35f, cy - s * 0.3f}});
     return body | tip;
 }
 

@@ -6,7 +6,9 @@
 namespace mt::platform::sdl::kit {
 
 // The dark outline colour every picture uses.
-inline Rgba ink() { return rgb(58, 36, 30); }
+inline Rgba ink() {
+    return rgb(58, 36, 30);
+}
 
 // A shape with a soft shadow, a dark outline and a top-lit gradient of `base`.
 void blob(Raster& r, const Shape& s, Rgba base, float outline = 2.6f, bool withShadow = true);
@@ -22,6 +24,7 @@ void brow(Raster& r, float cx, float cy, float size, float tilt);
 void smile(Raster& r, float cx, float cy, float width, float thickness = 1.6f);
 // An open happy mouth.
 void grin(Raster& r, float cx, float cy, float width);
+// Rosy cheeks.
 void blush(Raster& r, float cx, float cy, float size);
 // A tapering line (whiskers, horns, stripes).
 void stroke(Raster& r, platform::Vec2 a, platform::Vec2 b, float halfWidth, Rgba c);

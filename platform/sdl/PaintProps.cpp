@@ -54,8 +54,8 @@ void palm(Raster& r) {
     }
     for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
         float w = 5.5f - 1.8f * i / 10.0f;
-        kit::blob(r, capsule(spine[i], spine[i + 1], w), i % 2 ? rgb(180, 125, 75) : rgb(160, 110, 65),
-                  2.2f, false);
+        kit::blob(r, capsule(spine[i], spine[i + 1], w),
+                  i % 2 ? rgb(180, 125, 75) : rgb(160, 110, 65), 2.2f, false);
     }
     platform::Vec2 top = spine.back();
     Rgba frond = rgb(95, 185, 80);
@@ -77,10 +77,12 @@ void palm(Raster& r) {
     };
     const float angles[7] = {-2.9f, -2.3f, -1.75f, -1.4f, -0.85f, -0.3f, 0.25f};
     for (int i = 0; i < 7; ++i) {
-        Shape f = leaf(angles[i], i == 2 || i == 3 ? 24.0f : 34.0f, i == 2 || i == 3 ? 2.0f : 16.0f, 6.5f);
+        Shape f = leaf(angles[i], i == 2 || i == 3 ? 24.0f : 34.0f, i == 2 || i == 3 ? 2.0f : 16.0f,
+                       6.5f);
         kit::blob(r, f, i % 2 ? frond : shade(frond, -0.12f), 2.2f, false);
     }
-    for (float dx : {-4.0f, 4.0f}) kit::blob(r, circle(top.x + dx, top.y + 6, 4.5f), rgb(140, 95, 55), 1.8f, false);
+    for (float dx : {-4.0f, 4.0f})
+        kit::blob(r, circle(top.x + dx, top.y + 6, 4.5f), rgb(140, 95, 55), 1.8f, false);
 }
 
 // Design box 100 x 75.
@@ -94,7 +96,8 @@ void rock(Raster& r) {
 
 void bush(Raster& r) {
     r.fill(ellipse(50, 68, 42, 5), Rgba{0.1f, 0.05f, 0.02f, 0.25f}, 2.0f);
-    Shape b = circle(30, 46, 18) | circle(52, 36, 22) | circle(72, 46, 18) | roundRect(50, 55, 36, 12, 8);
+    Shape b =
+        circle(30, 46, 18) | circle(52, 36, 22) | circle(72, 46, 18) | roundRect(50, 55, 36, 12, 8);
     kit::blob(r, b, rgb(80, 165, 85), 3.0f, false);
     r.fillMasked(circle(46, 28, 12) | circle(26, 40, 8), b, rgb(130, 205, 110));
     for (auto [x, y] : {std::pair{36.0f, 50.0f}, {58.0f, 44.0f}, {70.0f, 56.0f}}) {

@@ -31,7 +31,8 @@ void badge(Raster& r, Rgba color) {
 void flagIcon(Raster& r, float cx, float cy, float s, Rgba cloth) {
     kit::stroke(r, {cx - s * 0.45f, cy - s * 0.8f}, {cx - s * 0.45f, cy + s * 0.85f}, s * 0.11f,
                 kit::ink());
-    Shape flag = polygon({{cx - s * 0.4f, cy - s * 0.8f}, {cx + s * 0.75f, cy - s * 0.45f},
+    Shape flag = polygon({{cx - s * 0.4f, cy - s * 0.8f},
+                          {cx + s * 0.75f, cy - s * 0.45f},
                           {cx - s * 0.4f, cy - s * 0.05f}});
     r.fill(flag.grown(s * 0.1f), kit::ink());
     r.fill(flag, cloth);
@@ -47,11 +48,13 @@ void paintStart(Raster& r) {
     r.fill(arrow, green);
 }
 
-void paintNormal(Raster& r) { tile(r, circle(50, 48, 41), rgb(246, 214, 150)); }
+void paintNormal(Raster& r) {
+    tile(r, circle(50, 48, 41), rgb(246, 214, 150));
+}
 
 void paintCheckpoint(Raster& r) {
-    Shape shield = (roundRect(50, 38, 38, 30, 10) |
-                    polygon({{12, 45}, {88, 45}, {50, 90}}).grown(2.0f));
+    Shape shield =
+        (roundRect(50, 38, 38, 30, 10) | polygon({{12, 45}, {88, 45}, {50, 90}}).grown(2.0f));
     tile(r, shield, rgb(105, 170, 240));
     badge(r, rgb(255, 250, 235));
     flagIcon(r, 80, 19, 10.0f, rgb(235, 80, 70));
@@ -123,7 +126,8 @@ void paintFinish(Raster& r) {
     r.fill(cloth, rgb(255, 255, 255));
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 2; ++j) {
-            if ((i + j) % 2 == 0) r.fill(roundRect(75.5f + i * 4.6f, 12.2f + j * 5.5f, 2.3f, 2.75f, 0), kit::ink());
+            if ((i + j) % 2 == 0)
+                r.fill(roundRect(75.5f + i * 4.6f, 12.2f + j * 5.5f, 2.3f, 2.75f, 0), kit::ink());
         }
     }
 }

@@ -92,7 +92,8 @@ void PaintSnake(Raster& r, float length, float width, Rgba color) {
     }
     // Outline pass, then body pass: the body reads as one tube, not a string of beads.
     for (Vec2 p : spine) {
-        r.fill(circle(p.x + 1.0f, p.y + 2.0f, radius(p.x) + 1.5f), Rgba{0.1f, 0.05f, 0.02f, 0.06f}, 1.5f);
+        r.fill(circle(p.x + 1.0f, p.y + 2.0f, radius(p.x) + 1.5f), Rgba{0.1f, 0.05f, 0.02f, 0.06f},
+               1.5f);
     }
     for (Vec2 p : spine) r.fill(circle(p.x, p.y, radius(p.x) + 1.6f), kit::ink());
     for (Vec2 p : spine) r.fill(circle(p.x, p.y, radius(p.x)), color);
@@ -108,11 +109,14 @@ void PaintSnake(Raster& r, float length, float width, Rgba color) {
     // The head, with its tongue pointing away from the body.
     Shape head = ellipse(headX, mid, thick * 1.45f, thick * 1.2f);
     Rgba tongue = rgb(220, 50, 60);
-    r.fill(capsule({headX - thick * 1.3f, mid}, {headX - thick * 1.7f, mid}, width * 0.025f), tongue);
+    r.fill(capsule({headX - thick * 1.3f, mid}, {headX - thick * 1.7f, mid}, width * 0.025f),
+           tongue);
     r.fill(capsule({headX - thick * 1.7f, mid}, {headX - thick * 1.85f, mid - thick * 0.3f},
-                   width * 0.022f), tongue);
+                   width * 0.022f),
+           tongue);
     r.fill(capsule({headX - thick * 1.7f, mid}, {headX - thick * 1.85f, mid + thick * 0.3f},
-                   width * 0.022f), tongue);
+                   width * 0.022f),
+           tongue);
     kit::blob(r, head, color, 1.6f, false);
     kit::sheen(r, head, 0.3f);
     kit::eye(r, headX - thick * 0.35f, mid - thick * 0.55f, thick * 0.42f);

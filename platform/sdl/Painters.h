@@ -26,6 +26,7 @@ using PainterTable = std::map<std::string, PainterSpec, std::less<>>;
 // Every picture the game asks for by name, plus the backend's own effect pictures ("fx.*").
 const PainterTable& Painters();
 
+// Each kind of picture adds its painters to the table.
 void AddTilePainters(PainterTable& table);
 void AddCharacterPainters(PainterTable& table);
 void AddBossPainters(PainterTable& table);

@@ -71,9 +71,8 @@ const Picture& PictureLibrary::get(std::string_view name) {
     std::string key(name);
     auto known = Painters().find(name);
     if (known != Painters().end()) return pictures_[key] = make(known->second, false, "");
-    std::string label = key.substr(key.find_last_of('.') == std::string::npos
-                                       ? 0
-                                       : key.find_last_of('.') + 1);
+    std::string label =
+        key.substr(key.find_last_of('.') == std::string::npos ? 0 : key.find_last_of('.') + 1);
     return pictures_[key] = make(FallbackPainter(key), true, label.empty() ? key : label);
 }
 

@@ -38,7 +38,9 @@ public:
 
     // The picture of this name, painted once; an unknown name is given its stand-in.
     const Picture& get(std::string_view name);
+    // True for a name a painter exists for (no stand-in needed).
     bool knows(std::string_view name) const;
+    // Every name a painter exists for.
     std::vector<std::string> names() const;
     // A texture made outside the painter table (links between tiles), cached under `key`.
     const Picture& custom(const std::string& key, const PainterSpec& spec);
@@ -49,6 +51,7 @@ public:
     static SDL_Surface* PaintSurface(const PainterSpec& spec);
 
 private:
+    // Paints a spec into a texture, with a label written on stand-ins.
     Picture make(const PainterSpec& spec, bool fallback, const std::string& label);
 
     SDL_Renderer* renderer_;

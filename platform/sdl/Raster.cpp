@@ -10,12 +10,18 @@ using platform::Vec2;
 
 namespace {
 
-float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-float len(float x, float y) { return std::sqrt(x * x + y * y); }
+float clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+float len(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 }  // namespace
 
-Rgba rgb(int r, int g, int b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+Rgba rgb(int r, int g, int b, float a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
 
 Rgba mix(Rgba a, Rgba b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -27,7 +33,9 @@ Rgba shade(Rgba c, float amount) {
     return mix(c, target, std::fabs(amount));
 }
 
-Rgba withAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
+Rgba withAlpha(Rgba c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 Rgba Paint::at(float y) const {
     if (y1 <= y0) return top;
@@ -36,8 +44,8 @@ Rgba Paint::at(float y) const {
 
 Shape Shape::moved(float dx, float dy) const {
     Sdf f = sdf;
-    return {[f, dx, dy](float x, float y) { return f(x - dx, y - dy); }, x0 + dx, y0 + dy,
-            x1 + dx, y1 + dy};
+    return {[f, dx, dy](float x, float y) { return f(x - dx, y - dy); }, x0 + dx, y0 + dy, x1 + dx,
+            y1 + dy};
 }
 
 Shape Shape::grown(float d) const {
@@ -119,7 +127,7 @@ Shape polygon(std::vector<Vec2> v) {
                     float t = clamp01((wx * ex + wy * ey) / (ex * ex + ey * ey));
                     float bx = wx - ex * t, by = wy - ey * t;
                     d = std::min(d, bx * bx + by * by);
-                    bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
+                    bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);
@@ -154,8 +162,8 @@ Shape heart(float cx, float cy, float size) {
         float t = 2.0f * std::numbers::pi_v<float> * i / n;
         float s = std::sin(t);
         float x = 16.0f * s * s * s;
-        float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) -
-                  std::cos(4 * t);
+        float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         pts.push_back({cx + x * k, cy - (y + 2.0f) * k});
     }
     return polygon(std::move(pts));
@@ -237,8 +245,8 @@ std::vector<std::uint32_t> Raster::argb() const {
         for (int x = 0; x < width_; ++x) {
             platform::Color c = pixel(x, y);
             out[static_cast<std::size_t>(y) * width_ + x] =
-                (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) |
-                std::uint32_t(c.b);
+                (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) |
+                (std::uint32_t(c.g) << 8) | std::uint32_t(c.b);
         }
     }
     return out;

@@ -45,6 +45,7 @@ struct Shape {
     Shape operator-(const Shape& other) const;
 };
 
+// The basic shapes, centred on (cx, cy), in design units.
 Shape circle(float cx, float cy, float r);
 Shape ellipse(float cx, float cy, float rx, float ry);
 Shape roundRect(float cx, float cy, float halfW, float halfH, float radius);
@@ -56,6 +57,7 @@ Shape polygon(std::vector<platform::Vec2> points);
 Shape regular(float cx, float cy, float r, int sides, float turn = 0.0f);
 // A star with `points` tips.
 Shape star(float cx, float cy, float outer, float inner, int points, float turn = 0.0f);
+// A heart filling about `size` across.
 Shape heart(float cx, float cy, float size);
 
 // How a shape is filled: a vertical gradient from `top` at y0 to `bottom` at y1.
@@ -65,6 +67,7 @@ struct Paint {
     float y0 = 0, y1 = 0;
     Paint(Rgba solid) : top(solid), bottom(solid) {}  // NOLINT: a colour is a paint
     Paint(Rgba t, Rgba b, float from, float to) : top(t), bottom(b), y0(from), y1(to) {}
+    // The colour at height y.
     Rgba at(float y) const;
 };
 
@@ -73,6 +76,7 @@ public:
     // A raster of `width` x `height` pixels showing the design box 0..unitsW x 0..unitsH.
     Raster(int width, int height, float unitsW, float unitsH);
 
+    // Size in pixels, and pixels per design unit.
     int width() const { return width_; }
     int height() const { return height_; }
     float pixelsPerUnit() const { return scale_; }
@@ -92,6 +96,7 @@ public:
     std::vector<std::uint32_t> argb() const;
 
 private:
+    // Lays a colour over one pixel with the given coverage.
     void cover(int px, int py, float coverage, Rgba c);
 
     int width_;

@@ -52,7 +52,8 @@ std::uint32_t mixBits(std::uint32_t x) {
 
 // A stable pseudo-random 0-1 per burst and particle: drawing never touches the game's dice.
 float hashUnit(std::uintptr_t seed, int i, int salt) {
-    std::uint32_t x = mixBits(std::uint32_t(seed) ^ mixBits(std::uint32_t(i * 7919 + salt * 104729)));
+    std::uint32_t x =
+        mixBits(std::uint32_t(seed) ^ mixBits(std::uint32_t(i * 7919 + salt * 104729)));
     return float(x & 0xFFFFFF) / float(0xFFFFFF);
 }
 
@@ -111,7 +112,8 @@ void collect(platform::Object& o, std::vector<WorldItem>& world,
             if (!camera) camera = cam;
         }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) collect(o.child(i), world, bursts, canvases, camera);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        collect(o.child(i), world, bursts, canvases, camera);
 }
 
 }  // namespace
@@ -312,12 +314,15 @@ void SceneRenderer::drawParticles(Frame& frame) {
             SDL_FRect d{c.x - r, c.y - r, r * 2, r * 2};
             SDL_RenderCopyF(renderer_, dot.texture, nullptr, &d);
         }
-        static const Color confetti[5] = {{240, 90, 90, 255}, {90, 160, 240, 255}, {250, 210, 60, 255},
-                                          {110, 200, 100, 255}, {200, 120, 230, 255}};
+        static const Color confetti[5] = {{240, 90, 90, 255},
+                                          {90, 160, 240, 255},
+                                          {250, 210, 60, 255},
+                                          {110, 200, 100, 255},
+                                          {200, 120, 230, 255}};
         for (int i = 0; i < count; ++i) {
             float a = 2.0f * kPi * (i + hashUnit(seed, i, 1) * 0.8f) / count;
             float speed = 0.6f + 0.8f * hashUnit(seed, i, 2);
-            float size = 0.22f + 0.16f * hashUnit(seed, i, 3);
+            float size = 0.3f + 0.2f * hashUnit(seed, i, 3);
             float spin = (hashUnit(seed, i, 4) - 0.5f) * 720.0f;
             float ease = 1.0f - (1.0f - t) * (1.0f - t);
             float x = p.x, y = p.y, alpha = 1.0f - t * t;
@@ -347,7 +352,8 @@ void SceneRenderer::drawParticles(Frame& frame) {
             Vec2 at = frame.toScreen({x, y}, shake_);
             SDL_FRect d{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
             tint(pic.texture, scaled(c, 1.0f, std::max(0.0f, alpha)));
-            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &d, spin * t, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &d, spin * t, nullptr,
+                              SDL_FLIP_NONE);
         }
     }
 }
@@ -369,6 +375,8 @@ void SceneRenderer::drawInterface(Frame& frame) {
         // Depth-first in tree order: parents under their children, earlier siblings first.
         auto visit = [&](auto&& self, platform::Object& o) -> void {
             if (!o.activeSelf() || o.destroyed()) return;
+            // A canvas inside another draws in its own turn, by its own sorting order.
+            if (&o != &canvas->object() && o.getComponent<platform::Canvas>()) return;
             auto* rect = o.getComponent<platform::UiRect>();
             if (rect) {
                 Rect r = rect->screenRect();
@@ -391,8 +399,9 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         c = scaled(c, 0.86f);
                         dst.y += 3.0f * k;
                     }
-                    std::string name = image ? (image->picture.empty() ? "ui.plain" : image->picture)
-                                             : "ui.button";
+                    std::string name = image
+                                           ? (image->picture.empty() ? "ui.plain" : image->picture)
+                                           : "ui.button";
                     const Picture& pic = pictures_->get(name);
                     float fill = image ? std::clamp(image->fill, 0.0f, 1.0f) : 1.0f;
                     if (pic.texture && c.a > 0 && fill > 0.0f) {
@@ -415,7 +424,8 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         }
                     }
                     style.color = text->color;
-                    if (button && !button->interactable) style.color = scaled(style.color, 0.8f, 0.9f);
+                    if (button && !button->interactable)
+                        style.color = scaled(style.color, 0.8f, 0.9f);
                     style.outline = text->outline;
                     style.hasOutline = text->hasOutline;
                     style.align = text->align;

@@ -39,6 +39,7 @@ public:
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
     const Letterbox& letterbox() const { return box_; }
+    // The parts it draws with.
     PictureLibrary& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
     SDL_Renderer* sdl() const { return renderer_; }
@@ -48,6 +49,7 @@ public:
 
 private:
     struct Frame;
+    // The three layers of a frame, in drawing order.
     void drawWorld(Frame& frame);
     void drawParticles(Frame& frame);
     void drawInterface(Frame& frame);

@@ -41,7 +41,9 @@ struct Window {
     }
 };
 
-bool nonEmpty(const char* v) { return v && *v; }
+bool nonEmpty(const char* v) {
+    return v && *v;
+}
 
 // SDL falls back to drivers that draw nowhere ("offscreen", "dummy"); those count as a display
 // only when asked for by name. On Linux a desktop session names its display in the environment,
@@ -99,7 +101,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     SDL_SetWindowMinimumSize(w.window, kLogicalWidth / 4, kLogicalHeight / 4);
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    Uint32 rendererFlags =
+        SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     w.renderer = SDL_CreateRenderer(w.window, -1, rendererFlags);
     if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
     if (!w.renderer) {
@@ -120,7 +123,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 begin = SDL_GetPerformanceCounter();
-        auto realNow = [&] { return double(SDL_GetPerformanceCounter() - begin) / double(frequency); };
+        auto realNow = [&] {
+            return double(SDL_GetPerformanceCounter() - begin) / double(frequency);
+        };
 
         auto* phone = dynamic_cast<platform::LocalPhone*>(&engine.phone());
         std::function<void()> previousBuzz;
@@ -187,8 +192,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             engine.step(delta);
             ++frame;
 
-            bool lastFrame = (options.frames >= 0 && frame >= options.frames) ||
-                             engine.phone().quitRequested();
+            bool lastFrame =
+                (options.frames >= 0 && frame >= options.frames) || engine.phone().quitRequested();
             drawFrame();
             if (options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
                 frame % options.screenshotEvery == 0) {
@@ -200,7 +205,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
             if (!options.vsync && options.frames < 0) {
                 double spent = realNow() - frameStart;
-                if (spent < kIdleFrameSeconds) SDL_Delay(Uint32((kIdleFrameSeconds - spent) * 1000.0));
+                if (spent < kIdleFrameSeconds)
+                    SDL_Delay(Uint32((kIdleFrameSeconds - spent) * 1000.0));
             }
         }
 

@@ -31,7 +31,8 @@ struct WindowOptions {
 };
 
 // The line printed when no window can be opened.
-inline constexpr const char* kNoDisplayMessage = "marbletrail: no display available (try --headless)";
+inline constexpr const char* kNoDisplayMessage =
+    "marbletrail: no display available (try --headless)";
 
 // Opens the window and runs frames; returns the process exit code (0 on a normal end, 1
 // after printing one line when there is no display or a screenshot could not be written).

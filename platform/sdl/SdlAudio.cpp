@@ -13,7 +13,9 @@ namespace mt::platform::sdl {
 namespace {
 constexpr int kChannels = 32;
 constexpr float kSilentDecibels = -80.0f;
-bool nonEmpty(const char* v) { return v && *v; }
+bool nonEmpty(const char* v) {
+    return v && *v;
+}
 
 // Probing sound drivers on a machine without any prints pages of library complaints; where
 // there is plainly no sound card and no sound server, go straight to the silent driver.
@@ -27,7 +29,8 @@ bool plainlyNoSound() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (nonEmpty(runtime)) {
         fs::path dir(runtime);
-        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return false;
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec))
+            return false;
     }
     return true;
 #else

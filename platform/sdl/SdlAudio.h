@@ -23,6 +23,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // The engine's sound interface (see platform/Audio.h).
     int playOnce(std::string_view clip, platform::AudioGroup group, float volume) override;
     int playLoop(std::string_view clip, platform::AudioGroup group, float volume) override;
     void stop(int voice) override;
@@ -35,6 +36,7 @@ public:
     std::string driver() const;
     // Linear gain of a group from its mixer level.
     float groupGain(platform::AudioGroup group) const;
+    // True once a clip of this name has been synthesised.
     bool hasClip(std::string_view name) const { return clips_.count(std::string(name)) > 0; }
     // Voices playing now (looping voices included).
     int playingVoices() const;
@@ -52,9 +54,13 @@ private:
         platform::AudioGroup group = platform::AudioGroup::Sfx;
         float volume = 1.0f;
     };
+    // A clip by name, synthesised on first use.
     Clip* clip(std::string_view name);
+    // Starts a voice on a free channel at its volume; returns its id.
     int start(std::string_view name, platform::AudioGroup group, float volume, bool loop);
+    // Sets a voice's channel to its volume times its group's level.
     void applyVolume(const Voice& voice) const;
+    // True while the voice still plays on its channel.
     bool alive(int voiceId) const;
 
     bool open_ = false;

@@ -41,7 +41,9 @@ struct Noise {
     }
 };
 
-float noteHz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float noteHz(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
 // A soft mallet: a round fundamental, a touch of its octave and a quick woody overtone.
 // Each partial is a rotating phasor with a decaying length, so no sine or exp per sample.
@@ -94,7 +96,8 @@ Pcm finish(const Track& t, float peak) {
     float gain = top > 0.0f ? peak / top : 0.0f;
     Pcm out(t.s.size() * 2);
     for (std::size_t i = 0; i < t.s.size(); ++i) {
-        auto v = static_cast<std::int16_t>(std::lround(std::clamp(t.s[i] * gain, -1.0f, 1.0f) * 32000.0f));
+        auto v = static_cast<std::int16_t>(
+            std::lround(std::clamp(t.s[i] * gain, -1.0f, 1.0f) * 32000.0f));
         out[i * 2] = v;
         out[i * 2 + 1] = v;
     }
@@ -178,10 +181,10 @@ Pcm music() {
     const int chords[4][3] = {{3, 7, 10}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}};
     // The tune: eight eighth-notes per bar, -99 for a rest.
     const int tune[8][8] = {
-        {15, -99, 19, 22, 19, -99, 15, 17},  {12, -99, 15, 19, 17, 15, 12, -99},
-        {8, 12, 15, -99, 12, 15, 17, -99},   {14, -99, 17, 14, 10, 12, 14, -99},
-        {15, 19, 22, -99, 24, 22, 19, 15},   {12, 15, 19, -99, 15, 12, 10, 12},
-        {8, -99, 12, 15, 17, 15, 12, 8},     {10, 14, 17, 14, 15, -99, -99, -99}};
+        {15, -99, 19, 22, 19, -99, 15, 17}, {12, -99, 15, 19, 17, 15, 12, -99},
+        {8, 12, 15, -99, 12, 15, 17, -99},  {14, -99, 17, 14, 10, 12, 14, -99},
+        {15, 19, 22, -99, 24, 22, 19, 15},  {12, 15, 19, -99, 15, 12, 10, 12},
+        {8, -99, 12, 15, 17, 15, 12, 8},    {10, 14, 17, 14, 15, -99, -99, -99}};
     for (int bar = 0; bar < bars; ++bar) {
         double barStart = bar * 4 * beat;
         int c = bar % 4;
@@ -211,8 +214,8 @@ std::uint32_t hashName(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> SynthClipNames() {
-    return {"step", "click", "dice", "good", "bad", "hit", "win", "lose", "coin", "card", "pop",
-            "music"};
+    return {"step", "click", "dice", "good", "bad", "hit",
+            "win",  "lose",  "coin", "card", "pop", "music"};
 }
 
 Pcm SynthesiseClip(std::string_view name) {

@@ -66,7 +66,8 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, float opacity
     for (int y = 0; y < src->h; ++y) {
         int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
-        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                  y * src->pitch);
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
         for (int x = 0; x < src->w; ++x) {
             int tx = dx + x;
@@ -83,7 +84,8 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, float opacity
                 float v = (sc * sa + dc * da * (1.0f - sa)) / oa;
                 return Uint32(std::clamp(std::lround(v), 0L, 255L)) << shift;
             };
-            d[tx] = (Uint32(std::lround(oa * 255.0f)) << 24) | channel(16) | channel(8) | channel(0);
+            d[tx] =
+                (Uint32(std::lround(oa * 255.0f)) << 24) | channel(16) | channel(8) | channel(0);
         }
     }
     SDL_UnlockSurface(src);
@@ -174,7 +176,7 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     std::vector<Line> lines;
     int blockW = 0, blockH = 0;
     // Lay out at full size; text that does not fit its rectangle is made smaller, not cut.
-    for (float factor = scale; ; factor *= 0.9f) {
+    for (float factor = scale;; factor *= 0.9f) {
         std::vector<Piece> pieces = split(style.runs, factor);
         for (Piece& p : pieces) {
             TTF_Font* f = font(p.size, 0);
@@ -213,7 +215,8 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 line.descent = std::max(line.descent, -TTF_FontDescent(f));
             }
             if (line.pieces.empty() && line.ascent == 0) {
-                TTF_Font* f = font(std::max(kMinPixelSize, int(style.runs.front().size * factor)), 0);
+                TTF_Font* f =
+                    font(std::max(kMinPixelSize, int(style.runs.front().size * factor)), 0);
                 if (f) {
                     line.ascent = TTF_FontAscent(f);
                     line.descent = -TTF_FontDescent(f);
@@ -234,9 +237,8 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     const int outline = style.hasOutline ? std::max(1, int(std::lround(maxSize * 0.09f))) : 0;
     const int shadowDy = std::max(1, int(std::lround(maxSize * 0.08f)));
     const int pad = outline + 1;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, blockW + pad * 2,
-                                                      blockH + pad * 2 + shadowDy, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+        0, blockW + pad * 2, blockH + pad * 2 + shadowDy, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
 
@@ -270,8 +272,9 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 if (pass < 2 && (style.hasOutline || pass == 0)) {
                     int o = style.hasOutline ? std::max(1, int(std::lround(size * 0.09f))) : 0;
                     TTF_Font* edge = o > 0 ? font(size, o) : plain;
-                    SDL_Surface* s = edge ? toArgb(TTF_RenderUTF8_Blended(edge, text.c_str(), edgeColor))
-                                          : nullptr;
+                    SDL_Surface* s =
+                        edge ? toArgb(TTF_RenderUTF8_Blended(edge, text.c_str(), edgeColor))
+                             : nullptr;
                     int sd = std::max(1, int(std::lround(size * 0.08f)));
                     if (pass == 0) blendOver(s, out, x - o, top - o + sd, 0.45f);
                     if (pass == 1) blendOver(s, out, x - o, top - o, 1.0f);

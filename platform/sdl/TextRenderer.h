@@ -34,6 +34,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
+    // False when no font could be opened (text is then left out).
     bool available() const { return !fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
     // The system's bold sans-serif font file, or empty when there is none.
@@ -51,17 +52,20 @@ public:
     void drawCentred(const TextStyle& style, platform::Vec2 centre, float logicalPerPixel);
     // Forgets blocks not drawn for a while; call once per frame.
     void endFrame();
+    // Rendered blocks kept for reuse.
     std::size_t cachedBlocks() const { return cache_.size(); }
     // Blocks rendered since start (tests check that unchanged text is not rendered again).
     long long blocksRendered() const { return rendered_; }
 
 private:
+    // The face at a pixel size, with an outline of that many pixels (0: none); opened once.
     TTF_Font* font(int pixelSize, int outline);
     struct Block {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long long lastFrame = 0;
     };
+    // The texture of a block, rendered on first use; null when it renders to nothing.
     Block* cached(const TextStyle& style, float maxW, float maxH, float scale);
 
     SDL_Renderer* renderer_;

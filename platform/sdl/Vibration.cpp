@@ -19,8 +19,8 @@ Vibration::Vibration() {
     }
     if (SDL_NumHaptics() <= 0) return;
     haptic_ = SDL_HapticOpen(0);
-    if (haptic_ && (SDL_HapticRumbleSupported(haptic_) != SDL_TRUE ||
-                    SDL_HapticRumbleInit(haptic_) != 0)) {
+    if (haptic_ &&
+        (SDL_HapticRumbleSupported(haptic_) != SDL_TRUE || SDL_HapticRumbleInit(haptic_) != 0)) {
         SDL_HapticClose(haptic_);
         haptic_ = nullptr;
     }

@@ -20,6 +20,7 @@ public:
     void buzz(double now);
     // The view's offset in logical pixels at real time `now`.
     platform::Vec2 shake(double now) const;
+    // True when a rumble device was found.
     bool hasRumble() const { return haptic_ != nullptr; }
 
 private:

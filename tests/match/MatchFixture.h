@@ -46,7 +46,7 @@
 namespace mt::test {
 
 // A tile of the test track; `to` is where a ladder or snake leads.
-struct TileSpec {
+struct TrackTile {
     TileType type = TileType::Normal;
     int to = -1;
     int trapDamage = 5;
@@ -90,13 +90,13 @@ struct Seats {
 class MatchScene {
 public:
     // Ten tiles by default: start, normal ones, and the Finish last.
-    static std::vector<TileSpec> DefaultTrack() {
-        std::vector<TileSpec> t(10);
+    static std::vector<TrackTile> DefaultTrack() {
+        std::vector<TrackTile> t(10);
         t.back().type = TileType::Finish;
         return t;
     }
 
-    explicit MatchScene(std::vector<TileSpec> track = DefaultTrack(), Seats seats = {},
+    explicit MatchScene(std::vector<TrackTile> track = DefaultTrack(), Seats seats = {},
                         int hp = 5) {
         GameplayManagerBehaviour::ResetSetup();
         GameplayManagerBehaviour::playerIdTurn = seats.owner;
@@ -184,7 +184,7 @@ public:
     CameraManagerBehaviour* camera = nullptr;
 
 private:
-    static void Build(platform::Scene& scene, const std::vector<TileSpec>& track) {
+    static void Build(platform::Scene& scene, const std::vector<TrackTile>& track) {
         platform::Object& root = scene.root();
         platform::Object& mapObject = root.createChild("Map");
         mapObject.addComponent<MapBehaviour>();

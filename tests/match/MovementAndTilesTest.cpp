@@ -134,7 +134,7 @@ TEST(TileEffects, EffectsChainInSeatOrderUntilNothingIsLeft) {
 // Tiles that must not act: the turn goes on to the knock-out check within the call.
 struct InertCase {
     const char* name;
-    TileSpec tile;
+    TrackTile tile;
     bool moved;
 };
 

@@ -14,7 +14,7 @@ std::size_t IndexOf(const MatchLogCapture& log, const std::string& prefix) {
     return log.lines.size();
 }
 
-std::vector<TileSpec> TrackWithCheckpoint() {
+std::vector<TrackTile> TrackWithCheckpoint() {
     auto t = MatchScene::DefaultTrack();
     t[3] = {TileType::Checkpoint};
     return t;

@@ -12,7 +12,7 @@ namespace {
 constexpr float kNotificationDelay = 1.5f;
 constexpr float kShowTextDelay = 2.5f;
 
-std::vector<TileSpec> Track() {
+std::vector<TrackTile> Track() {
     auto t = MatchScene::DefaultTrack();
     t[2] = {TileType::Ladder, 6};
     t[3] = {TileType::Checkpoint};

@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "battle/PanelBattleBehaviour.h"
+#include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelSelectTargetBehaviour.h"
+#include "cards/PanelUseCardBehaviour.h"
 #include "core/MatchLog.h"
+#include "match/PanelPlayerHUDBehaviour.h"
+#include "match/PanelWinBehaviour.h"
 #include "tests/presentation/PresentationFixtures.h"
 
 namespace mt::test {
@@ -53,22 +61,53 @@ void GivePopupTemplates(UIGameplayScreenBehaviour& screen) {
     };
 }
 
-TEST(GameplayScreen, ShowsExactlyTheAskedPanel) {
+// A match whose screen holds every phase panel and the HUD.
+struct AllPanelsFixture {
+    std::map<GameplayPanel, platform::Object*> panels;
+    platform::Object* hud = nullptr;
     MatchFixture f;
-    platform::Object& rollPanel = f.panelObject();
-    f.screen->ChangePanel(GameplayPanel::RollDicePanel);
-    EXPECT_TRUE(rollPanel.activeSelf());
-    EXPECT_EQ(f.screen->_currentPanel, GameplayPanel::RollDicePanel);
-    for (GameplayPanel other : {GameplayPanel::NoPanel, GameplayPanel::WinPanel, static_cast<GameplayPanel>(42)}) {
-        f.screen->ChangePanel(GameplayPanel::RollDicePanel);
-        f.screen->DiactivatePanel();
-        f.screen->ActivatePanel(other);
-        EXPECT_FALSE(rollPanel.activeSelf()) << int(other);
-        EXPECT_EQ(f.screen->_currentPanel, other);
+
+    template <class T>
+    void Add(platform::Object& canvas, GameplayPanel kind, const char* name) {
+        platform::Object& o = canvas.createChild(name);
+        o.addComponent<T>();
+        o.setActive(false);
+        panels[kind] = &o;
+    }
+
+    AllPanelsFixture()
+        : f({false, true, true, true}, false, {}, [this](platform::Scene&, platform::Object& canvas) {
+              Add<PanelSelectTargetBehaviour>(canvas, GameplayPanel::SelectTargetPanel, "Select Target Panel");
+              Add<PanelUseCardBehaviour>(canvas, GameplayPanel::UseCardPanel, "Use Card Panel");
+              Add<PanelBattleBehaviour>(canvas, GameplayPanel::BattlePanel, "Battle Panel");
+              Add<PanelChooseCardBehaviour>(canvas, GameplayPanel::ChooseCardPanel, "Choose Card Panel");
+              Add<PanelWinBehaviour>(canvas, GameplayPanel::WinPanel, "Win Panel");
+              hud = &canvas.createChild("Player HUD");
+              hud->addComponent<PanelPlayerHUDBehaviour>();
+          }) {
+        panels[GameplayPanel::RollDicePanel] = &f.panelObject();
+    }
+};
+
+TEST(GameplayScreen, ShowsExactlyTheAskedPanel) {
+    AllPanelsFixture a;
+    UIGameplayScreenBehaviour& screen = *a.f.screen;
+    const GameplayPanel asked[] = {GameplayPanel::SelectTargetPanel, GameplayPanel::UseCardPanel,
+                                   GameplayPanel::RollDicePanel,     GameplayPanel::BattlePanel,
+                                   GameplayPanel::ChooseCardPanel,   GameplayPanel::WinPanel,
+                                   GameplayPanel::NoPanel,           static_cast<GameplayPanel>(42)};
+    for (GameplayPanel panel : asked) {
+        // Start from every panel on, so a panel left over from any earlier phase would show.
+        for (auto& [kind, o] : a.panels) o->setActive(true);
+        screen.ChangePanel(panel);
+        EXPECT_EQ(screen._currentPanel, panel);
+        for (auto& [kind, o] : a.panels) EXPECT_EQ(o->activeSelf(), kind == panel) << o->name() << " for " << int(panel);
+        EXPECT_TRUE(a.hud->activeSelf()) << int(panel);
     }
     // The phase machine asks for the roll panel when the roll phase starts.
-    f.EnterRollDice();
-    EXPECT_TRUE(rollPanel.activeSelf());
+    a.f.EnterRollDice();
+    EXPECT_TRUE(a.f.panelObject().activeSelf());
+    EXPECT_FALSE(a.panels[GameplayPanel::WinPanel]->activeSelf());
 }
 
 struct PopupCase {

@@ -47,6 +47,7 @@ struct PauseFixture {
               pause->isZeroTimeScale = zeroTimeScale;
               panel.setActive(false);
           }) {}
+    ~PauseFixture() { GameplaySpeedController::gameSpeed = 1; }
 };
 
 TEST(PausePanel, HoldsTheClockOverTheRushControlAndResumesAtTheChosenSpeed) {

@@ -126,6 +126,14 @@ struct MatchFixture {
         });
     }
 
+    // The class-wide set-up and input flag go back to their defaults for the tests after this one.
+    ~MatchFixture() {
+        GameplayManagerBehaviour::ResetSetup();
+        PanelBehaviour::userCanInput = true;
+    }
+    MatchFixture(const MatchFixture&) = delete;
+    MatchFixture& operator=(const MatchFixture&) = delete;
+
     void BuildRollDicePanel(platform::Object& canvas, bool withTutorial,
                             const std::function<void(PanelRollDiceBehaviour&)>& configure) {
         platform::Object& p = canvas.createChild("Roll Dice Panel");

@@ -25,7 +25,8 @@ TEST(SdlAudioTest, EveryClipIsAudibleAndTheTuneIsLongEnoughToLoop) {
         int peak = 0;
         for (std::int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 4000) << name;
-        EXPECT_LT(pcm.size() / 2, std::size_t(kSampleRate * 3)) << name << " is too long for an effect";
+        EXPECT_LT(pcm.size() / 2, std::size_t(kSampleRate * 3))
+            << name << " is too long for an effect";
     }
     Pcm music = SynthesiseClip("music");
     EXPECT_GT(music.size() / 2, std::size_t(kSampleRate * 10));
@@ -35,7 +36,8 @@ TEST(SdlAudioTest, DecibelLevelsBecomeGains) {
     struct Case {
         float db, gain;
     };
-    for (Case c : {Case{0, 1.0f}, Case{-6, 0.501f}, Case{-20, 0.1f}, Case{-80, 0.0f}, Case{-200, 0.0f}}) {
+    for (Case c :
+         {Case{0, 1.0f}, Case{-6, 0.501f}, Case{-20, 0.1f}, Case{-80, 0.0f}, Case{-200, 0.0f}}) {
         EXPECT_NEAR(SdlAudio::DecibelsToGain(c.db), c.gain, 0.002f) << c.db;
     }
 }

@@ -24,8 +24,9 @@ inline void BuildDemoScene(platform::Scene& s) {
     cam.background = {118, 178, 96, 255};
     camObj.localPosition = {0, 0.3f, 0};
 
-    const char* kinds[] = {"start", "normal", "normal", "ladder", "normal", "checkpoint", "snake",
-                           "normal", "regroup", "normal", "trap", "normal", "normal", "finish"};
+    const char* kinds[] = {"start",      "normal", "normal", "ladder",  "normal",
+                           "checkpoint", "snake",  "normal", "regroup", "normal",
+                           "trap",       "normal", "normal", "finish"};
     auto& tiles = s.root().createChild("Tiles");
     for (int i = 0; i < 14; ++i) {
         int row = i / 7, col = i % 7;
@@ -57,7 +58,8 @@ inline void BuildDemoScene(platform::Scene& s) {
     sn.width = 0.8f;
     sn.sortingOrder = 2;
 
-    const char* decos[] = {"deco.tree", "deco.palm", "deco.rock", "deco.bush", "deco.flower", "deco.tree"};
+    const char* decos[] = {"deco.tree", "deco.palm",   "deco.rock",
+                           "deco.bush", "deco.flower", "deco.tree"};
     const float dx[] = {-7.6f, 7.7f, -1.0f, 4.6f, 1.1f, 3.2f};
     const float dy[] = {0.2f, -0.6f, -0.4f, -4.0f, -0.3f, 3.6f};
     const float sizes[] = {2.2f, 2.4f, 1.1f, 1.4f, 0.8f, 1.9f};
@@ -73,7 +75,8 @@ inline void BuildDemoScene(platform::Scene& s) {
     }
     for (int seat = 0; seat < 4; ++seat) {
         auto& p = s.root().createChild("Piece " + std::to_string(seat));
-        p.localPosition = {-6.4f + seat * 0.9f + (seat > 1 ? 2.6f : 0.0f), -2.0f + (seat > 1 ? 0.5f : 0), 0};
+        p.localPosition = {-6.4f + seat * 0.9f + (seat > 1 ? 2.6f : 0.0f),
+                           -2.0f + (seat > 1 ? 0.5f : 0), 0};
         if (seat > 1) p.localScale = {-1.0f, 1.0f};
         auto& sp = p.addComponent<Sprite>();
         sp.picture = "character." + std::to_string(seat * 1 + (seat > 1 ? 2 : 0));
@@ -94,7 +97,8 @@ inline void BuildDemoScene(platform::Scene& s) {
 
     auto& canvasObj = s.root().createChild("Canvas");
     canvasObj.addComponent<Canvas>();
-    const Color seatColors[4] = {{235, 85, 75, 255}, {70, 140, 235, 255}, {95, 190, 90, 255}, {250, 200, 50, 255}};
+    const Color seatColors[4] = {
+        {235, 85, 75, 255}, {70, 140, 235, 255}, {95, 190, 90, 255}, {250, 200, 50, 255}};
     for (int seat = 0; seat < 4; ++seat) {
         auto& card = canvasObj.createChild("Seat " + std::to_string(seat));
         auto& r = card.addComponent<UiRect>();
@@ -107,7 +111,8 @@ inline void BuildDemoScene(platform::Scene& s) {
         badge.addComponent<UiImage>().picture = "seat." + std::to_string(seat);
         auto& face = card.createChild("Face");
         face.addComponent<UiRect>().place({0, 0.5f}, {0, 0.5f}, {78, -4}, {70, 70});
-        face.addComponent<UiImage>().picture = "character." + std::to_string(seat + (seat > 1 ? 2 : 0));
+        face.addComponent<UiImage>().picture =
+            "character." + std::to_string(seat + (seat > 1 ? 2 : 0));
         auto& name = card.createChild("Name");
         name.addComponent<UiRect>().place({0, 0}, {0, 0}, {150, 10}, {140, 36});
         auto& nt = name.addComponent<UiText>();

@@ -28,7 +28,8 @@ std::vector<std::string> Group(const char* prefix, std::initializer_list<const c
 
 const std::vector<std::vector<std::string>>& Groups() {
     static const std::vector<std::vector<std::string>> groups = {
-        Group("tile.", {"start", "normal", "checkpoint", "ladder", "snake", "regroup", "trap", "finish"}),
+        Group("tile.",
+              {"start", "normal", "checkpoint", "ladder", "snake", "regroup", "trap", "finish"}),
         Numbered("character.", 0, 5),
         Numbered("boss.", 0, 8),
         Numbered("dice.", 1, 6),
@@ -51,7 +52,10 @@ std::vector<int> Shapes(const PainterSpec& spec) {
         for (int x = 0; x < r.width(); ++x) {
             mt::platform::Color c = r.pixel(x, y);
             int lum = (c.r * 3 + c.g * 6 + c.b) / 10;
-            levels.push_back(c.a < 128 ? 0 : lum < 90 ? 1 : (c.r > 225 && c.g > 225 && c.b > 225) ? 3 : 2);
+            levels.push_back(c.a < 128                               ? 0
+                             : lum < 90                              ? 1
+                             : (c.r > 225 && c.g > 225 && c.b > 225) ? 3
+                                                                     : 2);
         }
     }
     return levels;
@@ -78,7 +82,8 @@ TEST(SdlPictureTest, EveryNamedPictureIsPaintedAndToldApartFromItsKindByShape) {
             for (std::size_t b = a + 1; b < shapes.size(); ++b) {
                 if (shapes[a].size() != shapes[b].size()) continue;
                 std::size_t differ = 0;
-                for (std::size_t i = 0; i < shapes[a].size(); ++i) differ += shapes[a][i] != shapes[b][i];
+                for (std::size_t i = 0; i < shapes[a].size(); ++i)
+                    differ += shapes[a][i] != shapes[b][i];
                 EXPECT_GT(differ, shapes[a].size() / 100) << group[a] << " vs " << group[b];
             }
         }

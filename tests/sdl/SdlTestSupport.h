@@ -27,7 +27,8 @@ private:
 };
 
 // A camera at the origin showing 10 world units top to bottom (72 pixels per unit).
-inline platform::Camera& AddCamera(platform::Scene& s, platform::Color background = {0, 0, 0, 255}) {
+inline platform::Camera& AddCamera(platform::Scene& s,
+                                   platform::Color background = {0, 0, 0, 255}) {
     auto& cam = s.root().createChild("Camera").addComponent<platform::Camera>();
     cam.orthographicSize = 5.0f;
     cam.background = background;

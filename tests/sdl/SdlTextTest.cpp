@@ -29,7 +29,8 @@ Block Measure(TextRenderer& text, const TextStyle& style, float maxW, float maxH
     b.h = s->h;
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
-            Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+            Uint32 p =
+                *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
             Uint8 r, g, bl, a;
             SDL_GetRGBA(p, s->format, &r, &g, &bl, &a);
             if (a > 200) ++b.opaque;
