@@ -91,8 +91,8 @@ int Run(const Options& options) {
     }
 #ifdef MT_HAVE_SDL
     scenes::SetupPlayerMatch(content, mapIndex);
-    engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     platform::sdl::WindowOptions window;
+    window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
     window.frames = options.frames.value_or(-1);
     window.screenshot = options.screenshot;
     window.screenshotEvery = options.screenshotEvery;

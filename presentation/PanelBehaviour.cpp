@@ -8,9 +8,13 @@ namespace mt {
 
 bool PanelBehaviour::userCanInput = true;
 
-void PanelBehaviour::onCreate() { _characterManager = scene().findComponent<CharacterManagerBehaviour>(); }
+void PanelBehaviour::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+}
 
-void PanelBehaviour::onUpdate() { HandleEnableInput(); }
+void PanelBehaviour::onUpdate() {
+    HandleEnableInput();
+}
 
 void PanelBehaviour::HandleEnableInput() {
     if (!_characterManager) return;

@@ -44,8 +44,12 @@ std::string PanelPauseBehaviour::GetRateUrl() const {
     return "https://play.google.com/store/apps/details?id=" + appPackageId;
 }
 
-void PanelPauseBehaviour::RateButton() { engine().phone().openUrl(GetRateUrl()); }
+void PanelPauseBehaviour::RateButton() {
+    engine().phone().openUrl(GetRateUrl());
+}
 
-void PanelPauseBehaviour::QuitGameplayButton() { engine().loadScene("menuscreen"); }
+void PanelPauseBehaviour::QuitGameplayButton() {
+    engine().loadScene("menuscreen");
+}
 
 }  // namespace mt

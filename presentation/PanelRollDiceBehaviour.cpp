@@ -63,7 +63,8 @@ void PanelRollDiceBehaviour::onActivate() {
     if (_playerAnimator && _characterManager) {
         const int seat = _characterManager->GetCurrentPlayer();
         if (seat >= 0 && seat < CharacterManagerBehaviour::MAX_PLAYER) {
-            if (const CharacterBehaviour* piece = _characterManager->_characters[std::size_t(seat)]) {
+            if (const CharacterBehaviour* piece =
+                    _characterManager->_characters[std::size_t(seat)]) {
                 _playerAnimator->setInteger("characterType", piece->GetCharacterType());
             }
         }
@@ -91,7 +92,9 @@ bool PanelRollDiceBehaviour::IsLiveChild(const platform::Object* child) const {
     return false;
 }
 
-bool PanelRollDiceBehaviour::HasRolled() const { return _rollDice && _rollDice->GetHasRollDiced(); }
+bool PanelRollDiceBehaviour::HasRolled() const {
+    return _rollDice && _rollDice->GetHasRollDiced();
+}
 
 void PanelRollDiceBehaviour::HandleInput() {
     if (!PanelBehaviour::userCanInput) return;
@@ -168,7 +171,8 @@ void PanelRollDiceBehaviour::HandleRollDiceMeter() {
         }
     }
     if (!HasRolled()) {
-        if (platform::UiRect* arrow = RectOf(bar, "Arrow")) arrow->anchoredPosition.x = diceMeter * u;
+        if (platform::UiRect* arrow = RectOf(bar, "Arrow"))
+            arrow->anchoredPosition.x = diceMeter * u;
     } else if (!IsLiveChild(textEffect)) {
         textEffect = nullptr;
         ShowTextEffect();
@@ -180,7 +184,8 @@ void PanelRollDiceBehaviour::ShowTextEffect() {
     if (kind == RollDiceOutputType::Random) return;
     const bool doubleSix = CheckForPerfectRollDice();
     const platform::Template* effect = &_unluckyTextEffect;
-    if (kind == RollDiceOutputType::Perfect) effect = doubleSix ? &_perfectTextEffect : &_pairTextEffect;
+    if (kind == RollDiceOutputType::Perfect)
+        effect = doubleSix ? &_perfectTextEffect : &_pairTextEffect;
     if (!*effect) return;
     platform::Object& copy = scene().instantiate(*effect, &object());
     if (_playerUI && _playerUI->childCount() > 0) {
@@ -204,8 +209,10 @@ void PanelRollDiceBehaviour::CheckForExit() {
     for (int i = 0; i < DICE_COUNT; ++i) {
         const platform::Animator* die = _diceAnimators[std::size_t(i)];
         if (!die) continue;
-        const std::string face = "dice_" + std::to_string(_rollDice->GetRollDiceInput()[std::size_t(i)]);
-        if (die->currentStateName() == face && die->normalizedTime() < die->currentLength() && !isEnded) {
+        const std::string face =
+            "dice_" + std::to_string(_rollDice->GetRollDiceInput()[std::size_t(i)]);
+        if (die->currentStateName() == face && die->normalizedTime() < die->currentLength() &&
+            !isEnded) {
             isEnded = true;
             _rollDice->invoke("RollDiceMovePhase", CheckForPerfectRollDice() ? 3.0 : 1.0);
         }
@@ -218,7 +225,8 @@ RollDiceOutputType PanelRollDiceBehaviour::GetMeterOutputType() const {
     const int r = randomChance;
     const int p = perfectChance;
     const int h = r / 2;
-    if (PerfectAvailable() && m >= float(s + h) && m < float(s + h + p)) return RollDiceOutputType::Perfect;
+    if (PerfectAvailable() && m >= float(s + h) && m < float(s + h + p))
+        return RollDiceOutputType::Perfect;
     if (m < float(s)) return RollDiceOutputType::Unlucky;
     if (m >= float(s + r + p)) return RollDiceOutputType::Unlucky;
     return RollDiceOutputType::Random;
@@ -228,7 +236,8 @@ void PanelRollDiceBehaviour::EndInput() {
     if (_audioSource) _audioSource->stopLoop();
     rollDiceOutputType = GetMeterOutputType();
     if (!_rollDice) return;
-    if (notForceOutputType != RollDiceOutputType::None && notForceOutputType == rollDiceOutputType) {
+    if (notForceOutputType != RollDiceOutputType::None &&
+        notForceOutputType == rollDiceOutputType) {
         _rollDice->RollDicePhase();
         return;
     }
@@ -255,7 +264,9 @@ float PanelRollDiceBehaviour::GenerateOutputTypeChance(RollDiceOutputType output
                 f = (m - (s + h + p)) / halfR * 0.5f + 0.5f;
             }
             break;
-        case RollDiceOutputType::Perfect: f = (m - (s + halfR)) / p; break;
+        case RollDiceOutputType::Perfect:
+            f = (m - (s + halfR)) / p;
+            break;
         case RollDiceOutputType::Unlucky:
             if (m < s) {
                 f = m / s * 0.5f;
@@ -263,7 +274,8 @@ float PanelRollDiceBehaviour::GenerateOutputTypeChance(RollDiceOutputType output
                 f = (m - (s + r + p)) / (100.0f - (s + r + p)) * 0.5f + 0.5f;
             }
             break;
-        default: return 0.0f;
+        default:
+            return 0.0f;
     }
     // An odd random width leaves the outer random part wider than its half; a fraction past
     // either end would find no row of the dice table and give a die of 0.

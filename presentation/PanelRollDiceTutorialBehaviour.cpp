@@ -20,8 +20,8 @@ void PanelRollDiceTutorialBehaviour::onActivate() {
                            rollDiceTutorialState == RollDiceTutorialState::RandomRollDice;
     if (_tutorialRollDiceRandom) _tutorialRollDiceRandom->setActive(human && earlyStep);
     if (_tutorialRollDicePerfect) {
-        _tutorialRollDicePerfect->setActive(human &&
-                                            rollDiceTutorialState == RollDiceTutorialState::PerfectRollDice);
+        _tutorialRollDicePerfect->setActive(human && rollDiceTutorialState ==
+                                                         RollDiceTutorialState::PerfectRollDice);
     }
     hasWrongChanged = false;
     if (hasWrong) ShakeTutorialRollDice();
@@ -30,7 +30,8 @@ void PanelRollDiceTutorialBehaviour::onActivate() {
 void PanelRollDiceTutorialBehaviour::ShakeTutorialRollDice() {
     for (platform::Object* hint : {_tutorialRollDiceRandom, _tutorialRollDicePerfect}) {
         if (!hint) continue;
-        if (auto* animator = hint->getComponent<platform::Animator>()) animator->setTrigger("hasWrong");
+        if (auto* animator = hint->getComponent<platform::Animator>())
+            animator->setTrigger("hasWrong");
     }
 }
 

@@ -12,7 +12,12 @@ namespace mt {
 class PanelRollDiceBehaviour;
 
 // The lesson's steps, in order.
-enum class RollDiceTutorialState { NotRedRollDice = 0, RandomRollDice = 1, PerfectRollDice = 2, Done = 3 };
+enum class RollDiceTutorialState {
+    NotRedRollDice = 0,
+    RandomRollDice = 1,
+    PerfectRollDice = 2,
+    Done = 3
+};
 
 // Sits beside the roll-dice panel of the tutorial scene.
 class PanelRollDiceTutorialBehaviour : public platform::Component {

@@ -63,13 +63,26 @@ void UIGameplayScreenBehaviour::onCreate() {
 platform::Object* UIGameplayScreenBehaviour::PanelObject(GameplayPanel panel) const {
     const platform::Component* c = nullptr;
     switch (panel) {
-        case GameplayPanel::SelectTargetPanel: c = _selectTarget; break;
-        case GameplayPanel::UseCardPanel: c = _useCard; break;
-        case GameplayPanel::RollDicePanel: c = _rollDice; break;
-        case GameplayPanel::BattlePanel: c = _battle; break;
-        case GameplayPanel::ChooseCardPanel: c = _chooseCard; break;
-        case GameplayPanel::WinPanel: c = _win; break;
-        default: break;
+        case GameplayPanel::SelectTargetPanel:
+            c = _selectTarget;
+            break;
+        case GameplayPanel::UseCardPanel:
+            c = _useCard;
+            break;
+        case GameplayPanel::RollDicePanel:
+            c = _rollDice;
+            break;
+        case GameplayPanel::BattlePanel:
+            c = _battle;
+            break;
+        case GameplayPanel::ChooseCardPanel:
+            c = _chooseCard;
+            break;
+        case GameplayPanel::WinPanel:
+            c = _win;
+            break;
+        default:
+            break;
     }
     return c ? &c->object() : nullptr;
 }
@@ -126,7 +139,8 @@ void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, b
     engine().destroy(copy, life);
 }
 
-void UIGameplayScreenBehaviour::ShowNotification(const std::string& title, const std::string& desc) {
+void UIGameplayScreenBehaviour::ShowNotification(const std::string& title,
+                                                 const std::string& desc) {
     MatchLog::Write("notify " + OneLine(title) + ": " + OneLine(desc));
     if (!_notificationTemplate) return;
     platform::Object& copy = scene().instantiate(_notificationTemplate, &object());
@@ -157,7 +171,8 @@ bool UIGameplayScreenBehaviour::IsLiveChild(const platform::Object* child) const
 void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {
-        const bool rushing = engine().timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
+        const bool rushing =
+            engine().timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
         platform::Object* backPlate = rushPanel->findChild("BackPlate");
         if (backPlate && backPlate->childCount() > 0) {
             SetText(&backPlate->child(0), rushing ? rushStr : holdToRushStr);

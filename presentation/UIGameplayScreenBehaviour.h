@@ -64,15 +64,16 @@ public:
     template <class Card>
     void ShowCard(const Card& cardUsed, const CharacterBehaviour& currentCharacter, bool isVisible,
                   bool isUseSpecial, const std::string& titleStr) {
-        const bool ownSpecial = isUseSpecial && static_cast<bool>(cardUsed.GetExclusiveCharacter()) &&
+        const bool ownSpecial = isUseSpecial &&
+                                static_cast<bool>(cardUsed.GetExclusiveCharacter()) &&
                                 cardUsed.IsExclusiveCharacter(currentCharacter);
-        ShowCardPopup(cardUsed.GetCardType(), CharacterTypeOf(currentCharacter), isVisible, isUseSpecial,
-                      ownSpecial, titleStr);
+        ShowCardPopup(cardUsed.GetCardType(), CharacterTypeOf(currentCharacter), isVisible,
+                      isUseSpecial, ownSpecial, titleStr);
     }
     // The card pop-up from plain values; `ownSpecial` is the special move used by the card's own
     // character, which plays that character's win animation.
-    void ShowCardPopup(int cardType, int characterType, bool isVisible, bool isUseSpecial, bool ownSpecial,
-                       const std::string& titleStr);
+    void ShowCardPopup(int cardType, int characterType, bool isVisible, bool isUseSpecial,
+                       bool ownSpecial, const std::string& titleStr);
     // A notification with a title and a description.
     void ShowNotification(const std::string& title, const std::string& desc);
     // A floating text.

@@ -18,6 +18,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "frontend/AudioManagerBehaviour.h"
+#include "match/GameplayAISpeedController.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PhaseBehaviour.h"
@@ -426,11 +427,13 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     root.addChild(MapBuilder::Build(map, content));
     Child(root, "Character Manager").addComponent<CharacterManagerBehaviour>();
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
+    Child(root, "Game Speed").addComponent<GameplaySpeedController>();
     BuildScreen(root);
 
     // Last, so that everything the match start calls on is already switched on.
     Object& manager = Child(root, "Gameplay Manager");
     manager.addComponent<GameplayManagerBehaviour>();
+    manager.addComponent<GameplayAISpeedController>();
     BuildPhases(manager, content);
 }
 

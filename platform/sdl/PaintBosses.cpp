@@ -213,11 +213,11 @@ void slime(Raster& r) {
 }
 
 void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PainterSpec spec;
-    spec.width = 256;
-    spec.height = 256;
-    spec.paint = paint;
-    t[name] = spec;
+    PictureRecipe recipe;
+    recipe.width = 256;
+    recipe.height = 256;
+    recipe.paint = paint;
+    t[name] = recipe;
 }
 
 }  // namespace

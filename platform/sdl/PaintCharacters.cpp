@@ -160,11 +160,11 @@ void dragon(Raster& r) {
 }
 
 void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PainterSpec spec;
-    spec.width = 192;
-    spec.height = 192;
-    spec.paint = paint;
-    t[name] = spec;
+    PictureRecipe recipe;
+    recipe.width = 192;
+    recipe.height = 192;
+    recipe.paint = paint;
+    t[name] = recipe;
 }
 
 }  // namespace

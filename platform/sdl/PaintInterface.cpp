@@ -117,14 +117,14 @@ void fxConfetti(Raster& r) {
 void AddInterfacePainters(PainterTable& t) {
     auto add = [&t](const std::string& name, int w, int h, float uw, float uh, int slice,
                     std::function<void(Raster&)> paint) {
-        PainterSpec spec;
-        spec.width = w;
-        spec.height = h;
-        spec.unitsW = uw;
-        spec.unitsH = uh;
-        spec.slice = slice;
-        spec.paint = std::move(paint);
-        t[name] = spec;
+        PictureRecipe recipe;
+        recipe.width = w;
+        recipe.height = h;
+        recipe.unitsW = uw;
+        recipe.unitsH = uh;
+        recipe.slice = slice;
+        recipe.paint = std::move(paint);
+        t[name] = recipe;
     };
     add("ui.panel", 96, 96, 100, 100, 32, panel);
     add("ui.button", 96, 96, 100, 100, 34, button);

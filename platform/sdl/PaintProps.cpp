@@ -127,20 +127,20 @@ void flower(Raster& r) {
 
 void AddPropPainters(PainterTable& t) {
     for (int face = 1; face <= 6; ++face) {
-        PainterSpec spec;
-        spec.width = 112;
-        spec.height = 112;
-        spec.paint = [face](Raster& r) { die(r, face); };
-        t["dice." + std::to_string(face)] = spec;
+        PictureRecipe recipe;
+        recipe.width = 112;
+        recipe.height = 112;
+        recipe.paint = [face](Raster& r) { die(r, face); };
+        t["dice." + std::to_string(face)] = recipe;
     }
     auto add = [&t](const char* name, int w, int h, float uw, float uh, void (*paint)(Raster&)) {
-        PainterSpec spec;
-        spec.width = w;
-        spec.height = h;
-        spec.unitsW = uw;
-        spec.unitsH = uh;
-        spec.paint = paint;
-        t[name] = spec;
+        PictureRecipe recipe;
+        recipe.width = w;
+        recipe.height = h;
+        recipe.unitsW = uw;
+        recipe.unitsH = uh;
+        recipe.paint = paint;
+        t[name] = recipe;
     };
     add("deco.tree", 160, 200, 100, 125, tree);
     add("deco.palm", 160, 200, 100, 125, palm);

@@ -133,11 +133,11 @@ void paintFinish(Raster& r) {
 }
 
 void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PainterSpec spec;
-    spec.width = 128;
-    spec.height = 128;
-    spec.paint = paint;
-    t[name] = spec;
+    PictureRecipe recipe;
+    recipe.width = 128;
+    recipe.height = 128;
+    recipe.paint = paint;
+    t[name] = recipe;
 }
 
 }  // namespace

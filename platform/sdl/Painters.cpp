@@ -24,7 +24,7 @@ const PainterTable& Painters() {
     return table;
 }
 
-PainterSpec FallbackPainter(const std::string& name) {
+PictureRecipe FallbackPainter(const std::string& name) {
     std::uint32_t h = 2166136261u;
     for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     // A soft, saturated colour from the name's hash, dark enough for white letters.
@@ -35,16 +35,16 @@ PainterSpec FallbackPainter(const std::string& name) {
         return int(90 + 120 * v);
     };
     Rgba base = rgb(channel(5.0f), channel(3.0f), channel(1.0f));
-    PainterSpec spec;
-    spec.width = 128;
-    spec.height = 128;
-    spec.slice = 30;
-    spec.paint = [base](Raster& r) {
+    PictureRecipe recipe;
+    recipe.width = 128;
+    recipe.height = 128;
+    recipe.slice = 30;
+    recipe.paint = [base](Raster& r) {
         Shape card = roundRect(50, 49, 44, 44, 14);
         kit::blob(r, card, base, 3.0f);
         kit::sheen(r, card, 0.25f);
     };
-    return spec;
+    return recipe;
 }
 
 void PaintLadder(Raster& r, float length, float width, Rgba color) {

@@ -11,7 +11,7 @@
 namespace mt::platform::sdl {
 
 // How one picture is made.
-struct PainterSpec {
+struct PictureRecipe {
     int width = 128;
     int height = 128;
     float unitsW = 100.0f;
@@ -21,7 +21,7 @@ struct PainterSpec {
     std::function<void(Raster&)> paint;
 };
 
-using PainterTable = std::map<std::string, PainterSpec, std::less<>>;
+using PainterTable = std::map<std::string, PictureRecipe, std::less<>>;
 
 // Every picture the game asks for by name, plus the backend's own effect pictures ("fx.*").
 const PainterTable& Painters();
@@ -34,7 +34,7 @@ void AddPropPainters(PainterTable& table);
 void AddInterfacePainters(PainterTable& table);
 
 // The picture drawn for a name no painter knows: a rounded card in a colour made from the name.
-PainterSpec FallbackPainter(const std::string& name);
+PictureRecipe FallbackPainter(const std::string& name);
 
 // Paints a ladder (rails and rungs) or a snake (a curved body, head at the left end) lying
 // along the x axis: its ends `lengthUnits` apart, half a width in from the raster's sides, on

@@ -6,9 +6,9 @@
 
 namespace mt::platform::sdl {
 
-SDL_Surface* PictureLibrary::PaintSurface(const PainterSpec& spec) {
-    Raster raster(spec.width, spec.height, spec.unitsW, spec.unitsH);
-    if (spec.paint) spec.paint(raster);
+SDL_Surface* PictureLibrary::PaintSurface(const PictureRecipe& recipe) {
+    Raster raster(recipe.width, recipe.height, recipe.unitsW, recipe.unitsH);
+    if (recipe.paint) recipe.paint(raster);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, raster.width(), raster.height(), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
@@ -23,7 +23,7 @@ SDL_Surface* PictureLibrary::PaintSurface(const PainterSpec& spec) {
 PictureLibrary::PictureLibrary(SDL_Renderer* renderer, TextRenderer* labels, bool paintNow)
     : renderer_(renderer), labels_(labels) {
     if (!paintNow) return;
-    for (const auto& [name, spec] : Painters()) pictures_[name] = make(spec, false, "");
+    for (const auto& [name, recipe] : Painters()) pictures_[name] = make(recipe, false, "");
 }
 
 PictureLibrary::~PictureLibrary() {
@@ -35,11 +35,11 @@ PictureLibrary::~PictureLibrary() {
     }
 }
 
-Picture PictureLibrary::make(const PainterSpec& spec, bool fallback, const std::string& label) {
+Picture PictureLibrary::make(const PictureRecipe& recipe, bool fallback, const std::string& label) {
     Picture p;
     p.fallback = fallback;
-    p.slice = spec.slice;
-    SDL_Surface* s = PaintSurface(spec);
+    p.slice = recipe.slice;
+    SDL_Surface* s = PaintSurface(recipe);
     if (!s) return p;
     if (!label.empty() && labels_ && labels_->available()) {
         // The stand-in says which picture is missing, so a wrong name is easy to spot.
@@ -82,13 +82,13 @@ bool PictureLibrary::knows(std::string_view name) const {
 
 std::vector<std::string> PictureLibrary::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, spec] : Painters()) out.push_back(name);
+    for (const auto& [name, recipe] : Painters()) out.push_back(name);
     return out;
 }
 
-const Picture& PictureLibrary::custom(const std::string& key, const PainterSpec& spec) {
+const Picture& PictureLibrary::custom(const std::string& key, const PictureRecipe& recipe) {
     auto it = custom_.find(key);
-    if (it == custom_.end()) it = custom_.emplace(key, Custom{make(spec, false, ""), true}).first;
+    if (it == custom_.end()) it = custom_.emplace(key, Custom{make(recipe, false, ""), true}).first;
     it->second.used = true;
     return it->second.picture;
 }

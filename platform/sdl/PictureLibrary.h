@@ -43,16 +43,16 @@ public:
     // Every name a painter exists for.
     std::vector<std::string> names() const;
     // A texture made outside the painter table (links between tiles), cached under `key`.
-    const Picture& custom(const std::string& key, const PainterSpec& spec);
+    const Picture& custom(const std::string& key, const PictureRecipe& recipe);
     // Drops custom textures not asked for since the last call.
     void sweepCustom();
 
-    // Pixels of a painted spec as a surface the caller frees (tests, screenshots of pictures).
-    static SDL_Surface* PaintSurface(const PainterSpec& spec);
+    // Pixels of a painted recipe as a surface the caller frees (tests, screenshots of pictures).
+    static SDL_Surface* PaintSurface(const PictureRecipe& recipe);
 
 private:
-    // Paints a spec into a texture, with a label written on stand-ins.
-    Picture make(const PainterSpec& spec, bool fallback, const std::string& label);
+    // Paints a recipe into a texture, with a label written on stand-ins.
+    Picture make(const PictureRecipe& recipe, bool fallback, const std::string& label);
 
     SDL_Renderer* renderer_;
     TextRenderer* labels_;

@@ -237,20 +237,20 @@ void SceneRenderer::drawWorld(Frame& frame) {
             std::string key = std::string(snake ? "snake:" : "ladder:") + std::to_string(qLength) +
                               ":" + std::to_string(qWidth) + ":" + std::to_string(l->color.r) +
                               "," + std::to_string(l->color.g) + "," + std::to_string(l->color.b);
-            PainterSpec spec;
-            spec.width = int(std::ceil((qLength + qWidth) * ppu));
-            spec.height = int(std::ceil(qWidth * ppu));
-            spec.unitsW = (qLength + qWidth) * 100.0f;
-            spec.unitsH = qWidth * 100.0f;
+            PictureRecipe recipe;
+            recipe.width = int(std::ceil((qLength + qWidth) * ppu));
+            recipe.height = int(std::ceil(qWidth * ppu));
+            recipe.unitsW = (qLength + qWidth) * 100.0f;
+            recipe.unitsH = qWidth * 100.0f;
             Rgba body = rgb(l->color.r, l->color.g, l->color.b);
-            spec.paint = [=](Raster& r) {
+            recipe.paint = [=](Raster& r) {
                 if (snake) {
                     PaintSnake(r, qLength * 100.0f, qWidth * 100.0f, body);
                 } else {
                     PaintLadder(r, qLength * 100.0f, qWidth * 100.0f, body);
                 }
             };
-            const Picture& pic = pictures_->custom(key, spec);
+            const Picture& pic = pictures_->custom(key, recipe);
             if (!pic.texture) continue;
             Vec2 sa = frame.toScreen(a, shake_), sb = frame.toScreen(b, shake_);
             float screenLen = std::hypot(sb.x - sa.x, sb.y - sa.y);

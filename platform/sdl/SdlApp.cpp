@@ -120,6 +120,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         InputTranslator translator;
         Vibration vibration;
         engine.setAudio(std::make_unique<SdlAudio>());
+        if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 begin = SDL_GetPerformanceCounter();

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window: runs the engine's frame loop with SDL drawing, input, sound and
-// vibration. The caller registers and loads the first scene before calling RunWindow.
+// vibration. The caller registers the scenes and names the first in the options.
 
 #include <functional>
 #include <string>
@@ -26,6 +26,9 @@ struct WindowOptions {
     // Starts in borderless fullscreen (F11 toggles it anyway).
     bool fullscreen = false;
     std::string title = "Marble Trail";
+    // A registered scene loaded once the window and its sound are up, so music started when
+    // the scene loads is heard. Empty: the engine's current scene is shown as it is.
+    std::string firstScene;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
 };

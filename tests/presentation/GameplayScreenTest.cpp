@@ -76,15 +76,18 @@ struct AllPanelsFixture {
     }
 
     AllPanelsFixture()
-        : f({false, true, true, true}, false, {}, [this](platform::Scene&, platform::Object& canvas) {
-              Add<PanelSelectTargetBehaviour>(canvas, GameplayPanel::SelectTargetPanel, "Select Target Panel");
-              Add<PanelUseCardBehaviour>(canvas, GameplayPanel::UseCardPanel, "Use Card Panel");
-              Add<PanelBattleBehaviour>(canvas, GameplayPanel::BattlePanel, "Battle Panel");
-              Add<PanelChooseCardBehaviour>(canvas, GameplayPanel::ChooseCardPanel, "Choose Card Panel");
-              Add<PanelWinBehaviour>(canvas, GameplayPanel::WinPanel, "Win Panel");
-              hud = &canvas.createChild("Player HUD");
-              hud->addComponent<PanelPlayerHUDBehaviour>();
-          }) {
+        : f({false, true, true, true}, false, {},
+            [this](platform::Scene&, platform::Object& canvas) {
+                Add<PanelSelectTargetBehaviour>(canvas, GameplayPanel::SelectTargetPanel,
+                                                "Select Target Panel");
+                Add<PanelUseCardBehaviour>(canvas, GameplayPanel::UseCardPanel, "Use Card Panel");
+                Add<PanelBattleBehaviour>(canvas, GameplayPanel::BattlePanel, "Battle Panel");
+                Add<PanelChooseCardBehaviour>(canvas, GameplayPanel::ChooseCardPanel,
+                                              "Choose Card Panel");
+                Add<PanelWinBehaviour>(canvas, GameplayPanel::WinPanel, "Win Panel");
+                hud = &canvas.createChild("Player HUD");
+                hud->addComponent<PanelPlayerHUDBehaviour>();
+            }) {
         panels[GameplayPanel::RollDicePanel] = &f.panelObject();
     }
 };
@@ -92,16 +95,18 @@ struct AllPanelsFixture {
 TEST(GameplayScreen, ShowsExactlyTheAskedPanel) {
     AllPanelsFixture a;
     UIGameplayScreenBehaviour& screen = *a.f.screen;
-    const GameplayPanel asked[] = {GameplayPanel::SelectTargetPanel, GameplayPanel::UseCardPanel,
-                                   GameplayPanel::RollDicePanel,     GameplayPanel::BattlePanel,
-                                   GameplayPanel::ChooseCardPanel,   GameplayPanel::WinPanel,
-                                   GameplayPanel::NoPanel,           static_cast<GameplayPanel>(42)};
+    const GameplayPanel asked[] = {
+        GameplayPanel::SelectTargetPanel, GameplayPanel::UseCardPanel,
+        GameplayPanel::RollDicePanel,     GameplayPanel::BattlePanel,
+        GameplayPanel::ChooseCardPanel,   GameplayPanel::WinPanel,
+        GameplayPanel::NoPanel,           static_cast<GameplayPanel>(42)};
     for (GameplayPanel panel : asked) {
         // Start from every panel on, so a panel left over from any earlier phase would show.
         for (auto& [kind, o] : a.panels) o->setActive(true);
         screen.ChangePanel(panel);
         EXPECT_EQ(screen._currentPanel, panel);
-        for (auto& [kind, o] : a.panels) EXPECT_EQ(o->activeSelf(), kind == panel) << o->name() << " for " << int(panel);
+        for (auto& [kind, o] : a.panels)
+            EXPECT_EQ(o->activeSelf(), kind == panel) << o->name() << " for " << int(panel);
         EXPECT_TRUE(a.hud->activeSelf()) << int(panel);
     }
     // The phase machine asks for the roll panel when the roll phase starts.
@@ -121,25 +126,30 @@ TEST(GameplayScreen, PopupsLastTheirDelays) {
     const PopupCase cases[] = {
         {"drawn card",
          [](MatchFixture& f) {
-             f.screen->ShowCard(FakeCard{3, nullptr}, f.seats->GetCharacter(0), false, false, "Seat 0\nTakes a card");
+             f.screen->ShowCard(FakeCard{3, nullptr}, f.seats->GetCharacter(0), false, false,
+                                "Seat 0\nTakes a card");
          },
          "Card Popup", 1.0},
         {"special move of its own character",
          [](MatchFixture& f) {
-             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(0), true, true, "Own");
+             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(0),
+                                true, true, "Own");
          },
          "Card Popup", 5.0},
         {"the same card's special move by another character",
          [](MatchFixture& f) {
-             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(1), true, true, "Other");
+             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(1),
+                                true, true, "Other");
          },
          "Card Popup", 1.0},
         {"the normal move of an exclusive card by its own character",
          [](MatchFixture& f) {
-             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(0), true, false, "Own");
+             f.screen->ShowCard(FakeCard{7, &f.seats->GetCharacter(0)}, f.seats->GetCharacter(0),
+                                true, false, "Own");
          },
          "Card Popup", 1.0},
-        {"notification", [](MatchFixture& f) { f.screen->ShowNotification("Trap!", "Seat 1 falls"); },
+        {"notification",
+         [](MatchFixture& f) { f.screen->ShowNotification("Trap!", "Seat 1 falls"); },
          "Notification Popup", 1.0},
         {"text", [](MatchFixture& f) { f.screen->ShowText("Overluck!"); }, "Text Popup", 1.0},
     };
@@ -162,7 +172,8 @@ TEST(GameplayScreen, CardPopupShowsTheCardAndPlaysTheOwnSpecialMove) {
         GivePopupTemplates(*f.screen);
         MatchLogCapture log;
         const CharacterBehaviour& owner = f.seats->GetCharacter(2);
-        f.screen->ShowCard(FakeCard{9, &owner}, f.seats->GetCharacter(own ? 2 : 0), false, true, "Bolt");
+        f.screen->ShowCard(FakeCard{9, &owner}, f.seats->GetCharacter(own ? 2 : 0), false, true,
+                           "Bolt");
         platform::Object& copy = *f.screen->object().findChild("Card Popup");
         auto* root = copy.getComponent<platform::Animator>();
         auto* cardUI = copy.findChild("Card UI")->getComponent<platform::Animator>();
@@ -187,8 +198,10 @@ TEST(GameplayScreen, NotificationAndTextShowTheirWordsAndLogThem) {
     f.screen->ShowText("Turn-3");
     platform::Object& note = *f.screen->object().findChild("Notification Popup");
     EXPECT_EQ(note.find("Body/Title Text")->getComponent<platform::UiText>()->text, "Knocked out!");
-    EXPECT_EQ(note.find("Body/Desc Text")->getComponent<platform::UiText>()->text, "Seat 2 walks back");
-    EXPECT_EQ(f.screen->object().findChild("Text Popup")->getComponent<platform::UiText>()->text, "Turn-3");
+    EXPECT_EQ(note.find("Body/Desc Text")->getComponent<platform::UiText>()->text,
+              "Seat 2 walks back");
+    EXPECT_EQ(f.screen->object().findChild("Text Popup")->getComponent<platform::UiText>()->text,
+              "Turn-3");
     EXPECT_TRUE(log.contains("notify Knocked out!: Seat 2 walks back"));
     EXPECT_TRUE(log.contains("text Turn-3"));
 }
@@ -197,7 +210,9 @@ TEST(GameplayScreen, RushHintAppearsReadsTheSpeedAndGoes) {
     MatchFixture f;
     GivePopupTemplates(*f.screen);
     platform::Object& canvas = f.screen->object();
-    auto label = [&] { return canvas.find("Rush Panel/BackPlate/Label")->getComponent<platform::UiText>()->text; };
+    auto label = [&] {
+        return canvas.find("Rush Panel/BackPlate/Label")->getComponent<platform::UiText>()->text;
+    };
     f.screen->ShowRushPanel(true);
     ASSERT_NE(canvas.findChild("Rush Panel"), nullptr);
     EXPECT_EQ(label(), "");  // its text is set from the next frame
@@ -216,7 +231,8 @@ TEST(GameplayScreen, RushHintAppearsReadsTheSpeedAndGoes) {
     f.screen->ShowRushPanel(true);
     f.screen->ShowRushPanel(true);
     int hints = 0;
-    for (std::size_t i = 0; i < canvas.childCount(); ++i) hints += canvas.child(i).name() == "Rush Panel";
+    for (std::size_t i = 0; i < canvas.childCount(); ++i)
+        hints += canvas.child(i).name() == "Rush Panel";
     EXPECT_EQ(hints, 1);  // one hint at most
 }
 
@@ -234,13 +250,16 @@ TEST(GameplayScreen, ComputerSeatsSeeNoMeterAndCannotPress) {
         EXPECT_EQ(f.panel->hasInput, human) << seat;
         f.h.release({640, 400});
         f.Step();
-        EXPECT_EQ(f.panelObject().findChild("Dice Text")->getComponent<platform::UiText>()->text, "") << seat;
+        EXPECT_EQ(f.panelObject().findChild("Dice Text")->getComponent<platform::UiText>()->text,
+                  "")
+            << seat;
     }
     // Before the press a human sees the prompt.
     MatchFixture f;
     f.EnterRollDice();
     f.Step(2);
-    EXPECT_EQ(f.panelObject().findChild("Dice Text")->getComponent<platform::UiText>()->text, "Hold to roll");
+    EXPECT_EQ(f.panelObject().findChild("Dice Text")->getComponent<platform::UiText>()->text,
+              "Hold to roll");
 }
 
 }  // namespace

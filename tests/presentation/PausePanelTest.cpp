@@ -36,17 +36,18 @@ struct PauseFixture {
     MatchFixture f;
 
     explicit PauseFixture(bool zeroTimeScale = true)
-        : f({false, true, true, true}, false, {}, [this, zeroTimeScale](platform::Scene& scene, platform::Object& canvas) {
-              platform::Object& root = *scene.find("Gameplay");
-              root.addComponent<GameplaySpeedController>();
-              root.addComponent<GameplayAISpeedController>();
-              scene.root().createChild("Audio").addComponent<AudioManagerBehaviour>();
-              platform::Object& panel = canvas.createChild("Pause Panel");
-              panel.addComponent<platform::Animator>();
-              pause = &panel.addComponent<PanelPauseBehaviour>();
-              pause->isZeroTimeScale = zeroTimeScale;
-              panel.setActive(false);
-          }) {}
+        : f({false, true, true, true}, false, {},
+            [this, zeroTimeScale](platform::Scene& scene, platform::Object& canvas) {
+                platform::Object& root = *scene.find("Gameplay");
+                root.addComponent<GameplaySpeedController>();
+                root.addComponent<GameplayAISpeedController>();
+                scene.root().createChild("Audio").addComponent<AudioManagerBehaviour>();
+                platform::Object& panel = canvas.createChild("Pause Panel");
+                panel.addComponent<platform::Animator>();
+                pause = &panel.addComponent<PanelPauseBehaviour>();
+                pause->isZeroTimeScale = zeroTimeScale;
+                panel.setActive(false);
+            }) {}
     ~PauseFixture() { GameplaySpeedController::gameSpeed = 1; }
 };
 
@@ -104,7 +105,8 @@ TEST(PausePanel, RatesInTheStoreAndQuitsToTheMenuWithTheClockRunning) {
     auto phone = std::make_unique<RecordingPhone>();
     RecordingPhone& calls = *phone;
     p.f.h.engine.setPhone(std::move(phone));
-    p.f.h.engine.registerScene("menuscreen", [](platform::Scene& s) { s.root().createChild("Menu"); });
+    p.f.h.engine.registerScene("menuscreen",
+                               [](platform::Scene& s) { s.root().createChild("Menu"); });
     p.pause->object().setActive(true);
     p.f.h.step();
     p.pause->RateButton();

@@ -47,9 +47,11 @@ inline void AddDie(platform::Object& panel, int index) {
     for (int v = 1; v <= 6; ++v) {
         std::string face = "dice_" + std::to_string(v);
         graph.states.push_back({face, 1.0f, false, ""});
-        graph.transitions.push_back({"", face, {{"output", platform::AnimatorCondition::Op::Equals, float(v)}}});
+        graph.transitions.push_back(
+            {"", face, {{"output", platform::AnimatorCondition::Op::Equals, float(v)}}});
     }
-    graph.transitions.push_back({"", "dice_roll", {{"output", platform::AnimatorCondition::Op::Equals, 0.0f}}});
+    graph.transitions.push_back(
+        {"", "dice_roll", {{"output", platform::AnimatorCondition::Op::Equals, 0.0f}}});
     animator.setGraph(graph);
 }
 
@@ -87,9 +89,10 @@ struct MatchFixture {
 
     // `bots` marks the computer seats; seat 0 is the device owner's. `configure` may change the
     // panel's settings before the scene loads; `extra` adds objects to the scene.
-    explicit MatchFixture(std::array<bool, 4> bots = {false, true, true, true}, bool withTutorial = false,
-                          const std::function<void(PanelRollDiceBehaviour&)>& configure = {},
-                          const std::function<void(platform::Scene&, platform::Object& canvas)>& extra = {}) {
+    explicit MatchFixture(
+        std::array<bool, 4> bots = {false, true, true, true}, bool withTutorial = false,
+        const std::function<void(PanelRollDiceBehaviour&)>& configure = {},
+        const std::function<void(platform::Scene&, platform::Object& canvas)>& extra = {}) {
         GameplayManagerBehaviour::ResetSetup();
         GameplayManagerBehaviour::playerIdTurn = 0;
         GameplayManagerBehaviour::playerIsBot = bots;
@@ -112,9 +115,11 @@ struct MatchFixture {
             roll->diceOutputTypes = SmallDiceTable();
             rollPhase.addComponent<PhaseBehaviour>()._usePanel = GameplayPanel::RollDicePanel;
             rollPhase.addComponent<PhaseNetworkBehaviour>();
-            pair = &root.createChild("CheckRollDicePair").addComponent<PhaseCheckRollDicePairBehaviour>();
+            pair = &root.createChild("CheckRollDicePair")
+                        .addComponent<PhaseCheckRollDicePairBehaviour>();
 
-            seats = &scene.root().createChild("Characters").addComponent<CharacterManagerBehaviour>();
+            seats =
+                &scene.root().createChild("Characters").addComponent<CharacterManagerBehaviour>();
 
             platform::Object& canvas = scene.root().createChild("Canvas");
             canvas.addComponent<platform::Canvas>();
@@ -154,25 +159,30 @@ struct MatchFixture {
         }
         platform::Object& player = p.createChild("Player UI");
         player.addComponent<platform::Animator>();
-        player.addComponent<platform::UiRect>().place({0.1f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-        player.createChild("Anchor").addComponent<platform::UiRect>().place({0.5f, 0.0f}, {0.5f, 0.5f},
-                                                                          {0, 0}, {10, 10});
+        player.addComponent<platform::UiRect>().place({0.1f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                                      {100, 100});
+        player.createChild("Anchor").addComponent<platform::UiRect>().place(
+            {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
         AddDie(p, 1);
         AddDie(p, 2);
         p.createChild("Dice Text").addComponent<platform::UiText>();
         platform::Object& meter = p.createChild("Roll Dice Meter");
         meter.addComponent<platform::UiRect>().place({0.5f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {600, 60});
         platform::Object& bar = meter.createChild("Bar");
-        bar.addComponent<platform::UiRect>().place({0.0f, 0.5f}, {0.0f, 0.5f}, {50, 0}, {kBarWidth, 40});
+        bar.addComponent<platform::UiRect>().place({0.0f, 0.5f}, {0.0f, 0.5f}, {50, 0},
+                                                   {kBarWidth, 40});
         for (const char* name : {"Random Meter", "Pair Meter", "Perfect Meter", "Arrow"}) {
-            bar.createChild(name).addComponent<platform::UiRect>().place({0, 0.5f}, {0, 0.5f}, {0, 7}, {10, 40});
+            bar.createChild(name).addComponent<platform::UiRect>().place({0, 0.5f}, {0, 0.5f},
+                                                                         {0, 7}, {10, 40});
         }
         p.setActive(false);
     }
 
     platform::Object& panelObject() const { return panel->object(); }
     platform::UiRect& meterPart(const char* name) const {
-        return *panelObject().find(std::string("Roll Dice Meter/Bar/") + name)->getComponent<platform::UiRect>();
+        return *panelObject()
+                    .find(std::string("Roll Dice Meter/Bar/") + name)
+                    ->getComponent<platform::UiRect>();
     }
     // Enters the roll phase for the current seat, as the turn does.
     void EnterRollDice() { manager->ChangePhase(GameplayPhase::RollDice); }

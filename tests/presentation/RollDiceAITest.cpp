@@ -18,10 +18,16 @@ struct AICase {
 
 TEST(RollDiceAI, KindFollowsTheDrawAndAvoidsASecondPair) {
     const AICase cases[] = {
-        {0, 0, true, K::Unlucky},  {1, 0, true, K::Unlucky}, {2, 0, true, K::Perfect},
-        {95, 0, true, K::Perfect}, {96, 0, true, K::Random}, {99, 0, true, K::Random},
+        {0, 0, true, K::Unlucky},
+        {1, 0, true, K::Unlucky},
+        {2, 0, true, K::Perfect},
+        {95, 0, true, K::Perfect},
+        {96, 0, true, K::Random},
+        {99, 0, true, K::Random},
         // After a pair in this turn the perfect draws become random; unlucky stays unlucky.
-        {2, 1, true, K::Random},   {95, 1, true, K::Random}, {1, 1, true, K::Unlucky},
+        {2, 1, true, K::Random},
+        {95, 1, true, K::Random},
+        {1, 1, true, K::Unlucky},
         {50, 1, false, K::Perfect},
     };
     for (const AICase& c : cases) {
@@ -33,8 +39,10 @@ TEST(RollDiceAI, KindFollowsTheDrawAndAvoidsASecondPair) {
         f.h.random().scriptFloats({0.75f});
         f.EnterRollDice();
         ASSERT_TRUE(f.ai->useAI);
-        ASSERT_TRUE(f.h.stepUntil([&] { return f.roll->GetHasRollDiced(); }, 80, platform::Time::fixedDeltaTime));
-        EXPECT_EQ(f.roll->GetOutputType(), c.kind) << "draw " << c.draw << " pairs " << c.pairsThisTurn;
+        ASSERT_TRUE(f.h.stepUntil([&] { return f.roll->GetHasRollDiced(); }, 80,
+                                  platform::Time::fixedDeltaTime));
+        EXPECT_EQ(f.roll->GetOutputType(), c.kind)
+            << "draw " << c.draw << " pairs " << c.pairsThisTurn;
         // The fraction is the second draw: 0.75 picks each row's upper entry.
         const std::array<int, 2> upper = c.kind == K::Perfect   ? std::array<int, 2>{6, 6}
                                          : c.kind == K::Unlucky ? std::array<int, 2>{2, 1}

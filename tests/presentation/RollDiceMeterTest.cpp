@@ -20,17 +20,28 @@ TEST(RollDiceMeter, ZoneUnderTheArrowGivesTheKind) {
     MatchFixture f;
     f.panel->diceMeterStartChance = 40;  // defaults: random 20 wide, perfect 5 wide
     const ZoneCase cases[] = {
-        {0.0f, 0, K::Unlucky},   {39.9f, 0, K::Unlucky}, {40.0f, 0, K::Random},  {49.9f, 0, K::Random},
-        {50.0f, 0, K::Perfect},  {54.9f, 0, K::Perfect}, {55.0f, 0, K::Random},  {64.9f, 0, K::Random},
-        {65.0f, 0, K::Unlucky},  {99.0f, 0, K::Unlucky},
+        {0.0f, 0, K::Unlucky},
+        {39.9f, 0, K::Unlucky},
+        {40.0f, 0, K::Random},
+        {49.9f, 0, K::Random},
+        {50.0f, 0, K::Perfect},
+        {54.9f, 0, K::Perfect},
+        {55.0f, 0, K::Random},
+        {64.9f, 0, K::Random},
+        {65.0f, 0, K::Unlucky},
+        {99.0f, 0, K::Unlucky},
         // After a pair the whole middle range is random.
-        {39.9f, 1, K::Unlucky},  {50.0f, 1, K::Random},  {54.9f, 1, K::Random},  {64.9f, 1, K::Random},
+        {39.9f, 1, K::Unlucky},
+        {50.0f, 1, K::Random},
+        {54.9f, 1, K::Random},
+        {64.9f, 1, K::Random},
         {65.0f, 1, K::Unlucky},
     };
     for (const ZoneCase& c : cases) {
         f.pair->pairedCount = c.pairsThisTurn;
         f.panel->diceMeter = c.meter;
-        EXPECT_EQ(f.panel->GetMeterOutputType(), c.kind) << "meter " << c.meter << " pairs " << c.pairsThisTurn;
+        EXPECT_EQ(f.panel->GetMeterOutputType(), c.kind)
+            << "meter " << c.meter << " pairs " << c.pairsThisTurn;
     }
 }
 
@@ -46,10 +57,13 @@ TEST(RollDiceMeter, FractionInsideTheZone) {
     MatchFixture f;
     f.panel->diceMeterStartChance = 40;
     const FractionCase cases[] = {
-        {45.0f, 0, 20, K::Random, 0.25f},   {60.0f, 0, 20, K::Random, 0.75f},
-        {52.0f, 0, 20, K::Perfect, 0.4f},   {20.0f, 0, 20, K::Unlucky, 0.25f},
+        {45.0f, 0, 20, K::Random, 0.25f},
+        {60.0f, 0, 20, K::Random, 0.75f},
+        {52.0f, 0, 20, K::Perfect, 0.4f},
+        {20.0f, 0, 20, K::Unlucky, 0.25f},
         {80.0f, 0, 20, K::Unlucky, 0.5f + 15.0f / 35.0f * 0.5f},
-        {50.0f, 1, 20, K::Random, 0.4f},    {40.0f, 1, 20, K::Random, 0.0f},
+        {50.0f, 1, 20, K::Random, 0.4f},
+        {40.0f, 1, 20, K::Random, 0.0f},
         {50.0f, 0, 20, K::None, 0.0f},
         // An odd random width: the far end of the right random part stays inside the table.
         {65.9f, 0, 21, K::Random, 1.0f},
@@ -67,9 +81,11 @@ TEST(RollDiceMeter, ArrowSweepsAndTurnsAtBothEnds) {
     MatchFixture f;
     f.EnterRollDice();
     f.h.press({640, 400});
-    ASSERT_TRUE(f.h.stepUntil([&] { return f.panel->hasInput; }, 5, platform::Time::fixedDeltaTime));
+    ASSERT_TRUE(
+        f.h.stepUntil([&] { return f.panel->hasInput; }, 5, platform::Time::fixedDeltaTime));
     EXPECT_EQ(f.panel->diceMeter, 0.0f);  // the press itself does not move the arrow
-    const std::pair<int, float> marks[] = {{1, 3.0f}, {33, 99.0f}, {34, 96.0f}, {66, 0.0f}, {67, 3.0f}};
+    const std::pair<int, float> marks[] = {
+        {1, 3.0f}, {33, 99.0f}, {34, 96.0f}, {66, 0.0f}, {67, 3.0f}};
     int moved = 0;
     for (auto [moves, meter] : marks) {
         f.Step(moves - moved);
@@ -208,7 +224,8 @@ TEST(RollDiceMeter, TextEffectAndHandOverFollowTheResult) {
         f.roll->SetCustomRollDiceInput(c.presets);
         f.EnterRollDice();
         f.HoldAndRelease(c.moves);
-        ASSERT_TRUE(f.h.stepUntil([&] { return f.panel->isEnded; }, 10, platform::Time::fixedDeltaTime));
+        ASSERT_TRUE(
+            f.h.stepUntil([&] { return f.panel->isEnded; }, 10, platform::Time::fixedDeltaTime));
         const double now = f.h.engine.time().time;
         int handOvers = 0;
         for (const platform::PendingCall& call : f.h.pending()) {

@@ -10,7 +10,9 @@ namespace {
 using K = RollDiceOutputType;
 using Step = RollDiceTutorialState;
 
-platform::Object& Hint(const MatchFixture& f, const char* name) { return *f.panelObject().findChild(name); }
+platform::Object& Hint(const MatchFixture& f, const char* name) {
+    return *f.panelObject().findChild(name);
+}
 
 // Ends this attempt and opens the next, as a fresh entry into the roll phase does.
 void NextAttempt(MatchFixture& f) {
@@ -20,7 +22,8 @@ void NextAttempt(MatchFixture& f) {
 }
 
 TEST(RollDiceTutorial, AFailedAttemptShakesTheHintsWhenTheNextOpens) {
-    const std::pair<int, bool> attempts[] = {{5, true}, {15, false}};  // unlucky fails, random succeeds
+    const std::pair<int, bool> attempts[] = {{5, true},
+                                             {15, false}};  // unlucky fails, random succeeds
     for (auto [moves, shakes] : attempts) {
         MatchFixture f({false, true, true, true}, true);
         f.EnterRollDice();
@@ -31,7 +34,9 @@ TEST(RollDiceTutorial, AFailedAttemptShakesTheHintsWhenTheNextOpens) {
         f.Step();
         EXPECT_EQ(f.tutorial->hasWrong, shakes) << moves;
         NextAttempt(f);
-        EXPECT_EQ(Hint(f, "Tutorial Roll Dice Random").getComponent<platform::Animator>()->currentStateName(),
+        EXPECT_EQ(Hint(f, "Tutorial Roll Dice Random")
+                      .getComponent<platform::Animator>()
+                      ->currentStateName(),
                   shakes ? "Shake" : "Idle")
             << moves;
     }
@@ -56,9 +61,9 @@ TEST(RollDiceTutorial, OnlyARandomRollWidensTheZones) {
     // With the start at 40 the random zone now spans 40 to 90 and the perfect zone 59 to 71.
     NextAttempt(f);
     ASSERT_EQ(f.panel->diceMeterStartChance, 40);
-    const std::pair<float, K> zones[] = {{39.9f, K::Unlucky}, {40.0f, K::Random},  {58.9f, K::Random},
-                                         {59.0f, K::Perfect}, {70.9f, K::Perfect}, {71.0f, K::Random},
-                                         {89.9f, K::Random},  {90.0f, K::Unlucky}};
+    const std::pair<float, K> zones[] = {
+        {39.9f, K::Unlucky}, {40.0f, K::Random}, {58.9f, K::Random}, {59.0f, K::Perfect},
+        {70.9f, K::Perfect}, {71.0f, K::Random}, {89.9f, K::Random}, {90.0f, K::Unlucky}};
     for (auto [meter, kind] : zones) {
         f.panel->diceMeter = meter;
         EXPECT_EQ(f.panel->GetMeterOutputType(), kind) << meter;
@@ -86,10 +91,11 @@ TEST(RollDiceTutorial, DoesNothingOnAComputerSeat) {
     MatchFixture f({false, true, true, true}, true);
     f.tutorial->rollDiceTutorialState = Step::RandomRollDice;
     f.seats->currentPlayer = 1;
-    f.Step();  // the panels learn that a computer has the turn
+    f.Step();                       // the panels learn that a computer has the turn
     f.h.random().scriptInts({99});  // the computer rolls random, the kind this step asks for
     f.EnterRollDice();
-    ASSERT_TRUE(f.h.stepUntil([&] { return f.roll->GetHasRollDiced(); }, 80, platform::Time::fixedDeltaTime));
+    ASSERT_TRUE(f.h.stepUntil([&] { return f.roll->GetHasRollDiced(); }, 80,
+                              platform::Time::fixedDeltaTime));
     f.Step(3);
     EXPECT_FALSE(Hint(f, "Tutorial Roll Dice Random").activeSelf());
     EXPECT_FALSE(Hint(f, "Tutorial Roll Dice Perfect").activeSelf());

@@ -43,10 +43,10 @@ const std::vector<std::vector<std::string>>& Groups() {
 
 // The picture reduced to its shapes: per pixel empty, ink, a mid tone or near white. A change
 // of hue alone leaves this the same; a different outline or symbol does not.
-std::vector<int> Shapes(const PainterSpec& spec) {
+std::vector<int> Shapes(const PictureRecipe& recipe) {
     // Half the texture's size is plenty to compare outlines, at a quarter of the work.
-    Raster r(spec.width / 2, spec.height / 2, spec.unitsW, spec.unitsH);
-    spec.paint(r);
+    Raster r(recipe.width / 2, recipe.height / 2, recipe.unitsW, recipe.unitsH);
+    recipe.paint(r);
     std::vector<int> levels;
     for (int y = 0; y < r.height(); ++y) {
         for (int x = 0; x < r.width(); ++x) {

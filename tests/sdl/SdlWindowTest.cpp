@@ -30,11 +30,12 @@ TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
     fs::remove_all(dir);
     mt::test::Harness h;
     int frames = 0;
-    h.load([](Scene& s) {
+    h.engine.registerScene("board", [](Scene& s) {
         mt::test::sdl::AddCamera(s, {90, 160, 90, 255});
         mt::test::sdl::AddSquare(s, "Piece", {0, 0}, {230, 40, 40, 255});
     });
     sdl::WindowOptions options;
+    options.firstScene = "board";
     options.frames = 4;
     options.fixedDelta = 0.25;
     options.screenshot = (dir / "last.png").string();
@@ -44,6 +45,8 @@ TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
     fs::create_directories(dir);
     EXPECT_EQ(sdl::RunWindow(h.engine, options), 0);
     EXPECT_EQ(frames, 4);
+    ASSERT_NE(h.engine.scene(), nullptr);
+    EXPECT_EQ(h.engine.scene()->name(), "board");
     EXPECT_DOUBLE_EQ(h.engine.time().time, 1.0);
     EXPECT_TRUE(IsPng(dir / "last.png"));
     EXPECT_TRUE(IsPng(dir / "every" / "frame_000002.png"));
