@@ -101,11 +101,12 @@ platform::UiImage& Image(Object& o, const std::string& picture, platform::Color 
 }
 
 // A text that pops up in the middle of the screen and removes itself.
-platform::Template EffectTextTemplate(int size) {
-    return [size] {
+platform::Template EffectTextTemplate(int size, std::string text = "",
+                                      platform::Color color = look::kWhite) {
+    return [size, text, color] {
         auto o = std::make_unique<Object>("Effect Text");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
-        Text(*o, "", size);
+        Text(*o, text, size, color);
         return o;
     };
 }
@@ -263,36 +264,45 @@ void BuildRollDicePanel(Object& canvas) {
     Object& p = Panel(canvas, "Roll Dice Panel", {760, 230});
     Image(p, "ui.panel", look::kPanel);
     p.addComponent<platform::Animator>();
-    p.addComponent<platform::AudioSource>();
-    p.addComponent<PanelRollDiceBehaviour>();
+    p.addComponent<platform::AudioSource>().clip = "dice";
+    auto& panel = p.addComponent<PanelRollDiceBehaviour>();
+    panel.defaultDiceText = "Hold, then let go in the green!";
+    panel._perfectTextEffect = EffectTextTemplate(72, "Perfect!!", {255, 236, 90, 255});
+    panel._pairTextEffect = EffectTextTemplate(60, "Pair!", {140, 230, 120, 255});
+    panel._unluckyTextEffect = EffectTextTemplate(52, "Unlucky...", {230, 120, 110, 255});
     p.addComponent<PanelRollDiceAIController>();
     auto& player = Child(p, "Player UI");
-    Rect(player, {0, 0.5f}, {0.5f, 0.5f}, {80, 0}, {120, 120});
+    Rect(player, {0, 0.5f}, {0.5f, 0.5f}, {80, -10}, {120, 120});
     player.addComponent<platform::Animator>();
+    // Where the roll's text effect appears: just above the portrait.
+    Rect(Child(player, "Effect Anchor"), {0.5f, 0}, {0.5f, 1}, {0, -10}, {10, 10});
     for (int i = 0; i < 2; ++i) {
         auto& die = Child(p, "Dice " + std::to_string(i + 1));
-        Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -40}, {76, 76});
+        Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -30}, {76, 76});
         Image(die, "dice.1");
         die.addComponent<platform::Animator>().setGraph(DiceGraph());
     }
     auto& text = Child(p, "Dice Text");
     Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
-    Text(text, "Hold to roll the dice!", look::kBodySize, look::kInk).hasOutline = false;
+    Text(text, "", look::kBodySize, look::kInk).hasOutline = false;
     auto& meter = Child(p, "Roll Dice Meter");
-    Rect(meter, {0.5f, 1}, {0.5f, 1}, {0, -30}, {600, 56});
-    Image(meter, "ui.meter");
-    // The zones sit on the bar from its left edge; the panel sets their offsets and widths.
+    Rect(meter, {0.5f, 1}, {0.5f, 1}, {-40, -36}, {500, 60});
+    // The bar is 100 meter units wide; its zones are laid out on it from its left edge.
+    auto& bar = Child(meter, "Bar");
+    bar.addComponent<UiRect>().stretch();
+    Image(bar, "ui.meter", platform::Color{230, 110, 100, 255});
     struct Zone {
         const char* name;
         platform::Color color;
+        float width;
         float height;
     };
-    for (const Zone& z : {Zone{"Random Meter", {255, 200, 60, 255}, 56},
-                          Zone{"Pair Meter", {90, 200, 90, 255}, 56},
-                          Zone{"Perfect Meter", {255, 255, 255, 255}, 56},
-                          Zone{"Arrow", {60, 42, 30, 255}, 76}}) {
-        auto& zone = Child(meter, z.name);
-        Rect(zone, {0, 0.5f}, {0, 0.5f}, {0, 0}, {std::string(z.name) == "Perfect Meter" ? 4.0f : 10.0f, z.height});
+    for (const Zone& z : {Zone{"Random Meter", {255, 206, 70, 255}, 10, 60},
+                          Zone{"Pair Meter", {96, 206, 96, 255}, 10, 60},
+                          Zone{"Perfect Meter", {255, 255, 255, 255}, 4, 60},
+                          Zone{"Arrow", {60, 42, 30, 255}, 8, 84}}) {
+        auto& zone = Child(bar, z.name);
+        Rect(zone, {0, 0.5f}, {0, 0.5f}, {0, 0}, {z.width, z.height});
         Image(zone, "", z.color);
     }
 }
