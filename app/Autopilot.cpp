@@ -4,6 +4,7 @@
 #include "platform/Object.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 #include "presentation/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceBehaviour.h"
@@ -46,6 +47,25 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (holding_) {
         input.feedPointerUp(input.pointerPosition());
         holding_ = false;
+        return;
+    }
+    // Any other choice: click the first button the screen offers, in the order a player would.
+    const bool second = (engine.time().frameCount / 7) % 2 == 1;
+    for (const char* path : {"Gameplay Screen/Use Card Panel/Roll Dice Button",
+                             second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
+                                    : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+                             "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+                             "Gameplay Screen/Win Panel/Next Button",
+                             "Menu/Quit Button"}) {
+        platform::Object* o = scene->find(path);
+        auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
+        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
+        platform::Vec2 at = CentreOf(*o);
+        if (engine.ui().buttonAt(*scene, at) != button) continue;  // covered by something else
+        input.feedPointerDown(at);
+        input.feedPointerUp(at);
+        cooldown_ = 20;
+        return;
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxWrongDraws = 1000;
 
 // Writes the answer into its slot and a wrong number into every other slot.
-void FillChoices(std::span<int> choiceNum, int trueChoice, int answer, const std::function<int()>& wrong) {
+void FillChoices(std::span<int> choiceNum, int trueChoice, int answer,
+                 const std::function<int()>& wrong) {
     for (std::size_t i = 0; i < choiceNum.size(); ++i) {
         choiceNum[i] = int(i) == trueChoice ? answer : wrong();
     }
@@ -23,7 +24,9 @@ void FillChoices(std::span<int> choiceNum, int trueChoice, int answer, const std
 
 }  // namespace
 
-int BattleGeneratorBehaviour::Draw(int min, int maxExclusive) { return engine().random().Range(min, maxExclusive); }
+int BattleGeneratorBehaviour::Draw(int min, int maxExclusive) {
+    return engine().random().Range(min, maxExclusive);
+}
 
 BattleType BattleGeneratorBehaviour::GenerateBattleType() {
     std::vector<BattleType> kinds;
@@ -38,14 +41,20 @@ BattleType BattleGeneratorBehaviour::GenerateBattleType() {
 void BattleGeneratorBehaviour::GenerateBattleQuestion(BattleType battleType, std::span<int> num,
                                                       std::span<int> choiceNum, int trueChoice) {
     switch (battleType) {
-        case BattleType::Addition: HandleBattleTypeAddition(num, choiceNum, trueChoice); break;
-        case BattleType::Substraction: HandleBattleTypeSubstraction(num, choiceNum, trueChoice); break;
-        case BattleType::Multiplication: HandleBattleTypeMultiplication(num, choiceNum, trueChoice); break;
+        case BattleType::Addition:
+            HandleBattleTypeAddition(num, choiceNum, trueChoice);
+            break;
+        case BattleType::Substraction:
+            HandleBattleTypeSubstraction(num, choiceNum, trueChoice);
+            break;
+        case BattleType::Multiplication:
+            HandleBattleTypeMultiplication(num, choiceNum, trueChoice);
+            break;
     }
 }
 
-void BattleGeneratorBehaviour::HandleBattleTypeAddition(std::span<int> num, std::span<int> choiceNum,
-                                                        int trueChoice) {
+void BattleGeneratorBehaviour::HandleBattleTypeAddition(std::span<int> num,
+                                                        std::span<int> choiceNum, int trueChoice) {
     int answer = 0;
     for (int& n : num) {
         n = Draw(1, 7);
@@ -53,14 +62,16 @@ void BattleGeneratorBehaviour::HandleBattleTypeAddition(std::span<int> num, std:
     }
     FillChoices(choiceNum, trueChoice, answer, [&] {
         for (int tries = 0; tries < kMaxWrongDraws; ++tries) {
-            const int wrong = std::max(1, answer + Draw(minRandomWrongChoice, maxRandomWrongChoice));
+            const int wrong =
+                std::max(1, answer + Draw(minRandomWrongChoice, maxRandomWrongChoice));
             if (wrong != answer) return wrong;
         }
         return answer + 1;
     });
 }
 
-void BattleGeneratorBehaviour::HandleBattleTypeSubstraction(std::span<int> num, std::span<int> choiceNum,
+void BattleGeneratorBehaviour::HandleBattleTypeSubstraction(std::span<int> num,
+                                                            std::span<int> choiceNum,
                                                             int trueChoice) {
     int answer = 0;
     for (std::size_t i = 0; i < num.size(); ++i) {
@@ -76,7 +87,8 @@ void BattleGeneratorBehaviour::HandleBattleTypeSubstraction(std::span<int> num, 
     });
 }
 
-void BattleGeneratorBehaviour::HandleBattleTypeMultiplication(std::span<int> num, std::span<int> choiceNum,
+void BattleGeneratorBehaviour::HandleBattleTypeMultiplication(std::span<int> num,
+                                                              std::span<int> choiceNum,
                                                               int trueChoice) {
     int answer = 1;
     for (int& n : num) {

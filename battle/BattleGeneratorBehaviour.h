@@ -28,7 +28,8 @@ public:
     // The first operand minus the others; answers and wrong numbers may be negative.
     void HandleBattleTypeSubstraction(std::span<int> num, std::span<int> choiceNum, int trueChoice);
     // Operands multiplied; wrong numbers are multiples of the product of the later operands.
-    void HandleBattleTypeMultiplication(std::span<int> num, std::span<int> choiceNum, int trueChoice);
+    void HandleBattleTypeMultiplication(std::span<int> num, std::span<int> choiceNum,
+                                        int trueChoice);
 
 private:
     // A uniform integer in [min, maxExclusive) from the match's random source.

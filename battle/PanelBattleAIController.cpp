@@ -2,10 +2,25 @@
 
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
 namespace mt {
+
+namespace {
+
+// A seat the computer plays; anything but a seat (the boss) is never a human's.
+bool SeatIsBot(const CharacterBehaviour* piece) {
+    if (!piece) return true;
+    const int seat = piece->playerId;
+    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return true;
+    return GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+}
+
+}  // namespace
 
 PanelBattleAIController::PanelBattleAIController() {
     registerOperation("ChallengerAnswer", [this] { ChallengerAnswer(); });
@@ -17,11 +32,68 @@ void PanelBattleAIController::onCreate() {
     _panelBattle = object().getComponent<PanelBattleBehaviour>();
 }
 
-void PanelBattleAIController::onActivate() {}
-void PanelBattleAIController::onUpdate() {}
-void PanelBattleAIController::HandleChallengerAI() {}
-void PanelBattleAIController::HandleChallengedAI() {}
-void PanelBattleAIController::ChallengerAnswer() {}
-void PanelBattleAIController::ChallengedAnswer() {}
+void PanelBattleAIController::onActivate() {
+    if (!_checkBattleBattle) return;
+    challengerUseAI = SeatIsBot(_checkBattleBattle->_challenger);
+    challengedUseAI =
+        _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
+}
+
+void PanelBattleAIController::onUpdate() {
+    HandleChallengerAI();
+    HandleChallengedAI();
+}
+
+void PanelBattleAIController::HandleChallengerAI() {
+    if (!challengerUseAI || !_checkBattleBattle) return;
+    switch (_checkBattleBattle->GetBattlePhase()) {
+        case BattlePhase::ProcessAnswer:
+            cancelInvoke("ChallengerAnswer");
+            break;
+        case BattlePhase::SetupQuestion:
+            challengerAcc = battleAcc;
+            challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
+            // One answer per question, whatever happens to the set-up.
+            cancelInvoke("ChallengerAnswer");
+            invoke("ChallengerAnswer", challengerTime);
+            break;
+        default:
+            break;
+    }
+}
+
+void PanelBattleAIController::HandleChallengedAI() {
+    if (!challengedUseAI || !_checkBattleBattle) return;
+    switch (_checkBattleBattle->GetBattlePhase()) {
+        case BattlePhase::ProcessAnswer:
+            cancelInvoke("ChallengedAnswer");
+            break;
+        case BattlePhase::SetupQuestion: {
+            const bool boss = _checkBattleBattle->GetIsBossBattle();
+            challengedAcc = boss ? battleAccBoss : battleAcc;
+            challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
+                                  : engine().random().Range(battleSpeedMax, battleSpeedMin);
+            cancelInvoke("ChallengedAnswer");
+            invoke("ChallengedAnswer", challengedTime);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void PanelBattleAIController::ChallengerAnswer() {
+    if (!_checkBattleBattle) return;
+    const int t = _checkBattleBattle->GetTrueChoice();
+    const int x = engine().random().Range(0, 100);
+    _checkBattleBattle->challengerChoice = x <= challengerAcc ? t : 1 - t;
+}
+
+void PanelBattleAIController::ChallengedAnswer() {
+    if (!_checkBattleBattle) return;
+    const int t = _checkBattleBattle->GetTrueChoice();
+    const int x = engine().random().Range(0, 100);
+    _checkBattleBattle->challengedChoice = x <= challengedAcc ? t : 1 - t;
+}
 
 }  // namespace mt

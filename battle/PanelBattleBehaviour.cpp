@@ -1,37 +1,371 @@
 #include "battle/PanelBattleBehaviour.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Phone.h"
 #include "platform/Scene.h"
 #include "platform/UiButton.h"
+#include "platform/UiText.h"
 
 namespace mt {
 
-PanelBattleBehaviour::PanelBattleBehaviour() { registerOperation("ResetBattle", [this] { ResetBattle(); }); }
+namespace {
+
+using GM = GameplayManagerBehaviour;
+
+// A descendant by name, nearest first; null when there is none.
+platform::Object* FindBelow(platform::Object* from, const std::string& name) {
+    if (!from) return nullptr;
+    std::vector<platform::Object*> level{from};
+    while (!level.empty()) {
+        std::vector<platform::Object*> next;
+        for (platform::Object* o : level) {
+            for (std::size_t i = 0; i < o->childCount(); ++i) {
+                platform::Object& c = o->child(i);
+                if (c.name() == name) return &c;
+                next.push_back(&c);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+// The first child of the named child: the frames' contents sit one level down.
+platform::Object* FrameOf(platform::Object* from, const std::string& name) {
+    platform::Object* holder = FindBelow(from, name);
+    return holder && holder->childCount() > 0 ? &holder->child(0) : nullptr;
+}
+
+template <class T>
+T* Below(platform::Object* from, const std::string& name) {
+    platform::Object* o = FindBelow(from, name);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+void SetText(platform::UiText* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void Trigger(platform::Animator* animator, const std::string& trigger) {
+    if (animator) animator->setTrigger(trigger);
+}
+
+bool SeatIsHuman(const CharacterBehaviour* piece) {
+    if (!piece) return false;
+    const int seat = piece->playerId;
+    return seat >= 0 && seat < GM::MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
+}
+
+}  // namespace
+
+PanelBattleBehaviour::PanelBattleBehaviour() {
+    registerOperation("StartBattle", [this] { StartBattle(); });
+    registerOperation("ResetBattle", [this] { ResetBattle(); });
+}
 
 void PanelBattleBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _animator = object().getComponent<platform::Animator>();
+    _audioSource = object().getComponent<platform::AudioSource>();
+
+    _initialFrame = object().findChild("Initial");
+    platform::Object* frame1 = FrameOf(_initialFrame, "Frame 1");
+    platform::Object* frame2 = FrameOf(_initialFrame, "Frame 2");
+    _initialFrame_player1UI = Below<platform::Animator>(frame1, "Player 1 UI");
+    _initialFrame_player1Name = Below<platform::UiText>(frame1, "Player 1 Name");
+    _initialFrame_player1ReadyButton =
+        Below<platform::UiButton>(_initialFrame, "Player 1 Ready Button");
+    _initialFrame_player2UI = Below<platform::Animator>(frame2, "Player 2 UI");
+    _initialFrame_player2Name = Below<platform::UiText>(frame2, "Player 2 Name");
+    _initialFrame_player2ReadyButton =
+        Below<platform::UiButton>(_initialFrame, "Player 2 Ready Button");
+
+    _battleFrame = object().findChild("Battle");
+    platform::Object* frame = FrameOf(_battleFrame, "Frame");
+    _battleFrame_player1UI = Below<platform::Animator>(frame, "Player 1 UI");
+    _battleFrame_player2UI = Below<platform::Animator>(frame, "Player 2 UI");
+    if (platform::Object* o = FrameOf(frame, "Callout 1"))
+        _battleFrame_player1_calloutText = o->getComponent<platform::UiText>();
+    if (platform::Object* o = FrameOf(frame, "Callout 2"))
+        _battleFrame_player2_calloutText = o->getComponent<platform::UiText>();
+    platform::Object* question = FindBelow(_battleFrame, "Soal");
+    _battleFrame_questionText = question ? question->getComponent<platform::UiText>() : nullptr;
+    for (std::size_t i = 0; question && i < _questionDice.size() && i < question->childCount();
+         ++i) {
+        _questionDice[i] = question->child(i).getComponent<platform::Animator>();
+    }
+    _battleFrame_choiceButton1 = Below<platform::UiButton>(_battleFrame, "Choice 1");
+    _battleFrame_player1ChoiceButton1 =
+        Below<platform::UiButton>(_battleFrame, "Player 1 Choice 1");
+    _battleFrame_player2ChoiceButton1 =
+        Below<platform::UiButton>(_battleFrame, "Player 2 Choice 1");
+    _battleFrame_choiceButton2 = Below<platform::UiButton>(_battleFrame, "Choice 2");
+    _battleFrame_player1ChoiceButton2 =
+        Below<platform::UiButton>(_battleFrame, "Player 1 Choice 2");
+    _battleFrame_player2ChoiceButton2 =
+        Below<platform::UiButton>(_battleFrame, "Player 2 Choice 2");
+    _battleFrame_player1_HPText = Below<platform::UiText>(frame, "Player 1 HP");
+    _battleFrame_player2_HPText = Below<platform::UiText>(frame, "Player 2 HP");
+
+    // Buttons the scene left unbound answer as their names say.
+    auto bind = [](platform::UiButton* button, std::function<void()> op) {
+        if (button && !button->onClick) button->onClick = std::move(op);
+    };
+    bind(_initialFrame_player1ReadyButton, [this] { ReadyBattleButton(true); });
+    bind(_initialFrame_player2ReadyButton, [this] { ReadyBattleButton(false); });
+    bind(_battleFrame_choiceButton1, [this] { SetPlayerChoiceButton(0); });
+    bind(_battleFrame_choiceButton2, [this] { SetPlayerChoiceButton(1); });
+    bind(_battleFrame_player1ChoiceButton1, [this] { SetPlayerUserChallengerChoiceButton(0); });
+    bind(_battleFrame_player1ChoiceButton2, [this] { SetPlayerUserChallengerChoiceButton(1); });
+    bind(_battleFrame_player2ChoiceButton1, [this] { SetPlayerUserChallengedChoiceButton(0); });
+    bind(_battleFrame_player2ChoiceButton2, [this] { SetPlayerUserChallengedChoiceButton(1); });
 }
 
-void PanelBattleBehaviour::onActivate() {}
-void PanelBattleBehaviour::onUpdate() {}
-void PanelBattleBehaviour::SetupPlayerUI(bool) {}
-bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const { return false; }
-std::string PanelBattleBehaviour::GenerateQuestionText() { return ""; }
-void PanelBattleBehaviour::StartBattle() {}
-void PanelBattleBehaviour::ReadyBattleButton(bool) {}
-void PanelBattleBehaviour::SetPlayerChoiceButton(int) {}
-void PanelBattleBehaviour::SetPlayerUserChallengerChoiceButton(int) {}
-void PanelBattleBehaviour::SetPlayerUserChallengedChoiceButton(int) {}
-void PanelBattleBehaviour::ResetBattle() {}
-std::array<platform::UiButton*, 6> PanelBattleBehaviour::AllChoiceButtons() const { return {}; }
-void PanelBattleBehaviour::ShowButton(platform::UiButton*, bool) {}
-platform::UiText* PanelBattleBehaviour::ButtonText(platform::UiButton*) { return nullptr; }
-void PanelBattleBehaviour::HitChallenger() {}
-void PanelBattleBehaviour::HitChallenged() {}
-void PanelBattleBehaviour::HandleCheckExit() {}
-bool PanelBattleBehaviour::ChallengerIsHuman() const { return false; }
-bool PanelBattleBehaviour::ChallengedIsHuman() const { return false; }
+bool PanelBattleBehaviour::ChallengerIsHuman() const {
+    return _checkBattle_battle && SeatIsHuman(_checkBattle_battle->_challenger);
+}
+
+bool PanelBattleBehaviour::ChallengedIsHuman() const {
+    return _checkBattle_battle && !_checkBattle_battle->GetIsBossBattle() &&
+           SeatIsHuman(_checkBattle_battle->_challenged);
+}
+
+bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const {
+    return ChallengerIsHuman() && ChallengedIsHuman();
+}
+
+void PanelBattleBehaviour::onActivate() {
+    if (!_checkBattle_battle) return;
+    const bool challengerHuman = ChallengerIsHuman();
+    const bool challengedHuman = ChallengedIsHuman();
+    const bool multiplayer = challengerHuman && challengedHuman;
+
+    isChallengerReady = !multiplayer;
+    isChallengedReady = !multiplayer;
+    isInteractable = challengerHuman || challengedHuman;
+    if (isInteractable) engine().phone().vibrate();
+
+    for (platform::Animator* die : _questionDice) {
+        if (die) die->speed = 8.0f;
+    }
+    const bool oneHuman = challengerHuman != challengedHuman;
+    ShowButton(_battleFrame_choiceButton1, oneHuman);
+    ShowButton(_battleFrame_choiceButton2, oneHuman);
+    ShowButton(_battleFrame_player1ChoiceButton1, multiplayer);
+    ShowButton(_battleFrame_player1ChoiceButton2, multiplayer);
+    ShowButton(_battleFrame_player2ChoiceButton1, multiplayer);
+    ShowButton(_battleFrame_player2ChoiceButton2, multiplayer);
+
+    SetupPlayerUI(multiplayer);
+    if (!multiplayer) invoke("StartBattle", 3.0);
+}
+
+void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
+    const CharacterBehaviour* challenger =
+        _checkBattle_battle ? _checkBattle_battle->_challenger : nullptr;
+    const CharacterBehaviour* challenged =
+        _checkBattle_battle ? _checkBattle_battle->_challenged : nullptr;
+    if (challenger) {
+        if (_initialFrame_player1UI)
+            _initialFrame_player1UI->setInteger("characterType", challenger->GetCharacterType());
+        Trigger(_initialFrame_player1UI, "attack");
+        SetText(_initialFrame_player1Name, challenger->GetCharacterName());
+    }
+    if (challenged) {
+        if (_initialFrame_player2UI)
+            _initialFrame_player2UI->setInteger("characterType", challenged->GetCharacterType());
+        Trigger(_initialFrame_player2UI, "attack");
+        SetText(_initialFrame_player2Name, challenged->GetCharacterName());
+    }
+    ShowButton(_initialFrame_player1ReadyButton, isMultiplayerBattle);
+    ShowButton(_initialFrame_player2ReadyButton, isMultiplayerBattle);
+}
+
+void PanelBattleBehaviour::onUpdate() {
+    PhaseCheckBattleBattleBehaviour* duel = _checkBattle_battle;
+    if (!duel || !duel->_challenger || !duel->_challenged) return;
+    if (_animator) _animator->setInteger("battleCount", duel->GetBattleCount());
+    SetText(_battleFrame_player1_HPText, std::to_string(duel->_challenger->currentHP));
+    SetText(_battleFrame_player2_HPText, std::to_string(duel->_challenged->currentHP));
+
+    switch (duel->GetBattlePhase()) {
+        case BattlePhase::Idle:
+            if (GenerateIsMultiplayerBattle()) {
+                auto showReady = [](platform::UiButton* button, bool ready,
+                                    const CharacterBehaviour& piece) {
+                    if (!button) return;
+                    button->interactable = !ready;
+                    SetText(ButtonText(button),
+                            GM::playerName[std::size_t(piece.playerId)] + "\nready!");
+                };
+                showReady(_initialFrame_player1ReadyButton, isChallengerReady, *duel->_challenger);
+                showReady(_initialFrame_player2ReadyButton, isChallengedReady, *duel->_challenged);
+            }
+            break;
+        case BattlePhase::SetupQuestion:
+            for (platform::UiButton* button : AllChoiceButtons()) {
+                if (button) button->interactable = isInteractable;
+            }
+            for (platform::Animator* die : _questionDice) {
+                if (die) die->play("dice_idle");
+            }
+            break;
+        case BattlePhase::ChooseAnswer: {
+            SetText(_battleFrame_player1_calloutText, "...");
+            SetText(_battleFrame_player2_calloutText, "...");
+            Trigger(_battleFrame_player1UI, "idle");
+            Trigger(_battleFrame_player2UI, "idle");
+            SetText(_battleFrame_questionText, GenerateQuestionText());
+            const auto& choices = duel->GetChoiceNum();
+            for (platform::UiButton* b :
+                 {_battleFrame_choiceButton1, _battleFrame_player1ChoiceButton1,
+                  _battleFrame_player2ChoiceButton1}) {
+                SetText(ButtonText(b), std::to_string(choices[0]));
+            }
+            for (platform::UiButton* b :
+                 {_battleFrame_choiceButton2, _battleFrame_player1ChoiceButton2,
+                  _battleFrame_player2ChoiceButton2}) {
+                SetText(ButtonText(b), std::to_string(choices[1]));
+            }
+            break;
+        }
+        case BattlePhase::ProcessAnswer:
+            break;
+        case BattlePhase::CheckExit:
+            HandleCheckExit();
+            break;
+    }
+}
+
+void PanelBattleBehaviour::HandleCheckExit() {
+    for (platform::UiButton* button : AllChoiceButtons()) {
+        if (button) button->interactable = false;
+    }
+    const PhaseCheckBattleBattleBehaviour& duel = *_checkBattle_battle;
+    const auto& choices = duel.GetChoiceNum();
+    auto chosen = [&](int choice) {
+        return choice >= 0 && choice < int(choices.size())
+                   ? std::to_string(choices[std::size_t(choice)])
+                   : "...";
+    };
+    if (duel.challengerChoice != -1) {
+        SetText(_battleFrame_player1_calloutText, chosen(duel.challengerChoice));
+        SetText(_battleFrame_player2_calloutText, "...");
+        const bool right = duel.challengerChoice == duel.GetTrueChoice();
+        if (_audioSource) _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
+        right ? HitChallenged() : HitChallenger();
+    } else if (duel.challengedChoice != -1) {
+        SetText(_battleFrame_player1_calloutText, "...");
+        SetText(_battleFrame_player2_calloutText, chosen(duel.challengedChoice));
+        const bool right = duel.challengedChoice == duel.GetTrueChoice();
+        if (_audioSource) _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
+        right ? HitChallenger() : HitChallenged();
+    }
+}
+
+void PanelBattleBehaviour::HitChallenger() {
+    if (ChallengerIsHuman()) engine().phone().vibrate();
+    const bool down = _checkBattle_battle->_challenger->currentHP == 0;
+    Trigger(_battleFrame_player1UI, down ? "lose" : "hit");
+    Trigger(_battleFrame_player2UI, down ? "win" : "attack");
+}
+
+void PanelBattleBehaviour::HitChallenged() {
+    if (ChallengedIsHuman()) engine().phone().vibrate();
+    const bool down = _checkBattle_battle->_challenged->currentHP == 0;
+    Trigger(_battleFrame_player1UI, down ? "win" : "attack");
+    Trigger(_battleFrame_player2UI, down ? "lose" : "hit");
+}
+
+std::string PanelBattleBehaviour::GenerateQuestionText() {
+    if (!_checkBattle_battle) return "";
+    const auto& num = _checkBattle_battle->GetNum();
+    for (std::size_t i = 0; i < _questionDice.size(); ++i) {
+        // A question with fewer operands than faces leaves the spare face blank.
+        if (_questionDice[i]) _questionDice[i]->setInteger("output", i < num.size() ? num[i] : 0);
+    }
+    switch (_checkBattle_battle->GetBattleType()) {
+        case BattleType::Addition:
+            return " + ";
+        case BattleType::Substraction:
+            return " - ";
+        case BattleType::Multiplication:
+            return " x ";
+    }
+    return "";
+}
+
+void PanelBattleBehaviour::StartBattle() {
+    if (_checkBattle_battle && _checkBattle_battle->_challenger &&
+        _checkBattle_battle->_challenged) {
+        if (_battleFrame_player1UI) {
+            _battleFrame_player1UI->setInteger(
+                "characterType", _checkBattle_battle->_challenger->GetCharacterType());
+        }
+        if (_battleFrame_player2UI) {
+            _battleFrame_player2UI->setInteger(
+                "characterType", _checkBattle_battle->_challenged->GetCharacterType());
+        }
+    }
+    // Without a start animation nothing would ever pose the first question; pose it now.
+    if (!_animator || _animator->graph().states.empty()) {
+        ResetBattle();
+        return;
+    }
+    _animator->setTrigger("startBattle");
+}
+
+void PanelBattleBehaviour::ReadyBattleButton(bool isChallenger) {
+    const bool wasReady = isChallengerReady && isChallengedReady;
+    (isChallenger ? isChallengerReady : isChallengedReady) = true;
+    if (!wasReady && isChallengerReady && isChallengedReady) StartBattle();
+}
+
+void PanelBattleBehaviour::SetPlayerChoiceButton(int choice) {
+    if (!_checkBattle_battle) return;
+    if (ChallengerIsHuman()) {
+        _checkBattle_battle->challengerChoice = choice;
+    } else if (ChallengedIsHuman()) {
+        _checkBattle_battle->challengedChoice = choice;
+    }
+}
+
+void PanelBattleBehaviour::SetPlayerUserChallengerChoiceButton(int choice) {
+    if (_checkBattle_battle) _checkBattle_battle->challengerChoice = choice;
+}
+
+void PanelBattleBehaviour::SetPlayerUserChallengedChoiceButton(int choice) {
+    if (_checkBattle_battle) _checkBattle_battle->challengedChoice = choice;
+}
+
+void PanelBattleBehaviour::ResetBattle() {
+    if (_checkBattle_battle) _checkBattle_battle->ResetBattle();
+}
+
+std::array<platform::UiButton*, 6> PanelBattleBehaviour::AllChoiceButtons() const {
+    return {_battleFrame_choiceButton1,        _battleFrame_choiceButton2,
+            _battleFrame_player1ChoiceButton1, _battleFrame_player1ChoiceButton2,
+            _battleFrame_player2ChoiceButton1, _battleFrame_player2ChoiceButton2};
+}
+
+void PanelBattleBehaviour::ShowButton(platform::UiButton* button, bool shown) {
+    if (button) button->object().setActive(shown);
+}
+
+platform::UiText* PanelBattleBehaviour::ButtonText(platform::UiButton* button) {
+    if (!button || button->object().childCount() == 0) return nullptr;
+    return button->object().child(0).getComponent<platform::UiText>();
+}
 
 }  // namespace mt

@@ -92,11 +92,15 @@ private:
     static void ShowButton(platform::UiButton* button, bool shown);
     // The text of a button (the text of its first child).
     static platform::UiText* ButtonText(platform::UiButton* button);
-    // The reactions when the challenger (or the challenged side) loses the question.
+    // The reactions when the challenger loses the question.
     void HitChallenger();
+    // The reactions when the challenged side loses the question.
     void HitChallenged();
+    // Once per question, after it is decided: callouts, sound and reactions.
     void HandleCheckExit();
+    // The challenger's seat is played on this device.
     bool ChallengerIsHuman() const;
+    // The challenged seat is played on this device; the boss never is.
     bool ChallengedIsHuman() const;
 };
 

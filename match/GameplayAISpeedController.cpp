@@ -21,7 +21,9 @@ namespace {
 
 using GM = GameplayManagerBehaviour;
 
-bool SeatIsHuman(int seat) { return seat >= 0 && seat < GM::MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)]; }
+bool SeatIsHuman(int seat) {
+    return seat >= 0 && seat < GM::MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
+}
 
 // A piece's own exclusive card with its special move: everyone watches that at normal speed.
 template <class Action>
@@ -76,7 +78,8 @@ void GameplayAISpeedController::CheckCanRush() {
         if (!canRush) engine().setTimeScale(normal);
     } else if (phase == GameplayPhase::UseCard_Action) {
         const bool ownSpecial =
-            _useCardAction && OwnExclusiveSpecialInUse(*_useCardAction, _characterManager->GetCharacter(seat));
+            _useCardAction &&
+            OwnExclusiveSpecialInUse(*_useCardAction, _characterManager->GetCharacter(seat));
         canRush = !ownSpecial;
         if (canRush && _useCardAction) {
             for (const CharacterBehaviour* target : _useCardAction->GetListTarget()) {

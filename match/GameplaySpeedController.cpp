@@ -8,14 +8,18 @@ namespace mt {
 int GameplaySpeedController::gameSpeed = 1;
 platform::Engine* GameplaySpeedController::clockEngine = nullptr;
 
-void GameplaySpeedController::onCreate() { clockEngine = &engine(); }
+void GameplaySpeedController::onCreate() {
+    clockEngine = &engine();
+}
 
 void GameplaySpeedController::onActivate() {
     gameSpeed = GameplayManagerBehaviour::initialGameSpeed;
     SetTimeScale(float(gameSpeed));
 }
 
-void GameplaySpeedController::onDeactivate() { SetTimeScale(GameplayManagerBehaviour::STANDARD_TIME); }
+void GameplaySpeedController::onDeactivate() {
+    SetTimeScale(GameplayManagerBehaviour::STANDARD_TIME);
+}
 
 void GameplaySpeedController::onDestroy() {
     // A scene unload frees the controller without switching it off; the clock still goes back.
@@ -30,22 +34,34 @@ void GameplaySpeedController::SetTimeScale(float scale) {
 
 void GameplaySpeedController::ChangeGameSpeed() {
     gameSpeed += 1;
-    if (gameSpeed > GameplayManagerBehaviour::MAX_GAMESPEED) gameSpeed = GameplayManagerBehaviour::MIN_GAMESPEED;
+    if (gameSpeed > GameplayManagerBehaviour::MAX_GAMESPEED)
+        gameSpeed = GameplayManagerBehaviour::MIN_GAMESPEED;
     SetTimeScale(float(gameSpeed));
 }
 
-void GameplaySpeedController::RestoreGameSpeed() { SetTimeScale(float(gameSpeed)); }
+void GameplaySpeedController::RestoreGameSpeed() {
+    SetTimeScale(float(gameSpeed));
+}
 
-void GameplaySpeedController::MaxGameSpeed() { SetTimeScale(float(GameplayManagerBehaviour::MAX_GAMESPEED)); }
+void GameplaySpeedController::MaxGameSpeed() {
+    SetTimeScale(float(GameplayManagerBehaviour::MAX_GAMESPEED));
+}
 
-void GameplaySpeedController::MinGameSpeed() { SetTimeScale(float(GameplayManagerBehaviour::MIN_GAMESPEED)); }
+void GameplaySpeedController::MinGameSpeed() {
+    SetTimeScale(float(GameplayManagerBehaviour::MIN_GAMESPEED));
+}
 
-void GameplaySpeedController::PauseGameSpeed() { SetTimeScale(0.0f); }
+void GameplaySpeedController::PauseGameSpeed() {
+    SetTimeScale(0.0f);
+}
 
-void GameplaySpeedController::RushGameSpeed() { SetTimeScale(float(GameplayManagerBehaviour::RUSH_GAMESPEED)); }
+void GameplaySpeedController::RushGameSpeed() {
+    SetTimeScale(float(GameplayManagerBehaviour::RUSH_GAMESPEED));
+}
 
 bool GameplaySpeedController::GetIsRushing() {
-    return clockEngine && clockEngine->timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
+    return clockEngine &&
+           clockEngine->timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
 }
 
 }  // namespace mt

@@ -85,7 +85,8 @@ void PanelPlayerHUDBehaviour::HandleHUD() {
         SetText(display->findChild("Name"), GameplayManagerBehaviour::playerName[std::size_t(i)]);
         const std::size_t held = piece.GetCards() ? piece.GetCards()->childCount() : 0;
         if (platform::Object* markers = display->findChild("CardsCount")) {
-            for (std::size_t k = 0; k < markers->childCount(); ++k) markers->child(k).setActive(k < held);
+            for (std::size_t k = 0; k < markers->childCount(); ++k)
+                markers->child(k).setActive(k < held);
         }
     }
 }
@@ -101,7 +102,8 @@ void PanelPlayerHUDBehaviour::HandleHighlight() {
     auto* highlightRect = _highlight->getComponent<platform::UiRect>();
     auto* targetRect = target.getComponent<platform::UiRect>();
     if (highlightRect && targetRect) {
-        const platform::Vec2 step = StepTowards(CentreOf(*highlightRect), CentreOf(*targetRect), maxDistance);
+        const platform::Vec2 step =
+            StepTowards(CentreOf(*highlightRect), CentreOf(*targetRect), maxDistance);
         highlightRect->anchoredPosition.x += step.x;
         highlightRect->anchoredPosition.y += step.y;
         return;

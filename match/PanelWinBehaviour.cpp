@@ -13,7 +13,9 @@
 
 namespace mt {
 
-PanelWinBehaviour::PanelWinBehaviour() { registerOperation("NextButton", [this] { NextButton(); }); }
+PanelWinBehaviour::PanelWinBehaviour() {
+    registerOperation("NextButton", [this] { NextButton(); });
+}
 
 void PanelWinBehaviour::onCreate() {
     _playerHUD = scene().findComponent<PanelPlayerHUDBehaviour>();

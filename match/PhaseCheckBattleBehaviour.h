@@ -1,5 +1,6 @@
 #pragma once
-// The battle check after a walk; for now no duels are fought and the turn goes on to the tiles.
+// The battle check after a walk: the mover fights every piece that stood on its tile, one duel
+// after the other, and on the Finish tile alone it fights the boss.
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class PhaseCheckKOBehaviour;
 class PhaseCheckBattleBattleBehaviour;
 class CharacterBehaviour;
 
-// Decides who the mover fights on its tile; until duels come it hands the turn to the tiles.
+// Entered after the walk and again after every duel; the tile's occupants are noted once a move.
 class PhaseCheckBattleBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
@@ -22,6 +23,7 @@ public:
     MapBehaviour* _map = nullptr;
     PhaseCheckKOBehaviour* _checkKO = nullptr;
     PhaseCheckBattleBattleBehaviour* _checkBattle_Battle = nullptr;
+    // The pieces that stood on the mover's tile at the first check after the move.
     std::vector<CharacterBehaviour*> characterOnTileBeforeBattle;
     bool hasGenerated = false;
     int characterOnTileIndexer = 0;
@@ -30,9 +32,11 @@ public:
     PhaseCheckBattleBehaviour();
     // Finds the root, the seats, the board, the knock-out check and the duel.
     void onCreate() override;
-    // Nothing to fight yet: straight on to the tile effects.
+    // The next opponent, else the boss, else on to the tile effects.
     void onActivate() override;
 
+    // The delayed start of the duel chosen on entry; afterwards the knock-outs come back here.
+    void BattlePhase();
     // Leaves the battle check for the tile effects; knock-outs then go on to the checkpoint.
     void CheckTeleportPhase();
     // The next walk takes a new snapshot of the tile.

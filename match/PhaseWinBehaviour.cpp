@@ -1,13 +1,32 @@
 #include "match/PhaseWinBehaviour.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
+#include "core/MatchLog.h"
 #include "frontend/AudioManagerBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
+#include "platform/AudioSource.h"
+#include "platform/Object.h"
 #include "platform/Scene.h"
+#include "progression/Achievement.h"
+#include "progression/ResultScreenBehaviour.h"
 
 namespace mt {
+
+namespace {
+
+void Silence(CharacterBehaviour& piece) {
+    if (auto* source = piece.object().getComponent<platform::AudioSource>()) source->setMute(true);
+}
+
+}  // namespace
 
 void PhaseWinBehaviour::onCreate() {
     _audioManager = scene().findComponent<AudioManagerBehaviour>();
@@ -15,6 +34,73 @@ void PhaseWinBehaviour::onCreate() {
     _map = scene().findComponent<MapBehaviour>();
     _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
     _nextPlayer = scene().findComponent<PhaseNextPlayerBehaviour>();
+}
+
+void PhaseWinBehaviour::onActivate() {
+    if (_audioManager) _audioManager->SetAudioSourceMute(true);
+    AssignCharacterOrder();
+    HandleCharacterAnimation();
+    HandleResultScreenVariable();
+    const int turnCount = _nextPlayer ? _nextPlayer->GetTurnCount() : 1;
+    Achievement::UpdateWinStats(ResultScreenBehaviour::playerOrder == 0, turnCount);
+}
+
+void PhaseWinBehaviour::AssignCharacterOrder() {
+    characterOrder.fill(nullptr);
+    CharacterBehaviour* winner =
+        &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    MatchLog::Write("win seat " + std::to_string(winner->playerId));
+    std::size_t placed = 0;
+    characterOrder[placed++] = winner;
+    for (int tile = _map->GetMapTileCount() - 1; tile >= 0 && placed < characterOrder.size();
+         --tile) {
+        auto here = _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), winner);
+        std::stable_sort(here.begin(), here.end(),
+                         [](const CharacterBehaviour* a, const CharacterBehaviour* b) {
+                             return a->currentPoint > b->currentPoint;
+                         });
+        for (CharacterBehaviour* piece : here) {
+            if (placed < characterOrder.size()) characterOrder[placed++] = piece;
+        }
+    }
+    // A piece standing off the track is never met on a tile; it still takes a place, last.
+    for (int seat = 0; seat < MAX_PLAYER && placed < characterOrder.size(); ++seat) {
+        CharacterBehaviour* piece = &_characterManager->GetCharacter(seat);
+        if (std::find(characterOrder.begin(), characterOrder.end(), piece) ==
+            characterOrder.end()) {
+            characterOrder[placed++] = piece;
+        }
+    }
+    MatchLog::Write("rank " + std::to_string(characterOrder[0]->playerId) + " " +
+                    std::to_string(characterOrder[1]->playerId) + " " +
+                    std::to_string(characterOrder[2]->playerId) + " " +
+                    std::to_string(characterOrder[3]->playerId));
+}
+
+void PhaseWinBehaviour::HandleCharacterAnimation() {
+    if (CharacterBehaviour* boss = _map->GetBossCharacter()) {
+        boss->SetAnimation(AnimationType::Lose);
+        Silence(*boss);
+    }
+    for (std::size_t i = 0; i < characterOrder.size(); ++i) {
+        CharacterBehaviour* piece = characterOrder[i];
+        if (!piece) continue;
+        Silence(*piece);
+        piece->SetAnimation(i == 0 ? AnimationType::Win : AnimationType::Lose);
+    }
+}
+
+void PhaseWinBehaviour::HandleResultScreenVariable() {
+    ResultScreenBehaviour::mapRewardCoin = _map->GetMapRewardCoin();
+    const int owner = GameplayManagerBehaviour::playerIdTurn;
+    const bool ownerSeated = owner >= 0 && owner < MAX_PLAYER;
+    ResultScreenBehaviour::gamePerfectCount =
+        ownerSeated && _rollDice ? _rollDice->GetPlayersPerfectCount()[std::size_t(owner)] : 0;
+    for (std::size_t i = 0; i < characterOrder.size(); ++i) {
+        if (ownerSeated && characterOrder[i] && characterOrder[i]->playerId == owner) {
+            ResultScreenBehaviour::playerOrder = int(i);
+        }
+    }
 }
 
 }  // namespace mt

@@ -1,5 +1,5 @@
 #pragma once
-// The end of the match: the boss is beaten and the pieces are ranked.
+// The end of the match: the boss is beaten, the pieces are ranked, the result is handed over.
 
 #include <array>
 
@@ -14,7 +14,7 @@ class PhaseRollDiceBehaviour;
 class PhaseNextPlayerBehaviour;
 class CharacterBehaviour;
 
-// The last phase of a match; no phase follows it.
+// The last phase of a match; no phase follows it, the win panel leads out of the scene.
 class PhaseWinBehaviour : public platform::Component {
 public:
     static constexpr int MAX_PLAYER = 4;
@@ -26,9 +26,17 @@ public:
     PhaseNextPlayerBehaviour* _nextPlayer = nullptr;
     std::array<CharacterBehaviour*, MAX_PLAYER> characterOrder{};
 
-    // Finds the seats, the board, the roll and next-player phases.
+    // Finds the audio manager, the seats, the board, the roll and next-player phases.
     void onCreate() override;
+    // Music off, ranking, animations, the result hand-over and the achievements, in that order.
+    void onActivate() override;
 
+    // The winner first, then the others by how far they got, Marbles deciding on one tile.
+    void AssignCharacterOrder();
+    // The boss and the losers sulk, the winner cheers; everyone falls silent.
+    void HandleCharacterAnimation();
+    // The map's reward, the device owner's perfect rolls and finishing place.
+    void HandleResultScreenVariable();
     // The ranking, first place first.
     const std::array<CharacterBehaviour*, MAX_PLAYER>& GetCharacterOrder() const {
         return characterOrder;

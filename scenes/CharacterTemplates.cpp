@@ -9,6 +9,9 @@
 #include "platform/RigidBody.h"
 #include "platform/Sprite.h"
 #include "platform/UiText.h"
+#include "scenes/FloatingTextMotion.h"
+#include "scenes/PieceMotion.h"
+#include "scenes/SeatNameTag.h"
 
 namespace mt::scenes {
 
@@ -21,6 +24,12 @@ using platform::Object;
 constexpr platform::Vec2 kPieceSize{0.75f, 0.75f};
 constexpr platform::Vec2 kBossSize{1.4f, 1.4f};
 constexpr float kNameTagHeight = 1.0f;
+// Labels over the pieces are in hundredths of a world unit; the badge sits with the name, over
+// every piece and decoration.
+constexpr int kNameTagFontSize = 26;
+constexpr int kFloatingTextFontSize = 36;
+constexpr platform::Vec2 kSeatBadgeSize{0.3f, 0.3f};
+constexpr int kSeatBadgeSortingOrder = 1000000;
 
 struct PieceLook {
     std::string name;
@@ -34,6 +43,7 @@ std::unique_ptr<Object> BuildPiece(const PieceLook& look, CharacterBehaviour*& o
     piece->addComponent<platform::RigidBody>();
     piece->addComponent<platform::AudioSource>();
     CharacterBehaviour& character = piece->addComponent<CharacterBehaviour>();
+    piece->addComponent<PieceMotion>();
     character.registerOperation("PlayStepSound", [c = &character] { c->PlaySound("step"); });
 
     Object& sprites = piece->createChild("Sprites");
@@ -45,8 +55,15 @@ std::unique_ptr<Object> BuildPiece(const PieceLook& look, CharacterBehaviour*& o
     piece->createChild("States");
     Object& canvas = piece->createChild("Player Canvas");
     canvas.localPosition = {0.0f, look.size.y + kNameTagHeight - kPieceSize.y, 0.0f};
+    // The name stays the first child: the piece writes its text there.
     auto& tag = canvas.createChild("Name Tag").addComponent<platform::UiText>();
-    tag.fontSize = 18;
+    tag.fontSize = kNameTagFontSize;
+    tag.wrap = false;
+    auto& badge = canvas.createChild("Seat Badge").addComponent<platform::Sprite>();
+    badge.size = kSeatBadgeSize;
+    badge.sortingOrder = kSeatBadgeSortingOrder;
+    badge.color.a = 0;
+    canvas.addComponent<SeatNameTag>();
 
     character._floatingTextTemplate = CharacterTemplates::FloatingText();
     platform::Template* particles[8] = {
@@ -99,12 +116,14 @@ platform::Template CharacterTemplates::FloatingText() {
         auto text = std::make_unique<Object>("Floating Text");
         text->localPosition = {0.0f, 0.35f, 0.0f};
         auto& label = text->addComponent<platform::UiText>();
-        label.fontSize = 26;
+        label.fontSize = kFloatingTextFontSize;
         label.color = {255, 236, 120, 255};
+        label.wrap = false;
         // One second of rise-and-fade for the drawing side to follow.
         platform::AnimatorGraph rise;
         rise.states = {{"Rise", 1.0f, false, ""}};
         text->addComponent<platform::Animator>().setGraph(rise);
+        text->addComponent<FloatingTextMotion>();
         return text;
     };
 }

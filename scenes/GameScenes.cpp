@@ -7,6 +7,9 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
+#include "battle/BattleGeneratorBehaviour.h"
+#include "battle/PanelBattleAIController.h"
+#include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "cards/PanelChooseCardBehaviour.h"
 #include "cards/PanelSelectTargetBehaviour.h"
@@ -21,6 +24,8 @@
 #include "match/GameplayAISpeedController.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
+#include "match/PanelPlayerHUDBehaviour.h"
+#include "match/PanelWinBehaviour.h"
 #include "match/PhaseBehaviour.h"
 #include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckCheckpointBehaviour.h"
@@ -36,6 +41,7 @@
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/BackKeyBinding.h"
+#include "platform/StateToggle.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -47,6 +53,7 @@
 #include "platform/TextBinding.h"
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
+#include "progression/ResultScreenBehaviour.h"
 #include "presentation/PanelBehaviour.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
@@ -55,6 +62,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/PortraitBinding.h"
 #include "scenes/StateTemplates.h"
 
 namespace mt::scenes {
@@ -205,7 +213,11 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             break;
         case GameplayPhase::RollDice_Move: o.addComponent<PhaseRollDiceMoveBehaviour>(); break;
         case GameplayPhase::CheckBattle: o.addComponent<PhaseCheckBattleBehaviour>(); break;
-        case GameplayPhase::CheckBattle_Battle: o.addComponent<PhaseCheckBattleBattleBehaviour>(); break;
+        case GameplayPhase::CheckBattle_Battle:
+            // Two operands: the duel shows its question as two dice.
+            o.addComponent<PhaseCheckBattleBattleBehaviour>().battleTotalNumber = 2;
+            o.addComponent<BattleGeneratorBehaviour>();
+            break;
         case GameplayPhase::CheckTeleport: o.addComponent<PhaseCheckTeleportBehaviour>(); break;
         case GameplayPhase::CheckTeleport_Move: o.addComponent<PhaseCheckTeleportMoveBehaviour>(); break;
         case GameplayPhase::CheckCheckpoint: o.addComponent<PhaseCheckCheckpointBehaviour>(); break;
@@ -371,6 +383,203 @@ void BuildUseCardButtons(Object& panel, PanelUseCardBehaviour& behaviour, Object
     });
 }
 
+using Op = platform::AnimatorCondition::Op;
+
+// A portrait: the character's picture, chosen by the animator's "characterType".
+Object& Portrait(Object& parent, const std::string& name, Vec2 anchor, Vec2 pos, float size) {
+    Object& o = Child(parent, name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, {size, size});
+    Image(o, "character.0");
+    o.addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
+    o.addComponent<PortraitBinding>();
+    return o;
+}
+
+// The four seat cards along the top, and the highlight that glides to the current seat.
+void BuildHud(Object& canvas) {
+    Object& hud = Child(canvas, "Player HUD");
+    hud.addComponent<UiRect>().stretch();
+    platform::AnimatorGraph g;
+    g.states = {{"intro", 0.4f, false, "SetupHUD"}, {"idle", 1.0f, true, ""}, {"win", 1.0f, true, ""},
+                {"quit", 0.6f, false, "ResultScreen"}};
+    g.transitions = {{"intro", "idle", {}, true},
+                     {"", "win", {{"win", Op::Trigger, 0}}, false},
+                     {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
+    hud.addComponent<platform::Animator>().setGraph(g);
+    auto& highlight = Child(hud, "Highlight");
+    Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104});
+    Image(highlight, "ui.panel", platform::Color{255, 220, 90, 255});
+    for (int i = 0; i < 4; ++i) {
+        Object& card = Child(hud, "Player " + std::to_string(i + 1));
+        Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90});
+        Image(card, "ui.panel", look::kPanel);
+        card.addComponent<platform::Animator>();
+        auto& seat = Child(card, "Seat");
+        Rect(seat, {0, 0.5f}, {0.5f, 0.5f}, {30, -14}, {36, 36});
+        Image(seat, "seat." + std::to_string(i));
+        auto& portrait = Child(card, "Portrait");
+        Rect(portrait, {0, 0.5f}, {0.5f, 0.5f}, {30, 22}, {40, 40});
+        Image(portrait, "character." + std::to_string(i));
+        portrait.addComponent<PortraitBinding>().source = card.getComponent<platform::Animator>();
+        auto& name = Child(card, "Name");
+        Rect(name, {0, 0}, {0, 0}, {58, 6}, {220, 34});
+        Text(name, "", look::kSmallSize, look::kInk).hasOutline = false;
+        name.getComponent<platform::UiText>()->align = platform::TextAlign::Left;
+        auto& heart = Child(card, "Heart");
+        Rect(heart, {0, 1}, {0, 1}, {58, -8}, {30, 30});
+        Image(heart, "icon.heart");
+        auto& health = Child(card, "Health");
+        Rect(health, {0, 1}, {0, 1}, {90, -6}, {50, 36});
+        Text(health, "", look::kBodySize, look::kInk).hasOutline = false;
+        auto& marble = Child(card, "Marble");
+        Rect(marble, {0, 1}, {0, 1}, {140, -8}, {30, 30});
+        Image(marble, "icon.marble");
+        auto& point = Child(card, "Point");
+        Rect(point, {0, 1}, {0, 1}, {172, -6}, {50, 36});
+        Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
+        auto& cards = Child(card, "CardsCount");
+        Rect(cards, {1, 1}, {1, 1}, {-8, -10}, {60, 26});
+        for (int k = 0; k < 4; ++k) {
+            auto& marker = Child(cards, "Card " + std::to_string(k + 1));
+            Rect(marker, {0, 0.5f}, {0, 0.5f}, {float(k) * 15.0f, 0}, {13, 20});
+            Image(marker, "ui.card");
+        }
+    }
+    hud.addComponent<PanelPlayerHUDBehaviour>().highlightSpeed = 1500.0f;
+}
+
+// The duel: an opening frame with both fighters, then the question and the answer buttons.
+void BuildBattlePanel(Object& canvas) {
+    Object& p = Child(canvas, "Battle Panel");
+    p.addComponent<UiRect>().stretch();
+    Image(p, "", platform::Color{30, 24, 40, 150}).blocksPointer = true;
+    platform::AnimatorGraph g;
+    g.states = {{"initial", 1.0f, true, ""}, {"start", 0.6f, false, "ResetBattle"}, {"battle", 1.0f, true, ""}};
+    g.transitions = {{"", "start", {{"startBattle", Op::Trigger, 0}}, false}, {"start", "battle", {}, true}};
+    auto& anim = p.addComponent<platform::Animator>();
+    anim.setGraph(g);
+    auto& audio = p.addComponent<platform::AudioSource>();
+    audio.clip = "good";
+
+    Object& initial = Child(p, "Initial");
+    initial.addComponent<UiRect>().stretch();
+    for (int side = 1; side <= 2; ++side) {
+        float x = side == 1 ? -260.0f : 260.0f;
+        Object& holder = Child(initial, "Frame " + std::to_string(side));
+        Rect(holder, {0.5f, 0.45f}, {0.5f, 0.5f}, {x, 0}, {320, 360});
+        Object& frame = Child(holder, "Frame");
+        frame.addComponent<UiRect>().stretch();
+        Image(frame, "ui.panel", look::kPanel);
+        Portrait(frame, "Player " + std::to_string(side) + " UI", {0.5f, 0.4f}, {0, 0}, 200);
+        auto& name = Child(frame, "Player " + std::to_string(side) + " Name");
+        Rect(name, {0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 50});
+        Text(name, "", look::kBodySize, look::kInk).hasOutline = false;
+        Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready", {0.5f, 0.85f}, {x, 0},
+               {280, 90}, {});
+    }
+    auto& vs = Child(initial, "VS");
+    Rect(vs, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {200, 120});
+    Text(vs, "VS", 80, platform::Color{255, 220, 90, 255});
+
+    Object& battle = Child(p, "Battle");
+    battle.addComponent<UiRect>().stretch();
+    Object& holder = Child(battle, "Frame");
+    Rect(holder, {0.5f, 0.42f}, {0.5f, 0.5f}, {0, 0}, {980, 400});
+    Object& frame = Child(holder, "Content");
+    frame.addComponent<UiRect>().stretch();
+    Image(frame, "ui.panel", look::kPanel);
+    for (int side = 1; side <= 2; ++side) {
+        float x = side == 1 ? 170.0f : -170.0f;
+        Vec2 anchor{side == 1 ? 0.0f : 1.0f, 0.55f};
+        Portrait(frame, "Player " + std::to_string(side) + " UI", anchor, {x, 0}, 220);
+        auto& hp = Child(frame, "Player " + std::to_string(side) + " HP");
+        Rect(hp, {anchor.x, 1}, {0.5f, 1}, {x, -14}, {160, 50});
+        Text(hp, "", look::kTitleSize, platform::Color{230, 80, 80, 255});
+        auto& callout = Child(frame, "Callout " + std::to_string(side));
+        Rect(callout, {anchor.x, 0}, {0.5f, 0}, {x, 10}, {150, 70});
+        Image(callout, "ui.panel", look::kWhite);
+        auto& calloutText = Child(callout, "Text");
+        calloutText.addComponent<UiRect>().stretch();
+        Text(calloutText, "...", look::kBodySize, look::kInk).hasOutline = false;
+    }
+    auto& soal = Child(battle, "Soal");
+    Rect(soal, {0.5f, 0.38f}, {0.5f, 0.5f}, {0, 0}, {120, 100});
+    Text(soal, "", 64, look::kInk).hasOutline = false;
+    for (int d = 0; d < 2; ++d) {
+        auto& die = Child(soal, "Die " + std::to_string(d + 1));
+        Rect(die, {d == 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {d == 0 ? -70.0f : 70.0f, 0}, {110, 110});
+        Image(die, "dice.1");
+        platform::AnimatorGraph dg;
+        dg.states.push_back({"dice_idle", 0.5f, true, ""});
+        for (int face = 1; face <= 12; ++face) {
+            std::string name = "dice_" + std::to_string(face);
+            dg.states.push_back({name, 0.5f, false, ""});
+            dg.transitions.push_back({"dice_idle", name, {{"output", Op::Equals, float(face)}}, true});
+        }
+        die.addComponent<platform::Animator>().setGraph(dg);
+    }
+    struct B {
+        const char* name;
+        Vec2 anchor;
+        Vec2 pos;
+    };
+    for (const B& b : {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}},
+                       B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}}, B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}},
+                       B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}}, B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}}}) {
+        Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {}).findChild("Text")->getComponent<platform::UiText>()->fontSize =
+            look::kTitleSize;
+    }
+    auto& toggle = p.addComponent<platform::StateToggle>();
+    toggle.animator = &anim;
+    toggle.rules = {{&initial, {"initial", "start"}}, {&battle, {"battle"}}};
+    p.addComponent<PanelBattleBehaviour>();
+    p.addComponent<PanelBattleAIController>();
+    p.setActive(false);
+}
+
+// The end of the match: the winner, then the four places with their Marbles.
+void BuildWinPanel(Object& canvas) {
+    Object& p = Child(canvas, "Win Panel");
+    p.addComponent<UiRect>().stretch();
+    Image(p, "", platform::Color{30, 24, 40, 170}).blocksPointer = true;
+    platform::AnimatorGraph g;
+    g.states = {{"winner", 1.0f, true, ""}, {"ranks", 1.0f, true, ""}};
+    g.transitions = {{"winner", "ranks", {{"next", Op::Greater, 0.5f}}, false}};
+    auto& anim = p.addComponent<platform::Animator>();
+    anim.setGraph(g);
+    p.addComponent<platform::AudioSource>().clip = "win";
+    Object& winner = Child(p, "Winner");
+    winner.addComponent<UiRect>().stretch();
+    Portrait(p, "Player UI", {0.5f, 0.42f}, {0, 0}, 300);
+    auto& title = Child(winner, "Title");
+    Rect(title, {0.5f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
+    Text(title, "Winner!", 72, platform::Color{255, 220, 90, 255});
+    Object& ranks = Child(p, "Ranks");
+    ranks.addComponent<UiRect>().stretch();
+    for (int i = 0; i < 4; ++i) {
+        Object& rank = Child(p, "Rank " + std::to_string(i + 1));
+        Rect(rank, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 110.0f * float(i)}, {620, 96});
+        Image(rank, "ui.panel", look::kPanel);
+        auto& place = Child(rank, "Place");
+        Rect(place, {0, 0.5f}, {0, 0.5f}, {16, 0}, {70, 70});
+        Text(place, std::to_string(i + 1), look::kTitleSize, look::kButton);
+        Object& mask = Child(rank, "Mask");
+        Rect(mask, {0, 0.5f}, {0, 0.5f}, {100, 0}, {84, 84});
+        Portrait(mask, "Portrait", {0.5f, 0.5f}, {0, 0}, 84);
+        auto& point = Child(rank, "Point Text");
+        Rect(point, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {300, 60});
+        Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
+    }
+    auto* owner = &p.addComponent<PanelWinBehaviour>();
+    Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90}, [owner] { owner->NextButton(); });
+    auto& toggle = p.addComponent<platform::StateToggle>();
+    toggle.animator = &anim;
+    std::vector<platform::StateToggle::Rule> rules = {{&winner, {"winner"}}, {p.findChild("Player UI"), {"winner"}}};
+    for (int i = 0; i < 4; ++i) rules.push_back({p.findChild("Rank " + std::to_string(i + 1)), {"ranks"}});
+    toggle.rules = rules;
+    p.setActive(false);
+}
+
 void BuildScreen(Object& root) {
     Object& canvas = Child(root, "Gameplay Screen");
     canvas.addComponent<platform::Canvas>();
@@ -388,9 +597,10 @@ void BuildScreen(Object& root) {
     useCard.addComponent<PanelUseCardAIController>();
     BuildUseCardButtons(useCard, useCardPanel, canvas);
     Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
-    Panel(canvas, "Battle Panel", {900, 300});
     Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
-    Panel(canvas, "Win Panel", {900, 560});
+    BuildHud(canvas);
+    BuildBattlePanel(canvas);
+    BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);
     BuildPausePanel(canvas);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
@@ -439,6 +649,21 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
     BuildScreen(root);
+    // In a boss duel the challenged side's portraits show the map's boss.
+    for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
+                             "Gameplay Screen/Battle Panel/Battle/Frame/Content/Player 2 UI"}) {
+        Object* portrait = scene.find(path);
+        if (!portrait) continue;
+        auto* binding = portrait->getComponent<PortraitBinding>();
+        auto* animator = portrait->getComponent<platform::Animator>();
+        Scene* s = &scene;
+        std::string boss = "boss." + std::to_string(map.bossIndex);
+        binding->picture = [s, animator, boss] {
+            auto* duel = s->findComponent<PhaseCheckBattleBattleBehaviour>();
+            if (duel && duel->GetIsBossBattle()) return boss;
+            return "character." + std::to_string(animator->getInteger("characterType"));
+        };
+    }
 
     // Last, so that everything the match start calls on is already switched on.
     Object& manager = Child(root, "Gameplay Manager");
@@ -454,6 +679,21 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             BuildGameplayScene(s, content, index);
         });
     }
+    // After a campaign match: the owner's place and the map's reward, then back to the menu.
+    engine.registerScene("resultscreen", [&engine](Scene& s) {
+        Object& canvas = Child(s.root(), "Result");
+        canvas.addComponent<platform::Canvas>();
+        canvas.addComponent<UiRect>().stretch();
+        Image(canvas, "", platform::Color{94, 158, 69, 255});
+        auto& title = Child(canvas, "Title");
+        Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
+        const int place = ResultScreenBehaviour::playerOrder + 1;
+        Text(title, "<size='72'>Place " + std::to_string(place) + "</size>\n" +
+                        std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
+             look::kTitleSize);
+        Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
+               [&engine] { engine.loadScene("menuscreen"); });
+    });
     engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
         Object& canvas = Child(s.root(), "Menu");
         canvas.addComponent<platform::Canvas>();

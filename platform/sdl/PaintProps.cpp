@@ -77,8 +77,8 @@ void palm(Raster& r) {
     };
     const float angles[7] = {-2.9f, -2.3f, -1.75f, -1.4f, -0.85f, -0.3f, 0.25f};
     for (int i = 0; i < 7; ++i) {
-        Shape f = leaf(angles[i], i == 2 || i == 3 ? 24.0f : 34.0f, i == 2 || i == 3 ? 2.0f : 16.0f,
-                       6.5f);
+        Shape f = leaf(angles[i], i == 2 || i == 3 ? 27.0f : 38.0f, i == 2 || i == 3 ? 2.0f : 18.0f,
+                       8.0f);
         kit::blob(r, f, i % 2 ? frond : shade(frond, -0.12f), 2.2f, false);
     }
     for (float dx : {-4.0f, 4.0f})

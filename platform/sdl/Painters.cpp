@@ -18,6 +18,7 @@ const PainterTable& Painters() {
         AddCharacterPainters(t);
         AddBossPainters(t);
         AddPropPainters(t);
+        AddSceneryPainters(t);
         AddInterfacePainters(t);
         return t;
     }();

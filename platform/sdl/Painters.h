@@ -31,6 +31,7 @@ void AddTilePainters(PainterTable& table);
 void AddCharacterPainters(PainterTable& table);
 void AddBossPainters(PainterTable& table);
 void AddPropPainters(PainterTable& table);
+void AddSceneryPainters(PainterTable& table);
 void AddInterfacePainters(PainterTable& table);
 
 // The picture drawn for a name no painter knows: a rounded card in a colour made from the name.

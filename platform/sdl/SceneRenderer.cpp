@@ -92,10 +92,11 @@ void drawPicture(SDL_Renderer* r, const Picture& p, SDL_FRect dst, bool flipX = 
     }
 }
 
-void collect(platform::Object& o, std::vector<WorldItem>& world,
-             std::vector<platform::Particles*>& bursts, std::vector<platform::Canvas*>& canvases,
-             platform::Camera*& camera) {
+void collect(platform::Object& o, bool inCanvas, std::vector<WorldItem>& world,
+             std::vector<platform::UiText*>& labels, std::vector<platform::Particles*>& bursts,
+             std::vector<platform::Canvas*>& canvases, platform::Camera*& camera) {
     if (!o.activeSelf() || o.destroyed()) return;
+    inCanvas = inCanvas || o.getComponent<platform::Canvas>() != nullptr;
     for (const auto& c : o.components()) {
         platform::Component* comp = c.get();
         if (auto* s = dynamic_cast<platform::Sprite*>(comp)) {
@@ -104,6 +105,8 @@ void collect(platform::Object& o, std::vector<WorldItem>& world,
             world.push_back({l->sortingOrder, world.size(), l});
         } else if (auto* t = dynamic_cast<platform::WorldText*>(comp)) {
             world.push_back({t->sortingOrder, world.size(), t});
+        } else if (auto* label = dynamic_cast<platform::UiText*>(comp)) {
+            if (!inCanvas) labels.push_back(label);
         } else if (auto* p = dynamic_cast<platform::Particles*>(comp)) {
             bursts.push_back(p);
         } else if (auto* cv = dynamic_cast<platform::Canvas*>(comp)) {
@@ -113,7 +116,7 @@ void collect(platform::Object& o, std::vector<WorldItem>& world,
         }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        collect(o.child(i), world, bursts, canvases, camera);
+        collect(o.child(i), inCanvas, world, labels, bursts, canvases, camera);
 }
 
 }  // namespace
@@ -123,6 +126,7 @@ struct SceneRenderer::Frame {
     double time;
     platform::Camera* camera = nullptr;
     std::vector<WorldItem> world;
+    std::vector<platform::UiText*> labels;
     std::vector<platform::Particles*> bursts;
     std::vector<platform::Canvas*> canvases;
 
@@ -173,8 +177,9 @@ void SceneRenderer::drawScene(platform::Scene& scene, double time, int outputW, 
     SDL_RenderSetScale(renderer_, box_.scale, box_.scale);
 
     SizeCameras(scene);
-    Frame frame{scene, time, nullptr, {}, {}, {}};
-    collect(scene.root(), frame.world, frame.bursts, frame.canvases, frame.camera);
+    Frame frame{scene, time, nullptr, {}, {}, {}, {}};
+    collect(scene.root(), false, frame.world, frame.labels, frame.bursts, frame.canvases,
+            frame.camera);
 
     Color bg = frame.camera ? frame.camera->background : Color{70, 130, 90, 255};
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -184,6 +189,7 @@ void SceneRenderer::drawScene(platform::Scene& scene, double time, int outputW, 
     if (frame.camera) {
         drawWorld(frame);
         drawParticles(frame);
+        drawLabels(frame);
     }
     drawInterface(frame);
     text_->endFrame();
@@ -355,6 +361,35 @@ void SceneRenderer::drawParticles(Frame& frame) {
             SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &d, spin * t, nullptr,
                               SDL_FLIP_NONE);
         }
+    }
+}
+
+void SceneRenderer::drawLabels(Frame& frame) {
+    const float upp = frame.camera->unitsPerPixel();
+    if (upp <= 0.0f) return;
+    for (platform::UiText* label : frame.labels) {
+        if (label->text.empty() || label->fontSize <= 0 || label->color.a == 0) continue;
+        platform::Object& o = label->object();
+        float grow = std::fabs(o.localScale.y);
+        float worldHeight = label->fontSize * kWorldLabelUnitsPerPoint * grow;
+        // Followed at the camera's zoom, but never so small that it cannot be read.
+        float logical = std::max(worldHeight / upp, kWorldLabelMinPixels);
+        float onScreen = logical * box_.scale;
+        int px = std::clamp(int(std::lround(onScreen / 4.0f)) * 4, 8, 240);
+        float k = float(px) / float(label->fontSize);
+        TextStyle style;
+        style.runs = label->runs();
+        for (platform::TextRun& run : style.runs) {
+            run.size = std::max(6, int(std::lround(run.size * k)));
+        }
+        style.color = label->color;
+        style.outline = label->outline;
+        style.hasOutline = label->hasOutline;
+        style.align = label->align;
+        style.wrap = false;
+        Vec3 p = o.position();
+        Vec2 at = frame.toScreen({p.x, p.y}, shake_);
+        text_->drawAt(style, at, logical / float(px));
     }
 }
 

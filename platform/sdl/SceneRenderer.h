@@ -1,7 +1,10 @@
 #pragma once
 // Draws the engine's active scene: world sprites, links and texts through the first active
-// camera in sorting order (ties in tree order), then particle bursts, then every active
-// canvas in its sorting order with its images, buttons and texts in tree order.
+// camera in sorting order (ties in tree order), then particle bursts, then the world's labels,
+// then every active canvas in its sorting order with its images, buttons and texts in tree
+// order. A UiText with no Canvas above it is a label in the world (a name over a piece, a
+// floating text): drawn at its object's position over every sprite, its fontSize counting
+// hundredths of a world unit, aligned on that point by its alignment.
 
 #include <SDL.h>
 
@@ -23,6 +26,11 @@ namespace mt::platform::sdl {
 
 class SceneRenderer {
 public:
+    // World units of letter size per font size point of a world label.
+    static constexpr float kWorldLabelUnitsPerPoint = 0.01f;
+    // A label zoomed out further than this stays this many logical pixels tall.
+    static constexpr float kWorldLabelMinPixels = 14.0f;
+
     // Opens the font and paints the picture library for this renderer (all pictures now, or
     // each when first drawn).
     explicit SceneRenderer(SDL_Renderer* renderer, std::string fontPath = "",
@@ -49,9 +57,10 @@ public:
 
 private:
     struct Frame;
-    // The three layers of a frame, in drawing order.
+    // The layers of a frame, in drawing order.
     void drawWorld(Frame& frame);
     void drawParticles(Frame& frame);
+    void drawLabels(Frame& frame);
     void drawInterface(Frame& frame);
 
     SDL_Renderer* renderer_;

@@ -352,11 +352,20 @@ void TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale
 
 void TextRenderer::drawCentred(const TextStyle& style, platform::Vec2 centre,
                                float logicalPerPixel) {
+    TextStyle centred = style;
+    centred.align = TextAlign::Center;
+    drawAt(centred, centre, logicalPerPixel);
+}
+
+void TextRenderer::drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel) {
     if (!available() || style.color.a == 0) return;
     Block* b = cached(style, 0, 0, 1.0f);
     if (!b) return;
     float bw = b->w * logicalPerPixel, bh = b->h * logicalPerPixel;
-    SDL_FRect dst{centre.x - bw * 0.5f, centre.y - bh * 0.5f, bw, bh};
+    float x = point.x - bw * 0.5f;
+    if (style.align == TextAlign::Left) x = point.x;
+    if (style.align == TextAlign::Right) x = point.x - bw;
+    SDL_FRect dst{x, point.y - bh * 0.5f, bw, bh};
     SDL_SetTextureAlphaMod(b->texture, style.color.a);
     SDL_RenderCopyF(renderer_, b->texture, nullptr, &dst);
 }

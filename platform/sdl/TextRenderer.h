@@ -50,6 +50,9 @@ public:
     // Draws a block centred on a logical point; the runs' sizes are rendered pixels, each
     // drawn `logicalPerPixel` logical pixels wide (world texts zoom without re-rendering).
     void drawCentred(const TextStyle& style, platform::Vec2 centre, float logicalPerPixel);
+    // The same, on a point the block starts at (Left), ends at (Right) or is centred on,
+    // as the style's alignment says; vertically centred.
+    void drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel);
     // Forgets blocks not drawn for a while; call once per frame.
     void endFrame();
     // Rendered blocks kept for reuse.

@@ -125,7 +125,11 @@ TEST_P(ImmediateTransition, ChainsWithinTheCall) {
 INSTANTIATE_TEST_SUITE_P(
     Turn, ImmediateTransition,
     ::testing::Values(ImmediateCase{"AfterTheWalk",
-                                    [](MatchScene& m) { m.enter(GameplayPhase::CheckBattle); },
+                                    [](MatchScene& m) {
+                                        // The mover (seat 1) alone on its tile: no duel to fight.
+                                        for (int seat : {0, 2, 3}) m.place(seat, 2);
+                                        m.enter(GameplayPhase::CheckBattle);
+                                    },
                                     {"CheckBattle", "CheckTeleport", "CheckKO", "CheckCheckpoint",
                                      "CheckRollDicePair"},
                                     1},
@@ -142,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     2},
                       ImmediateCase{"WalkOfNoStepsGoesStraightOn",
                                     [](MatchScene& m) {
+                                        for (int seat : {0, 2, 3}) m.place(seat, 2);
                                         m.phase<PhaseRollDiceMoveBehaviour>().SetMoveInput(0);
                                         m.enter(GameplayPhase::RollDice_Move);
                                     },

@@ -1,0 +1,137 @@
+// The computer's answers: which sides it plays, its accuracy, its delays and its cancelled answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/PanelBattleAIController.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace mt::test {
+namespace {
+
+// A duel with the computer driver on a panel object that is switched on when the duel starts.
+struct AIScene {
+    explicit AIScene(Seats seats = {}) : d(seats) {
+        auto panel = std::make_unique<platform::Object>("Battle Panel");
+        ai = &panel->addComponent<PanelBattleAIController>();
+        panel->setActive(false);
+        d.m.h.engine.scene()->instantiate(std::move(panel));
+    }
+    void begin(int challenger, int challenged) {
+        d.start(d.m.piece(challenger), d.m.piece(challenged));
+        ai->object().setActive(true);
+    }
+    void beginBoss(int challenger) {
+        d.start(d.m.piece(challenger), *d.boss, true);
+        ai->object().setActive(true);
+    }
+    DuelScene d;
+    PanelBattleAIController* ai = nullptr;
+};
+
+TEST(BattleAI, AnswersRightWhenTheDrawIsAtMostTheAccuracy) {
+    struct Case {
+        int acc;
+        int x;
+        bool right;
+    };
+    for (const Case& c : {Case{90, 90, true}, Case{90, 91, false}, Case{0, 0, true},
+                          Case{0, 1, false}, Case{99, 99, true}}) {
+        AIScene s;
+        s.begin(1, 2);
+        ASSERT_TRUE(s.d.untilQuestion());
+        const int t = s.d.duel->GetTrueChoice();
+        s.ai->challengerAcc = c.acc;
+        s.ai->challengedAcc = c.acc;
+        s.d.m.h.random().scriptInts({c.x, c.x});
+        s.ai->ChallengerAnswer();
+        s.ai->ChallengedAnswer();
+        EXPECT_EQ(s.d.duel->challengerChoice, c.right ? t : 1 - t) << c.acc << " " << c.x;
+        EXPECT_EQ(s.d.duel->challengedChoice, c.right ? t : 1 - t) << c.acc << " " << c.x;
+    }
+}
+
+// The delay is drawn between the fast and the slow end; a draw far outside shows which ends.
+TEST(BattleAI, DrawsItsDelayAndAccuracyPerSide) {
+    struct Case {
+        const char* name;
+        bool boss;
+        int challenger;
+        float draw;
+        bool challengerPlayed;
+        int acc;
+        float time;
+    };
+    for (const Case& c : {Case{"HumanChallengerSlow", false, 0, 9.0f, false, 90, 1.55f},
+                          Case{"HumanChallengerFast", false, 0, 0.0f, false, 90, 0.65f},
+                          Case{"BossSlow", true, 0, 9.0f, false, 100, 1.35f},
+                          Case{"BossFast", true, 0, 0.0f, false, 100, 0.7f},
+                          Case{"ComputerAgainstComputer", false, 1, 9.0f, true, 90, 1.55f}}) {
+        AIScene s;
+        c.boss ? s.beginBoss(c.challenger) : s.begin(c.challenger, 2);
+        s.d.m.h.random().scriptFloats({c.draw, c.draw});
+        ASSERT_TRUE(s.d.untilQuestion()) << c.name;
+        EXPECT_EQ(s.ai->challengerUseAI, c.challengerPlayed) << c.name;
+        EXPECT_TRUE(s.ai->challengedUseAI) << c.name;
+        EXPECT_EQ(s.ai->isInvoking("ChallengerAnswer"), c.challengerPlayed) << c.name;
+        EXPECT_TRUE(s.ai->isInvoking("ChallengedAnswer")) << c.name;
+        EXPECT_EQ(s.ai->challengedAcc, c.acc) << c.name;
+        EXPECT_FLOAT_EQ(s.ai->challengedTime, c.time) << c.name;
+        EXPECT_EQ(s.ai->CheckBattleBothUsingAI(), c.challengerPlayed) << c.name;
+    }
+}
+
+TEST(BattleAI, AHumanAnsweringFirstCancelsTheComputersAnswer) {
+    AIScene s;
+    s.begin(0, 1);
+    ASSERT_TRUE(s.d.untilQuestion());
+    ASSERT_TRUE(s.ai->isInvoking("ChallengedAnswer"));
+    s.d.duel->challengerChoice = s.d.duel->GetTrueChoice();
+    s.d.m.h.step(2);
+    EXPECT_FALSE(s.ai->isInvoking("ChallengedAnswer"));
+
+    ASSERT_TRUE(s.d.untilQuestion());
+    EXPECT_EQ(s.d.duel->challengedChoice, -1) << "no stale answer in the next question";
+    int answers = 0;
+    for (const auto& call : s.d.m.h.pending()) answers += call.name == "ChallengedAnswer";
+    EXPECT_EQ(answers, 1) << "one fresh answer pending";
+}
+
+// Asks for the next question from inside the frame, after the computer's turn and before the
+// duel's, as an animation event of the panel does in the game's scene.
+class LateAsker : public platform::Component {
+public:
+    PhaseCheckBattleBattleBehaviour* duel = nullptr;
+    bool ask = false;
+    void onUpdate() override {
+        if (ask) duel->ResetBattle();
+        ask = false;
+    }
+    int executionOrder() const override { return -10; }
+};
+
+TEST(BattleAI, SeesAQuestionAskedForLateInTheFrame) {
+    AIScene s;
+    auto& asker = s.d.m.h.engine.scene()->root().createChild("Asker").addComponent<LateAsker>();
+    asker.duel = s.d.duel;
+    s.begin(1, 2);
+    asker.ask = true;
+    s.d.m.h.step();
+    EXPECT_FALSE(s.ai->isInvoking("ChallengerAnswer"));
+    s.d.m.h.step();
+    EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::ChooseAnswer);
+    EXPECT_TRUE(s.ai->isInvoking("ChallengerAnswer"));
+    EXPECT_TRUE(s.ai->isInvoking("ChallengedAnswer"));
+}
+
+TEST(BattleAI, TwoComputersFinishADuelByThemselves) {
+    AIScene s;
+    s.begin(1, 2);
+    ASSERT_TRUE(s.d.untilQuestion());
+    EXPECT_TRUE(s.d.m.h.stepUntil([&] { return s.d.logCount("phase CheckKO") > 0; }, 2000));
+    EXPECT_GE(s.d.duel->GetBattleCount(), 1);
+}
+
+}  // namespace
+}  // namespace mt::test

@@ -1,0 +1,161 @@
+// The battle panel: its opening by who is human, the ready buttons, the answer buttons and the
+// reactions to a question.
+
+#include <gtest/gtest.h>
+
+#include "tests/battle/BattleFixture.h"
+
+namespace mt::test {
+namespace {
+
+constexpr int kBoss = -1;
+
+struct OpeningCase {
+    const char* name;
+    std::array<bool, 4> bots;
+    int challenger;
+    int challenged;  // kBoss for the boss
+    bool shared;
+    bool perPlayer;
+    int vibrations;
+    bool startsByItself;
+};
+
+class PanelOpening : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(PanelOpening, ShowsTheButtonsOfTheHumanSides) {
+    const OpeningCase& c = GetParam();
+    PanelDuelScene s({0, c.bots});
+    CharacterBehaviour& challenged = c.challenged == kBoss ? *s.d.boss : s.d.m.piece(c.challenged);
+    s.d.start(s.d.m.piece(c.challenger), challenged, c.challenged == kBoss);
+
+    ASSERT_TRUE(s.panel->object().activeInHierarchy());
+    EXPECT_EQ(s.child("Battle/Choice 1").activeSelf(), c.shared);
+    EXPECT_EQ(s.child("Battle/Choice 2").activeSelf(), c.shared);
+    for (const char* b :
+         {"Player 1 Choice 1", "Player 1 Choice 2", "Player 2 Choice 1", "Player 2 Choice 2"}) {
+        EXPECT_EQ(s.child(std::string("Battle/") + b).activeSelf(), c.perPlayer) << b;
+    }
+    EXPECT_EQ(s.child("Initial/Player 1 Ready Button").activeSelf(), c.perPlayer);
+    EXPECT_EQ(s.child("Initial/Player 2 Ready Button").activeSelf(), c.perPlayer);
+    EXPECT_EQ(s.vibrations(), c.vibrations);
+    EXPECT_EQ(s.text("Initial/Frame 1/Content/Player 1 Name"),
+              s.d.m.piece(c.challenger).GetCharacterName());
+    EXPECT_EQ(s.text("Initial/Frame 2/Content/Player 2 Name"), challenged.GetCharacterName());
+    if (c.startsByItself) {
+        EXPECT_NEAR(s.d.m.due("StartBattle"), s.d.m.now() + 3.0, 1e-9);
+        EXPECT_TRUE(s.untilQuestion());
+    } else {
+        EXPECT_LT(s.d.m.due("StartBattle"), 0.0);
+        s.d.m.h.step(600);
+        EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::Idle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, PanelOpening,
+    ::testing::Values(
+        OpeningCase{"HumanAgainstComputer", {false, true, true, true}, 0, 1, true, false, 1, true},
+        OpeningCase{"ComputerAgainstHuman", {false, true, true, true}, 1, 0, true, false, 1, true},
+        OpeningCase{"TwoHumans", {false, false, true, true}, 0, 1, false, true, 1, false},
+        OpeningCase{"TwoComputers", {false, true, true, true}, 1, 2, false, false, 0, true},
+        OpeningCase{"HumanAgainstBoss", {false, true, true, true}, 0, kBoss, true, false, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Panel, TwoHumansStartTheDuelWithTheSecondReadyPress) {
+    PanelDuelScene s({0, {false, false, true, true}});
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    s.d.m.h.step();
+    EXPECT_EQ(s.buttonText("Initial/Player 1 Ready Button"), "P0\nready!");
+    EXPECT_EQ(s.buttonText("Initial/Player 2 Ready Button"), "P1\nready!");
+
+    s.button("Initial/Player 2 Ready Button").click();
+    s.d.m.h.step();
+    EXPECT_FALSE(s.button("Initial/Player 2 Ready Button").interactable);
+    EXPECT_TRUE(s.button("Initial/Player 1 Ready Button").interactable);
+    EXPECT_EQ(s.panel->_animator->currentStateName(), "opening");
+
+    s.button("Initial/Player 1 Ready Button").click();
+    s.d.m.h.step();
+    EXPECT_EQ(s.panel->_animator->currentStateName(), "start");
+    EXPECT_TRUE(s.untilQuestion());
+}
+
+// Each human side answers with its own buttons; the shared ones answer for the one human side.
+TEST(Panel, AnswerButtonsWriteTheirSidesChoice) {
+    struct Case {
+        const char* name;
+        std::array<bool, 4> bots;
+        int challenger, challenged;
+        const char* button;
+        int challengerChoice, challengedChoice;
+    };
+    for (const Case& c :
+         {Case{"SharedForTheChallenger", {false, true, true, true}, 0, 1, "Choice 2", 1, -1},
+          Case{"SharedForTheChallenged", {false, true, true, true}, 1, 0, "Choice 1", -1, 0},
+          Case{"ChallengersOwn", {false, false, true, true}, 0, 1, "Player 1 Choice 2", 1, -1},
+          Case{"ChallengedsOwn", {false, false, true, true}, 0, 1, "Player 2 Choice 1", -1, 0}}) {
+        PanelDuelScene s({0, c.bots});
+        s.ai->battleSpeedMax = s.ai->battleSpeedMin = 50.0f;  // the computer stays out of the way
+        s.d.generator->canSubstractionType = s.d.generator->canMultiplicationType = false;
+        s.d.start(s.d.m.piece(c.challenger), s.d.m.piece(c.challenged));
+        s.panel->ReadyBattleButton(true);
+        s.panel->ReadyBattleButton(false);
+        ASSERT_TRUE(s.untilQuestion()) << c.name;
+        s.d.m.h.step();  // the panel shows the question from the duel's next frame on
+        EXPECT_TRUE(s.button(std::string("Battle/") + c.button).interactable) << c.name;
+        const auto& choices = s.d.duel->GetChoiceNum();
+        EXPECT_EQ(s.buttonText("Battle/Choice 1"), std::to_string(choices[0])) << c.name;
+        EXPECT_EQ(s.buttonText("Battle/Player 2 Choice 2"), std::to_string(choices[1])) << c.name;
+        EXPECT_EQ(s.text("Battle/Soal"), " + ") << c.name;
+
+        s.button(std::string("Battle/") + c.button).click();
+        EXPECT_EQ(s.d.duel->challengerChoice, c.challengerChoice) << c.name;
+        EXPECT_EQ(s.d.duel->challengedChoice, c.challengedChoice) << c.name;
+    }
+}
+
+TEST(Panel, TheKnockOutQuestionShowsWhoWinsAndWhoLoses) {
+    PanelDuelScene s({}, 5);
+    s.d.generator->canSubstractionType = s.d.generator->canMultiplicationType = false;
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    s.d.m.piece(1).currentHP = 1;
+    ASSERT_TRUE(s.untilQuestion());
+    const int right = s.d.duel->GetTrueChoice();
+    s.d.duel->challengerChoice = right;
+    s.d.m.h.step(3);
+
+    EXPECT_EQ(s.text("Battle/Frame/Content/Callout 1/Text"),
+              std::to_string(s.d.duel->GetChoiceNum()[right]));
+    EXPECT_EQ(s.text("Battle/Frame/Content/Callout 2/Text"), "...");
+    EXPECT_EQ(s.state("Battle/Frame/Content/Player 1 UI"), "win");
+    EXPECT_EQ(s.state("Battle/Frame/Content/Player 2 UI"), "lose");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Player 2 HP"), "0");
+    EXPECT_FALSE(s.button("Battle/Choice 1").interactable);
+    EXPECT_EQ(s.panel->_audioSource->plays(), 1);
+    EXPECT_EQ(s.vibrations(), 1) << "only the opening; the computer side is not vibrated for";
+}
+
+TEST(Panel, AWrongAnswerHitsTheHumanWhoGaveIt) {
+    PanelDuelScene s({}, 5);
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    s.ai->battleSpeedMax = s.ai->battleSpeedMin = 50.0f;
+    ASSERT_TRUE(s.untilQuestion());
+    s.d.duel->challengerChoice = 1 - s.d.duel->GetTrueChoice();
+    s.d.m.h.step(3);
+    EXPECT_EQ(s.state("Battle/Frame/Content/Player 1 UI"), "hit");
+    EXPECT_EQ(s.state("Battle/Frame/Content/Player 2 UI"), "attack");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Player 1 HP"), "4");
+    EXPECT_EQ(s.vibrations(), 2);
+}
+
+TEST(Panel, TwoComputersPlayADuelThroughToTheKnockOutCheck) {
+    PanelDuelScene s;
+    s.d.start(s.d.m.piece(1), s.d.m.piece(2));
+    EXPECT_TRUE(s.d.m.h.stepUntil([&] { return s.d.logCount("battle over") == 1; }, 3000));
+    EXPECT_EQ(s.d.logCount("question"), s.d.duel->GetBattleCount());
+    EXPECT_EQ(s.d.logCount("answer seat"), s.d.duel->GetBattleCount());
+}
+
+}  // namespace
+}  // namespace mt::test

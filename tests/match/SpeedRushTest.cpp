@@ -1,0 +1,133 @@
+// Game speed and rushing: the chosen speed, and which moments of a match may be hurried.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "battle/PanelBattleAIController.h"
+#include "match/GameplayAISpeedController.h"
+#include "match/GameplaySpeedController.h"
+#include "tests/match/MatchFixture.h"
+
+namespace mt::test {
+namespace {
+
+// A match whose root carries both speed controls, and a battle computer driver beside them.
+struct SpeedScene {
+    explicit SpeedScene(int initialSpeed = 2) {
+        GameplayManagerBehaviour::initialGameSpeed = initialSpeed;
+        m = std::make_unique<MatchScene>();
+        GameplayManagerBehaviour::initialGameSpeed = initialSpeed;
+        platform::Object& root = m->manager->object();
+        root.addComponent<GameplaySpeedController>();
+        rush = &root.addComponent<GameplayAISpeedController>();
+        auto panel = std::make_unique<platform::Object>("Battle Panel");
+        battleAI = &panel->addComponent<PanelBattleAIController>();
+        panel->setActive(false);
+        m->h.engine.scene()->instantiate(std::move(panel));
+        rush->_battleAIController = battleAI;
+    }
+    // The match stands in `phase` on `seat`'s turn; nothing else moves.
+    void at(GameplayPhase phase, int seat) {
+        for (platform::Component* c : m->h.engine.scene()->components()) c->cancelInvoke();
+        m->manager->_currentPhase = phase;
+        m->characters->currentPlayer = seat;
+    }
+    void hold(bool held) {
+        held ? m->h.press({640, 400}) : m->h.release({640, 400});
+        m->h.step();
+    }
+    float scale() const { return m->h.engine.timeScale(); }
+
+    std::unique_ptr<MatchScene> m;
+    GameplayAISpeedController* rush = nullptr;
+    PanelBattleAIController* battleAI = nullptr;
+};
+
+TEST(Speed, FollowsTheSetUpAndCyclesWithTheButton) {
+    SpeedScene s(2);
+    EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 2);
+    EXPECT_EQ(s.scale(), 2.0f);
+    GameplaySpeedController::ChangeGameSpeed();
+    GameplaySpeedController::ChangeGameSpeed();
+    EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 4);
+    GameplaySpeedController::ChangeGameSpeed();
+    EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 1);
+    EXPECT_EQ(s.scale(), 1.0f);
+    GameplaySpeedController::ChangeGameSpeed();
+    EXPECT_EQ(s.scale(), 2.0f);
+}
+
+TEST(Speed, TheClockIsNormalAgainAfterTheMatch) {
+    SpeedScene s(3);
+    EXPECT_EQ(s.scale(), 3.0f);
+    s.m->h.load([](platform::Scene&) {}, "after");
+    EXPECT_EQ(s.scale(), 1.0f);
+    GameplaySpeedController::RushGameSpeed();  // no match clock left to hurry
+    EXPECT_EQ(s.scale(), 1.0f);
+}
+
+struct RushCase {
+    const char* name;
+    GameplayPhase phase;
+    int seat;
+    std::function<void(SpeedScene&)> setup;
+    float held;
+    float released;
+    bool canRush;
+};
+
+class Rush : public ::testing::TestWithParam<RushCase> {};
+
+TEST_P(Rush, HoldingHurriesOnlyWhatNoHumanMustSee) {
+    const RushCase& c = GetParam();
+    SpeedScene s(3);
+    s.at(c.phase, c.seat);
+    if (c.setup) c.setup(s);
+    s.hold(true);
+    EXPECT_EQ(s.scale(), c.held);
+    EXPECT_EQ(s.rush->canRush, c.canRush);
+    EXPECT_EQ(GameplaySpeedController::GetIsRushing(), c.held == 6.0f);
+    s.hold(false);
+    EXPECT_EQ(s.scale(), c.released);
+}
+
+void BothComputers(SpeedScene& s) {
+    s.battleAI->challengerUseAI = s.battleAI->challengedUseAI = true;
+}
+void HumanSideInDuel(SpeedScene& s) {
+    s.battleAI->challengerUseAI = true;
+    s.battleAI->challengedUseAI = false;
+}
+std::function<void(SpeedScene&)> Targets(std::vector<int> seats) {
+    return [seats](SpeedScene& s) {
+        std::vector<CharacterBehaviour*> targets;
+        for (int seat : seats) targets.push_back(&s.m->piece(seat));
+        s.m->phase<PhaseUseCardActionBehaviour>().SetListTarget(targets);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speed, Rush,
+    ::testing::Values(RushCase{"HumanWalkRunsAtTheChosenSpeed", GameplayPhase::RollDice_Move, 0,
+                               nullptr, 3.0f, 3.0f, false},
+                      RushCase{"HumanDuelRunsAtNormalSpeed", GameplayPhase::CheckBattle_Battle, 0,
+                               BothComputers, 1.0f, 1.0f, false},
+                      RushCase{"HumanCardRunsAtNormalSpeed", GameplayPhase::UseCard_Action, 0,
+                               nullptr, 1.0f, 1.0f, false},
+                      RushCase{"ComputerWalkIsRushed", GameplayPhase::RollDice_Move, 1, nullptr,
+                               6.0f, 3.0f, true},
+                      RushCase{"ComputerDuelIsRushed", GameplayPhase::CheckBattle_Battle, 1,
+                               BothComputers, 6.0f, 3.0f, true},
+                      RushCase{"DuelWithAHumanIsNot", GameplayPhase::CheckBattle_Battle, 1,
+                               HumanSideInDuel, 1.0f, 1.0f, false},
+                      RushCase{"CardOnComputersIsRushed", GameplayPhase::UseCard_Action, 1,
+                               Targets({2, 3}), 6.0f, 3.0f, true},
+                      RushCase{"CardOnAHumanIsNot", GameplayPhase::UseCard_Action, 1,
+                               Targets({2, 0}), 1.0f, 1.0f, false},
+                      RushCase{"TheWinIsNot", GameplayPhase::Win, 1, nullptr, 1.0f, 1.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mt::test
