@@ -48,17 +48,17 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
     engine.input().feedPointerDown({640.0f, 260.0f});
 
-    auto* manager = engine.scene()->findComponent<GameplayManagerBehaviour>();
+    platform::Scene* matchScene = engine.scene();
+    auto* manager = matchScene->findComponent<GameplayManagerBehaviour>();
     while (r.frames < kFrameLimit && manager->GetCurrentPhase() != GameplayPhase::Win) {
         engine.step(kFrameSeconds);
         ++r.frames;
-        manager = engine.scene()->findComponent<GameplayManagerBehaviour>();
-        if (!manager) break;
+        if (engine.scene() != matchScene) break;  // the match left its scene without a winner
     }
     r.gameSeconds = engine.time().time;
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>()) r.turnCount = next->GetTurnCount();
-    if (!manager || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
+    if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
     const CharacterBehaviour& winner = cm->GetCharacter(cm->GetCurrentPlayer());

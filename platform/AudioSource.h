@@ -10,6 +10,7 @@ namespace mt::platform {
 
 class AudioSource : public Component {
 public:
+    AudioSource() { skipFrameHooks(); }
     std::string clip;
     AudioGroup group = AudioGroup::Sfx;
     float volume = 1.0f;

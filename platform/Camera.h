@@ -8,6 +8,7 @@ namespace mt::platform {
 
 class Camera : public Component {
 public:
+    Camera() { skipFrameHooks(); }
     // Half the view's height in world units.
     float orthographicSize = 5.0f;
     int pixelWidth = 1280;

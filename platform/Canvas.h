@@ -8,6 +8,7 @@ namespace mt::platform {
 
 class Canvas : public Component {
 public:
+    Canvas() { skipFrameHooks(); }
     Vec2 referenceResolution{1280.0f, 720.0f};
     // Canvases draw in this order (lower first) and hit-test the other way round.
     int sortingOrder = 0;

@@ -66,6 +66,13 @@ public:
     void stopAllRoutines();
 
     bool destroyed() const { return destroyed_; }
+    // False for plain data components (pictures, texts, rectangles) that never use the per-frame
+    // hooks; the frame loop then skips them.
+    bool wantsFrameHooks() const { return wantsFrameHooks_; }
+
+protected:
+    // Called in the constructor of a component that only holds data for others to read.
+    void skipFrameHooks() { wantsFrameHooks_ = false; }
 
 private:
     friend class Object;
@@ -77,6 +84,7 @@ private:
     bool activeNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool wantsFrameHooks_ = true;
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

@@ -11,6 +11,7 @@ namespace mt::platform {
 
 class Particles : public Component {
 public:
+    Particles() { skipFrameHooks(); }
     std::string preset = "sparkle";
     Color color{255, 230, 120, 255};
     double duration = 1.0;

@@ -9,6 +9,7 @@ namespace mt::platform {
 
 class RigidBody : public Component {
 public:
+    RigidBody() { skipFrameHooks(); }
     void movePosition(Vec2 to) {
         Vec3 p = object().position();
         object().setPosition({to.x, to.y, p.z});

@@ -26,7 +26,7 @@ const std::vector<Component*>& Scene::frameOrder() {
     if (frameOrderDirty_) {
         frameOrder_.clear();
         for (Component* c : components_) {
-            if (!c->destroyed_) frameOrder_.push_back(c);
+            if (!c->destroyed_ && c->wantsFrameHooks_) frameOrder_.push_back(c);
         }
         std::stable_sort(frameOrder_.begin(), frameOrder_.end(), [](Component* a, Component* b) {
             return a->executionOrder() < b->executionOrder();

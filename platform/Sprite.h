@@ -10,6 +10,7 @@ namespace mt::platform {
 
 class Sprite : public Component {
 public:
+    Sprite() { skipFrameHooks(); }
     std::string picture;
     Color color{255, 255, 255, 255};
     // Higher draws later (on top); ties keep tree order.

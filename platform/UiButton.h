@@ -9,6 +9,7 @@ namespace mt::platform {
 
 class UiButton : public Component {
 public:
+    UiButton() { skipFrameHooks(); }
     bool interactable = true;
     std::function<void()> onClick;
     // Held down under the pointer right now (for the pressed look).

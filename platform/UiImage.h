@@ -10,6 +10,7 @@ namespace mt::platform {
 
 class UiImage : public Component {
 public:
+    UiImage() { skipFrameHooks(); }
     std::string picture;  // empty: a plain rounded panel in `color`
     Color color{255, 255, 255, 255};
     // Part of the picture shown from the left, 0-1 (bars, meters).

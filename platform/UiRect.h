@@ -10,6 +10,7 @@ namespace mt::platform {
 
 class UiRect : public Component {
 public:
+    UiRect() { skipFrameHooks(); }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

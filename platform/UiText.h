@@ -19,6 +19,7 @@ struct TextRun {
 
 class UiText : public Component {
 public:
+    UiText() { skipFrameHooks(); }
     std::string text;
     int fontSize = 28;
     Color color{255, 255, 255, 255};

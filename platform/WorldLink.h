@@ -11,6 +11,7 @@ enum class WorldLinkKind { Ladder, Snake };
 
 class WorldLink : public Component {
 public:
+    WorldLink() { skipFrameHooks(); }
     WorldLinkKind kind = WorldLinkKind::Ladder;
     // Both ends, in world units relative to the object's position. A snake's head is at `from`.
     Vec2 from;

@@ -10,6 +10,7 @@ namespace mt::platform {
 
 class WorldText : public Component {
 public:
+    WorldText() { skipFrameHooks(); }
     std::string text;
     // Height of the letters in world units.
     float height = 0.4f;

@@ -23,7 +23,7 @@ using platform::Object;
 // A piece is about one tile wide and stands on its slot with its feet.
 constexpr platform::Vec2 kPieceSize{0.75f, 0.75f};
 constexpr platform::Vec2 kBossSize{1.4f, 1.4f};
-constexpr float kNameTagHeight = 1.0f;
+constexpr float kNameTagHeight = 0.95f;
 // Labels over the pieces are in hundredths of a world unit; the badge sits with the name, over
 // every piece and decoration.
 constexpr int kNameTagFontSize = 26;

@@ -61,6 +61,7 @@
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/StateTemplates.h"
@@ -293,6 +294,7 @@ void BuildRollDicePanel(Object& canvas) {
         Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -30}, {76, 76});
         Image(die, "dice.1");
         die.addComponent<platform::Animator>().setGraph(DiceGraph());
+        die.addComponent<DiceFaceBinding>().tumbleWhile = p.getComponent<platform::Animator>();
     }
     auto& text = Child(p, "Dice Text");
     Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
@@ -517,6 +519,7 @@ void BuildBattlePanel(Object& canvas) {
             dg.transitions.push_back({"dice_idle", name, {{"output", Op::Equals, float(face)}}, true});
         }
         die.addComponent<platform::Animator>().setGraph(dg);
+        die.addComponent<DiceFaceBinding>();
     }
     struct B {
         const char* name;
@@ -658,8 +661,9 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
         auto* animator = portrait->getComponent<platform::Animator>();
         Scene* s = &scene;
         std::string boss = "boss." + std::to_string(map.bossIndex);
-        binding->picture = [s, animator, boss] {
-            auto* duel = s->findComponent<PhaseCheckBattleBattleBehaviour>();
+        PhaseCheckBattleBattleBehaviour* duel = nullptr;
+        binding->picture = [s, animator, boss, duel]() mutable {
+            if (!duel) duel = s->findComponent<PhaseCheckBattleBattleBehaviour>();
             if (duel && duel->GetIsBossBattle()) return boss;
             return "character." + std::to_string(animator->getInteger("characterType"));
         };
