@@ -1,10 +1,15 @@
 #pragma once
 // Plays the human seats through the on-screen controls with synthetic pointer input: it holds
-// and releases on the dice meter and clicks buttons where they are drawn, as a person would.
+// and releases on the dice meter, clicks buttons where they are drawn, and holds a finger on
+// the board to rush the computer's turns, as a person would. It says on standard output when
+// the match reaches the win panel and when it is back at the menu, so tests can follow it.
+
+#include <string>
 
 namespace mt::platform {
 class Engine;
-}
+class Scene;
+}  // namespace mt::platform
 
 namespace mt::app {
 
@@ -14,9 +19,14 @@ public:
     void Drive(platform::Engine& engine);
 
 private:
+    bool ClickFirstOffered(platform::Engine& engine, platform::Scene& scene);
+    void Announce(const std::string& what);
+
     int holdFrames_ = 0;
     int cooldown_ = 0;
-    bool holding_ = false;
+    bool holding_ = false;  // on the dice meter
+    bool rushing_ = false;  // a finger resting on the board during a computer turn
+    std::string lastAnnounced_;
 };
 
 }  // namespace mt::app

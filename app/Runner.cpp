@@ -98,7 +98,10 @@ int Run(const Options& options) {
     window.screenshotEvery = options.screenshotEvery;
     window.screenshotDir = options.screenshotDir;
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
-    if (options.frames || options.autopilot) window.fixedDelta = kFrameSeconds;
+    if (options.frames || options.autopilot) {
+        window.fixedDelta = kFrameSeconds;
+        window.vsync = false;  // and as fast as the machine allows
+    }
     Autopilot autopilot;
     if (options.autopilot) window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
     return platform::sdl::RunWindow(engine, window);

@@ -1,7 +1,7 @@
 #include "scenes/MapBuilder.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -33,10 +33,8 @@ constexpr float kSnakeWidth = 0.62f;
 constexpr float kLinkEndOnRim = 0.72f;
 constexpr platform::Color kLadderColor{205, 145, 80, 255};
 // Neighbouring snakes take turns through these, so two crossing ones are told apart.
-constexpr std::array<platform::Color, 4> kSnakeColors{{{120, 190, 80, 255},
-                                                       {235, 150, 60, 255},
-                                                       {200, 105, 175, 255},
-                                                       {80, 170, 200, 255}}};
+constexpr std::array<platform::Color, 4> kSnakeColors{
+    {{120, 190, 80, 255}, {235, 150, 60, 255}, {200, 105, 175, 255}, {80, 170, 200, 255}}};
 
 // Scenery in world units at scale 1, in the proportions its picture is painted in.
 struct DecorationLook {
@@ -44,15 +42,15 @@ struct DecorationLook {
     platform::Vec2 size;
 };
 constexpr DecorationLook kDecorationLooks[] = {
-    {"boat", {1.6f, 0.8f}},        {"bush", {1.1f, 0.825f}},      {"cart", {1.2f, 0.9f}},
-    {"crystal", {0.75f, 1.0f}},    {"deadtree", {1.12f, 1.4f}},   {"fern", {1.0f, 0.8f}},
-    {"flower", {0.48f, 0.64f}},    {"house", {1.6f, 1.6f}},       {"hut", {1.5f, 1.35f}},
-    {"lamp", {0.39f, 1.3f}},       {"lavarock", {0.96f, 0.72f}},  {"lily", {0.9f, 0.45f}},
-    {"mangrove", {1.4f, 1.4f}},    {"mushroom", {0.8f, 0.8f}},    {"palm", {1.28f, 1.6f}},
-    {"pine", {0.9f, 1.5f}},        {"reed", {0.6f, 1.2f}},        {"rice", {0.9f, 0.72f}},
-    {"rock", {0.96f, 0.72f}},      {"ruin", {1.4f, 1.05f}},       {"scarecrow", {0.84f, 1.4f}},
-    {"shell", {0.5f, 0.4f}},       {"stalagmite", {0.6f, 1.2f}},  {"starfish", {0.6f, 0.48f}},
-    {"statue", {0.715f, 1.3f}},    {"stupa", {1.1f, 1.43f}},      {"tree", {1.2f, 1.5f}},
+    {"boat", {1.6f, 0.8f}},     {"bush", {1.1f, 0.825f}},     {"cart", {1.2f, 0.9f}},
+    {"crystal", {0.75f, 1.0f}}, {"deadtree", {1.12f, 1.4f}},  {"fern", {1.0f, 0.8f}},
+    {"flower", {0.48f, 0.64f}}, {"house", {1.6f, 1.6f}},      {"hut", {1.5f, 1.35f}},
+    {"lamp", {0.39f, 1.3f}},    {"lavarock", {0.96f, 0.72f}}, {"lily", {0.9f, 0.45f}},
+    {"mangrove", {1.4f, 1.4f}}, {"mushroom", {0.8f, 0.8f}},   {"palm", {1.28f, 1.6f}},
+    {"pine", {0.9f, 1.5f}},     {"reed", {0.6f, 1.2f}},       {"rice", {0.9f, 0.72f}},
+    {"rock", {0.96f, 0.72f}},   {"ruin", {1.4f, 1.05f}},      {"scarecrow", {0.84f, 1.4f}},
+    {"shell", {0.6f, 0.48f}},   {"stalagmite", {0.6f, 1.2f}}, {"starfish", {0.6f, 0.48f}},
+    {"statue", {0.715f, 1.3f}}, {"stupa", {1.1f, 1.43f}},     {"tree", {1.2f, 1.5f}},
     {"vent", {0.9f, 0.9f}},
 };
 
@@ -113,9 +111,9 @@ void AddLinks(Object& mapObject, const content::MapData& map) {
         const bool ladder = tile.tileType == TileType::Ladder;
         if ((!ladder && tile.tileType != TileType::Snake) || tile.connectedTileId < 0) continue;
         const content::WorldPoint end = map.tiles[std::size_t(tile.connectedTileId)].position;
-        Object& o = links.createChild(std::string(ladder ? "Ladder " : "Snake ") +
-                                      std::to_string(i) + "-" +
-                                      std::to_string(tile.connectedTileId));
+        Object& o =
+            links.createChild(std::string(ladder ? "Ladder " : "Snake ") + std::to_string(i) + "-" +
+                              std::to_string(tile.connectedTileId));
         o.localPosition = {tile.position.x, tile.position.y, 0.0f};
         auto& link = o.addComponent<platform::WorldLink>();
         link.kind = ladder ? platform::WorldLinkKind::Ladder : platform::WorldLinkKind::Snake;
@@ -123,12 +121,13 @@ void AddLinks(Object& mapObject, const content::MapData& map) {
         const float length = std::hypot(along.x, along.y);
         // Both ends stop on the rims of their discs: the numbers and the pieces standing in
         // the middle stay clear of them.
-        const float trim = length > 0.0f ? std::min(RimDistance(along), length * 0.25f) / length
-                                         : 0.0f;
+        const float trim =
+            length > 0.0f ? std::min(RimDistance(along), length * 0.25f) / length : 0.0f;
         link.from = {along.x * trim, along.y * trim};
         link.to = {along.x * (1.0f - trim), along.y * (1.0f - trim)};
         link.width = ladder ? kLadderWidth : kSnakeWidth;
-        link.color = ladder ? kLadderColor : kSnakeColors[std::size_t(snakes++) % kSnakeColors.size()];
+        link.color =
+            ladder ? kLadderColor : kSnakeColors[std::size_t(snakes++) % kSnakeColors.size()];
         link.sortingOrder = MapBuilder::LINK_SORTING_ORDER;
     }
 }

@@ -63,6 +63,8 @@ void SeatNameTag::onCreate() {
     if (platform::Object* badge = object().findChild("Seat Badge")) {
         _badge = badge->getComponent<platform::Sprite>();
     }
+    // Looked up once: the seats' pieces are made by the manager, which is there before them.
+    _manager = scene().findComponent<CharacterManagerBehaviour>();
 }
 
 void SeatNameTag::onLateUpdate() {
@@ -80,8 +82,8 @@ void SeatNameTag::onLateUpdate() {
     // The seats on the board, this one included.
     std::vector<Peer> peers;
     std::size_t self = 0;
-    if (auto* manager = scene().findComponent<CharacterManagerBehaviour>()) {
-        for (CharacterBehaviour* piece : manager->_characters) {
+    if (_manager) {
+        for (CharacterBehaviour* piece : _manager->_characters) {
             if (!piece || !piece->_playerCanvas || !piece->object().activeInHierarchy()) continue;
             const auto* tag = piece->_playerCanvas->getComponent<SeatNameTag>();
             if (!tag || tag == this) continue;

@@ -11,7 +11,8 @@
 
 namespace mt {
 class CharacterBehaviour;
-}
+class CharacterManagerBehaviour;
+}  // namespace mt
 
 namespace mt::scenes {
 
@@ -45,6 +46,7 @@ private:
     void LayOutCompact(const std::string& picture, float x, float y);
 
     CharacterBehaviour* _character = nullptr;
+    CharacterManagerBehaviour* _manager = nullptr;
     platform::UiText* _name = nullptr;
     platform::Sprite* _badge = nullptr;
     std::uint8_t _nameAlpha = 255;

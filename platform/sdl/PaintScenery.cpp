@@ -112,8 +112,8 @@ void pine(Raster& r) {
     }
     // Frost on the tips, as on a cold mountain morning.
     for (int i = 0; i < 3; ++i) {
-        r.fillMasked(circle(30, tops[i] + 4, 6), polygon({{30, tops[i] - 2}, {40, 20 + tops[i]},
-                                                          {20, 20 + tops[i]}}),
+        r.fillMasked(circle(30, tops[i] + 4, 6),
+                     polygon({{30, tops[i] - 2}, {40, 20 + tops[i]}, {20, 20 + tops[i]}}),
                      rgb(240, 248, 250, 0.85f));
     }
 }
@@ -194,8 +194,11 @@ void stalagmite(Raster& r) {
     groundShadow(r, 25, 96, 22);
     Rgba stone = rgb(170, 155, 190);
     auto spike = [&r, stone](float cx, float baseY, float h, float w, Rgba c) {
-        Shape s = polygon({{cx - w, baseY}, {cx - w * 0.35f, baseY - h * 0.6f}, {cx, baseY - h},
-                           {cx + w * 0.35f, baseY - h * 0.6f}, {cx + w, baseY}})
+        Shape s = polygon({{cx - w, baseY},
+                           {cx - w * 0.35f, baseY - h * 0.6f},
+                           {cx, baseY - h},
+                           {cx + w * 0.35f, baseY - h * 0.6f},
+                           {cx + w, baseY}})
                       .grown(2.0f);
         kit::blob(r, s, c, 2.4f, false);
         for (int i = 1; i <= 3; ++i) {
@@ -226,8 +229,8 @@ void mushroom(Raster& r) {
         kit::blob(r, top, cap, 2.6f, false);
         kit::sheen(r, top, 0.35f);
         for (int i = -1; i <= 1; ++i) {
-            Shape spot = circle(cx + i * capW * 0.45f, baseY - h * 0.72f + std::abs(i) * 3.0f,
-                                capW * 0.13f);
+            Shape spot =
+                circle(cx + i * capW * 0.45f, baseY - h * 0.72f + std::abs(i) * 3.0f, capW * 0.13f);
             r.fillMasked(spot, top, Rgba{1, 1, 1, 0.85f});
         }
         // The cave's mushrooms glow softly under their caps.
@@ -273,7 +276,8 @@ void hut(Raster& r) {
     groundShadow(r, 50, 86, 44);
     Rgba wood = rgb(165, 115, 70);
     // Stilts and a ladder up to the door.
-    for (float x : {20.0f, 40.0f, 60.0f, 80.0f}) kit::blob(r, roundRect(x, 76, 2.6f, 10, 1), wood, 1.8f, false);
+    for (float x : {20.0f, 40.0f, 60.0f, 80.0f})
+        kit::blob(r, roundRect(x, 76, 2.6f, 10, 1), wood, 1.8f, false);
     Shape floor = roundRect(50, 64, 38, 4, 1.5f);
     kit::blob(r, floor, shade(wood, -0.1f), 2.2f, false);
     Shape walls = roundRect(50, 50, 31, 12, 1.5f);
@@ -320,7 +324,8 @@ void cart(Raster& r) {
     groundShadow(r, 50, 71, 44);
     Rgba wood = rgb(175, 120, 70);
     // The load: sacks and fruit over the bed.
-    for (auto [x, y, s] : {std::tuple{30.0f, 28.0f, 12.0f}, {52.0f, 24.0f, 14.0f}, {72.0f, 30.0f, 10.0f}}) {
+    for (auto [x, y, s] :
+         {std::tuple{30.0f, 28.0f, 12.0f}, {52.0f, 24.0f, 14.0f}, {72.0f, 30.0f, 10.0f}}) {
         Shape sack = ellipse(x, y, s, s * 0.85f);
         kit::blob(r, sack, rgb(225, 200, 150), 2.2f, false);
         r.fillMasked(capsule({x - s * 0.3f, y - s * 0.7f}, {x + s * 0.3f, y - s * 0.7f}, 1.2f),
@@ -332,7 +337,8 @@ void cart(Raster& r) {
     }
     Shape bed = roundRect(52, 44, 34, 8, 2);
     kit::blob(r, bed, wood, 2.4f, false);
-    for (int i = -1; i <= 1; ++i) r.fillMasked(roundRect(52 + i * 16.0f, 44, 0.8f, 8, 0), bed, shade(wood, -0.3f));
+    for (int i = -1; i <= 1; ++i)
+        r.fillMasked(roundRect(52 + i * 16.0f, 44, 0.8f, 8, 0), bed, shade(wood, -0.3f));
     kit::blob(r, capsule({18, 46}, {2, 56}, 2.2f), wood, 1.8f, false);
     // The wheel: rim, spokes and hub.
     Shape rim = circle(52, 58, 14) - circle(52, 58, 10);
@@ -375,8 +381,8 @@ void shell(Raster& r) {
     kit::blob(r, whole, pink, 2.6f, false);
     for (int i = 0; i < 8; ++i) {
         float a = -kPi + kPi * (i + 1) / 9.0f;
-        r.fillMasked(capsule({50, 68}, {50 + 44 * std::cos(a), 64 + 44 * std::sin(a)}, 1.0f),
-                     whole, shade(pink, -0.25f));
+        r.fillMasked(capsule({50, 68}, {50 + 44 * std::cos(a), 64 + 44 * std::sin(a)}, 1.0f), whole,
+                     shade(pink, -0.25f));
     }
     kit::sheen(r, fan, 0.35f);
 }
@@ -408,8 +414,8 @@ void lily(Raster& r) {
     r.fillMasked(ellipse(38, 31, 20, 5), pad, Rgba{1, 1, 1, 0.2f});
     for (int i = 0; i < 5; ++i) {
         float a = -kPi * 0.85f + kPi * 0.6f * i / 4.0f;
-        r.fillMasked(capsule({44, 34}, {44 + 34 * std::cos(a), 34 + 11 * std::sin(a)}, 0.7f),
-                     pad, shade(rgb(85, 170, 80), -0.3f));
+        r.fillMasked(capsule({44, 34}, {44 + 34 * std::cos(a), 34 + 11 * std::sin(a)}, 0.7f), pad,
+                     shade(rgb(85, 170, 80), -0.3f));
     }
     // A lotus flower on the pad.
     Rgba petal = rgb(250, 150, 190);
@@ -427,8 +433,8 @@ void reed(Raster& r) {
     const float angles[6] = {-1.95f, -1.75f, -1.62f, -1.5f, -1.38f, -1.2f};
     const float lengths[6] = {55, 78, 62, 86, 70, 50};
     for (int i = 0; i < 6; ++i) {
-        Shape b = leaf({22.0f + i * 1.5f, 97}, angles[i], lengths[i], (i % 2 ? 6.0f : -6.0f),
-                       2.6f, 0.3f);
+        Shape b =
+            leaf({22.0f + i * 1.5f, 97}, angles[i], lengths[i], (i % 2 ? 6.0f : -6.0f), 2.6f, 0.3f);
         kit::blob(r, b, i % 2 ? blade : shade(blade, 0.12f), 1.6f, false);
     }
     // Cattail heads on thin stalks.
@@ -456,7 +462,8 @@ void rice(Raster& r) {
         for (float side : {-1.0f, 1.0f}) {
             Vec2 top{cx + side * 5.0f, 30};
             for (int g = 0; g < 5; ++g) {
-                Shape seed = ellipse(top.x + side * (2.0f + g * 2.6f), top.y + g * 3.2f, 2.2f, 3.0f);
+                Shape seed =
+                    ellipse(top.x + side * (2.0f + g * 2.6f), top.y + g * 3.2f, 2.2f, 3.0f);
                 r.fill(seed.grown(1.0f), kit::ink());
                 r.fill(seed, shade(grain, g % 2 ? 0.1f : -0.05f));
             }
@@ -498,9 +505,11 @@ void ruin(Raster& r) {
     groundShadow(r, 50, 72, 46, 4);
     Rgba stone = rgb(175, 165, 150);
     // A broken column at the back, then a stepped wall of blocks.
-    Shape column = polygon({{68, 70}, {68, 14}, {74, 10}, {78, 18}, {82, 12}, {84, 70}}).grown(1.5f);
+    Shape column =
+        polygon({{68, 70}, {68, 14}, {74, 10}, {78, 18}, {82, 12}, {84, 70}}).grown(1.5f);
     kit::blob(r, column, shade(stone, 0.05f), 2.4f, false);
-    for (int i = 0; i < 3; ++i) r.fillMasked(roundRect(71.0f + i * 5, 42, 0.9f, 30, 0), column, shade(stone, -0.2f));
+    for (int i = 0; i < 3; ++i)
+        r.fillMasked(roundRect(71.0f + i * 5, 42, 0.9f, 30, 0), column, shade(stone, -0.2f));
     const float rows[3][4] = {{10, 34, 58, 0}, {8, 30, 50, 0}, {12, 36, 0, 0}};
     const int counts[3] = {3, 3, 2};
     for (int row = 0; row < 3; ++row) {
@@ -551,7 +560,8 @@ void stupa(Raster& r) {
         kit::blob(r, step, shade(stone, -0.06f * i), 2.2f, i == 0);
         r.fillMasked(roundRect(50, 117 - i * 9.0f, 44, 0.8f, 0), step, Rgba{1, 1, 1, 0.25f});
     }
-    Shape bell = (ellipse(50, 90, 30, 34) & roundRect(50, 74, 31, 28, 0)) | roundRect(50, 97, 29, 6, 3);
+    Shape bell =
+        (ellipse(50, 90, 30, 34) & roundRect(50, 74, 31, 28, 0)) | roundRect(50, 97, 29, 6, 3);
     kit::blob(r, bell, stone, 2.6f, false);
     // Diamond openings of the lattice.
     for (int row = 0; row < 3; ++row) {
@@ -577,7 +587,8 @@ void stupa(Raster& r) {
 void vent(Raster& r) {
     groundShadow(r, 50, 96, 44, 4);
     // Steam first, so the cone sits in front of its foot.
-    for (auto [x, y, s, a] : {std::tuple{50.0f, 38.0f, 12.0f, 0.75f}, {58.0f, 24.0f, 10.0f, 0.6f},
+    for (auto [x, y, s, a] : {std::tuple{50.0f, 38.0f, 12.0f, 0.75f},
+                              {58.0f, 24.0f, 10.0f, 0.6f},
                               {46.0f, 12.0f, 8.0f, 0.45f}}) {
         Shape puff = circle(x, y, s) | circle(x - s * 0.7f, y + s * 0.3f, s * 0.7f) |
                      circle(x + s * 0.7f, y + s * 0.35f, s * 0.65f);
@@ -591,7 +602,8 @@ void vent(Raster& r) {
     Shape mouth = ellipse(50, 52, 15, 4.5f);
     r.fill(mouth.grown(1.5f), kit::ink());
     r.fill(mouth, Paint(rgb(255, 230, 120), rgb(240, 100, 40), 48, 56));
-    for (auto [a, b] : {std::pair{Vec2{42, 56}, Vec2{30, 80}}, {Vec2{58, 57}, Vec2{70, 86}},
+    for (auto [a, b] : {std::pair{Vec2{42, 56}, Vec2{30, 80}},
+                        {Vec2{58, 57}, Vec2{70, 86}},
                         {Vec2{50, 57}, Vec2{52, 74}}}) {
         r.fillMasked(capsule(a, b, 1.6f), cone, rgb(255, 140, 50));
         r.fillMasked(capsule(a, b, 0.7f), cone, rgb(255, 230, 140));
@@ -600,14 +612,17 @@ void vent(Raster& r) {
 
 void lavarock(Raster& r) {
     groundShadow(r, 50, 70, 42, 5);
-    Shape rock = polygon({{10, 68}, {6, 48}, {22, 24}, {46, 16}, {70, 22}, {90, 42}, {94, 68}})
-                     .grown(4.0f);
+    Shape rock =
+        polygon({{10, 68}, {6, 48}, {22, 24}, {46, 16}, {70, 22}, {90, 42}, {94, 68}}).grown(4.0f);
     r.fill(rock.grown(6.0f), rgb(255, 120, 40, 0.18f), 6.0f);
     kit::blob(r, rock, rgb(70, 55, 60), 2.8f, false);
     r.fillMasked(ellipse(36, 30, 20, 8), rock, Rgba{1, 1, 1, 0.14f});
     // Molten seams between the cooled plates.
-    const Vec2 seams[][2] = {{{22, 40}, {44, 50}}, {{44, 50}, {56, 34}}, {{44, 50}, {50, 70}},
-                             {{56, 34}, {80, 44}}, {{70, 60}, {80, 44}}};
+    const Vec2 seams[][2] = {{{22, 40}, {44, 50}},
+                             {{44, 50}, {56, 34}},
+                             {{44, 50}, {50, 70}},
+                             {{56, 34}, {80, 44}},
+                             {{70, 60}, {80, 44}}};
     for (const auto& s : seams) {
         r.fillMasked(capsule(s[0], s[1], 2.2f), rock, rgb(240, 90, 30));
         r.fillMasked(capsule(s[0], s[1], 1.0f), rock, rgb(255, 220, 120));

@@ -108,20 +108,20 @@ void PaintSnake(Raster& r, float length, float width, Rgba color) {
         r.fill(ellipse(x, pathY(x), rad * 0.35f, rad * 0.9f), band);
     }
     // The head, with its tongue pointing away from the body.
-    Shape head = ellipse(headX, mid, thick * 1.45f, thick * 1.2f);
+    Shape head = ellipse(headX, mid, thick * 1.6f, thick * 1.3f);
     Rgba tongue = rgb(220, 50, 60);
-    r.fill(capsule({headX - thick * 1.3f, mid}, {headX - thick * 1.7f, mid}, width * 0.025f),
+    r.fill(capsule({headX - thick * 1.5f, mid}, {headX - thick * 1.8f, mid}, width * 0.025f),
            tongue);
-    r.fill(capsule({headX - thick * 1.7f, mid}, {headX - thick * 1.85f, mid - thick * 0.3f},
+    r.fill(capsule({headX - thick * 1.8f, mid}, {headX - thick * 1.95f, mid - thick * 0.3f},
                    width * 0.022f),
            tongue);
-    r.fill(capsule({headX - thick * 1.7f, mid}, {headX - thick * 1.85f, mid + thick * 0.3f},
+    r.fill(capsule({headX - thick * 1.8f, mid}, {headX - thick * 1.95f, mid + thick * 0.3f},
                    width * 0.022f),
            tongue);
     kit::blob(r, head, color, 1.6f, false);
     kit::sheen(r, head, 0.3f);
-    kit::eye(r, headX - thick * 0.35f, mid - thick * 0.55f, thick * 0.42f);
-    kit::eye(r, headX - thick * 0.35f, mid + thick * 0.55f, thick * 0.42f);
+    kit::eye(r, headX - thick * 0.4f, mid - thick * 0.6f, thick * 0.46f);
+    kit::eye(r, headX - thick * 0.4f, mid + thick * 0.6f, thick * 0.46f);
 }
 
 }  // namespace mt::platform::sdl

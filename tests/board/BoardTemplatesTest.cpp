@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
 #include "board/StateBehaviour.h"
 #include "board/StateRollDiceBehaviour.h"
 #include "board/StateSkipBehaviour.h"
 #include "content/ContentLoader.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
 #include "platform/RigidBody.h"
 #include "platform/Sprite.h"
 #include "platform/UiText.h"
+#include "platform/WorldLink.h"
+#include "platform/WorldText.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/StateTemplates.h"
@@ -208,6 +213,32 @@ TEST(BoardTemplatesTest, ShippedMapsAndCharactersBuild) {
             const bool leads =
                 tile.GetTileType() == TileType::Ladder || tile.GetTileType() == TileType::Snake;
             EXPECT_EQ(tile.GetConnectedMapTile() != nullptr, leads) << "tile " << i;
+            const platform::Object* number = tile.object().findChild("Number");
+            ASSERT_NE(number, nullptr) << "tile " << i;
+            EXPECT_EQ(number->getComponent<platform::WorldText>()->text, std::to_string(i));
+        }
+        // One link per ladder and snake, lying from its tile (a snake's head) to the tile it
+        // leads to, and no others.
+        int leading = 0;
+        for (const content::MapTileData& t : data.tiles) leading += t.connectedTileId >= 0;
+        auto links = map->object().getComponentsInChildren<platform::WorldLink>();
+        ASSERT_EQ(int(links.size()), leading);
+        for (const platform::WorldLink* link : links) {
+            const platform::Vec3 at = link->object().position();
+            const platform::Vec2 from{at.x + link->from.x, at.y + link->from.y};
+            const platform::Vec2 to{at.x + link->to.x, at.y + link->to.y};
+            const MapTileBehaviour* start = nullptr;
+            for (int i = 0; i < map->GetMapTileCount(); ++i) {
+                const platform::Vec3 p = map->GetMapTile(i).object().position();
+                if (std::hypot(p.x - from.x, p.y - from.y) < 0.5f) start = &map->GetMapTile(i);
+            }
+            ASSERT_NE(start, nullptr) << link->object().name();
+            ASSERT_NE(start->GetConnectedMapTile(), nullptr) << link->object().name();
+            const platform::Vec3 end = start->GetConnectedMapTile()->object().position();
+            EXPECT_LT(std::hypot(end.x - to.x, end.y - to.y), 0.5f) << link->object().name();
+            EXPECT_EQ(link->kind == platform::WorldLinkKind::Snake,
+                      start->GetTileType() == TileType::Snake);
+            EXPECT_GT(link->sortingOrder, MapBuilder::TILE_SORTING_ORDER);
         }
         ASSERT_NE(map->GetBossCharacter(), nullptr);
         EXPECT_EQ(map->GetBossCharacter()->currentHP,
@@ -219,6 +250,124 @@ TEST(BoardTemplatesTest, ShippedMapsAndCharactersBuild) {
         EXPECT_EQ(piece->getComponent<CharacterBehaviour>()->GetMaxHP(),
                   data.characterLevels[0].maxHP);
     }
+}
+
+platform::Sprite& Body(CharacterBehaviour& piece) {
+    return *piece._sprites->child(0).getComponent<platform::Sprite>();
+}
+
+TEST(BoardTemplatesTest, PiecePictureMovesWithItsAnimationAndSettlesBackAtRest) {
+    struct Case {
+        const char* state;
+        float seconds;
+        bool lifted, shaken, slumped;
+    };
+    const Case cases[] = {
+        {"Positive", 0.4f, true, false, false},
+        {"Negative", 0.12f, false, true, false},
+        {"Win", 0.25f, true, false, false},
+        {"Lose", 0.6f, false, false, true},
+    };
+    Harness h;
+    CharacterBehaviour* piece = nullptr;
+    h.load([&](platform::Scene& s) {
+        piece = s.root()
+                    .addChild(CharacterTemplates::Character(Kancil())())
+                    .getComponent<CharacterBehaviour>();
+    });
+    auto& animator = *piece->object().getComponent<platform::Animator>();
+    platform::Sprite& body = Body(*piece);
+    const platform::Vec2 rest = body.size;
+    const platform::Vec3 place = piece->object().position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        animator.play(c.state);
+        h.step(int(c.seconds * 60.0f));
+        EXPECT_EQ(body.offset.y > 0.1f, c.lifted);
+        EXPECT_EQ(std::abs(body.offset.x) > 0.02f, c.shaken);
+        EXPECT_EQ(body.size.y < rest.y * 0.9f, c.slumped);
+        EXPECT_EQ(piece->object().position(), place) << "the motion moved the piece itself";
+        // Back at rest: nothing of the reaction is left over.
+        animator.play("Idle");
+        h.step();
+        EXPECT_LT(std::abs(body.offset.x) + std::abs(body.offset.y), 0.01f);
+        EXPECT_NEAR(body.size.y, rest.y, rest.y * 0.02f);
+    }
+    // Facing left mirrors the picture.
+    piece->_sprites->localScale = {-1.0f, 1.0f};
+    h.step();
+    EXPECT_TRUE(body.flipX);
+}
+
+TEST(BoardTemplatesTest, FloatingTextRisesAndFadesOverItsSecond) {
+    Harness h;
+    CharacterBehaviour* piece = nullptr;
+    h.load([&](platform::Scene& s) {
+        piece = s.root()
+                    .addChild(CharacterTemplates::Character(Kancil())())
+                    .getComponent<CharacterBehaviour>();
+    });
+    piece->ShowTextEffect("Turn-");
+    platform::Object* text = piece->_playerCanvas->findChild("Floating Text");
+    ASSERT_NE(text, nullptr);
+    auto& label = *text->getComponent<platform::UiText>();
+    h.step();
+    const float start = text->position().y;
+    EXPECT_EQ(label.color.a, 255);
+    h.step(15);
+    const float early = text->position().y;
+    EXPECT_GT(early, start);
+    EXPECT_EQ(label.color.a, 255);
+    h.step(38);
+    EXPECT_GT(text->position().y, early);
+    EXPECT_LT(label.color.a, 100);
+    EXPECT_EQ(label.text, "Turn-");
+}
+
+TEST(BoardTemplatesTest, NameTagsShowTheSeatSymbolAndMakeRoomWhenPiecesCrowd) {
+    const auto names = GameplayManagerBehaviour::playerName;
+    GameplayManagerBehaviour::playerName = {"Ani", "Budi", "Citra", "Dewi"};
+    Harness h;
+    CharacterManagerBehaviour* manager = nullptr;
+    h.load([&](platform::Scene& s) {
+        manager = &s.root().createChild("Characters").addComponent<CharacterManagerBehaviour>();
+    });
+    std::array<platform::Template, 4> seats;
+    seats.fill(CharacterTemplates::Character(Kancil()));
+    manager->InstantiateInitialCharacter(seats, {0, 0, 0, 0});
+    GameplayManagerBehaviour::playerName = names;
+    // Seats 0 and 1 share a tile; 2 and 3 stand alone, far apart.
+    const platform::Vec3 places[4] = {{-0.2f, 0.17f, 0}, {0.2f, 0.17f, 0}, {6, 0, 0}, {-6, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        manager->_characters[std::size_t(i)]->object().setPosition(places[i]);
+    h.step();
+    auto tagOf = [&](int seat) -> platform::Object& {
+        return *manager->_characters[std::size_t(seat)]->_playerCanvas;
+    };
+    auto badge = [&](int seat) {
+        return tagOf(seat).findChild("Seat Badge")->getComponent<platform::Sprite>();
+    };
+    auto name = [&](int seat) { return tagOf(seat).child(0).getComponent<platform::UiText>(); };
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(badge(seat)->picture, "seat." + std::to_string(seat));
+        EXPECT_GT(badge(seat)->color.a, 0);
+    }
+    // Alone: the name in full, the badge just left of it.
+    EXPECT_EQ(name(2)->text, "Citra");
+    EXPECT_GT(name(2)->color.a, 0);
+    EXPECT_LT(badge(2)->object().position().x, name(2)->object().position().x);
+    // Crowded: badges only, side by side and not on top of each other, in standing order.
+    EXPECT_EQ(name(0)->color.a, 0);
+    EXPECT_EQ(name(1)->color.a, 0);
+    const float gap = badge(1)->object().position().x - badge(0)->object().position().x;
+    EXPECT_GE(gap, badge(0)->size.x);
+    EXPECT_NEAR(badge(0)->object().position().y, badge(1)->object().position().y, 1e-4f);
+    // Moving apart brings the names back.
+    manager->_characters[1]->object().setPosition({3, 0, 0});
+    h.step();
+    EXPECT_GT(name(0)->color.a, 0);
+    EXPECT_GT(name(1)->color.a, 0);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "content/ContentLoader.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Painters.h"
 #include "platform/sdl/PictureLibrary.h"
+#include "scenes/MapBuilder.h"
 
 using namespace mt::platform::sdl;
 
@@ -33,7 +36,11 @@ const std::vector<std::vector<std::string>>& Groups() {
         Numbered("character.", 0, 5),
         Numbered("boss.", 0, 8),
         Numbered("dice.", 1, 6),
-        Group("deco.", {"tree", "palm", "rock", "bush", "flower"}),
+        Group("deco.",
+              {"boat",  "bush",       "cart",     "crystal",  "deadtree", "fern",     "flower",
+               "house", "hut",        "lamp",     "lavarock", "lily",     "mangrove", "mushroom",
+               "palm",  "pine",       "reed",     "rice",     "rock",     "ruin",     "scarecrow",
+               "shell", "stalagmite", "starfish", "statue",   "stupa",    "tree",     "vent"}),
         Group("ui.", {"panel", "button", "card", "meter"}),
         Numbered("seat.", 0, 3),
         Group("icon.", {"pause", "speed", "heart", "marble"}),
@@ -87,6 +94,26 @@ TEST(SdlPictureTest, EveryNamedPictureIsPaintedAndToldApartFromItsKindByShape) {
                 EXPECT_GT(differ, shapes[a].size() / 100) << group[a] << " vs " << group[b];
             }
         }
+    }
+}
+
+// Scenery is sized by the map builder; a picture painted in other proportions would be drawn
+// squashed or stretched.
+TEST(SdlPictureTest, EveryShippedDecorationIsPaintedInTheProportionsItIsPlacedIn) {
+    const mt::content::GameContent content = mt::content::LoadContent(MT_TEST_DATA_DIR);
+    std::set<std::string> kinds;
+    for (const auto& map : content.maps) {
+        for (const auto& d : map.decorations) kinds.insert(d.kind);
+    }
+    ASSERT_FALSE(kinds.empty());
+    for (const std::string& kind : kinds) {
+        auto painter = Painters().find("deco." + kind);
+        ASSERT_NE(painter, Painters().end()) << kind << " has no picture";
+        const PictureRecipe& r = painter->second;
+        const mt::platform::Vec2 size = mt::scenes::MapBuilder::DecorationSize(kind);
+        const float painted = r.unitsW / r.unitsH, placed = size.x / size.y;
+        EXPECT_NEAR(painted / placed, 1.0f, 0.02f) << kind;
+        EXPECT_NEAR(float(r.width) / float(r.height), painted, painted * 0.03f) << kind;
     }
 }
 

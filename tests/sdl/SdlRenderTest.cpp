@@ -1,4 +1,5 @@
-// Drawing through the software renderer: world order and placement, the interface on top.
+// Drawing through the software renderer: world order and placement, links between points,
+// labels in the world, the interface on top.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/WorldLink.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tests/Harness.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -64,6 +67,74 @@ TEST(SdlRenderTest, SpriteSpanFollowsCameraPivotAndMirroringScale) {
         out.draw(h.engine);
         EXPECT_TRUE(Near(out.pixel(c.inside, 360), kRed)) << "scale " << c.scaleX;
         EXPECT_TRUE(Near(out.pixel(c.outside, 360), kBlack)) << "scale " << c.scaleX;
+    }
+}
+
+// Pixels in a screen rectangle that are not the black background.
+int Ink(const sdl::OffscreenRenderer& out, int x0, int y0, int x1, int y1) {
+    int ink = 0;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) ink += !Near(out.pixel(x, y), kBlack);
+    }
+    return ink;
+}
+
+TEST(SdlRenderTest, LaddersAndSnakesDrawAlongTheirLinkAndNowhereElse) {
+    for (WorldLinkKind kind : {WorldLinkKind::Ladder, WorldLinkKind::Snake}) {
+        SCOPED_TRACE(kind == WorldLinkKind::Ladder ? "ladder" : "snake");
+        mt::test::Harness h;
+        h.load([&](Scene& s) {
+            AddCamera(s).object().localPosition = {1, 0, 0};
+            // From (-2, 1) to (4, 1) in the world: screen x 424..856, y 288.
+            auto& o = s.root().createChild("Link");
+            o.localPosition = {1, 1, 0};
+            auto& link = o.addComponent<WorldLink>();
+            link.kind = kind;
+            link.from = {-3, 0};
+            link.to = {3, 0};
+            link.width = 0.8f;
+        });
+        sdl::OffscreenRenderer out;
+        out.draw(h.engine);
+        // Every stretch of the way has something drawn within half a width of the line.
+        for (int x = 440; x <= 836; x += 36) EXPECT_GT(Ink(out, x, 260, x + 4, 316), 0) << x;
+        // Beyond its ends and away from the line the board shows.
+        EXPECT_EQ(Ink(out, 300, 250, 370, 326), 0);
+        EXPECT_EQ(Ink(out, 910, 250, 980, 326), 0);
+        EXPECT_EQ(Ink(out, 424, 340, 856, 420), 0);
+        EXPECT_EQ(Ink(out, 424, 150, 856, 236), 0);
+    }
+}
+
+TEST(SdlRenderTest, TextOutsideAnyCanvasIsALabelAtItsPlaceInTheWorld) {
+    struct Case {
+        TextAlign align;
+        bool inkLeft, inkRight;
+    };
+    for (Case c : {Case{TextAlign::Center, true, true}, Case{TextAlign::Left, false, true},
+                   Case{TextAlign::Right, true, false}}) {
+        mt::test::Harness h;
+        h.load([&](Scene& s) {
+            AddCamera(s).object().localPosition = {1, 0, 0};
+            // World (2, 1) is screen (712, 288) with the camera at x = 1.
+            auto& piece = s.root().createChild("Piece");
+            piece.localPosition = {1.5f, 0.5f, 0};
+            auto& tag = piece.createChild("Name Tag");
+            tag.localPosition = {0.5f, 0.5f, 0};
+            UiText& text = tag.addComponent<UiText>();
+            text.text = "MMMM";
+            text.fontSize = 50;
+            text.align = c.align;
+        });
+        sdl::OffscreenRenderer out;
+        ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
+        out.draw(h.engine);
+        SCOPED_TRACE(int(c.align));
+        EXPECT_EQ(Ink(out, 560, 270, 700, 306) > 0, c.inkLeft);
+        EXPECT_EQ(Ink(out, 724, 270, 864, 306) > 0, c.inkRight);
+        // Letters about half a unit tall: nothing a unit above or below.
+        EXPECT_EQ(Ink(out, 560, 200, 864, 240), 0);
+        EXPECT_EQ(Ink(out, 560, 340, 864, 380), 0);
     }
 }
 
