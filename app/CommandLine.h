@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     bool autopilot = false;
+    bool frameStats = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: the built-in data folder

@@ -97,6 +97,7 @@ int Run(const Options& options) {
     window.screenshot = options.screenshot;
     window.screenshotEvery = options.screenshotEvery;
     window.screenshotDir = options.screenshotDir;
+    window.frameStats = options.frameStats;
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if (options.frames || options.autopilot) {
         window.fixedDelta = kFrameSeconds;

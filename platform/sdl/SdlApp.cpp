@@ -1,6 +1,11 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,25 @@
 #include "platform/sdl/Vibration.h"
 
 namespace mt::platform::sdl {
+
+namespace {
+// Taken while the program starts, so the first-frame time covers loading and painting.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+void PrintFrameStats(double firstFrameAt, std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double q) {
+        if (seconds.empty()) return 0.0;
+        return seconds[std::min(seconds.size() - 1, std::size_t(q * double(seconds.size())))];
+    };
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
+                 seconds.size(), firstFrameAt * 1000.0, at(0.5) * 1000.0, at(0.99) * 1000.0,
+                 usage.ru_maxrss / 1024);
+}
+}  // namespace
+
 
 namespace {
 
@@ -156,6 +180,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
         long long frame = 0;
         double last = realNow();
+        std::vector<double> frameSeconds;
+        double firstFrameAt = -1.0;
         bool running = true;
         while (running) {
             double frameStart = realNow();
@@ -201,7 +227,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 shoot(numberedShot(options.screenshotDir, frame));
             }
             if (lastFrame && !options.screenshot.empty()) shoot(options.screenshot);
+            if (options.frameStats) frameSeconds.push_back(realNow() - frameStart);
             SDL_RenderPresent(w.renderer);
+            if (firstFrameAt < 0.0) {
+                firstFrameAt = std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                             kProcessStart)
+                                   .count();
+            }
             if (lastFrame) break;
 
             if (!options.vsync && options.frames < 0) {
@@ -211,6 +243,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
         }
 
+        if (options.frameStats) PrintFrameStats(firstFrameAt, frameSeconds);
         if (phone) phone->onVibrate = previousBuzz;
         // The engine outlives the window; its sounds must not outlive the mixer.
         engine.setAudio(std::make_unique<platform::NullAudio>());

@@ -29,6 +29,9 @@ struct WindowOptions {
     // A registered scene loaded once the window and its sound are up, so music started when
     // the scene loads is heard. Empty: the engine's current scene is shown as it is.
     std::string firstScene;
+    // Prints the time to the first frame, the median and 99th-percentile frame time (logic and
+    // drawing, before presenting) and the peak memory when the loop ends.
+    bool frameStats = false;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
 };
