@@ -77,7 +77,7 @@ namespace {
 
 // The screen's colours and sizes, shared by every panel so the match reads as one piece.
 namespace look {
-const platform::Color kPanel{255, 246, 226, 240};
+const platform::Color kPanel{255, 246, 226, 255};
 const platform::Color kButton{255, 196, 84, 255};
 const platform::Color kInk{60, 42, 30, 255};
 const platform::Color kWhite{255, 255, 255, 255};
@@ -286,7 +286,9 @@ void BuildRollDicePanel(Object& canvas) {
     p.addComponent<PanelRollDiceAIController>();
     auto& player = Child(p, "Player UI");
     Rect(player, {0, 0.5f}, {0.5f, 0.5f}, {80, -10}, {120, 120});
+    Image(player, "character.0");
     player.addComponent<platform::Animator>();
+    player.addComponent<PortraitBinding>();
     // Where the roll's text effect appears: just above the portrait.
     Rect(Child(player, "Effect Anchor"), {0.5f, 0}, {0.5f, 1}, {0, -10}, {10, 10});
     for (int i = 0; i < 2; ++i) {
@@ -300,7 +302,7 @@ void BuildRollDicePanel(Object& canvas) {
     Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
     Text(text, "", look::kBodySize, look::kInk).hasOutline = false;
     auto& meter = Child(p, "Roll Dice Meter");
-    Rect(meter, {0.5f, 1}, {0.5f, 1}, {-40, -36}, {500, 60});
+    Rect(meter, {0.5f, 1}, {0.5f, 1}, {40, -36}, {500, 60});
     // The bar is 100 meter units wide; its zones are laid out on it from its left edge.
     auto& bar = Child(meter, "Bar");
     bar.addComponent<UiRect>().stretch();
@@ -516,7 +518,8 @@ void BuildBattlePanel(Object& canvas) {
         for (int face = 1; face <= 12; ++face) {
             std::string name = "dice_" + std::to_string(face);
             dg.states.push_back({name, 0.5f, false, ""});
-            dg.transitions.push_back({"dice_idle", name, {{"output", Op::Equals, float(face)}}, true});
+            // From any face too: a new question's operand replaces the last one's at once.
+            dg.transitions.push_back({"", name, {{"output", Op::Equals, float(face)}}, false});
         }
         die.addComponent<platform::Animator>().setGraph(dg);
         die.addComponent<DiceFaceBinding>();
