@@ -2,6 +2,7 @@
 // The duel phase between two pieces (or a piece and the boss): up to five questions, the first
 // answer decides each one and the loser of a question loses one point of stamina.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
@@ -18,8 +19,8 @@ class BattleGeneratorBehaviour;
 // One duel of arithmetic questions; the trigger and the force-battle card set who fights.
 class PhaseCheckBattleBattleBehaviour : public platform::Component {
 public:
-    static constexpr int BATTLE_TOTAL_CHOICE = 2;
-    static constexpr int BATTLE_MAX_COUNT = 5;
+    static constexpr int BATTLE_TOTAL_CHOICE = GameplayManagerBehaviour::BATTLE_TOTAL_CHOICE;
+    static constexpr int BATTLE_MAX_COUNT = GameplayManagerBehaviour::BATTLE_MAX_COUNT;
 
     BattlePhase battlePhase = BattlePhase::Idle;
     BattleType battleType = BattleType::Addition;

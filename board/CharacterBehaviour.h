@@ -1,6 +1,7 @@
 #pragma once
 // One playing piece: who it is, its stamina and Marbles, where it stands, and how it reacts.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
@@ -22,7 +23,7 @@ class StateBehaviour;
 // A seat's piece or the map's boss. Other components make it react only through SetAnimation.
 class CharacterBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_CHARACTER_LEVEL = 4;
+    static constexpr int MAX_CHARACTER_LEVEL = GameplayManagerBehaviour::MAX_CHARACTER_LEVEL;
 
     platform::Animator* _animator = nullptr;
     platform::RigidBody* _rb2d = nullptr;

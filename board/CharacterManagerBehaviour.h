@@ -1,6 +1,7 @@
 #pragma once
 // The four seats' pieces of a match, the seat whose turn it is, and the board queries about them.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
@@ -15,7 +16,7 @@ class MapTileBehaviour;
 // Owns the pieces; every move in the match uses its speed and arrival distance.
 class CharacterManagerBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     std::array<CharacterBehaviour*, MAX_PLAYER> _characters{};
     float moveSpeed = 3.0f;

@@ -1,6 +1,7 @@
 #pragma once
 // The card choice before the roll: use one card from the hand, or go on to roll.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <vector>
 
 #include "core/Types.h"
@@ -18,7 +19,7 @@ class CharacterBehaviour;
 // The UseCard phase: the panels and the computer call its operations; it has no entry action.
 class PhaseUseCardBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

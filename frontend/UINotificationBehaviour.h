@@ -2,6 +2,7 @@
 // The program's one pop-up message box: a single live copy that outlasts scene loads and shows
 // a message in its error or warning panel.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace mt {
 // The first copy created stays as the instance; copies in later scenes remove themselves.
 class UINotificationBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     platform::Object* _errorNotification = nullptr;
     platform::Object* _warningNotification = nullptr;

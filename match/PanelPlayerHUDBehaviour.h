@@ -1,6 +1,7 @@
 #pragma once
 // The strip of four seat displays along the top; its closing animation leaves the match.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
 #include "platform/Component.h"
@@ -18,7 +19,7 @@ class CharacterManagerBehaviour;
 // Each display shows a seat's name, stamina, Marbles and cards; the highlight glides to the turn.
 class PanelPlayerHUDBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The win panel: the winner's portrait, the four places with their Marbles, and the way out.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
@@ -20,7 +21,7 @@ class PhaseWinBehaviour;
 // Shown by the Win phase; its second button press starts the HUD's closing animation.
 class PanelWinBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     PanelPlayerHUDBehaviour* _playerHUD = nullptr;
     PhaseWinBehaviour* _win = nullptr;

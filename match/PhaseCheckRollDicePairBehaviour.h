@@ -1,6 +1,7 @@
 #pragma once
 // The pair check: a pair rolls again, a second pair in a row is an overluck, no pair draws a card.
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -13,7 +14,7 @@ class UIGameplayScreenBehaviour;
 // Looks at the last roll and sends the turn on to another roll, the next seat or the card draw.
 class PhaseCheckRollDicePairBehaviour : public platform::Component {
 public:
-    static constexpr int OVERLUCK_DICE_PAIRED = 2;
+    static constexpr int OVERLUCK_DICE_PAIRED = GameplayManagerBehaviour::OVERLUCK_DICE_PAIRED;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

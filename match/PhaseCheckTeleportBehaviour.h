@@ -1,6 +1,7 @@
 #pragma once
 // The tile effects: ladders, snakes, regroup and trap tiles, one effect per pass.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class CharacterBehaviour;
 // Picks the first tile effect among the four seats and sets it going; none left: knock-outs.
 class PhaseCheckTeleportBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

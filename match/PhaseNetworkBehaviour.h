@@ -1,6 +1,7 @@
 #pragma once
 // The ready hand-off of the phases where a seat chooses.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
 #include "core/GameplayPhase.h"
@@ -14,7 +15,7 @@ class GameplayManagerBehaviour;
 // Waits one frame for every seat that is neither a computer nor the device owner's, then changes.
 class PhaseNetworkBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     std::array<bool, MAX_PLAYER> isPlayerReady{};

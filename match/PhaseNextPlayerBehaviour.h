@@ -1,6 +1,7 @@
 #pragma once
 // The end of every turn: states count down, the next seat plays, and each cycle pays a bonus.
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {
@@ -13,8 +14,8 @@ class PhaseUseCardBehaviour;
 // Passes the turn on; after seat 3 every piece gains Marbles and the new cycle is announced.
 class PhaseNextPlayerBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
-    static constexpr int MAX_POINT = 99;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
+    static constexpr int MAX_POINT = GameplayManagerBehaviour::MAX_POINT;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The roll: two dice from the dice table (or the formula), presets first, and the move they give.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
@@ -19,9 +20,9 @@ class PhaseNetworkBehaviour;
 // Turns a roll request (where the meter stopped) into two dice and hands the move on.
 class PhaseRollDiceBehaviour : public platform::Component {
 public:
-    static constexpr int NUMBER_OF_DICE = 2;
-    static constexpr int MAX_DICE = 6;
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int NUMBER_OF_DICE = GameplayManagerBehaviour::NUMBER_OF_DICE;
+    static constexpr int MAX_DICE = GameplayManagerBehaviour::MAX_DICE;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The end of the match: the boss is beaten, the pieces are ranked, the result is handed over.
 
+#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
 #include "platform/Component.h"
@@ -17,7 +18,7 @@ class CharacterBehaviour;
 // The last phase of a match; no phase follows it, the win panel leads out of the scene.
 class PhaseWinBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = 4;
+    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
 
     AudioManagerBehaviour* _audioManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;

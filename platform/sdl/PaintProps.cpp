@@ -134,13 +134,7 @@ void AddPropPainters(PainterTable& t) {
         t["dice." + std::to_string(face)] = recipe;
     }
     auto add = [&t](const char* name, int w, int h, float uw, float uh, void (*paint)(Raster&)) {
-        PictureRecipe recipe;
-        recipe.width = w;
-        recipe.height = h;
-        recipe.unitsW = uw;
-        recipe.unitsH = uh;
-        recipe.paint = paint;
-        t[name] = recipe;
+        AddPicture(t, name, w, h, uw, uh, paint);
     };
     add("deco.tree", 160, 200, 100, 125, tree);
     add("deco.palm", 160, 200, 100, 125, palm);

@@ -633,13 +633,7 @@ void lavarock(Raster& r) {
 
 void AddSceneryPainters(PainterTable& t) {
     auto add = [&t](const char* name, int w, int h, float uw, float uh, void (*paint)(Raster&)) {
-        PictureRecipe recipe;
-        recipe.width = w;
-        recipe.height = h;
-        recipe.unitsW = uw;
-        recipe.unitsH = uh;
-        recipe.paint = paint;
-        t[name] = recipe;
+        AddPicture(t, name, w, h, uw, uh, paint);
     };
     add("deco.fern", 160, 128, 100, 80, fern);
     add("deco.pine", 108, 180, 60, 100, pine);

@@ -26,6 +26,18 @@ using PainterTable = std::map<std::string, PictureRecipe, std::less<>>;
 // Every picture the game asks for by name, plus the backend's own effect pictures ("fx.*").
 const PainterTable& Painters();
 
+// Adds a picture of `w` x `h` pixels that stands for `unitsW` x `unitsH` drawing units.
+inline void AddPicture(PainterTable& table, const char* name, int w, int h, float unitsW, float unitsH,
+                       void (*paint)(Raster&)) {
+    PictureRecipe recipe;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.unitsW = unitsW;
+    recipe.unitsH = unitsH;
+    recipe.paint = paint;
+    table[name] = recipe;
+}
+
 // Each kind of picture adds its painters to the table.
 void AddTilePainters(PainterTable& table);
 void AddCharacterPainters(PainterTable& table);

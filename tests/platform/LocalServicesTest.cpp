@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/TempDir.h"
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -17,20 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// A private folder per test, removed afterwards.
+class TempDir : public mt::test::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "mt-services-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
+    TempDir() : mt::test::TempDir("mt-services") {}
 };
 
 const std::string kHostileId = "win'); DROP TABLE achievements; --";

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "tests/TempDir.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -35,20 +37,9 @@ namespace fs = std::filesystem;
 using Value = MemoryPreferenceStore::Value;
 
 // A private folder per test, removed afterwards.
-class TempDir {
+class TempDir : public mt::test::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "mt-prefs-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
+    TempDir() : mt::test::TempDir("mt-prefs") {}
 };
 
 std::string readBytes(const std::string& path) {
