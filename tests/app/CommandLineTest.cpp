@@ -1,0 +1,93 @@
+// The executable's command line and start-up: exit codes, damaged profiles, bad content.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "tests/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string output;
+};
+
+Outcome RunGame(const std::string& args) {
+    Outcome o{-1, {}};
+    FILE* pipe = popen((std::string(MT_GAME_EXE) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return o;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe)) o.output += buf;
+    int status = pclose(pipe);
+    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+}
+
+TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const std::vector<Row> rows = {
+        {{"--bogus"}, "--bogus"},
+        {{"--seed", "abc"}, "abc"},
+        {{"--seed"}, "--seed"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--simulate", "0"}, "0"},
+        {{"--screenshot-every", "x", "dir"}, "x"},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        EXPECT_FALSE(mt::app::ParseCommandLine(row.args, error).has_value()) << row.args[0];
+        EXPECT_NE(error.find(row.mentions), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    std::string error;
+    auto ok = mt::app::ParseCommandLine({"--headless", "--seed", "7", "--frames", "10", "--map", "0"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(*ok->seed, 7u);
+    EXPECT_EQ(*ok->frames, 10);
+
+    Outcome bad = RunGame("--no-such-flag");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+    EXPECT_EQ(RunGame("--help").code, 0);
+    EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
+}
+
+TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {
+    mt::test::TempDir dir("mt-cli");
+    const std::string profile = dir.file("profile.db");
+    {
+        std::ofstream junk(profile, std::ios::binary);
+        std::mt19937 gen(5);
+        for (int i = 0; i < 4096; ++i) junk.put(char(gen() & 0xff));
+    }
+    Outcome run = RunGame("--headless --frames 5 --profile " + profile);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("set aside"), std::string::npos) << run.output;
+    int setAside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        setAside += e.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(setAside, 1);
+    // The fresh profile opens cleanly the next time.
+    Outcome again = RunGame("--headless --frames 5 --profile " + profile);
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.output.find("set aside"), std::string::npos) << again.output;
+}
+
+TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {
+    mt::test::TempDir dir("mt-cli-data");
+    Outcome missing = RunGame("--headless --frames 1 --profile " + dir.file("p.db") + " --data " + dir.file("none"));
+    EXPECT_NE(missing.code, 0);
+    EXPECT_NE(missing.output.find("characters.json"), std::string::npos) << missing.output;
+    EXPECT_EQ(RunGame("--headless --frames 1 --map nowhere --profile " + dir.file("p.db")).code, 2);
+}
+
+}  // namespace
