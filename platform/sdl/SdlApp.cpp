@@ -140,7 +140,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
     int exitCode = 0;
     {
-        SceneRenderer scene(w.renderer);
+        // Each picture is painted the first time it is shown, so the window opens at once.
+        SceneRenderer scene(w.renderer, "", false);
         InputTranslator translator;
         Vibration vibration;
         engine.setAudio(std::make_unique<SdlAudio>());
