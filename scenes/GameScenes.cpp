@@ -170,7 +170,7 @@ platform::Template RushPanelTemplate() {
     };
 }
 
-struct PhaseSpec {
+struct PhaseLayout {
     GameplayPhase phase;
     GameplayPanel panel;
     CameraType camera;
@@ -178,7 +178,7 @@ struct PhaseSpec {
 
 // Which panel and camera mode every phase uses; the panels that end a phase by a choice are
 // shown in exactly the phases that wait for that choice.
-const PhaseSpec kPhases[kGameplayPhaseCount] = {
+const PhaseLayout kPhases[kGameplayPhaseCount] = {
     {GameplayPhase::CheckStates, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
     {GameplayPhase::UseCard, GameplayPanel::UseCardPanel, CameraType::CurrentPlayer},
     {GameplayPhase::UseCard_SelectTarget, GameplayPanel::SelectTargetPanel, CameraType::AllPlayer},
@@ -238,14 +238,14 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
 }
 
 void BuildPhases(Object& root, const content::GameContent& content) {
-    for (const PhaseSpec& spec : kPhases) {
-        Object& o = Child(root, GameplayPhaseName(spec.phase));
+    for (const PhaseLayout& layout : kPhases) {
+        Object& o = Child(root, GameplayPhaseName(layout.phase));
         auto& pb = o.addComponent<PhaseBehaviour>();
-        pb.phaseName = GameplayPhaseName(spec.phase);
-        pb._usePanel = spec.panel;
-        pb._cameraType = spec.camera;
-        AddPhaseComponent(o, spec.phase, content);
-        if (UsesHandOff(spec.phase)) o.addComponent<PhaseNetworkBehaviour>();
+        pb.phaseName = GameplayPhaseName(layout.phase);
+        pb._usePanel = layout.panel;
+        pb._cameraType = layout.camera;
+        AddPhaseComponent(o, layout.phase, content);
+        if (UsesHandOff(layout.phase)) o.addComponent<PhaseNetworkBehaviour>();
         o.setActive(false);
     }
 }
