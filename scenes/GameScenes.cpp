@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
@@ -556,10 +557,18 @@ void BuildWinPanel(Object& canvas) {
     p.addComponent<platform::AudioSource>().clip = "win";
     Object& winner = Child(p, "Winner");
     winner.addComponent<UiRect>().stretch();
-    Portrait(p, "Player UI", {0.5f, 0.42f}, {0, 0}, 300);
+    Portrait(p, "Player UI", {0.5f, 0.45f}, {0, 0}, 300);
     auto& title = Child(winner, "Title");
-    Rect(title, {0.5f, 0.12f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
+    Rect(title, {0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
     Text(title, "Winner!", 72, platform::Color{255, 220, 90, 255});
+    Object* panelObject = &p;
+    PhaseWinBehaviour* winPhase = nullptr;
+    title.addComponent<platform::TextBinding>().source = [panelObject, winPhase]() mutable -> std::string {
+        if (!winPhase) winPhase = panelObject->scene()->findComponent<PhaseWinBehaviour>();
+        const CharacterBehaviour* first = winPhase ? winPhase->GetCharacterOrder()[0] : nullptr;
+        if (!first || first->playerId < 0) return "Winner!";
+        return GameplayManagerBehaviour::playerName[std::size_t(first->playerId)] + " wins!";
+    };
     Object& ranks = Child(p, "Ranks");
     ranks.addComponent<UiRect>().stretch();
     for (int i = 0; i < 4; ++i) {
@@ -573,8 +582,22 @@ void BuildWinPanel(Object& canvas) {
         Rect(mask, {0, 0.5f}, {0, 0.5f}, {100, 0}, {84, 84});
         Portrait(mask, "Portrait", {0.5f, 0.5f}, {0, 0}, 84);
         auto& point = Child(rank, "Point Text");
-        Rect(point, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {300, 60});
+        Rect(point, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {240, 60});
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
+        // Who took this place, with the seat's symbol so colour is not the only clue.
+        auto& name = Child(rank, "Name");
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {200, 0}, {200, 60});
+        auto& nameText = Text(name, "", look::kBodySize, look::kInk);
+        nameText.hasOutline = false;
+        nameText.align = platform::TextAlign::Left;
+        Object* panel = &p;
+        PhaseWinBehaviour* win = nullptr;
+        name.addComponent<platform::TextBinding>().source = [panel, win, i]() mutable -> std::string {
+            if (!win) win = panel->scene()->findComponent<PhaseWinBehaviour>();
+            const CharacterBehaviour* piece = win ? win->GetCharacterOrder()[std::size_t(i)] : nullptr;
+            if (!piece || piece->playerId < 0) return "";
+            return GameplayManagerBehaviour::playerName[std::size_t(piece->playerId)];
+        };
     }
     auto* owner = &p.addComponent<PanelWinBehaviour>();
     Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90}, [owner] { owner->NextButton(); });
