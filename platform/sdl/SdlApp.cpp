@@ -144,7 +144,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         SceneRenderer scene(w.renderer, "", false);
         InputTranslator translator;
         Vibration vibration;
-        engine.setAudio(std::make_unique<SdlAudio>());
+        auto ownedAudio = std::make_unique<SdlAudio>(/*deferStartup=*/true);
+        SdlAudio* audio = ownedAudio.get();
+        engine.setAudio(std::move(ownedAudio));
         if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -234,6 +236,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 firstFrameAt = std::chrono::duration<double>(std::chrono::steady_clock::now() -
                                                              kProcessStart)
                                    .count();
+                // The first frame is on screen: now the music and the rest of the sounds.
+                audio->finishStartup();
             }
             if (lastFrame) break;
 

@@ -45,7 +45,7 @@ float SdlAudio::DecibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(bool deferStartup) : deferring_(deferStartup) {
     auto tryOpen = [this] {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -70,7 +70,15 @@ SdlAudio::SdlAudio() {
         Mix_AllocateChannels(kChannels);
         channelVoice_.assign(kChannels, 0);
     }
+    if (!deferring_) finishStartup();
+}
+
+void SdlAudio::finishStartup() {
+    deferring_ = false;
     for (const std::string& name : SynthClipNames()) clip(name);
+    std::vector<PendingLoop> loops = std::move(pendingLoops_);
+    pendingLoops_.clear();
+    for (const PendingLoop& l : loops) start(l.clip, l.group, l.volume, true, l.id);
 }
 
 SdlAudio::~SdlAudio() {
@@ -125,9 +133,13 @@ void SdlAudio::applyVolume(const Voice& v) const {
     Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
-int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop) {
+int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop, int id) {
+    if (id == 0) id = nextVoice_++;
+    if (loop && deferring_) {
+        pendingLoops_.push_back({id, std::string(name), group, volume});
+        return id;
+    }
     Clip* c = clip(name);
-    int id = nextVoice_++;
     if (!open_ || !c->chunk) return id;
     std::erase_if(voices_, [this](const auto& entry) { return !alive(entry.first); });
 
@@ -161,6 +173,7 @@ int SdlAudio::playLoop(std::string_view name, platform::AudioGroup group, float 
 }
 
 void SdlAudio::stop(int voice) {
+    std::erase_if(pendingLoops_, [voice](const PendingLoop& l) { return l.id == voice; });
     if (alive(voice)) {
         int ch = voices_[voice].channel;
         Mix_HaltChannel(ch);
@@ -170,6 +183,9 @@ void SdlAudio::stop(int voice) {
 }
 
 void SdlAudio::setVoiceVolume(int voice, float volume) {
+    for (PendingLoop& l : pendingLoops_) {
+        if (l.id == voice) l.volume = volume;
+    }
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.volume = volume;

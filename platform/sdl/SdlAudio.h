@@ -18,8 +18,12 @@ namespace mt::platform::sdl {
 
 class SdlAudio : public platform::AudioBackend {
 public:
-    SdlAudio();
+    // With `deferStartup`, clips are synthesised when first played and loops asked for before
+    // finishStartup() begin then, so a window can show its first frame without waiting.
+    explicit SdlAudio(bool deferStartup = false);
     ~SdlAudio() override;
+    // Synthesises every remaining clip and starts the loops that were asked for meanwhile.
+    void finishStartup();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -57,7 +61,15 @@ private:
     // A clip by name, synthesised on first use.
     Clip* clip(std::string_view name);
     // Starts a voice on a free channel at its volume; returns its id.
-    int start(std::string_view name, platform::AudioGroup group, float volume, bool loop);
+    int start(std::string_view name, platform::AudioGroup group, float volume, bool loop, int id = 0);
+    struct PendingLoop {
+        int id;
+        std::string clip;
+        platform::AudioGroup group;
+        float volume;
+    };
+    bool deferring_ = false;
+    std::vector<PendingLoop> pendingLoops_;
     // Sets a voice's channel to its volume times its group's level.
     void applyVolume(const Voice& voice) const;
     // True while the voice still plays on its channel.
