@@ -42,14 +42,21 @@ content::CharacterData Kancil() {
     return data;
 }
 
-TEST(BoardTemplatesTest, CharacterPieceHasItsNamedChildrenPictureAndEffects) {
-    Harness h;
+
+// A scene holding nothing but one Kancil piece copied from its template.
+CharacterBehaviour& LoadKancil(Harness& h) {
     CharacterBehaviour* piece = nullptr;
     h.load([&](platform::Scene& s) {
         piece = s.root()
                     .addChild(CharacterTemplates::Character(Kancil())())
                     .getComponent<CharacterBehaviour>();
     });
+    return *piece;
+}
+
+TEST(BoardTemplatesTest, CharacterPieceHasItsNamedChildrenPictureAndEffects) {
+    Harness h;
+    CharacterBehaviour* piece = &LoadKancil(h);
     ASSERT_NE(piece, nullptr);
     platform::Object& o = piece->object();
     ASSERT_NE(piece->_sprites, nullptr);
@@ -93,12 +100,7 @@ TEST(BoardTemplatesTest, PieceAnimatorAnswersEveryTriggerAndUsesRepeatsUp) {
         {AnimationType::Overluck, "Negative"}, {AnimationType(99), "Idle"},
     };
     Harness h;
-    CharacterBehaviour* piece = nullptr;
-    h.load([&](platform::Scene& s) {
-        piece = s.root()
-                    .addChild(CharacterTemplates::Character(Kancil())())
-                    .getComponent<CharacterBehaviour>();
-    });
+    CharacterBehaviour* piece = &LoadKancil(h);
     auto& animator = *piece->object().getComponent<platform::Animator>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -269,12 +271,7 @@ TEST(BoardTemplatesTest, PiecePictureMovesWithItsAnimationAndSettlesBackAtRest) 
         {"Lose", 0.6f, false, false, true},
     };
     Harness h;
-    CharacterBehaviour* piece = nullptr;
-    h.load([&](platform::Scene& s) {
-        piece = s.root()
-                    .addChild(CharacterTemplates::Character(Kancil())())
-                    .getComponent<CharacterBehaviour>();
-    });
+    CharacterBehaviour* piece = &LoadKancil(h);
     auto& animator = *piece->object().getComponent<platform::Animator>();
     platform::Sprite& body = Body(*piece);
     const platform::Vec2 rest = body.size;
@@ -301,12 +298,7 @@ TEST(BoardTemplatesTest, PiecePictureMovesWithItsAnimationAndSettlesBackAtRest) 
 
 TEST(BoardTemplatesTest, FloatingTextRisesAndFadesOverItsSecond) {
     Harness h;
-    CharacterBehaviour* piece = nullptr;
-    h.load([&](platform::Scene& s) {
-        piece = s.root()
-                    .addChild(CharacterTemplates::Character(Kancil())())
-                    .getComponent<CharacterBehaviour>();
-    });
+    CharacterBehaviour* piece = &LoadKancil(h);
     piece->ShowTextEffect("Turn-");
     platform::Object* text = piece->_playerCanvas->findChild("Floating Text");
     ASSERT_NE(text, nullptr);
