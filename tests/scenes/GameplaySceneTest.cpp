@@ -8,6 +8,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "platform/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 
@@ -75,6 +76,63 @@ TEST(GameplayScene, SeatsTakeTurnsInOrderAndTheCycleCountsUp) {
     }
     EXPECT_GE(lastTurnText, 3);
     EXPECT_TRUE(turnTextsAscend);
+}
+
+}  // namespace
+
+namespace {
+
+// The person's controls in the shipped scene, pressed where they are drawn.
+struct PlayerMatch {
+    PlayerMatch() {
+        mt::scenes::RegisterGameScenes(h.engine, Shipped());
+        mt::scenes::SetupPlayerMatch(Shipped(), 0);
+        h.engine.loadSceneNow(mt::scenes::GameplaySceneName(Shipped().maps[0]));
+        manager = h.engine.scene()->findComponent<mt::GameplayManagerBehaviour>();
+    }
+    mt::platform::Vec2 centre(const char* path) {
+        auto* rect = h.find(path)->getComponent<mt::platform::UiRect>();
+        mt::platform::Rect r = rect->screenRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    mt::test::Harness h;
+    mt::GameplayManagerBehaviour* manager = nullptr;
+};
+
+TEST(GameplayScene, ThePersonRollsThroughTheUseCardAndDicePanels) {
+    PlayerMatch m;
+    ASSERT_TRUE(m.h.stepUntil([&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::UseCard; }, 200));
+    m.h.step();
+    // A human turn waits for the roll button; nothing happens on its own.
+    m.h.step(300);
+    EXPECT_EQ(m.manager->GetCurrentPhase(), mt::GameplayPhase::UseCard);
+    m.h.tap(m.centre("Gameplay Screen/Use Card Panel/Roll Dice Button"));
+    ASSERT_EQ(m.manager->GetCurrentPhase(), mt::GameplayPhase::RollDice);
+    // Hold on the meter for a moment, let go: the dice are rolled and the walk follows.
+    const auto bar = m.centre("Gameplay Screen/Roll Dice Panel/Roll Dice Meter");
+    m.h.step(5);
+    m.h.press(bar);
+    m.h.step(20);
+    m.h.release(bar);
+    EXPECT_TRUE(m.h.stepUntil([&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
+}
+
+TEST(GameplayScene, EscapePausesTheMatchAndEscapeAgainResumesIt) {
+    PlayerMatch m;
+    m.h.step(10);
+    const float speed = m.h.engine.timeScale();
+    ASSERT_GT(speed, 0.0f);
+    m.h.back();
+    m.h.step(3);
+    EXPECT_TRUE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    EXPECT_EQ(m.h.engine.timeScale(), 0.0f);
+    auto pending = m.h.pending();
+    m.h.step(120);
+    EXPECT_EQ(m.h.pending().size(), pending.size());  // nothing became due while paused
+    m.h.back();
+    m.h.step(3);
+    EXPECT_FALSE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    EXPECT_EQ(m.h.engine.timeScale(), speed);
 }
 
 }  // namespace
