@@ -71,8 +71,8 @@ void Autopilot::Drive(platform::Engine& engine) {
         return;
     }
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
-    const bool computerTurn = inMatch && !PanelBehaviour::userCanInput &&
-                              !Shown(*scene, "Gameplay Screen/Win Panel");
+    const bool computerTurn =
+        inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
         if (!rushing_) input.feedPointerDown(kBoardSpot);
         rushing_ = true;
@@ -85,7 +85,8 @@ void Autopilot::Drive(platform::Engine& engine) {
         return;
     }
     // The dice meter: press on the bar, hold a while, let go.
-    if (auto* dice = scene->findComponent<PanelRollDiceBehaviour>(); dice && dice->isActiveAndEnabled()) {
+    if (auto* dice = scene->findComponent<PanelRollDiceBehaviour>();
+        dice && dice->isActiveAndEnabled()) {
         platform::Object* bar = dice->object().findChild("Roll Dice Meter");
         platform::Vec2 at = bar ? CentreOf(*bar) : platform::Vec2{640, 600};
         const bool rolled = dice->_rollDice && dice->_rollDice->GetHasRollDiced();

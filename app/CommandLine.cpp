@@ -76,7 +76,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n) || n < 1) {
-                error = "marbletrail: --simulate takes a number of matches of 1 or more, not '" + v + "'";
+                error = "marbletrail: --simulate takes a number of matches of 1 or more, not '" +
+                        v + "'";
                 return std::nullopt;
             }
             o.simulate = n;
@@ -96,7 +97,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             int k = 0;
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, k) || k < 1) {
-                error = "marbletrail: --screenshot-every takes a number of frames of 1 or more, not '" + v + "'";
+                error =
+                    "marbletrail: --screenshot-every takes a number of frames of 1 or more, not '" +
+                    v + "'";
                 return std::nullopt;
             }
             o.screenshotEvery = k;

@@ -37,7 +37,8 @@ void StartTrace(platform::Engine& engine) {
     MatchLog::sink = [&engine](const std::string& line) {
         int seat = -1;
         if (platform::Scene* s = engine.scene()) {
-            if (auto* cm = s->findComponent<CharacterManagerBehaviour>()) seat = cm->GetCurrentPlayer();
+            if (auto* cm = s->findComponent<CharacterManagerBehaviour>())
+                seat = cm->GetCurrentPlayer();
         }
         std::printf("%7lld %9.3f s%d %s\n", engine.time().frameCount, engine.time().time, seat,
                     line.c_str());
@@ -48,7 +49,8 @@ void StartTrace(platform::Engine& engine) {
 int Run(const Options& options) {
     content::GameContent content;
     try {
-        content = content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+        content =
+            content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
@@ -104,7 +106,8 @@ int Run(const Options& options) {
         window.vsync = false;  // and as fast as the machine allows
     }
     Autopilot autopilot;
-    if (options.autopilot) window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
+    if (options.autopilot)
+        window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
     return platform::sdl::RunWindow(engine, window);
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";

@@ -57,7 +57,8 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     }
     r.gameSeconds = engine.time().time;
     platform::Scene& scene = *engine.scene();
-    if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>()) r.turnCount = next->GetTurnCount();
+    if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
+        r.turnCount = next->GetTurnCount();
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
@@ -95,8 +96,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
         totalFrames += r.frames;
         if (!r.finished) {
-            std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i, r.seed,
-                        r.turnCount, r.frames, r.gameSeconds);
+            std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
+                        r.seed, r.turnCount, r.frames, r.gameSeconds);
             continue;
         }
         ++finished;
@@ -106,10 +107,11 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         turnMax = std::max(turnMax, r.turnCount);
         std::string ranking;
         for (std::size_t k = 0; k < 4; ++k) {
-            ranking += " s" + std::to_string(r.rankSeats[k]) + ":" + std::to_string(r.rankMarbles[k]);
+            ranking +=
+                " s" + std::to_string(r.rankSeats[k]) + ":" + std::to_string(r.rankMarbles[k]);
         }
-        std::printf("match %d seed %llu winner seat %d %s turns %d frames %lld time %.1fs rank%s\n", i,
-                    r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.turnCount, r.frames,
+        std::printf("match %d seed %llu winner seat %d %s turns %d frames %lld time %.1fs rank%s\n",
+                    i, r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.turnCount, r.frames,
                     r.gameSeconds, ranking.c_str());
     }
     const double seconds =
@@ -118,7 +120,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     std::string seats;
     for (int s = 0; s < 4; ++s) {
         char buf[48];
-        std::snprintf(buf, sizeof buf, " s%d %.1f%%", s, finished ? 100.0 * seatWins[std::size_t(s)] / finished : 0.0);
+        std::snprintf(buf, sizeof buf, " s%d %.1f%%", s,
+                      finished ? 100.0 * seatWins[std::size_t(s)] / finished : 0.0);
         seats += buf;
     }
     std::string characters;
@@ -127,9 +130,10 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         std::snprintf(buf, sizeof buf, " %s %.1f%%", name.c_str(), 100.0 * wins / finished);
         characters += buf;
     }
-    std::printf("summary matches %d finished %d unfinished %d wins%s characters%s turns mean %.1f max %d\n",
-                matches, finished, matches - finished, seats.c_str(), characters.c_str(),
-                finished ? double(turnSum) / finished : 0.0, turnMax);
+    std::printf(
+        "summary matches %d finished %d unfinished %d wins%s characters%s turns mean %.1f max %d\n",
+        matches, finished, matches - finished, seats.c_str(), characters.c_str(),
+        finished ? double(turnSum) / finished : 0.0, turnMax);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
     std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
                  double(totalFrames) / seconds, seconds);

@@ -2,11 +2,11 @@
 // The duel phase between two pieces (or a piece and the boss): up to five questions, the first
 // answer decides each one and the loser of a question loses one point of stamina.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
 #include "core/Types.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {

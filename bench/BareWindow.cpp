@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                          720, SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          1280, 720, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "bare window: %s\n", SDL_GetError());
         return 1;
@@ -40,16 +41,18 @@ int main(int argc, char** argv) {
         times.push_back(double(SDL_GetPerformanceCounter() - begin) / double(frequency));
         SDL_RenderPresent(renderer);
         if (firstFrame < 0.0) {
-            firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
+            firstFrame =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
         }
     }
     std::sort(times.begin(), times.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
-                 times.size(), firstFrame * 1000.0, times[times.size() / 2] * 1000.0,
-                 times[std::min(times.size() - 1, std::size_t(0.99 * double(times.size())))] * 1000.0,
-                 usage.ru_maxrss / 1024);
+    std::fprintf(
+        stderr, "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
+        times.size(), firstFrame * 1000.0, times[times.size() / 2] * 1000.0,
+        times[std::min(times.size() - 1, std::size_t(0.99 * double(times.size())))] * 1000.0,
+        usage.ru_maxrss / 1024);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

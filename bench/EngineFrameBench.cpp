@@ -33,8 +33,7 @@ void BM_IdleFrame(benchmark::State& state) {
     engine.loadSceneNow("idle", BuildIdleScene);
     engine.step(1.0 / 60.0);
     for (auto _ : state) engine.step(1.0 / 60.0);
-    state.counters["components"] =
-        static_cast<double>(engine.scene()->components().size());
+    state.counters["components"] = static_cast<double>(engine.scene()->components().size());
 }
 BENCHMARK(BM_IdleFrame);
 

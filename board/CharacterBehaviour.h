@@ -1,12 +1,12 @@
 #pragma once
 // One playing piece: who it is, its stamina and Marbles, where it stands, and how it reacts.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
 #include "board/CharacterLevel.h"
 #include "core/Types.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"

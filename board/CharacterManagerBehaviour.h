@@ -1,11 +1,11 @@
 #pragma once
 // The four seats' pieces of a match, the seat whose turn it is, and the board queries about them.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
 #include "board/CharacterBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 

@@ -26,7 +26,8 @@ void PanelUseCardAIController::onActivate() {
 }
 
 void PanelUseCardAIController::HandleUseCard() {
-    const CharacterBehaviour& user = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    const CharacterBehaviour& user =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     const bool emptyHand = !user.GetCards() || user.GetCards()->childCount() == 0;
     if (!_useCard->GetCanUseCard() || emptyHand) {
         _useCard->RollDicePhase();

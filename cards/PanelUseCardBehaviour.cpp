@@ -22,7 +22,8 @@ void PanelUseCardBehaviour::onCreate() {
 
 void PanelUseCardBehaviour::onActivate() {
     const bool human = PanelBehaviour::userCanInput;
-    for (platform::Object* b : {_rollDiceButton, _pauseButton, _gameSpeedButton, _deckDetailButton}) {
+    for (platform::Object* b :
+         {_rollDiceButton, _pauseButton, _gameSpeedButton, _deckDetailButton}) {
         if (b) b->setActive(human);
     }
     if (_animator) _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());

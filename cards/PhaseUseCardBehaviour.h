@@ -1,10 +1,10 @@
 #pragma once
 // The card choice before the roll: use one card from the hand, or go on to roll.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <vector>
 
 #include "core/Types.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {

@@ -3,17 +3,17 @@
 namespace mt {
 
 const char* TileTypeName(TileType t) {
-    static const char* const kNames[] = {"Normal", "Checkpoint", "Ladder", "Snake",
-                                         "Regroup", "Trap", "Finish"};
+    static const char* const kNames[] = {"Normal",  "Checkpoint", "Ladder", "Snake",
+                                         "Regroup", "Trap",       "Finish"};
     int i = static_cast<int>(t);
     return i >= 0 && i < 7 ? kNames[i] : "?";
 }
 
 const char* AnimationTypeName(AnimationType a) {
-    static const char* const kNames[] = {"Idle",     "Run",     "Ladder",  "Snake",
-                                         "Win",      "Lose",    "TakePoint", "TakeCard",
-                                         "Overluck", "UseCard", "Skipped", "Heal",
-                                         "Stolen",   "MultiplySpeed", "Hit", "CardLoss"};
+    static const char* const kNames[] = {"Idle",     "Run",           "Ladder",    "Snake",
+                                         "Win",      "Lose",          "TakePoint", "TakeCard",
+                                         "Overluck", "UseCard",       "Skipped",   "Heal",
+                                         "Stolen",   "MultiplySpeed", "Hit",       "CardLoss"};
     int i = static_cast<int>(a);
     return i >= 0 && i < 16 ? kNames[i] : "?";
 }

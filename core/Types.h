@@ -6,7 +6,15 @@ namespace mt {
 
 enum class RollDiceOutputType { Random = 0, Unlucky = 1, Perfect = 2, None = 3 };
 
-enum class TileType { Normal = 0, Checkpoint = 1, Ladder = 2, Snake = 3, Regroup = 4, Trap = 5, Finish = 6 };
+enum class TileType {
+    Normal = 0,
+    Checkpoint = 1,
+    Ladder = 2,
+    Snake = 3,
+    Regroup = 4,
+    Trap = 5,
+    Finish = 6
+};
 
 enum class AnimationType {
     Idle = 0,
@@ -37,7 +45,13 @@ enum class TargetType {
     TargetWithSelf = 6,
 };
 
-enum class BattlePhase { Idle = 0, SetupQuestion = 1, ChooseAnswer = 2, ProcessAnswer = 3, CheckExit = 4 };
+enum class BattlePhase {
+    Idle = 0,
+    SetupQuestion = 1,
+    ChooseAnswer = 2,
+    ProcessAnswer = 3,
+    CheckExit = 4
+};
 
 enum class BattleType { Addition = 0, Substraction = 1, Multiplication = 2 };
 

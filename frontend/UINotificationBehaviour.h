@@ -2,11 +2,11 @@
 // The program's one pop-up message box: a single live copy that outlasts scene loads and shows
 // a message in its error or warning panel.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
 #include "core/GameplayPhase.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt::platform {

@@ -1,9 +1,9 @@
 #pragma once
 // The strip of four seat displays along the top; its closing animation leaves the match.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt::platform {

@@ -1,10 +1,10 @@
 #pragma once
 // The win panel: the winner's portrait, the four places with their Marbles, and the way out.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt::platform {

@@ -1,11 +1,11 @@
 #pragma once
 // The tile effects: ladders, snakes, regroup and trap tiles, one effect per pass.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <string>
 #include <vector>
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {

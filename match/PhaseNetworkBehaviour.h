@@ -1,10 +1,10 @@
 #pragma once
 // The ready hand-off of the phases where a seat chooses.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
 #include "core/GameplayPhase.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 // The roll: two dice from the dice table (or the formula), presets first, and the move they give.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 #include <vector>
 
 #include "content/ContentTypes.h"
 #include "core/Types.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {

@@ -1,9 +1,9 @@
 #pragma once
 // The end of the match: the boss is beaten, the pieces are ranked, the result is handed over.
 
-#include "match/GameplayManagerBehaviour.h"
 #include <array>
 
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
 namespace mt {

@@ -56,12 +56,24 @@ bool Animator::holds(const AnimatorTransition& t) const {
         float v = param(c.parameter);
         bool ok = false;
         switch (c.op) {
-            case AnimatorCondition::Op::IsTrue: ok = v != 0.0f; break;
-            case AnimatorCondition::Op::IsFalse: ok = v == 0.0f; break;
-            case AnimatorCondition::Op::Equals: ok = v == c.value; break;
-            case AnimatorCondition::Op::NotEquals: ok = v != c.value; break;
-            case AnimatorCondition::Op::Greater: ok = v > c.value; break;
-            case AnimatorCondition::Op::Less: ok = v < c.value; break;
+            case AnimatorCondition::Op::IsTrue:
+                ok = v != 0.0f;
+                break;
+            case AnimatorCondition::Op::IsFalse:
+                ok = v == 0.0f;
+                break;
+            case AnimatorCondition::Op::Equals:
+                ok = v == c.value;
+                break;
+            case AnimatorCondition::Op::NotEquals:
+                ok = v != c.value;
+                break;
+            case AnimatorCondition::Op::Greater:
+                ok = v > c.value;
+                break;
+            case AnimatorCondition::Op::Less:
+                ok = v < c.value;
+                break;
             case AnimatorCondition::Op::Trigger: {
                 auto it = triggers_.find(c.parameter);
                 ok = it != triggers_.end() && it->second;
@@ -73,7 +85,9 @@ bool Animator::holds(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::onUpdate() { advance(engine().time().deltaTime); }
+void Animator::onUpdate() {
+    advance(engine().time().deltaTime);
+}
 
 void Animator::advance(double seconds) {
     if (current_ < 0) return;

@@ -4,7 +4,9 @@
 
 namespace mt::platform {
 
-void AudioSource::play() { playClip(clip); }
+void AudioSource::play() {
+    playClip(clip);
+}
 
 void AudioSource::playClip(const std::string& name) {
     ++plays_;

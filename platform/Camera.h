@@ -20,7 +20,9 @@ public:
     Vec2 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec2 world) const;
     // World units per screen pixel.
-    float unitsPerPixel() const { return pixelHeight > 0 ? 2.0f * orthographicSize / pixelHeight : 0.0f; }
+    float unitsPerPixel() const {
+        return pixelHeight > 0 ? 2.0f * orthographicSize / pixelHeight : 0.0f;
+    }
 };
 
 }  // namespace mt::platform

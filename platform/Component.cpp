@@ -8,9 +8,13 @@ namespace mt::platform {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return *object_->scene(); }
+Scene& Component::scene() const {
+    return *object_->scene();
+}
 
-Engine& Component::engine() const { return object_->scene()->engine(); }
+Engine& Component::engine() const {
+    return object_->scene()->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return object_ && !destroyed_ && object_->activeInHierarchy();
@@ -36,16 +40,24 @@ void Component::invoke(std::string name, double seconds) {
     engine().invoke(*this, std::move(name), seconds);
 }
 
-void Component::cancelInvoke() { engine().cancelInvoke(*this); }
+void Component::cancelInvoke() {
+    engine().cancelInvoke(*this);
+}
 
-void Component::cancelInvoke(std::string_view name) { engine().cancelInvoke(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    engine().cancelInvoke(*this, name);
+}
 
 bool Component::isInvoking(std::string_view name) const {
     return engine().isInvoking(*this, name);
 }
 
-void Component::startRoutine(Routine routine) { engine().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    engine().startRoutine(*this, std::move(routine));
+}
 
-void Component::stopAllRoutines() { engine().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    engine().stopRoutines(*this);
+}
 
 }  // namespace mt::platform

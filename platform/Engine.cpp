@@ -45,11 +45,15 @@ void Engine::setAudio(std::unique_ptr<AudioBackend> audio) {
     audio_ = std::move(audio);
     mixer_.rebind(*audio_);
 }
-void Engine::setPrefs(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
+void Engine::setPrefs(std::unique_ptr<PreferenceStore> prefs) {
+    prefs_ = std::move(prefs);
+}
 void Engine::setGameServices(std::unique_ptr<GameServices> services) {
     gameServices_ = std::move(services);
 }
-void Engine::setPhone(std::unique_ptr<Phone> phone) { phone_ = std::move(phone); }
+void Engine::setPhone(std::unique_ptr<Phone> phone) {
+    phone_ = std::move(phone);
+}
 
 void Engine::step(double realSeconds) {
     time_.frameCount++;
@@ -277,7 +281,9 @@ void Engine::registerScene(std::string name, SceneBuilder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Engine::hasScene(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
 void Engine::loadScene(std::string_view name) {
     if (!hasScene(name)) throw UnknownSceneError("unknown scene '" + std::string(name) + "'");

@@ -2,11 +2,21 @@
 
 namespace mt::platform {
 
-void Input::feedPointerDown(Vec2 at) { queue_.push_back({Event::Down, at}); }
-void Input::feedPointerUp(Vec2 at) { queue_.push_back({Event::Up, at}); }
-void Input::feedPointerMove(Vec2 at) { queue_.push_back({Event::Move, at}); }
-void Input::feedBack() { queuedBack_ = true; }
-void Input::feedTouches(std::vector<Vec2> touches) { touches_ = std::move(touches); }
+void Input::feedPointerDown(Vec2 at) {
+    queue_.push_back({Event::Down, at});
+}
+void Input::feedPointerUp(Vec2 at) {
+    queue_.push_back({Event::Up, at});
+}
+void Input::feedPointerMove(Vec2 at) {
+    queue_.push_back({Event::Move, at});
+}
+void Input::feedBack() {
+    queuedBack_ = true;
+}
+void Input::feedTouches(std::vector<Vec2> touches) {
+    touches_ = std::move(touches);
+}
 
 void Input::beginFrame() {
     pressed_ = false;

@@ -16,7 +16,10 @@ public:
     Color color{255, 230, 120, 255};
     double duration = 1.0;
     // Starts a burst now (game time).
-    void play() { startedAt_ = engine().time().time; playing_ = true; }
+    void play() {
+        startedAt_ = engine().time().time;
+        playing_ = true;
+    }
     void stop() { playing_ = false; }
     // Seconds into the burst, or a negative value when none is showing.
     double age() const {

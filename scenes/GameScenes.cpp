@@ -4,14 +4,14 @@
 #include <functional>
 #include <memory>
 
-#include "board/CharacterBehaviour.h"
-#include "board/CharacterManagerBehaviour.h"
-#include "board/GameplaySpriteOrderController.h"
-#include "board/MapBehaviour.h"
 #include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PanelBattleAIController.h"
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "board/GameplaySpriteOrderController.h"
+#include "board/MapBehaviour.h"
 #include "cards/PanelChooseCardBehaviour.h"
 #include "cards/PanelSelectTargetBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
@@ -41,26 +41,26 @@
 #include "match/PhaseRollDiceMoveBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Animator.h"
-#include "platform/BackKeyBinding.h"
-#include "platform/StateToggle.h"
 #include "platform/AudioSource.h"
+#include "platform/BackKeyBinding.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Phone.h"
+#include "platform/StateToggle.h"
+#include "platform/TextBinding.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
-#include "platform/TextBinding.h"
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
-#include "progression/ResultScreenBehaviour.h"
 #include "presentation/PanelBehaviour.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
+#include "progression/ResultScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
@@ -87,7 +87,9 @@ constexpr int kBodySize = 28;
 constexpr int kSmallSize = 20;
 }  // namespace look
 
-Object& Child(Object& parent, const std::string& name) { return parent.createChild(name); }
+Object& Child(Object& parent, const std::string& name) {
+    return parent.createChild(name);
+}
 
 UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
     auto& r = o.addComponent<UiRect>();
@@ -95,7 +97,8 @@ UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
     return r;
 }
 
-platform::UiText& Text(Object& o, const std::string& text, int size, platform::Color color = look::kWhite) {
+platform::UiText& Text(Object& o, const std::string& text, int size,
+                       platform::Color color = look::kWhite) {
     auto& t = o.addComponent<platform::UiText>();
     t.text = text;
     t.fontSize = size;
@@ -103,7 +106,8 @@ platform::UiText& Text(Object& o, const std::string& text, int size, platform::C
     return t;
 }
 
-platform::UiImage& Image(Object& o, const std::string& picture, platform::Color color = look::kWhite) {
+platform::UiImage& Image(Object& o, const std::string& picture,
+                         platform::Color color = look::kWhite) {
     auto& i = o.addComponent<platform::UiImage>();
     i.picture = picture;
     i.color = color;
@@ -206,24 +210,44 @@ bool UsesHandOff(GameplayPhase p) {
 
 void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameContent& content) {
     switch (phase) {
-        case GameplayPhase::CheckStates: o.addComponent<PhaseCheckStatesBehaviour>(); break;
-        case GameplayPhase::UseCard: o.addComponent<PhaseUseCardBehaviour>(); break;
-        case GameplayPhase::UseCard_SelectTarget: o.addComponent<PhaseUseCardSelectTargetBehaviour>(); break;
-        case GameplayPhase::UseCard_Action: o.addComponent<PhaseUseCardActionBehaviour>(); break;
+        case GameplayPhase::CheckStates:
+            o.addComponent<PhaseCheckStatesBehaviour>();
+            break;
+        case GameplayPhase::UseCard:
+            o.addComponent<PhaseUseCardBehaviour>();
+            break;
+        case GameplayPhase::UseCard_SelectTarget:
+            o.addComponent<PhaseUseCardSelectTargetBehaviour>();
+            break;
+        case GameplayPhase::UseCard_Action:
+            o.addComponent<PhaseUseCardActionBehaviour>();
+            break;
         case GameplayPhase::RollDice:
             o.addComponent<PhaseRollDiceBehaviour>().diceOutputTypes = content.dice.diceOutputTypes;
             break;
-        case GameplayPhase::RollDice_Move: o.addComponent<PhaseRollDiceMoveBehaviour>(); break;
-        case GameplayPhase::CheckBattle: o.addComponent<PhaseCheckBattleBehaviour>(); break;
+        case GameplayPhase::RollDice_Move:
+            o.addComponent<PhaseRollDiceMoveBehaviour>();
+            break;
+        case GameplayPhase::CheckBattle:
+            o.addComponent<PhaseCheckBattleBehaviour>();
+            break;
         case GameplayPhase::CheckBattle_Battle:
             // Two operands: the duel shows its question as two dice.
             o.addComponent<PhaseCheckBattleBattleBehaviour>().battleTotalNumber = 2;
             o.addComponent<BattleGeneratorBehaviour>();
             break;
-        case GameplayPhase::CheckTeleport: o.addComponent<PhaseCheckTeleportBehaviour>(); break;
-        case GameplayPhase::CheckTeleport_Move: o.addComponent<PhaseCheckTeleportMoveBehaviour>(); break;
-        case GameplayPhase::CheckCheckpoint: o.addComponent<PhaseCheckCheckpointBehaviour>(); break;
-        case GameplayPhase::CheckKO: o.addComponent<PhaseCheckKOBehaviour>(); break;
+        case GameplayPhase::CheckTeleport:
+            o.addComponent<PhaseCheckTeleportBehaviour>();
+            break;
+        case GameplayPhase::CheckTeleport_Move:
+            o.addComponent<PhaseCheckTeleportMoveBehaviour>();
+            break;
+        case GameplayPhase::CheckCheckpoint:
+            o.addComponent<PhaseCheckCheckpointBehaviour>();
+            break;
+        case GameplayPhase::CheckKO:
+            o.addComponent<PhaseCheckKOBehaviour>();
+            break;
         case GameplayPhase::CheckRollDicePair:
             o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState =
                 StateTemplates::Overluck(content.states);
@@ -232,9 +256,15 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             // Drawing cards joins the turn once the deck is part of the match.
             o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
             break;
-        case GameplayPhase::DiscardCard: o.addComponent<PhaseDiscardCardBehaviour>(); break;
-        case GameplayPhase::NextPlayer: o.addComponent<PhaseNextPlayerBehaviour>(); break;
-        case GameplayPhase::Win: o.addComponent<PhaseWinBehaviour>(); break;
+        case GameplayPhase::DiscardCard:
+            o.addComponent<PhaseDiscardCardBehaviour>();
+            break;
+        case GameplayPhase::NextPlayer:
+            o.addComponent<PhaseNextPlayerBehaviour>();
+            break;
+        case GameplayPhase::Win:
+            o.addComponent<PhaseWinBehaviour>();
+            break;
     }
 }
 
@@ -340,10 +370,11 @@ void BuildPausePanel(Object& canvas) {
         float y;
         void (PanelPauseBehaviour::*op)();
     };
-    const B buttons[] = {{"Resume Button", "Resume", 0.45f, &PanelPauseBehaviour::ExitPausePanelButton},
-                         {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
-                         {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
-                         {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
+    const B buttons[] = {
+        {"Resume Button", "Resume", 0.45f, &PanelPauseBehaviour::ExitPausePanelButton},
+        {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
+        {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
+        {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
@@ -358,8 +389,8 @@ void BuildPausePanel(Object& canvas) {
     p.setActive(false);
 }
 
-Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 pos,
-               Vec2 size, std::function<void()> onClick) {
+Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor,
+               Vec2 pos, Vec2 size, std::function<void()> onClick) {
     Object& o = Child(parent, name);
     Rect(o, anchor, {0.5f, 0.5f}, pos, size);
     Image(o, "ui.button", look::kButton);
@@ -405,7 +436,9 @@ void BuildHud(Object& canvas) {
     Object& hud = Child(canvas, "Player HUD");
     hud.addComponent<UiRect>().stretch();
     platform::AnimatorGraph g;
-    g.states = {{"intro", 0.4f, false, "SetupHUD"}, {"idle", 1.0f, true, ""}, {"win", 1.0f, true, ""},
+    g.states = {{"intro", 0.4f, false, "SetupHUD"},
+                {"idle", 1.0f, true, ""},
+                {"win", 1.0f, true, ""},
                 {"quit", 0.6f, false, "ResultScreen"}};
     g.transitions = {{"intro", "idle", {}, true},
                      {"", "win", {{"win", Op::Trigger, 0}}, false},
@@ -459,8 +492,11 @@ void BuildBattlePanel(Object& canvas) {
     p.addComponent<UiRect>().stretch();
     Image(p, "", platform::Color{30, 24, 40, 150}).blocksPointer = true;
     platform::AnimatorGraph g;
-    g.states = {{"initial", 1.0f, true, ""}, {"start", 0.6f, false, "ResetBattle"}, {"battle", 1.0f, true, ""}};
-    g.transitions = {{"", "start", {{"startBattle", Op::Trigger, 0}}, false}, {"start", "battle", {}, true}};
+    g.states = {{"initial", 1.0f, true, ""},
+                {"start", 0.6f, false, "ResetBattle"},
+                {"battle", 1.0f, true, ""}};
+    g.transitions = {{"", "start", {{"startBattle", Op::Trigger, 0}}, false},
+                     {"start", "battle", {}, true}};
     auto& anim = p.addComponent<platform::Animator>();
     anim.setGraph(g);
     auto& audio = p.addComponent<platform::AudioSource>();
@@ -479,8 +515,8 @@ void BuildBattlePanel(Object& canvas) {
         auto& name = Child(frame, "Player " + std::to_string(side) + " Name");
         Rect(name, {0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 50});
         Text(name, "", look::kBodySize, look::kInk).hasOutline = false;
-        Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready", {0.5f, 0.85f}, {x, 0},
-               {280, 90}, {});
+        Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready", {0.5f, 0.85f},
+               {x, 0}, {280, 90}, {});
     }
     auto& vs = Child(initial, "VS");
     Rect(vs, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {200, 120});
@@ -512,7 +548,8 @@ void BuildBattlePanel(Object& canvas) {
     Text(soal, "", 64, look::kInk).hasOutline = false;
     for (int d = 0; d < 2; ++d) {
         auto& die = Child(soal, "Die " + std::to_string(d + 1));
-        Rect(die, {d == 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {d == 0 ? -70.0f : 70.0f, 0}, {110, 110});
+        Rect(die, {d == 0 ? 0.0f : 1.0f, 0.5f}, {0.5f, 0.5f}, {d == 0 ? -70.0f : 70.0f, 0},
+             {110, 110});
         Image(die, "dice.1");
         platform::AnimatorGraph dg;
         dg.states.push_back({"dice_idle", 0.5f, true, ""});
@@ -530,11 +567,16 @@ void BuildBattlePanel(Object& canvas) {
         Vec2 anchor;
         Vec2 pos;
     };
-    for (const B& b : {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}},
-                       B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}}, B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}},
-                       B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}}, B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}}}) {
-        Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {}).findChild("Text")->getComponent<platform::UiText>()->fontSize =
-            look::kTitleSize;
+    for (const B& b :
+         {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}},
+          B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}},
+          B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}},
+          B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}},
+          B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}}}) {
+        Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {})
+            .findChild("Text")
+            ->getComponent<platform::UiText>()
+            ->fontSize = look::kTitleSize;
     }
     auto& toggle = p.addComponent<platform::StateToggle>();
     toggle.animator = &anim;
@@ -563,7 +605,8 @@ void BuildWinPanel(Object& canvas) {
     Text(title, "Winner!", 72, platform::Color{255, 220, 90, 255});
     Object* panelObject = &p;
     PhaseWinBehaviour* winPhase = nullptr;
-    title.addComponent<platform::TextBinding>().source = [panelObject, winPhase]() mutable -> std::string {
+    title.addComponent<platform::TextBinding>().source = [panelObject,
+                                                          winPhase]() mutable -> std::string {
         if (!winPhase) winPhase = panelObject->scene()->findComponent<PhaseWinBehaviour>();
         const CharacterBehaviour* first = winPhase ? winPhase->GetCharacterOrder()[0] : nullptr;
         if (!first || first->playerId < 0) return "Winner!";
@@ -592,19 +635,24 @@ void BuildWinPanel(Object& canvas) {
         nameText.align = platform::TextAlign::Left;
         Object* panel = &p;
         PhaseWinBehaviour* win = nullptr;
-        name.addComponent<platform::TextBinding>().source = [panel, win, i]() mutable -> std::string {
+        name.addComponent<platform::TextBinding>().source = [panel, win,
+                                                             i]() mutable -> std::string {
             if (!win) win = panel->scene()->findComponent<PhaseWinBehaviour>();
-            const CharacterBehaviour* piece = win ? win->GetCharacterOrder()[std::size_t(i)] : nullptr;
+            const CharacterBehaviour* piece =
+                win ? win->GetCharacterOrder()[std::size_t(i)] : nullptr;
             if (!piece || piece->playerId < 0) return "";
             return GameplayManagerBehaviour::playerName[std::size_t(piece->playerId)];
         };
     }
     auto* owner = &p.addComponent<PanelWinBehaviour>();
-    Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90}, [owner] { owner->NextButton(); });
+    Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90},
+           [owner] { owner->NextButton(); });
     auto& toggle = p.addComponent<platform::StateToggle>();
     toggle.animator = &anim;
-    std::vector<platform::StateToggle::Rule> rules = {{&winner, {"winner"}}, {p.findChild("Player UI"), {"winner"}}};
-    for (int i = 0; i < 4; ++i) rules.push_back({p.findChild("Rank " + std::to_string(i + 1)), {"ranks"}});
+    std::vector<platform::StateToggle::Rule> rules = {{&winner, {"winner"}},
+                                                      {p.findChild("Player UI"), {"winner"}}};
+    for (int i = 0; i < 4; ++i)
+        rules.push_back({p.findChild("Rank " + std::to_string(i + 1)), {"ranks"}});
     toggle.rules = rules;
     p.setActive(false);
 }
@@ -642,11 +690,14 @@ void BuildScreen(Object& root) {
 
 }  // namespace
 
-std::string GameplaySceneName(const content::MapData& map) { return "gameplay - " + map.mapName; }
+std::string GameplaySceneName(const content::MapData& map) {
+    return "gameplay - " + map.mapName;
+}
 
 int FindMapIndex(const content::GameContent& content, const std::string& nameOrIndex) {
     int index = -1;
-    auto [ptr, ec] = std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index);
+    auto [ptr, ec] =
+        std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index);
     if (ec == std::errc() && ptr == nameOrIndex.data() + nameOrIndex.size()) {
         return index >= 0 && index < int(content.maps.size()) ? index : -1;
     }
@@ -718,8 +769,9 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         auto& title = Child(canvas, "Title");
         Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
         const int place = ResultScreenBehaviour::playerOrder + 1;
-        Text(title, "<size='72'>Place " + std::to_string(place) + "</size>\n" +
-                        std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
+        Text(title,
+             "<size='72'>Place " + std::to_string(place) + "</size>\n" +
+                 std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
              look::kTitleSize);
         Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
                [&engine] { engine.loadScene("menuscreen"); });
@@ -739,12 +791,18 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             SetupPlayerMatch(content, 0);
             engine.loadScene(GameplaySceneName(content.maps.front()));
         };
-        Text(Child(play, "Text"), "Play", look::kTitleSize).object().addComponent<UiRect>().stretch();
+        Text(Child(play, "Text"), "Play", look::kTitleSize)
+            .object()
+            .addComponent<UiRect>()
+            .stretch();
         auto& quit = Child(canvas, "Quit Button");
         Rect(quit, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
         Image(quit, "ui.button", look::kButton);
         quit.addComponent<platform::UiButton>().onClick = [&engine] { engine.phone().quit(); };
-        Text(Child(quit, "Text"), "Quit", look::kTitleSize).object().addComponent<UiRect>().stretch();
+        Text(Child(quit, "Text"), "Quit", look::kTitleSize)
+            .object()
+            .addComponent<UiRect>()
+            .stretch();
     });
 }
 

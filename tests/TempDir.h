@@ -12,7 +12,8 @@ namespace mt::test {
 class TempDir {
 public:
     explicit TempDir(const std::string& prefix = "mt-test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() {

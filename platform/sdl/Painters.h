@@ -27,8 +27,8 @@ using PainterTable = std::map<std::string, PictureRecipe, std::less<>>;
 const PainterTable& Painters();
 
 // Adds a picture of `w` x `h` pixels that stands for `unitsW` x `unitsH` drawing units.
-inline void AddPicture(PainterTable& table, const char* name, int w, int h, float unitsW, float unitsH,
-                       void (*paint)(Raster&)) {
+inline void AddPicture(PainterTable& table, const char* name, int w, int h, float unitsW,
+                       float unitsH, void (*paint)(Raster&)) {
     PictureRecipe recipe;
     recipe.width = w;
     recipe.height = h;

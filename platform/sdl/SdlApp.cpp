@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/LocalPhone.h"
@@ -36,12 +35,12 @@ void PrintFrameStats(double firstFrameAt, std::vector<double> seconds) {
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
+    std::fprintf(stderr,
+                 "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
                  seconds.size(), firstFrameAt * 1000.0, at(0.5) * 1000.0, at(0.99) * 1000.0,
                  usage.ru_maxrss / 1024);
 }
 }  // namespace
-
 
 namespace {
 
@@ -233,9 +232,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             if (options.frameStats) frameSeconds.push_back(realNow() - frameStart);
             SDL_RenderPresent(w.renderer);
             if (firstFrameAt < 0.0) {
-                firstFrameAt = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                             kProcessStart)
-                                   .count();
+                firstFrameAt =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)
+                        .count();
                 // The first frame is on screen: now the music and the rest of the sounds.
                 audio->finishStartup();
             }

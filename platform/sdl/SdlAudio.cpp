@@ -133,7 +133,8 @@ void SdlAudio::applyVolume(const Voice& v) const {
     Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
-int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop, int id) {
+int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop,
+                    int id) {
     if (id == 0) id = nextVoice_++;
     if (loop && deferring_) {
         pendingLoops_.push_back({id, std::string(name), group, volume});

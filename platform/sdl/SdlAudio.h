@@ -61,7 +61,8 @@ private:
     // A clip by name, synthesised on first use.
     Clip* clip(std::string_view name);
     // Starts a voice on a free channel at its volume; returns its id.
-    int start(std::string_view name, platform::AudioGroup group, float volume, bool loop, int id = 0);
+    int start(std::string_view name, platform::AudioGroup group, float volume, bool loop,
+              int id = 0);
     struct PendingLoop {
         int id;
         std::string clip;

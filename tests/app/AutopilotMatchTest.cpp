@@ -33,7 +33,8 @@ int DistinctColours(const std::string& png) {
     SDL_FreeSurface(loaded);
     std::set<Uint32> colours;
     for (int y = 0; y < s->h; y += 8) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; x += 8) colours.insert(row[x]);
     }
     SDL_FreeSurface(s);
@@ -41,13 +42,15 @@ int DistinctColours(const std::string& png) {
 }
 
 TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
     const auto dir = std::filesystem::temp_directory_path() / "marbletrail-autopilot-test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shots");
     // The sanitizer's leak check would flag what the X libraries keep until exit.
     const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
+        "1280x720x24' " +
         std::string(MT_GAME_EXE) + " --seed 3 --autopilot --frames 60000 --profile " +
         (dir / "profile.db").string() + " --screenshot-every 1500 " + (dir / "shots").string() +
         " --screenshot " + (dir / "last.png").string() + " 2>&1";

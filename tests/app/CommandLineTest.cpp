@@ -34,12 +34,9 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         std::string mentions;
     };
     const std::vector<Row> rows = {
-        {{"--bogus"}, "--bogus"},
-        {{"--seed", "abc"}, "abc"},
-        {{"--seed"}, "--seed"},
-        {{"--frames", "-3"}, "-3"},
-        {{"--simulate", "0"}, "0"},
-        {{"--screenshot-every", "x", "dir"}, "x"},
+        {{"--bogus"}, "--bogus"},   {{"--seed", "abc"}, "abc"},
+        {{"--seed"}, "--seed"},     {{"--frames", "-3"}, "-3"},
+        {{"--simulate", "0"}, "0"}, {{"--screenshot-every", "x", "dir"}, "x"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -48,7 +45,8 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     std::string error;
-    auto ok = mt::app::ParseCommandLine({"--headless", "--seed", "7", "--frames", "10", "--map", "0"}, error);
+    auto ok = mt::app::ParseCommandLine(
+        {"--headless", "--seed", "7", "--frames", "10", "--map", "0"}, error);
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(*ok->seed, 7u);
     EXPECT_EQ(*ok->frames, 10);
@@ -84,7 +82,8 @@ TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {
 
 TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {
     mt::test::TempDir dir("mt-cli-data");
-    Outcome missing = RunGame("--headless --frames 1 --profile " + dir.file("p.db") + " --data " + dir.file("none"));
+    Outcome missing = RunGame("--headless --frames 1 --profile " + dir.file("p.db") + " --data " +
+                              dir.file("none"));
     EXPECT_NE(missing.code, 0);
     EXPECT_NE(missing.output.find("characters.json"), std::string::npos) << missing.output;
     EXPECT_EQ(RunGame("--headless --frames 1 --map nowhere --profile " + dir.file("p.db")).code, 2);

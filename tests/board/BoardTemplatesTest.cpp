@@ -42,7 +42,6 @@ content::CharacterData Kancil() {
     return data;
 }
 
-
 // A scene holding nothing but one Kancil piece copied from its template.
 CharacterBehaviour& LoadKancil(Harness& h) {
     CharacterBehaviour* piece = nullptr;

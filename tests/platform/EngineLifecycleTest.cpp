@@ -176,8 +176,8 @@ TEST_F(LifecycleTest, DestroyRunsHooksAtFrameEndAndFreesOnce) {
     Object& d = doomed->object();
     h.engine.destroy(d);
     h.engine.destroy(*d.findChild("Kid"));  // inside the same doomed tree: freed with it
-    h.engine.destroy(d);                   // twice: still once
-    EXPECT_NE(h.find("D"), nullptr);       // not before the frame ends
+    h.engine.destroy(d);                    // twice: still once
+    EXPECT_NE(h.find("D"), nullptr);        // not before the frame ends
     h.step();
     EXPECT_EQ(h.find("D"), nullptr);
     EXPECT_EQ(std::count(log.begin(), log.end(), "d:deactivate"), 1);

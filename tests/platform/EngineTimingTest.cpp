@@ -88,8 +88,8 @@ TEST_F(TimingTest, ZeroDelayRunsNextFrameAndCancelInsideCallbackHolds) {
     Caller& c = make();
     c.whenFired = [&](const std::string& name) {
         if (name == "A") {
-            c.invoke("B", 0.0);     // scheduled inside the pass: next frame
-            c.cancelInvoke("C");    // due in this very pass: must not fire
+            c.invoke("B", 0.0);   // scheduled inside the pass: next frame
+            c.cancelInvoke("C");  // due in this very pass: must not fire
         }
     };
     c.invoke("A", 0.0);

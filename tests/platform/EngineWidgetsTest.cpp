@@ -33,7 +33,8 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
         listener = &o.addComponent<EndListener>();
     });
     AnimatorGraph g;
-    g.states = {{"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}, {"Win", 1.0f, false, "OnWinEnd"}};
+    g.states = {
+        {"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}, {"Win", 1.0f, false, "OnWinEnd"}};
     g.transitions = {
         {"Idle", "Run", {{"animation", AnimatorCondition::Op::Equals, 1}}, false},
         {"Run", "Idle", {{"animation", AnimatorCondition::Op::Equals, 0}}, false},
@@ -104,7 +105,8 @@ TEST(UiTest, RichTextSizeTags) {
     std::vector<Row> rows = {
         {"Turn-3", {{"Turn-3", 30}}},
         {"<size='60'>+1</size> Marble", {{"+1", 60}, {" Marble", 30}}},
-        {"a<size=20>b<size='10'>c</size>d</size>e", {{"a", 30}, {"b", 20}, {"c", 10}, {"d", 20}, {"e", 30}}},
+        {"a<size=20>b<size='10'>c</size>d</size>e",
+         {{"a", 30}, {"b", 20}, {"c", 10}, {"d", 20}, {"e", 30}}},
         {"<size='x'>bad", {{"<size='x'>bad", 30}}},
         {"stray</size>", {{"stray</size>", 30}}},
     };

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include "tests/TempDir.h"
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -13,6 +11,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/LocalPhone.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "tests/TempDir.h"
 
 namespace mt::platform {
 namespace {

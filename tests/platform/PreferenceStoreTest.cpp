@@ -1,7 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include "tests/TempDir.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -29,6 +27,7 @@
 
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "tests/TempDir.h"
 
 namespace mt::platform {
 namespace {

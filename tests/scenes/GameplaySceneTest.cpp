@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "content/ContentLoader.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "content/ContentLoader.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/UiRect.h"
@@ -101,7 +101,8 @@ struct PlayerMatch {
 
 TEST(GameplayScene, ThePersonRollsThroughTheUseCardAndDicePanels) {
     PlayerMatch m;
-    ASSERT_TRUE(m.h.stepUntil([&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::UseCard; }, 200));
+    ASSERT_TRUE(m.h.stepUntil(
+        [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::UseCard; }, 200));
     m.h.step();
     // A human turn waits for the roll button; nothing happens on its own.
     m.h.step(300);
@@ -114,7 +115,8 @@ TEST(GameplayScene, ThePersonRollsThroughTheUseCardAndDicePanels) {
     m.h.press(bar);
     m.h.step(20);
     m.h.release(bar);
-    EXPECT_TRUE(m.h.stepUntil([&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
+    EXPECT_TRUE(m.h.stepUntil(
+        [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
 }
 
 TEST(GameplayScene, EscapePausesTheMatchAndEscapeAgainResumesIt) {
