@@ -70,7 +70,7 @@ void AddTile(Object& tiles, const content::MapTileData& data, int index) {
     number.text = std::to_string(index);
     number.height = MapBuilder::NUMBER_HEIGHT;
     number.sortingOrder = MapBuilder::NUMBER_SORTING_ORDER;
-    for (int s = 0; s < content::SLOTS_PER_TILE; ++s) {
+    for (int s = 0; s < SLOTS_PER_TILE; ++s) {
         const content::WorldPoint offset = data.characterSlotOffsets[std::size_t(s)];
         tile.createChild("Slot " + std::to_string(s + 1)).localPosition = {offset.x, offset.y,
                                                                            0.0f};

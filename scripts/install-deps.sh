@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
   libfontconfig-dev fontconfig fonts-dejavu-core
   xvfb xauth
+  clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

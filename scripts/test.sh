@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizer preset and runs the whole test suite.
+# Builds everything with the sanitizer preset, and the optimised game for the window test, and
+# runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
+MT_BUILD_JOBS=$jobs bash scripts/build-release-game.sh
 ctest --preset dev -j "$jobs"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,19 +42,30 @@ int DistinctColours(const std::string& png) {
     return int(colours.size());
 }
 
+// CTest points this at the optimised game: under the sanitizers a whole match takes minutes.
+std::string GameExecutable() {
+    const char* exe = std::getenv("MT_WINDOW_TEST_EXE");
+    return exe && *exe ? exe : MT_GAME_EXE;
+}
+
 TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed";
-    const auto dir = std::filesystem::temp_directory_path() / "marbletrail-autopilot-test";
+    const std::string exe = GameExecutable();
+    ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is missing: build the release preset";
+    // One folder per run, so runs from several checkouts at once do not share it; it is left
+    // behind when the test fails, for a look at the pictures.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("marbletrail-autopilot-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shots");
     // The sanitizer's leak check would flag what the X libraries keep until exit.
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
         "1280x720x24' " +
-        std::string(MT_GAME_EXE) + " --seed 3 --autopilot --frames 60000 --profile " +
-        (dir / "profile.db").string() + " --screenshot-every 1500 " + (dir / "shots").string() +
-        " --screenshot " + (dir / "last.png").string() + " 2>&1";
+        exe + " --seed 3 --autopilot --frames 60000 --profile " + (dir / "profile.db").string() +
+        " --screenshot-every 1500 " + (dir / "shots").string() + " --screenshot " +
+        (dir / "last.png").string() + " 2>&1";
     int status = 0;
     const std::string out = RunCommand(command, status);
     EXPECT_EQ(status, 0) << out;
