@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "progression/Achievement.h"
+#include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
 
@@ -81,9 +82,8 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
                   unsigned long long seed) {
     // Matches count nothing towards the player's profile.
-    ProfileData::UnbindStore();
     platform::LocalGameServices services;
-    Achievement::SetServices(services);
+    GameContext context(nullptr, &services);
 
     const auto started = std::chrono::steady_clock::now();
     std::array<int, 4> seatWins{};
