@@ -53,7 +53,7 @@ void plain(Raster& r) {
     r.fill(roundRect(50, 50, 49, 49, 20), rgb(255, 255, 255));
 }
 
-void seat(Raster& r, Rgba color, Shape symbol) {
+void seat(Raster& r, Rgba color, const Shape& symbol) {
     Shape disc = circle(50, 49, 42);
     kit::blob(r, disc, color, 3.0f);
     kit::sheen(r, disc, 0.3f);
