@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
-#include "presentation/PanelBehaviour.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt::app {

@@ -16,6 +16,9 @@
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
+#include "art/Art.h"
+#include "platform/PictureRegistry.h"
+#include "platform/SoundRegistry.h"
 #include "platform/sdl/SdlApp.h"
 #endif
 
@@ -108,6 +111,12 @@ int Run(const Options& options) {
     Autopilot autopilot;
     if (options.autopilot)
         window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
+    platform::PictureRegistry pictures;
+    platform::SoundRegistry sounds;
+    art::RegisterPictures(pictures);
+    art::RegisterSounds(sounds);
+    window.pictures = &pictures;
+    window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";

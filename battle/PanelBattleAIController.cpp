@@ -16,7 +16,7 @@ namespace {
 bool SeatIsBot(const CharacterBehaviour* piece) {
     if (!piece) return true;
     const int seat = piece->playerId;
-    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return true;
+    if (seat < 0 || seat >= MAX_PLAYER) return true;
     return GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
 }
 

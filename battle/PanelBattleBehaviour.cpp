@@ -63,7 +63,7 @@ void Trigger(platform::Animator* animator, const std::string& trigger) {
 bool SeatIsHuman(const CharacterBehaviour* piece) {
     if (!piece) return false;
     const int seat = piece->playerId;
-    return seat >= 0 && seat < GM::MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
+    return seat >= 0 && seat < MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace

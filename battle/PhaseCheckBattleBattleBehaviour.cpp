@@ -14,10 +14,8 @@
 
 namespace mt {
 
-static_assert(PhaseCheckBattleBattleBehaviour::BATTLE_TOTAL_CHOICE ==
-              GameplayManagerBehaviour::BATTLE_TOTAL_CHOICE);
-static_assert(PhaseCheckBattleBattleBehaviour::BATTLE_MAX_COUNT ==
-              GameplayManagerBehaviour::BATTLE_MAX_COUNT);
+static_assert(BATTLE_TOTAL_CHOICE == BATTLE_TOTAL_CHOICE);
+static_assert(BATTLE_MAX_COUNT == BATTLE_MAX_COUNT);
 
 namespace {
 

@@ -19,9 +19,6 @@ class BattleGeneratorBehaviour;
 // One duel of arithmetic questions; the trigger and the force-battle card set who fights.
 class PhaseCheckBattleBattleBehaviour : public platform::Component {
 public:
-    static constexpr int BATTLE_TOTAL_CHOICE = GameplayManagerBehaviour::BATTLE_TOTAL_CHOICE;
-    static constexpr int BATTLE_MAX_COUNT = GameplayManagerBehaviour::BATTLE_MAX_COUNT;
-
     BattlePhase battlePhase = BattlePhase::Idle;
     BattleType battleType = BattleType::Addition;
     GameplayManagerBehaviour* _gameplayManager = nullptr;

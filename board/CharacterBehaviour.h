@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "board/CharacterLevel.h"
+#include "content/CharacterLevel.h"
+#include "core/MatchSetup.h"
 #include "core/Types.h"
-#include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -23,8 +23,6 @@ class StateBehaviour;
 // A seat's piece or the map's boss. Other components make it react only through SetAnimation.
 class CharacterBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_CHARACTER_LEVEL = GameplayManagerBehaviour::MAX_CHARACTER_LEVEL;
-
     platform::Animator* _animator = nullptr;
     platform::RigidBody* _rb2d = nullptr;
     platform::Object* _sprites = nullptr;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "board/MapTileBehaviour.h"
-#include "match/GameplayManagerBehaviour.h"
+#include "core/MatchSetup.h"
 #include "platform/Object.h"
 
 namespace mt {
@@ -29,7 +29,7 @@ void CharacterManagerBehaviour::InstantiateInitialCharacter(
         _characters[std::size_t(i)] = piece;
         piece->playerId = i;
         piece->ChangeCharacterLevel(levels[std::size_t(i)]);
-        piece->SetPlayerNameText(GameplayManagerBehaviour::playerName[std::size_t(i)]);
+        piece->SetPlayerNameText(MatchSetup::playerName[std::size_t(i)]);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/CharacterBehaviour.h"
-#include "match/GameplayManagerBehaviour.h"
+#include "core/MatchSetup.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -16,8 +16,6 @@ class MapTileBehaviour;
 // Owns the pieces; every move in the match uses its speed and arrival distance.
 class CharacterManagerBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     std::array<CharacterBehaviour*, MAX_PLAYER> _characters{};
     float moveSpeed = 3.0f;
     float checkRadius = 0.1f;

@@ -3,10 +3,10 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplaySpeedController.h"
+#include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "presentation/PanelBehaviour.h"
 
 namespace mt {
 
@@ -14,6 +14,7 @@ void PanelUseCardBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = object().getComponent<platform::Animator>();
+    _speedController = scene().findComponent<GameplaySpeedController>();
     _rollDiceButton = object().findChild("Roll Dice Button");
     _pauseButton = object().findChild("Pause Button");
     _gameSpeedButton = object().findChild("Game Speed Button");
@@ -34,7 +35,7 @@ void PanelUseCardBehaviour::RollDiceButton() {
 }
 
 void PanelUseCardBehaviour::ChangeGameSpeedButton() {
-    GameplaySpeedController::ChangeGameSpeed();
+    if (_speedController) _speedController->ChangeGameSpeed();
     if (_animator) _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
 }
 

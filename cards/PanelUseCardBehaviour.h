@@ -13,12 +13,14 @@ namespace mt {
 
 class CharacterManagerBehaviour;
 class PhaseUseCardBehaviour;
+class GameplaySpeedController;
 
 class PanelUseCardBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     PhaseUseCardBehaviour* _useCard = nullptr;
     platform::Animator* _animator = nullptr;
+    GameplaySpeedController* _speedController = nullptr;
     platform::Object* _rollDiceButton = nullptr;
     platform::Object* _pauseButton = nullptr;
     platform::Object* _gameSpeedButton = nullptr;

@@ -3,8 +3,8 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
@@ -16,7 +16,7 @@ PhaseTakeCardBehaviour::PhaseTakeCardBehaviour() {
 void PhaseTakeCardBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
 }
 

@@ -9,7 +9,7 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 class PhaseDiscardCardBehaviour;
 
 // The TakeCard phase: draws the top card; with drawing switched off the turn ends at once.
@@ -17,7 +17,7 @@ class PhaseTakeCardBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     PhaseDiscardCardBehaviour* _discardCard = nullptr;
     bool enableTakeCard = true;
     std::string takeCardStr = "Mendapatkan Kartu!";

@@ -2,11 +2,11 @@
 
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
-#include "frontend/AudioManagerBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
 
 namespace mt {
 
@@ -18,7 +18,7 @@ PhaseUseCardActionBehaviour::PhaseUseCardActionBehaviour() {
 void PhaseUseCardActionBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _audioManager = scene().findComponent<AudioManagerBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();

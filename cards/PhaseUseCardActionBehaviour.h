@@ -11,7 +11,7 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 class AudioManagerBehaviour;
 class PhaseUseCardBehaviour;
 class PhaseCheckKOBehaviour;
@@ -22,7 +22,7 @@ class PhaseUseCardActionBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     AudioManagerBehaviour* _audioManager = nullptr;
     PhaseUseCardBehaviour* _useCard = nullptr;
     PhaseCheckKOBehaviour* _checkKO = nullptr;

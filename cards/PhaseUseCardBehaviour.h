@@ -5,6 +5,7 @@
 
 #include "core/Types.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/TurnScoped.h"
 #include "platform/Component.h"
 
 namespace mt {
@@ -17,10 +18,8 @@ class PhaseNetworkBehaviour;
 class CharacterBehaviour;
 
 // The UseCard phase: the panels and the computer call its operations; it has no entry action.
-class PhaseUseCardBehaviour : public platform::Component {
+class PhaseUseCardBehaviour : public platform::Component, public TurnScoped {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     PhaseUseCardSelectTargetBehaviour* _useCard_selectTarget = nullptr;
@@ -41,6 +40,8 @@ public:
     void UseCardActionPhase();
     bool GetCanUseCard() const { return canUseCard; }
     void SetCanUseCard(bool can) { canUseCard = can; }
+    // A new turn may use a card again.
+    void ResetForNextTurn() override { SetCanUseCard(true); }
 };
 
 }  // namespace mt

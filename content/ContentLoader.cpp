@@ -194,9 +194,10 @@ CharacterLevel ParseLevel(const Entry& e) {
     level.coinRequirement = e.Int("coinRequirement");
     level.maxHP = e.Int("maxHP");
     level.specialDesc = e.StringOr("specialDesc", "");
-    if (level.mapIdRequirement < 0 || level.mapIdRequirement > CAMPAIGN_MAP_COUNT) {
+    if (level.mapIdRequirement < 0 || level.mapIdRequirement > AVAILABLE_CAMPAIGN_MAP) {
         e.Fail("mapIdRequirement " + std::to_string(level.mapIdRequirement) +
-               " is outside the campaign progress (0-" + std::to_string(CAMPAIGN_MAP_COUNT) + ")");
+               " is outside the campaign progress (0-" + std::to_string(AVAILABLE_CAMPAIGN_MAP) +
+               ")");
     }
     if (level.coinRequirement < 0) e.Fail("coinRequirement is negative");
     if (level.maxHP < 1) {
@@ -207,8 +208,8 @@ CharacterLevel ParseLevel(const Entry& e) {
 
 std::vector<CharacterData> ReadCharacters(const Entry& root) {
     const Json& list = root.Array("characters");
-    std::vector<CharacterData> byType(CHARACTER_TYPE_COUNT);
-    std::vector<bool> seen(CHARACTER_TYPE_COUNT, false);
+    std::vector<CharacterData> byType(AVAILABLE_CHARACTER);
+    std::vector<bool> seen(AVAILABLE_CHARACTER, false);
     for (std::size_t i = 0; i < list.size(); ++i) {
         Entry first = root.Sub(list[i], "character at position " + std::to_string(i));
         CharacterData c;
@@ -216,9 +217,9 @@ std::vector<CharacterData> ReadCharacters(const Entry& root) {
         const std::string name = "character '" + c.characterName + "'";
         Entry e = root.Sub(list[i], name);
         c.characterType = e.Int("characterType");
-        if (c.characterType < 0 || c.characterType >= CHARACTER_TYPE_COUNT) {
+        if (c.characterType < 0 || c.characterType >= AVAILABLE_CHARACTER) {
             e.Fail("characterType " + std::to_string(c.characterType) + " is outside 0-" +
-                   std::to_string(CHARACTER_TYPE_COUNT - 1));
+                   std::to_string(AVAILABLE_CHARACTER - 1));
         }
         if (seen[c.characterType]) {
             e.Fail("characterType " + std::to_string(c.characterType) + " is already taken by '" +
@@ -230,11 +231,11 @@ std::vector<CharacterData> ReadCharacters(const Entry& root) {
             e.Fail("initialPoint " + std::to_string(c.initialPoint) + " is outside 0-99 Marbles");
         }
         const Json& levels = e.Array("characterLevels");
-        if (levels.size() != LEVELS_PER_CHARACTER) {
+        if (levels.size() != MAX_CHARACTER_LEVEL) {
             e.Fail("has " + std::to_string(levels.size()) +
-                   " levels; every character has exactly " + std::to_string(LEVELS_PER_CHARACTER));
+                   " levels; every character has exactly " + std::to_string(MAX_CHARACTER_LEVEL));
         }
-        for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+        for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
             c.characterLevels[l] =
                 ParseLevel(e.Sub(levels[l], name + " level " + std::to_string(l)));
         }
@@ -242,10 +243,10 @@ std::vector<CharacterData> ReadCharacters(const Entry& root) {
         seen[c.characterType] = true;
         byType[c.characterType] = std::move(c);
     }
-    for (int t = 0; t < CHARACTER_TYPE_COUNT; ++t) {
+    for (int t = 0; t < AVAILABLE_CHARACTER; ++t) {
         if (!seen[t]) {
             root.Fail("no character of type " + std::to_string(t) + "; types 0-" +
-                      std::to_string(CHARACTER_TYPE_COUNT - 1) + " must each appear once");
+                      std::to_string(AVAILABLE_CHARACTER - 1) + " must each appear once");
         }
     }
     const std::pair<int, const char*> unlockNames[] = {{4, UNLOCKED_CHARACTER_4_NAME},
@@ -296,15 +297,15 @@ DiceOutputTypeDatabase ReadDiceEntry(const Entry& e) {
     DiceOutputTypeDatabase d;
     d.chance = e.Float("chance");
     const Json& faces = e.Array("diceOutput");
-    if (faces.size() != DICE_PER_ROLL) {
-        e.Fail("diceOutput must list one face per die (" + std::to_string(DICE_PER_ROLL) +
+    if (faces.size() != NUMBER_OF_DICE) {
+        e.Fail("diceOutput must list one face per die (" + std::to_string(NUMBER_OF_DICE) +
                "), found " + std::to_string(faces.size()));
     }
-    for (int i = 0; i < DICE_PER_ROLL; ++i) {
+    for (int i = 0; i < NUMBER_OF_DICE; ++i) {
         d.diceOutput[i] = e.AsInt(faces[i], "diceOutput");
-        if (d.diceOutput[i] < 1 || d.diceOutput[i] > DIE_FACES) {
+        if (d.diceOutput[i] < 1 || d.diceOutput[i] > MAX_DICE) {
             e.Fail("face " + std::to_string(d.diceOutput[i]) + " is not on a die (1-" +
-                   std::to_string(DIE_FACES) + ")");
+                   std::to_string(MAX_DICE) + ")");
         }
     }
     return d;
@@ -349,7 +350,7 @@ DiceOutputType ReadDiceRow(const Entry& root, const Json& value, std::size_t pos
                 de.Fail("a perfect roll must be a pair, not " + std::to_string(d.diceOutput[0]) +
                         " and " + std::to_string(d.diceOutput[1]));
             }
-            hasDoubleSix = hasDoubleSix || d.diceOutput[0] == DIE_FACES;
+            hasDoubleSix = hasDoubleSix || d.diceOutput[0] == MAX_DICE;
         }
         row.diceOutputTypeDatabases.push_back(d);
     }
@@ -424,15 +425,15 @@ StateTemplates ReadStates(const Entry& root) {
                          usedBy);
     };
     auto perLevel = [&](const char* key, StateKind kind, const std::string& usedBy,
-                        std::array<StateTemplate, LEVELS_PER_CHARACTER>& out) {
+                        std::array<StateTemplate, MAX_CHARACTER_LEVEL>& out) {
         const Json& list = root.Array(key);
-        if (list.size() != LEVELS_PER_CHARACTER) {
+        if (list.size() != MAX_CHARACTER_LEVEL) {
             root.FailAt(std::string("state '") + key + "'",
                         "has " + std::to_string(list.size()) +
                             " templates; one per character level (" +
-                            std::to_string(LEVELS_PER_CHARACTER) + ") is needed");
+                            std::to_string(MAX_CHARACTER_LEVEL) + ") is needed");
         }
-        for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+        for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
             std::string name = std::string("state '") + key + "[" + std::to_string(l) + "]'";
             out[l] = ReadState(root.Sub(list[l], name), kind, usedBy);
         }
@@ -459,7 +460,7 @@ StateTemplates ReadStates(const Entry& root) {
         }
     };
     notOverluck(t.skip, "skip");
-    for (int l = 0; l < LEVELS_PER_CHARACTER; ++l) {
+    for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
         notOverluck(t.skipSpecial[l], "skipSpecial[" + std::to_string(l) + "]");
     }
     return t;
@@ -669,9 +670,9 @@ std::vector<MapData> ParseMaps(const std::string& jsonText, const std::string& f
 }
 
 void ValidateContent(const GameContent& content, const std::string& mapsFileName) {
-    if (content.maps.size() != CAMPAIGN_MAP_COUNT) {
+    if (content.maps.size() != AVAILABLE_CAMPAIGN_MAP) {
         throw ContentError(mapsFileName + ": the campaign needs " +
-                           std::to_string(CAMPAIGN_MAP_COUNT) + " maps, found " +
+                           std::to_string(AVAILABLE_CAMPAIGN_MAP) + " maps, found " +
                            std::to_string(content.maps.size()));
     }
     const int bossCount = static_cast<int>(content.bosses.size());

@@ -8,22 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "board/CharacterLevel.h"
+#include "content/CharacterLevel.h"
+#include "core/GameConstants.h"
 #include "core/Types.h"
 
 namespace mt::content {
-
-// Counts the rest of the game is built around; the loader refuses data that breaks them.
-inline constexpr int LEVELS_PER_CHARACTER = 4;
-inline constexpr int CHARACTER_TYPE_COUNT = 6;
-inline constexpr int SLOTS_PER_TILE = 4;
-inline constexpr int DICE_PER_ROLL = 2;
-inline constexpr int DIE_FACES = 6;
-inline constexpr int CAMPAIGN_MAP_COUNT = 9;
-inline constexpr int MAX_BOT_LEVEL = LEVELS_PER_CHARACTER - 1;
-// The result screen announces the two unlockable characters by these names.
-inline constexpr const char* UNLOCKED_CHARACTER_4_NAME = "Uwa-uwa";
-inline constexpr const char* UNLOCKED_CHARACTER_5_NAME = "Kaloong";
 
 // A point on the board in world units; y grows away from the viewer on the slanted view.
 struct WorldPoint {
@@ -53,7 +42,7 @@ struct CharacterData {
     std::string characterName;
     std::string storyDesc;
     int initialPoint = 0;
-    std::array<CharacterLevel, LEVELS_PER_CHARACTER> characterLevels{};
+    std::array<CharacterLevel, MAX_CHARACTER_LEVEL> characterLevels{};
     CreatureLook look;
 };
 
@@ -69,7 +58,7 @@ struct BossData {
 // these two faces.
 struct DiceOutputTypeDatabase {
     float chance = 0.1f;
-    std::array<int, DICE_PER_ROLL> diceOutput{};
+    std::array<int, NUMBER_OF_DICE> diceOutput{};
 };
 
 // The entries consulted for one kind of roll, in order of rising chance.
@@ -99,9 +88,9 @@ struct StateTemplate {
 // templates, and the one an overluck leaves.
 struct StateTemplates {
     StateTemplate skip;
-    std::array<StateTemplate, LEVELS_PER_CHARACTER> skipSpecial{};
+    std::array<StateTemplate, MAX_CHARACTER_LEVEL> skipSpecial{};
     StateTemplate rollDice;
-    std::array<StateTemplate, LEVELS_PER_CHARACTER> rollDiceSpecial{};
+    std::array<StateTemplate, MAX_CHARACTER_LEVEL> rollDiceSpecial{};
     StateTemplate overluck;
 };
 

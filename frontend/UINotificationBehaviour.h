@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameplayPhase.h"
-#include "match/GameplayManagerBehaviour.h"
+#include "core/MatchSetup.h"
 #include "platform/Component.h"
 
 namespace mt::platform {
@@ -18,8 +18,6 @@ namespace mt {
 // The first copy created stays as the instance; copies in later scenes remove themselves.
 class UINotificationBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     platform::Object* _errorNotification = nullptr;
     platform::Object* _warningNotification = nullptr;
     platform::Object* _pingNotification = nullptr;

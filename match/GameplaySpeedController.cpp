@@ -1,67 +1,86 @@
 #include "match/GameplaySpeedController.h"
 
-#include "match/GameplayManagerBehaviour.h"
+#include "core/GameConstants.h"
+#include "core/MatchSetup.h"
 #include "platform/Engine.h"
 
 namespace mt {
 
 int GameplaySpeedController::gameSpeed = 1;
-platform::Engine* GameplaySpeedController::clockEngine = nullptr;
-
-void GameplaySpeedController::onCreate() {
-    clockEngine = &engine();
-}
 
 void GameplaySpeedController::onActivate() {
-    gameSpeed = GameplayManagerBehaviour::initialGameSpeed;
-    SetTimeScale(float(gameSpeed));
+    gameSpeed = MatchSetup::initialGameSpeed;
+    running = true;
+    Apply();
 }
 
 void GameplaySpeedController::onDeactivate() {
-    SetTimeScale(GameplayManagerBehaviour::STANDARD_TIME);
+    running = false;
+    engine().setTimeScale(STANDARD_TIME);
 }
 
-void GameplaySpeedController::onDestroy() {
-    // A scene unload frees the controller without switching it off; the clock still goes back.
-    if (clockEngine != &engine()) return;
-    SetTimeScale(GameplayManagerBehaviour::STANDARD_TIME);
-    clockEngine = nullptr;
+float GameplaySpeedController::DecideTimeScale() const {
+    if (paused) return 0.0f;
+    switch (rush) {
+        case RushRequest::Rush:
+            return float(RUSH_GAMESPEED);
+        case RushRequest::Normal:
+            return STANDARD_TIME;
+        case RushRequest::ChosenSpeed:
+            break;
+    }
+    return float(fixedSpeed > 0 ? fixedSpeed : gameSpeed);
 }
 
-void GameplaySpeedController::SetTimeScale(float scale) {
-    if (clockEngine) clockEngine->setTimeScale(scale);
+void GameplaySpeedController::Apply() {
+    if (running) engine().setTimeScale(DecideTimeScale());
 }
 
 void GameplaySpeedController::ChangeGameSpeed() {
     gameSpeed += 1;
-    if (gameSpeed > GameplayManagerBehaviour::MAX_GAMESPEED)
-        gameSpeed = GameplayManagerBehaviour::MIN_GAMESPEED;
-    SetTimeScale(float(gameSpeed));
+    if (gameSpeed > MAX_GAMESPEED) gameSpeed = MIN_GAMESPEED;
+    fixedSpeed = 0;
+    rush = RushRequest::ChosenSpeed;
+    Apply();
 }
 
 void GameplaySpeedController::RestoreGameSpeed() {
-    SetTimeScale(float(gameSpeed));
+    fixedSpeed = 0;
+    rush = RushRequest::ChosenSpeed;
+    Apply();
 }
 
 void GameplaySpeedController::MaxGameSpeed() {
-    SetTimeScale(float(GameplayManagerBehaviour::MAX_GAMESPEED));
+    fixedSpeed = MAX_GAMESPEED;
+    Apply();
 }
 
 void GameplaySpeedController::MinGameSpeed() {
-    SetTimeScale(float(GameplayManagerBehaviour::MIN_GAMESPEED));
+    fixedSpeed = MIN_GAMESPEED;
+    Apply();
 }
 
 void GameplaySpeedController::PauseGameSpeed() {
-    SetTimeScale(0.0f);
+    paused = true;
+    Apply();
+}
+
+void GameplaySpeedController::ResumeGameSpeed() {
+    paused = false;
+    Apply();
 }
 
 void GameplaySpeedController::RushGameSpeed() {
-    SetTimeScale(float(GameplayManagerBehaviour::RUSH_GAMESPEED));
+    SetRushRequest(RushRequest::Rush);
 }
 
-bool GameplaySpeedController::GetIsRushing() {
-    return clockEngine &&
-           clockEngine->timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
+void GameplaySpeedController::SetRushRequest(RushRequest request) {
+    rush = request;
+    Apply();
+}
+
+bool GameplaySpeedController::GetIsRushing() const {
+    return running && DecideTimeScale() == float(RUSH_GAMESPEED);
 }
 
 }  // namespace mt

@@ -19,8 +19,6 @@ class CharacterManagerBehaviour;
 // Each display shows a seat's name, stamina, Marbles and cards; the highlight glides to the turn.
 class PanelPlayerHUDBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     platform::Animator* _animator = nullptr;

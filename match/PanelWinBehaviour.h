@@ -21,8 +21,6 @@ class PhaseWinBehaviour;
 // Shown by the Win phase; its second button press starts the HUD's closing animation.
 class PanelWinBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     PanelPlayerHUDBehaviour* _playerHUD = nullptr;
     PhaseWinBehaviour* _win = nullptr;
     platform::Animator* _animator = nullptr;

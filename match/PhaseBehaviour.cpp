@@ -1,14 +1,14 @@
 #include "match/PhaseBehaviour.h"
 
+#include "match/GameplayCamera.h"
+#include "match/GameplayScreen.h"
 #include "platform/Scene.h"
-#include "presentation/CameraManagerBehaviour.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
 void PhaseBehaviour::onCreate() {
-    _uigameplayscreen = scene().findComponent<UIGameplayScreenBehaviour>();
-    _cameraManager = scene().findComponent<CameraManagerBehaviour>();
+    _uigameplayscreen = scene().findComponent<GameplayScreen>();
+    _cameraManager = scene().findComponent<GameplayCamera>();
 }
 
 void PhaseBehaviour::onActivate() {

@@ -8,9 +8,9 @@
 #include "board/MapTileBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
@@ -22,7 +22,7 @@ PhaseCheckKOBehaviour::PhaseCheckKOBehaviour() {
 void PhaseCheckKOBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _map = scene().findComponent<MapBehaviour>();
 }
 

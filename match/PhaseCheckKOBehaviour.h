@@ -11,7 +11,7 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 class MapBehaviour;
 class CharacterBehaviour;
 
@@ -24,7 +24,7 @@ public:
     CheckKOPhase checkKOPhase = CheckKOPhase::SelectTarget;
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     MapBehaviour* _map = nullptr;
     GameplayPhase _nextPhase = GameplayPhase::CheckRollDicePair;
     std::vector<CharacterBehaviour*> _listKOCharacter;

@@ -4,9 +4,9 @@
 #include "board/StateBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
@@ -19,7 +19,7 @@ PhaseCheckRollDicePairBehaviour::PhaseCheckRollDicePairBehaviour() {
 void PhaseCheckRollDicePairBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
 }
 
 void PhaseCheckRollDicePairBehaviour::onActivate() {

@@ -9,16 +9,14 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 
 // Looks at the last roll and sends the turn on to another roll, the next seat or the card draw.
 class PhaseCheckRollDicePairBehaviour : public platform::Component {
 public:
-    static constexpr int OVERLUCK_DICE_PAIRED = GameplayManagerBehaviour::OVERLUCK_DICE_PAIRED;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     // The skip state an overluck leaves on the piece (marked as an overluck state).
     platform::Template _overluckState;
     bool isPaired = false;

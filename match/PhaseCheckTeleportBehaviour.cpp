@@ -8,9 +8,9 @@
 #include "board/MapTileBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
 #include "match/PhaseCheckTeleportMoveBehaviour.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
@@ -24,7 +24,7 @@ PhaseCheckTeleportBehaviour::PhaseCheckTeleportBehaviour() {
 void PhaseCheckTeleportBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _map = scene().findComponent<MapBehaviour>();
     _checkTeleportMove = scene().findComponent<PhaseCheckTeleportMoveBehaviour>();
 }

@@ -12,7 +12,7 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 class MapBehaviour;
 class PhaseCheckTeleportMoveBehaviour;
 class CharacterBehaviour;
@@ -20,11 +20,9 @@ class CharacterBehaviour;
 // Picks the first tile effect among the four seats and sets it going; none left: knock-outs.
 class PhaseCheckTeleportBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     MapBehaviour* _map = nullptr;
     PhaseCheckTeleportMoveBehaviour* _checkTeleportMove = nullptr;
     std::vector<CharacterBehaviour*> target;

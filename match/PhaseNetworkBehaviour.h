@@ -15,8 +15,6 @@ class GameplayManagerBehaviour;
 // Waits one frame for every seat that is neither a computer nor the device owner's, then changes.
 class PhaseNetworkBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     std::array<bool, MAX_PLAYER> isPlayerReady{};
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "board/CharacterManagerBehaviour.h"
-#include "cards/PhaseUseCardBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/GameplayScreen.h"
+#include "match/TurnScoped.h"
 #include "platform/Scene.h"
-#include "presentation/UIGameplayScreenBehaviour.h"
 
 namespace mt {
 
@@ -19,14 +19,14 @@ PhaseNextPlayerBehaviour::PhaseNextPlayerBehaviour() {
 void PhaseNextPlayerBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<UIGameplayScreenBehaviour>();
-    _useCard = scene().findComponent<PhaseUseCardBehaviour>();
+    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _turnScoped = scene().findComponents<TurnScoped>();
     turnCount = 1;
 }
 
 void PhaseNextPlayerBehaviour::onActivate() {
     DecreasePlayerState();
-    if (_useCard) _useCard->SetCanUseCard(true);
+    for (TurnScoped* part : _turnScoped) part->ResetForNextTurn();
     if (_characterManager->GetCurrentPlayer() != MAX_PLAYER - 1) {
         _characterManager->NextPlayerIdTurn();
         CheckStatePhase();

@@ -1,6 +1,8 @@
 #pragma once
 // The end of every turn: states count down, the next seat plays, and each cycle pays a bonus.
 
+#include <vector>
+
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
 
@@ -8,19 +10,17 @@ namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
-class PhaseUseCardBehaviour;
+class GameplayScreen;
+class TurnScoped;
 
 // Passes the turn on; after seat 3 every piece gains Marbles and the new cycle is announced.
 class PhaseNextPlayerBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-    static constexpr int MAX_POINT = GameplayManagerBehaviour::MAX_POINT;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
-    PhaseUseCardBehaviour* _useCard = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
+    // What is allowed once per turn (a card use) is allowed again for the next seat.
+    std::vector<TurnScoped*> _turnScoped;
     int turnCount = 1;
     int nextTurnPoint = 10;
 

@@ -20,10 +20,6 @@ class PhaseNetworkBehaviour;
 // Turns a roll request (where the meter stopped) into two dice and hands the move on.
 class PhaseRollDiceBehaviour : public platform::Component {
 public:
-    static constexpr int NUMBER_OF_DICE = GameplayManagerBehaviour::NUMBER_OF_DICE;
-    static constexpr int MAX_DICE = GameplayManagerBehaviour::MAX_DICE;
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     PhaseRollDiceMoveBehaviour* _rollDiceMove = nullptr;

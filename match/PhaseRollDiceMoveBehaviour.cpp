@@ -5,8 +5,8 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
+#include "match/BattleTrigger.h"
 #include "match/GameplayManagerBehaviour.h"
-#include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckTeleportBehaviour.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -21,8 +21,8 @@ void PhaseRollDiceMoveBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _map = scene().findComponent<MapBehaviour>();
-    _checkBattle = scene().findComponent<PhaseCheckBattleBehaviour>();
     _checkTeleport = scene().findComponent<PhaseCheckTeleportBehaviour>();
+    _checkBattle = scene().findComponent<BattleTrigger>();
 }
 
 void PhaseRollDiceMoveBehaviour::onActivate() {

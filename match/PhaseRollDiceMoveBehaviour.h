@@ -8,8 +8,8 @@ namespace mt {
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
 class MapBehaviour;
-class PhaseCheckBattleBehaviour;
 class PhaseCheckTeleportBehaviour;
+class BattleTrigger;
 
 // Walks the current piece one tile per arrival; only the tile where the walk ends counts.
 class PhaseRollDiceMoveBehaviour : public platform::Component {
@@ -17,8 +17,8 @@ public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
-    PhaseCheckBattleBehaviour* _checkBattle = nullptr;
     PhaseCheckTeleportBehaviour* _checkTeleport = nullptr;
+    BattleTrigger* _checkBattle = nullptr;
     int moveInput = 0;
 
     PhaseRollDiceMoveBehaviour();

@@ -8,7 +8,6 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "core/MatchLog.h"
-#include "frontend/AudioManagerBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -16,6 +15,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "progression/Achievement.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 
 namespace mt {

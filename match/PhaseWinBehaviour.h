@@ -18,8 +18,6 @@ class CharacterBehaviour;
 // The last phase of a match; no phase follows it, the win panel leads out of the scene.
 class PhaseWinBehaviour : public platform::Component {
 public:
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-
     AudioManagerBehaviour* _audioManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;

@@ -233,6 +233,23 @@ void Engine::destroy(Object& object, double delay) {
     }
 }
 
+// The one way components leave: switched off first if they were on, then destroyed. Destroying
+// an object and unloading its scene both come here, so both run the same hooks in one order.
+void Engine::retire(const std::vector<Object*>& doomed) {
+    for (Object* o : doomed) {
+        for (auto& c : o->components_) {
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            forgetComponent(*c);
+            if (c->activeNotified_) {
+                c->activeNotified_ = false;
+                c->onDeactivate();
+            }
+            c->onDestroy();
+        }
+    }
+}
+
 // Destroyed objects are marked, their hooks run, and only then is memory freed, once, here.
 void Engine::flushDestroys() {
     const double now = time_.time + kTimeEpsilon;
@@ -254,18 +271,7 @@ void Engine::flushDestroys() {
             doomed.insert(doomed.end(), subtree.begin(), subtree.end());
             tops.push_back(o);
         }
-        for (Object* o : doomed) {
-            for (auto& c : o->components_) {
-                if (c->destroyed_) continue;
-                c->destroyed_ = true;
-                forgetComponent(*c);
-                if (c->activeNotified_) {
-                    c->activeNotified_ = false;
-                    c->onDeactivate();
-                }
-                c->onDestroy();
-            }
-        }
+        retire(doomed);
         std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.object->destroyed_; });
         if (scene_) scene_->dropFreed();
         for (Object* o : tops) {
@@ -325,14 +331,8 @@ void Engine::unloadCurrent(std::vector<std::unique_ptr<Object>>& kept) {
     };
     std::vector<Object*> all;
     markSubtree(root, all);
-    for (Object* o : all) {
-        for (auto& c : o->components_) {
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            forgetComponent(*c);
-            c->onDestroy();
-        }
-    }
+    for (Object* o : all) o->destroyed_ = true;
+    retire(all);
     std::erase_if(destroyQueue_, [&](Object* o) { return !isKept(o); });
     std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return !isKept(t.object); });
     std::erase_if(calls_, [](const Call& c) { return c.dead; });

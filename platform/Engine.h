@@ -135,6 +135,8 @@ private:
     void runRoutines();
     void runLateHooks();
     void flushDestroys();
+    // Switches off (when on) and destroys every component of these objects, in tree order.
+    void retire(const std::vector<Object*>& doomed);
     void applySceneChange();
     void resume(RoutineSlot& slot);
     void forgetComponent(const Component& c);

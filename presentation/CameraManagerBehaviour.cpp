@@ -92,7 +92,7 @@ void CameraManagerBehaviour::SetCameraType(CameraType cameraType) {
 CharacterBehaviour* CameraManagerBehaviour::CurrentCharacter() const {
     if (!_characterManager) return nullptr;
     int seat = _characterManager->GetCurrentPlayer();
-    if (seat < 0 || seat >= CharacterManagerBehaviour::MAX_PLAYER) return nullptr;
+    if (seat < 0 || seat >= MAX_PLAYER) return nullptr;
     return _characterManager->_characters[std::size_t(seat)];
 }
 
@@ -169,7 +169,7 @@ void CameraManagerBehaviour::HandleFreeRoam() {
 bool CameraManagerBehaviour::HumanTurn() const {
     if (!_characterManager) return false;
     int seat = _characterManager->GetCurrentPlayer();
-    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return false;
+    if (seat < 0 || seat >= MAX_PLAYER) return false;
     return !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
 }
 

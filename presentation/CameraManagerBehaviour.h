@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Types.h"
+#include "match/GameplayCamera.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -22,7 +23,7 @@ class CharacterBehaviour;
 class TouchCamera;
 
 // Glides and zooms the match camera onto the pieces that matter in the current mode.
-class CameraManagerBehaviour : public platform::Component {
+class CameraManagerBehaviour : public platform::Component, public GameplayCamera {
 public:
     // An axis-aligned box in world units, grown point by point from its first point.
     struct Bounds {
@@ -59,7 +60,7 @@ public:
     void onUpdate() override;
 
     // The phase machine sets the mode on every phase activation.
-    void SetCameraType(CameraType cameraType);
+    void SetCameraType(CameraType cameraType) override;
     // The mode asked for last.
     CameraType GetCameraType() const { return _cameraType; }
     // Whether touch control is allowed in free roam.

@@ -1,18 +1,19 @@
 #include "presentation/PanelPauseBehaviour.h"
 
-#include "frontend/AudioManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Phone.h"
 #include "platform/Scene.h"
+#include "progression/AudioManagerBehaviour.h"
 
 namespace mt {
 
 void PanelPauseBehaviour::onCreate() {
     _audioManager = scene().findComponent<AudioManagerBehaviour>();
     _animator = object().getComponent<platform::Animator>();
+    _speedController = scene().findComponent<GameplaySpeedController>();
 }
 
 void PanelPauseBehaviour::onUpdate() {
@@ -24,12 +25,17 @@ void PanelPauseBehaviour::onUpdate() {
         ExitPausePanelButton();
         return;
     }
-    if (isZeroTimeScale) GameplaySpeedController::PauseGameSpeed();
+    if (isZeroTimeScale && _speedController) _speedController->PauseGameSpeed();
 }
 
 void PanelPauseBehaviour::ExitPausePanelButton() {
     object().setActive(false);
-    GameplaySpeedController::RestoreGameSpeed();
+    if (_speedController) _speedController->ResumeGameSpeed();
+}
+
+void PanelPauseBehaviour::onDeactivate() {
+    // However the panel closes, the match does not stay held.
+    if (_speedController) _speedController->ResumeGameSpeed();
 }
 
 void PanelPauseBehaviour::MuteMusicButton() {

@@ -12,6 +12,7 @@ class Animator;
 namespace mt {
 
 class AudioManagerBehaviour;
+class GameplaySpeedController;
 
 // Open while its object is switched on; the scene's pause button does that.
 class PanelPauseBehaviour : public platform::Component {
@@ -26,7 +27,9 @@ public:
     void onCreate() override;
     // Every frame while open: show the toggles, close on the back key, hold the pause.
     void onUpdate() override;
-    // Runs after the rush control, so a held pause wins over its time scale.
+    // The pause is over when the panel closes, however it closes.
+    void onDeactivate() override;
+    // Runs after the rush control in every frame.
     int executionOrder() const override { return 1000; }
 
     // Closes the panel and puts the chosen game speed back.
@@ -45,6 +48,7 @@ public:
 
 private:
     platform::Animator* _animator = nullptr;
+    GameplaySpeedController* _speedController = nullptr;
 };
 
 }  // namespace mt

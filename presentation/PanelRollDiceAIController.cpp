@@ -23,7 +23,7 @@ void PanelRollDiceAIController::onActivate() {
     useAI = false;
     if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
-    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return;
+    if (seat < 0 || seat >= MAX_PLAYER) return;
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
     if (useAI) invoke("AIRollDice", 1.0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CharacterManagerBehaviour.h"
+#include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "platform/Object.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
-#include "presentation/PanelBehaviour.h"
 
 namespace mt {
 
@@ -62,7 +62,7 @@ void PanelRollDiceBehaviour::onActivate() {
     isLaidOut = false;
     if (_playerAnimator && _characterManager) {
         const int seat = _characterManager->GetCurrentPlayer();
-        if (seat >= 0 && seat < CharacterManagerBehaviour::MAX_PLAYER) {
+        if (seat >= 0 && seat < MAX_PLAYER) {
             if (const CharacterBehaviour* piece =
                     _characterManager->_characters[std::size_t(seat)]) {
                 _playerAnimator->setInteger("characterType", piece->GetCharacterType());
@@ -290,7 +290,7 @@ float PanelRollDiceBehaviour::GenerateOutputTypeChance(RollDiceOutputType output
 bool PanelRollDiceBehaviour::CheckForPerfectRollDice() const {
     if (!_rollDice) return false;
     for (int v : _rollDice->GetRollDiceInput()) {
-        if (v != PhaseRollDiceBehaviour::MAX_DICE) return false;
+        if (v != MAX_DICE) return false;
     }
     return true;
 }

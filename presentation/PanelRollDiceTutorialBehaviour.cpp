@@ -1,8 +1,8 @@
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
 
+#include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
-#include "presentation/PanelBehaviour.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt {

@@ -105,10 +105,6 @@ void UIGameplayScreenBehaviour::ChangePanel(GameplayPanel panel) {
     ActivatePanel(panel);
 }
 
-int UIGameplayScreenBehaviour::CharacterTypeOf(const CharacterBehaviour& character) {
-    return character.GetCharacterType();
-}
-
 void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, bool isVisible,
                                               bool isUseSpecial, bool ownSpecial,
                                               const std::string& titleStr) {
@@ -171,8 +167,7 @@ bool UIGameplayScreenBehaviour::IsLiveChild(const platform::Object* child) const
 void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {
-        const bool rushing =
-            engine().timeScale() == float(GameplayManagerBehaviour::RUSH_GAMESPEED);
+        const bool rushing = engine().timeScale() == float(RUSH_GAMESPEED);
         platform::Object* backPlate = rushPanel->findChild("BackPlate");
         if (backPlate && backPlate->childCount() > 0) {
             SetText(&backPlate->child(0), rushing ? rushStr : holdToRushStr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "match/GameplayScreen.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -24,7 +25,7 @@ class PanelUseCardBehaviour;
 class PanelWinBehaviour;
 
 // The phase machine asks it for a panel on every phase change; pop-ups remove themselves.
-class UIGameplayScreenBehaviour : public platform::Component {
+class UIGameplayScreenBehaviour : public platform::Component, public GameplayScreen {
 public:
     GameplayPanel _currentPanel = GameplayPanel::NoPanel;
     // The panels, each the first of its kind under the screen (switched-off ones included).
@@ -53,41 +54,29 @@ public:
     void onCreate() override;
 
     // Switches off every phase panel; the HUD stays.
-    void DiactivatePanel();
+    void DiactivatePanel() override;
     // Remembers the panel and switches it on; NoPanel shows nothing.
-    void ActivatePanel(GameplayPanel panel);
+    void ActivatePanel(GameplayPanel panel) override;
     // One panel instead of another.
-    void ChangePanel(GameplayPanel panel);
+    void ChangePanel(GameplayPanel panel) override;
 
-    // A card pop-up. The card needs GetCardType(), GetExclusiveCharacter() and
-    // IsExclusiveCharacter(character); the special move of a card's own character stays longer.
-    template <class Card>
-    void ShowCard(const Card& cardUsed, const CharacterBehaviour& currentCharacter, bool isVisible,
-                  bool isUseSpecial, const std::string& titleStr) {
-        const bool ownSpecial = isUseSpecial &&
-                                static_cast<bool>(cardUsed.GetExclusiveCharacter()) &&
-                                cardUsed.IsExclusiveCharacter(currentCharacter);
-        ShowCardPopup(cardUsed.GetCardType(), CharacterTypeOf(currentCharacter), isVisible,
-                      isUseSpecial, ownSpecial, titleStr);
-    }
     // The card pop-up from plain values; `ownSpecial` is the special move used by the card's own
     // character, which plays that character's win animation.
     void ShowCardPopup(int cardType, int characterType, bool isVisible, bool isUseSpecial,
-                       bool ownSpecial, const std::string& titleStr);
+                       bool ownSpecial, const std::string& titleStr) override;
     // A notification with a title and a description.
-    void ShowNotification(const std::string& title, const std::string& desc);
+    void ShowNotification(const std::string& title, const std::string& desc) override;
     // A floating text.
-    void ShowText(const std::string& textStr);
+    void ShowText(const std::string& textStr) override;
     // Every frame from the computer-speed control: the rush hint appears, reads and goes.
-    void ShowRushPanel(bool canRush);
+    void ShowRushPanel(bool canRush) override;
 
-    float GetShowCardDelay() const { return showCardDelay; }
-    float GetShowCardExclusiveDelay() const { return showCardExclusiveDelay; }
-    float GetNotificationDelay() const { return notificationDelay; }
-    float GetShowTextDelay() const { return showTextDelay; }
+    float GetShowCardDelay() const override { return showCardDelay; }
+    float GetShowCardExclusiveDelay() const override { return showCardExclusiveDelay; }
+    float GetNotificationDelay() const override { return notificationDelay; }
+    float GetShowTextDelay() const override { return showTextDelay; }
 
 private:
-    static int CharacterTypeOf(const CharacterBehaviour& character);
     // The panel object that shows for that kind, or null.
     platform::Object* PanelObject(GameplayPanel panel) const;
     // True while `child` is still one of this screen's children.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "match/GameplayManagerBehaviour.h"
+#include "core/MatchSetup.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
@@ -24,8 +24,8 @@ void Unlock(const char* id) {
 }
 
 bool IsHumanSeat(int playerId) {
-    if (playerId < 0 || playerId >= GameplayManagerBehaviour::MAX_PLAYER) return false;
-    return !GameplayManagerBehaviour::playerIsBot[static_cast<std::size_t>(playerId)];
+    if (playerId < 0 || playerId >= MAX_PLAYER) return false;
+    return !MatchSetup::playerIsBot[static_cast<std::size_t>(playerId)];
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void Achievement::ReportProgress(const char* id, int value) {
 }
 
 void Achievement::UpdateGameStats() {
-    if (GameplayManagerBehaviour::isCampaign) {
+    if (MatchSetup::isCampaign) {
         Unlock("lets_go_to_the_school");
         return;
     }
@@ -63,14 +63,13 @@ void Achievement::UpdateGameStats() {
 }
 
 void Achievement::UpdateRollDiceStats(int playerId, bool isPaired) {
-    if (isPaired && GameplayManagerBehaviour::isCampaign &&
-        playerId == GameplayManagerBehaviour::playerIdTurn) {
+    if (isPaired && MatchSetup::isCampaign && playerId == MatchSetup::playerIdTurn) {
         Unlock("why_the_dice_is_cube");
     }
 }
 
 void Achievement::UpdateWinStats(bool isWin, int turnCount) {
-    if (GameplayManagerBehaviour::isCampaign) {
+    if (MatchSetup::isCampaign) {
         Unlock(isWin ? "mommy_i_win_yeaaay" : "i_lose_because_youre_cheating");
     }
     Unlock(turnCount < 30 ? "im_speedrunner" : "its_really_tough_competition");

@@ -10,16 +10,16 @@ namespace mt {
 
 float ProfileData::settings_music = 0.0f;
 float ProfileData::settings_sfx = 0.0f;
-std::array<bool, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
-std::array<int, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
-std::array<bool, ProfileData::AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
-std::array<bool, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_unlocked{};
-std::array<int, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_level{};
-std::array<int, ProfileData::AVAILABLE_CHARACTER> ProfileData::character_campaign_lastMapUnlocked{};
+std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
+std::array<int, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
+std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
+std::array<bool, AVAILABLE_CHARACTER> ProfileData::character_unlocked{};
+std::array<int, AVAILABLE_CHARACTER> ProfileData::character_level{};
+std::array<int, AVAILABLE_CHARACTER> ProfileData::character_campaign_lastMapUnlocked{};
 int ProfileData::profile_coin = 0;
 int ProfileData::profile_campaign_playerId = 0;
 int ProfileData::profile_campaign_lastMap = 0;
-std::array<int, ProfileData::MAX_PLAYER> ProfileData::profile_campaign_lastCharacters{};
+std::array<int, MAX_PLAYER> ProfileData::profile_campaign_lastCharacters{};
 int ProfileData::achievement_multiplayer_play_count = 0;
 
 namespace {

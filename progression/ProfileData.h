@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "match/GameplayManagerBehaviour.h"
+#include "core/MatchSetup.h"
 
 namespace mt::platform {
 class PreferenceStore;
@@ -15,10 +15,6 @@ namespace mt {
 // Audio settings, map and character progress, coins, the saved campaign and one counter.
 class ProfileData {
 public:
-    static constexpr int AVAILABLE_CAMPAIGN_MAP = GameplayManagerBehaviour::AVAILABLE_CAMPAIGN_MAP;
-    static constexpr int AVAILABLE_CHARACTER = GameplayManagerBehaviour::AVAILABLE_CHARACTER;
-    static constexpr int MAX_PLAYER = GameplayManagerBehaviour::MAX_PLAYER;
-    static constexpr int MAX_CHARACTER_LEVEL = GameplayManagerBehaviour::MAX_CHARACTER_LEVEL;
     // Maps below this index are open on a new profile.
     static constexpr int INITIAL_AVAILABLE_MAP = 1;
     // Character types below this index are open on a new profile.

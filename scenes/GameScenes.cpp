@@ -9,6 +9,7 @@
 #include "battle/PanelBattleAIController.h"
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "battle/PhaseCheckBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
@@ -22,14 +23,12 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
-#include "frontend/AudioManagerBehaviour.h"
-#include "match/GameplayAISpeedController.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
+#include "match/PanelBehaviour.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PanelWinBehaviour.h"
 #include "match/PhaseBehaviour.h"
-#include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckCheckpointBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "match/PhaseCheckRollDicePairBehaviour.h"
@@ -55,12 +54,13 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
-#include "presentation/PanelBehaviour.h"
+#include "presentation/GameplayAISpeedController.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
@@ -274,6 +274,7 @@ void BuildPhases(Object& root, const content::GameContent& content) {
         Object& o = Child(root, GameplayPhaseName(layout.phase));
         auto& pb = o.addComponent<PhaseBehaviour>();
         pb.phaseName = GameplayPhaseName(layout.phase);
+        pb._phase = layout.phase;
         pb._usePanel = layout.panel;
         pb._cameraType = layout.camera;
         AddPhaseComponent(o, layout.phase, content);
@@ -815,7 +816,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     GM::isCampaign = false;
     GM::playerIdTurn = 0;
     GM::initialGameSpeed = 2;
-    for (int seat = 0; seat < GM::MAX_PLAYER; ++seat) {
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const content::CharacterData& c = content.characters.at(std::size_t(seat));
         bool bot = !(personInSeat0 && seat == 0);
         GM::playerIsBot[std::size_t(seat)] = bot;

@@ -70,7 +70,7 @@ void AddTile(Object& tiles, const content::MapTileData& data, int index) {
     number.text = std::to_string(index);
     number.height = MapBuilder::NUMBER_HEIGHT;
     number.sortingOrder = MapBuilder::NUMBER_SORTING_ORDER;
-    for (int s = 0; s < content::SLOTS_PER_TILE; ++s) {
+    for (int s = 0; s < SLOTS_PER_TILE; ++s) {
         const content::WorldPoint offset = data.characterSlotOffsets[std::size_t(s)];
         tile.createChild("Slot " + std::to_string(s + 1)).localPosition = {offset.x, offset.y,
                                                                            0.0f};
@@ -116,7 +116,7 @@ void AddLinks(Object& mapObject, const content::MapData& map) {
                               std::to_string(tile.connectedTileId));
         o.localPosition = {tile.position.x, tile.position.y, 0.0f};
         auto& link = o.addComponent<platform::WorldLink>();
-        link.kind = ladder ? platform::WorldLinkKind::Ladder : platform::WorldLinkKind::Snake;
+        link.painter = ladder ? "link.ladder" : "link.snake";
         const platform::Vec2 along{end.x - tile.position.x, end.y - tile.position.y};
         const float length = std::hypot(along.x, along.y);
         // Both ends stop on the rims of their discs: the numbers and the pieces standing in

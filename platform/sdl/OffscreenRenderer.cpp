@@ -8,7 +8,8 @@
 
 namespace mt::platform::sdl {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, std::string fontPath) {
+OffscreenRenderer::OffscreenRenderer(const platform::PictureRegistry& pictures, int width,
+                                     int height, std::string fontPath) {
     // Surfaces and the software renderer need only SDL's core, not a video driver.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_)
@@ -18,7 +19,13 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, std::string fontPath
         SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, std::move(fontPath), false);
+    try {
+        scene_ = std::make_unique<SceneRenderer>(renderer_, pictures, std::move(fontPath), false);
+    } catch (...) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        throw;
+    }
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -28,7 +28,7 @@ Json Level(int maxHP) {
 Json CharactersDoc() {
     const char* names[] = {"A", "B", "C", "D", "Uwa-uwa", "Kaloong"};
     Json list = Json::array();
-    for (int t = 0; t < CHARACTER_TYPE_COUNT; ++t) {
+    for (int t = 0; t < AVAILABLE_CHARACTER; ++t) {
         list.push_back({{"characterType", t},
                         {"characterName", names[t]},
                         {"initialPoint", 10 + t},
@@ -99,7 +99,7 @@ Json MapDoc(int index, const std::string& name) {
 
 Json MapsDoc() {
     Json maps = Json::array();
-    for (int i = 0; i < CAMPAIGN_MAP_COUNT; ++i) {
+    for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i) {
         maps.push_back(MapDoc(i, i == 0 ? "hutan tropis" : "map " + std::to_string(i)));
     }
     return {{"maps", maps}};
@@ -139,7 +139,7 @@ TEST(ContentParse, CharactersComeBackInTypeOrderWithLevelsInOrder) {
     std::reverse(doc["characters"].begin(), doc["characters"].end());
     std::vector<CharacterData> characters = ParseCharacters(doc.dump(), "characters.json");
     ASSERT_EQ(characters.size(), 6u);
-    for (int t = 0; t < CHARACTER_TYPE_COUNT; ++t) {
+    for (int t = 0; t < AVAILABLE_CHARACTER; ++t) {
         EXPECT_EQ(characters[t].characterType, t);
         EXPECT_EQ(characters[t].initialPoint, 10 + t);
     }
@@ -545,7 +545,7 @@ TEST_F(ContentShippedData, HoldsTheCampaignAndTheCharacters) {
     EXPECT_EQ(c.characters[5].characterName, "Kaloong");
     for (const CharacterData& ch : c.characters) {
         EXPECT_EQ(ch.characterLevels[0].GetCoinRequirement(), 0) << ch.characterName;
-        for (int l = 1; l < LEVELS_PER_CHARACTER; ++l) {
+        for (int l = 1; l < MAX_CHARACTER_LEVEL; ++l) {
             EXPECT_GT(ch.characterLevels[l].GetMapIdRequirement(),
                       ch.characterLevels[l - 1].GetMapIdRequirement())
                 << ch.characterName << " level " << l;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "frontend/AudioManagerBehaviour.h"
 #include "platform/AudioSource.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "progression/ProfileData.h"
 #include "tests/Harness.h"
 

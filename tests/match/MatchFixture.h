@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "battle/PhaseCheckBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
@@ -26,7 +27,6 @@
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseBehaviour.h"
-#include "match/PhaseCheckBattleBehaviour.h"
 #include "match/PhaseCheckCheckpointBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "match/PhaseCheckRollDicePairBehaviour.h"
@@ -217,6 +217,7 @@ private:
             platform::Object& o = gameplay.createChild(GameplayPhaseName(phase));
             auto& common = o.addComponent<PhaseBehaviour>();
             common.phaseName = GameplayPhaseName(phase);
+            common._phase = phase;
             common._cameraType = CameraType((p + 1) % 7);
             switch (phase) {
                 case GameplayPhase::CheckStates:

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "battle/PanelBattleAIController.h"
-#include "match/GameplayAISpeedController.h"
 #include "match/GameplaySpeedController.h"
+#include "presentation/GameplayAISpeedController.h"
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -20,7 +20,7 @@ struct SpeedScene {
         m = std::make_unique<MatchScene>();
         GameplayManagerBehaviour::initialGameSpeed = initialSpeed;
         platform::Object& root = m->manager->object();
-        root.addComponent<GameplaySpeedController>();
+        speed = &root.addComponent<GameplaySpeedController>();
         rush = &root.addComponent<GameplayAISpeedController>();
         auto panel = std::make_unique<platform::Object>("Battle Panel");
         battleAI = &panel->addComponent<PanelBattleAIController>();
@@ -41,6 +41,7 @@ struct SpeedScene {
     float scale() const { return m->h.engine.timeScale(); }
 
     std::unique_ptr<MatchScene> m;
+    GameplaySpeedController* speed = nullptr;
     GameplayAISpeedController* rush = nullptr;
     PanelBattleAIController* battleAI = nullptr;
 };
@@ -49,13 +50,13 @@ TEST(Speed, FollowsTheSetUpAndCyclesWithTheButton) {
     SpeedScene s(2);
     EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 2);
     EXPECT_EQ(s.scale(), 2.0f);
-    GameplaySpeedController::ChangeGameSpeed();
-    GameplaySpeedController::ChangeGameSpeed();
+    s.speed->ChangeGameSpeed();
+    s.speed->ChangeGameSpeed();
     EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 4);
-    GameplaySpeedController::ChangeGameSpeed();
+    s.speed->ChangeGameSpeed();
     EXPECT_EQ(GameplaySpeedController::GetGameSpeed(), 1);
     EXPECT_EQ(s.scale(), 1.0f);
-    GameplaySpeedController::ChangeGameSpeed();
+    s.speed->ChangeGameSpeed();
     EXPECT_EQ(s.scale(), 2.0f);
 }
 
@@ -64,8 +65,34 @@ TEST(Speed, TheClockIsNormalAgainAfterTheMatch) {
     EXPECT_EQ(s.scale(), 3.0f);
     s.m->h.load([](platform::Scene&) {}, "after");
     EXPECT_EQ(s.scale(), 1.0f);
-    GameplaySpeedController::RushGameSpeed();  // no match clock left to hurry
-    EXPECT_EQ(s.scale(), 1.0f);
+}
+
+// The clock is decided in one place: a pause holds it whatever the rush control wants, and a
+// rush or a moment at normal speed wins over the speed the player chose.
+TEST(Speed, PauseWinsOverRushAndRushOverTheChosenSpeed) {
+    using R = GameplaySpeedController::RushRequest;
+    struct Case {
+        bool paused;
+        R request;
+        float expected;
+    } cases[] = {
+        {true, R::Rush, 0.0f},  {true, R::Normal, 0.0f},  {true, R::ChosenSpeed, 0.0f},
+        {false, R::Rush, 6.0f}, {false, R::Normal, 1.0f}, {false, R::ChosenSpeed, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SpeedScene s(3);
+        s.speed->SetRushRequest(c.request);
+        if (c.paused) s.speed->PauseGameSpeed();
+        EXPECT_EQ(s.scale(), c.expected) << c.paused << " " << int(c.request);
+        // The rush control asks again every frame; a pause still holds.
+        s.m->h.step();
+        if (c.paused) {
+            EXPECT_EQ(s.scale(), 0.0f) << "a frame later";
+        }
+        s.speed->ResumeGameSpeed();
+        s.speed->RestoreGameSpeed();
+        EXPECT_EQ(s.scale(), 3.0f) << "back to the chosen speed";
+    }
 }
 
 struct RushCase {
@@ -88,7 +115,7 @@ TEST_P(Rush, HoldingHurriesOnlyWhatNoHumanMustSee) {
     s.hold(true);
     EXPECT_EQ(s.scale(), c.held);
     EXPECT_EQ(s.rush->canRush, c.canRush);
-    EXPECT_EQ(GameplaySpeedController::GetIsRushing(), c.held == 6.0f);
+    EXPECT_EQ(s.speed->GetIsRushing(), c.held == 6.0f);
     s.hold(false);
     EXPECT_EQ(s.scale(), c.released);
 }

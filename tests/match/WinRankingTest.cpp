@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/AudioManagerBehaviour.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PanelWinBehaviour.h"
 #include "platform/AudioSource.h"
 #include "platform/LocalGameServices.h"
 #include "progression/Achievement.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "tests/battle/BattleFixture.h"
 

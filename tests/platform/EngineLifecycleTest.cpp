@@ -192,4 +192,39 @@ TEST_F(LifecycleTest, DestroyRunsHooksAtFrameEndAndFreesOnce) {
     EXPECT_EQ(h.find("Later"), nullptr);
 }
 
+// Leaving records its destroy hook too.
+class LeaveRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+    void onDestroy() override { note("destroy"); }
+};
+
+// Destroying an object and unloading its scene are one path: every component that was on is
+// switched off, then destroyed, in tree order; a switched-off one is only destroyed.
+TEST_F(LifecycleTest, UnloadAndDestroyRunTheSameHooksInTheSameOrder) {
+    auto build = [](Scene& s) {
+        auto& top = s.root().createChild("Top");
+        top.addComponent<LeaveRecorder>("top");
+        top.createChild("On").addComponent<LeaveRecorder>("on");
+        auto& off = top.createChild("Off");
+        off.addComponent<LeaveRecorder>("off");
+        off.setActive(false);
+    };
+    const std::vector<std::string> expected = {"top:deactivate", "top:destroy", "on:deactivate",
+                                               "on:destroy", "off:destroy"};
+
+    h.load(build);
+    h.step();
+    log.clear();
+    h.engine.destroy(*h.find("Top"));
+    h.step();
+    EXPECT_EQ(log, expected) << "destroy";
+
+    h.load(build, "again");
+    h.step();
+    log.clear();
+    h.load([](Scene&) {}, "empty");
+    EXPECT_EQ(log, expected) << "unload";
+}
+
 }  // namespace

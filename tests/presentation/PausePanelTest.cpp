@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/AudioManagerBehaviour.h"
-#include "match/GameplayAISpeedController.h"
 #include "match/GameplaySpeedController.h"
 #include "platform/Phone.h"
+#include "presentation/GameplayAISpeedController.h"
 #include "presentation/PanelPauseBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "progression/ProfileData.h"
 #include "tests/presentation/PresentationFixtures.h"
 

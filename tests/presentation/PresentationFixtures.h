@@ -9,6 +9,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentTypes.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/PanelBehaviour.h"
 #include "match/PhaseBehaviour.h"
 #include "match/PhaseCheckRollDicePairBehaviour.h"
 #include "match/PhaseNetworkBehaviour.h"
@@ -19,7 +20,6 @@
 #include "platform/Object.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
-#include "presentation/PanelBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
@@ -109,14 +109,18 @@ struct MatchFixture {
         h.load([&](platform::Scene& scene) {
             platform::Object& root = scene.root().createChild("Gameplay");
             manager = &root.addComponent<GameplayManagerBehaviour>();
-            root.createChild("CheckStates");
+            root.createChild("CheckStates").addComponent<PhaseBehaviour>()._phase =
+                GameplayPhase::CheckStates;
             platform::Object& rollPhase = root.createChild("RollDice");
             roll = &rollPhase.addComponent<PhaseRollDiceBehaviour>();
             roll->diceOutputTypes = SmallDiceTable();
-            rollPhase.addComponent<PhaseBehaviour>()._usePanel = GameplayPanel::RollDicePanel;
+            auto& rollCommon = rollPhase.addComponent<PhaseBehaviour>();
+            rollCommon._usePanel = GameplayPanel::RollDicePanel;
+            rollCommon._phase = GameplayPhase::RollDice;
             rollPhase.addComponent<PhaseNetworkBehaviour>();
-            pair = &root.createChild("CheckRollDicePair")
-                        .addComponent<PhaseCheckRollDicePairBehaviour>();
+            platform::Object& pairPhase = root.createChild("CheckRollDicePair");
+            pair = &pairPhase.addComponent<PhaseCheckRollDicePairBehaviour>();
+            pairPhase.addComponent<PhaseBehaviour>()._phase = GameplayPhase::CheckRollDicePair;
 
             seats =
                 &scene.root().createChild("Characters").addComponent<CharacterManagerBehaviour>();

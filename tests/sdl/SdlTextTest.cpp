@@ -11,6 +11,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "tests/Harness.h"
+#include "tests/sdl/SdlTestSupport.h"
 
 using namespace mt::platform;
 using mt::platform::sdl::OffscreenRenderer;
@@ -52,7 +53,7 @@ TextStyle Style(const std::string& text, int size = 28) {
 }
 
 TEST(SdlTextTest, TextRendersWrapsAndGrowsWithSizeTags) {
-    OffscreenRenderer out(64, 64);
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64);
     TextRenderer& text = out.scene().text();
     ASSERT_TRUE(text.available()) << "no bold sans font on this machine";
     Block one = Measure(text, Style("Overluck!"), 0);
@@ -82,7 +83,7 @@ TEST(SdlTextTest, UnchangedTextIsRenderedOnceAndAChangeRendersAgain) {
         label = &t.addComponent<UiText>();
         label->text = "Marbles 10";
     });
-    OffscreenRenderer out;
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures());
     for (int i = 0; i < 3; ++i) out.draw(h.engine);
     EXPECT_EQ(out.scene().text().blocksRendered(), 1);
     // Fading changes only the alpha, which the texture takes without a new render.
@@ -96,7 +97,7 @@ TEST(SdlTextTest, UnchangedTextIsRenderedOnceAndAChangeRendersAgain) {
 
 TEST(SdlTextTest, AMissingFontLeavesTextOutWithOneMessage) {
     testing::internal::CaptureStderr();
-    OffscreenRenderer out(64, 64, "/nonexistent/font.ttf");
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64, "/nonexistent/font.ttf");
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(out.scene().text().available());
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "match/BattleTrigger.h"
 #include "platform/Component.h"
 
 namespace mt {
@@ -16,7 +17,7 @@ class PhaseCheckBattleBattleBehaviour;
 class CharacterBehaviour;
 
 // Entered after the walk and again after every duel; the tile's occupants are noted once a move.
-class PhaseCheckBattleBehaviour : public platform::Component {
+class PhaseCheckBattleBehaviour : public platform::Component, public BattleTrigger {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
@@ -40,9 +41,9 @@ public:
     // Leaves the battle check for the tile effects; knock-outs then go on to the checkpoint.
     void CheckTeleportPhase();
     // The next walk takes a new snapshot of the tile.
-    void ResetHasGenerated() { hasGenerated = false; }
+    void ResetHasGenerated() override { hasGenerated = false; }
     // The next walk starts with the first opponent and the boss not yet fought.
-    void ResetIndexer() {
+    void ResetIndexer() override {
         characterOnTileIndexer = 0;
         hasFightBoss = false;
     }

@@ -1,13 +1,14 @@
 #pragma once
 // Decides every frame whether the moment may be rushed, and rushes while the screen is held.
 
+#include "match/GameplaySpeedController.h"
 #include "platform/Component.h"
 
 namespace mt {
 
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
-class UIGameplayScreenBehaviour;
+class GameplayScreen;
 class PhaseUseCardActionBehaviour;
 class PanelBattleAIController;
 
@@ -16,16 +17,18 @@ class GameplayAISpeedController : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    UIGameplayScreenBehaviour* _uiGameplayScreen = nullptr;
+    GameplayScreen* _uiGameplayScreen = nullptr;
     PhaseUseCardActionBehaviour* _useCardAction = nullptr;
     PanelBattleAIController* _battleAIController = nullptr;
+    // The match clock this control asks for a rush or for normal speed.
+    GameplaySpeedController* _speedController = nullptr;
     bool canRush = false;
 
     // Finds the root beside it and the seats, the screen, the card action and the battle AI.
     void onCreate() override;
     // Every frame: the rush hint, then whether rushing is allowed, then the clock.
     void onUpdate() override;
-    // Before the pause panel, whose held pause must win over the clock written here.
+    // Before the pause panel reads the clock in the same frame.
     int executionOrder() const override { return 100; }
 
     // Whether the current seat and phase allow rushing; moments a human must see run at 1.
@@ -34,8 +37,8 @@ public:
     void HandleRush();
 
 private:
-    // The chosen speed again, on this scene's own clock.
-    void RestoreGameSpeed();
+    // Tells the match clock what this moment wants.
+    void Request(GameplaySpeedController::RushRequest request);
 };
 
 }  // namespace mt

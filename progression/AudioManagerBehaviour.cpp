@@ -1,4 +1,4 @@
-#include "frontend/AudioManagerBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
 
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"

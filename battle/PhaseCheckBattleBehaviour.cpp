@@ -1,4 +1,4 @@
-#include "match/PhaseCheckBattleBehaviour.h"
+#include "battle/PhaseCheckBattleBehaviour.h"
 
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"

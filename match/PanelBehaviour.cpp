@@ -1,4 +1,4 @@
-#include "presentation/PanelBehaviour.h"
+#include "match/PanelBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -19,7 +19,7 @@ void PanelBehaviour::onUpdate() {
 void PanelBehaviour::HandleEnableInput() {
     if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
-    if (seat < 0 || seat >= GameplayManagerBehaviour::MAX_PLAYER) return;
+    if (seat < 0 || seat >= MAX_PLAYER) return;
     userCanInput = !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
 }
 
