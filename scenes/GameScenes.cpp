@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PanelBattleAIController.h"
@@ -117,7 +118,7 @@ platform::UiImage& Image(Object& o, const std::string& picture,
 // A text that pops up in the middle of the screen and removes itself.
 platform::Template EffectTextTemplate(int size, std::string text = "",
                                       platform::Color color = look::kWhite) {
-    return [size, text, color] {
+    return [size, text = std::move(text), color] {
         auto o = std::make_unique<Object>("Effect Text");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
         Text(*o, text, size, color);
