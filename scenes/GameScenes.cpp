@@ -692,6 +692,24 @@ void BuildScreen(Object& root) {
 
 }  // namespace
 
+void BuildPhaseTable(Object& root, const content::GameContent& content) {
+    BuildPhases(root, content);
+}
+
+GameplayPanel PhasePanel(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.panel;
+    }
+    return GameplayPanel::NoPanel;
+}
+
+CameraType PhaseCamera(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.camera;
+    }
+    return CameraType::AllPlayer;
+}
+
 std::string GameplaySceneName(const content::MapData& map) {
     return "gameplay - " + map.mapName;
 }
