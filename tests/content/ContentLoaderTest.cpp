@@ -176,8 +176,7 @@ TEST(ContentLoad, MissingDataDirectoryNamesTheFirstFile) {
         LoadContent("/nonexistent/marble-trail-data");
         FAIL() << "loading from a missing directory succeeded";
     } catch (const ContentError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("characters.json: cannot be read", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("content.json: cannot be read", 0), 0u) << e.what();
     }
 }
 
@@ -209,6 +208,7 @@ TEST(ContentLoad, OnlyRegularFilesOfBoundedSizeAreRead) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mt::test::TempDir dir("mt-content");
+        std::ofstream(dir.file(CONTENT_FILE)) << "{\"version\": " << CONTENT_VERSION << "}";
         row.make(dir.file(CHARACTERS_FILE));
         try {
             LoadContent(dir.path().string());
@@ -242,9 +242,10 @@ Json& MapTiles(Json& doc) {
 Json LongTrack(int count) {
     Json tiles = Json::array();
     for (int i = 0; i < count; ++i) {
+        const int row = i / 10, column = i % 10;
         tiles.push_back({{"tileId", i},
                          {"tileType", i == count - 1 ? "Finish" : "Normal"},
-                         {"position", {1.6 * (i % 10) - 8.0, 1.6 * (i / 10) - 5.0}}});
+                         {"position", {1.6 * column - 8.0, 1.6 * row - 5.0}}});
     }
     return tiles;
 }
