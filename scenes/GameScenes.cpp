@@ -65,6 +65,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
 
 namespace mt::scenes {
@@ -761,22 +762,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             BuildGameplayScene(s, content, index);
         });
     }
-    // After a campaign match: the owner's place and the map's reward, then back to the menu.
-    engine.registerScene("resultscreen", [&engine](Scene& s) {
-        Object& canvas = Child(s.root(), "Result");
-        canvas.addComponent<platform::Canvas>();
-        canvas.addComponent<UiRect>().stretch();
-        Image(canvas, "", platform::Color{94, 158, 69, 255});
-        auto& title = Child(canvas, "Title");
-        Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
-        const int place = ResultScreenBehaviour::playerOrder + 1;
-        Text(title,
-             "<size='72'>Place " + std::to_string(place) + "</size>\n" +
-                 std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
-             look::kTitleSize);
-        Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
-               [&engine] { engine.loadScene("menuscreen"); });
-    });
+    RegisterResultScene(engine, content);
     engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
         Object& canvas = Child(s.root(), "Menu");
         canvas.addComponent<platform::Canvas>();
@@ -822,6 +808,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
         GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
         GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
         GM::initialCharacterLevel[std::size_t(seat)] = 0;
+        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
     }
 }
 }  // namespace
