@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PanelBattleAIController.h"
@@ -118,7 +119,7 @@ platform::UiImage& Image(Object& o, const std::string& picture,
 // A text that pops up in the middle of the screen and removes itself.
 platform::Template EffectTextTemplate(int size, std::string text = "",
                                       platform::Color color = look::kWhite) {
-    return [size, text, color] {
+    return [size, text = std::move(text), color] {
         auto o = std::make_unique<Object>("Effect Text");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
         Text(*o, text, size, color);
@@ -691,6 +692,24 @@ void BuildScreen(Object& root) {
 }
 
 }  // namespace
+
+void BuildPhaseTable(Object& root, const content::GameContent& content) {
+    BuildPhases(root, content);
+}
+
+GameplayPanel PhasePanel(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.panel;
+    }
+    return GameplayPanel::NoPanel;
+}
+
+CameraType PhaseCamera(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.camera;
+    }
+    return CameraType::AllPlayer;
+}
 
 std::string GameplaySceneName(const content::MapData& map) {
     return "gameplay - " + map.mapName;

@@ -140,10 +140,14 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     int exitCode = 0;
     {
         // Each picture is painted the first time it is shown, so the window opens at once.
-        SceneRenderer scene(w.renderer, "", false);
+        static const platform::PictureRegistry kNoPictures;
+        static const platform::SoundRegistry kNoSounds;
+        SceneRenderer scene(w.renderer, options.pictures ? *options.pictures : kNoPictures, "",
+                            false);
         InputTranslator translator;
         Vibration vibration;
-        auto ownedAudio = std::make_unique<SdlAudio>(/*deferStartup=*/true);
+        auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
+                                                     /*deferStartup=*/true);
         SdlAudio* audio = ownedAudio.get();
         engine.setAudio(std::move(ownedAudio));
         if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);

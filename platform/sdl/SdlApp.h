@@ -7,7 +7,9 @@
 
 namespace mt::platform {
 class Engine;
-}
+class PictureRegistry;
+class SoundRegistry;
+}  // namespace mt::platform
 
 namespace mt::platform::sdl {
 
@@ -34,6 +36,10 @@ struct WindowOptions {
     bool frameStats = false;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
+    // The game's pictures and sounds by name; they must outlive the run. Null: none (only the
+    // backend's own pictures).
+    const platform::PictureRegistry* pictures = nullptr;
+    const platform::SoundRegistry* sounds = nullptr;
 };
 
 // The line printed when no window can be opened.

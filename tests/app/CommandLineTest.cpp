@@ -34,9 +34,18 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         std::string mentions;
     };
     const std::vector<Row> rows = {
-        {{"--bogus"}, "--bogus"},   {{"--seed", "abc"}, "abc"},
-        {{"--seed"}, "--seed"},     {{"--frames", "-3"}, "-3"},
-        {{"--simulate", "0"}, "0"}, {{"--screenshot-every", "x", "dir"}, "x"},
+        {{"--bogus"}, "--bogus"},
+        {{"--seed", "abc"}, "abc"},
+        {{"--seed"}, "--seed"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--simulate", "0"}, "0"},
+        {{"--screenshot-every", "x", "dir"}, "x"},
+        // An empty value would quietly mean "the default" instead of what was typed.
+        {{"--data", ""}, "--data"},
+        {{"--map", ""}, "--map"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--profile", ""}, "--profile"},
+        {{"--screenshot-every", "5", ""}, "--screenshot-every"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -54,6 +63,9 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     Outcome bad = RunGame("--no-such-flag");
     EXPECT_EQ(bad.code, 2);
     EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+    Outcome empty = RunGame("--headless --frames 1 --data ''");
+    EXPECT_EQ(empty.code, 2) << empty.output;
+    EXPECT_EQ(std::count(empty.output.begin(), empty.output.end(), '\n'), 1) << empty.output;
     EXPECT_EQ(RunGame("--help").code, 0);
     EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
 }

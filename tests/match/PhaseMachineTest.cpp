@@ -40,8 +40,7 @@ TEST(PhaseMachine, NestedChangesLeaveOnlyTheLastPhaseOnWithItsPanelAndCamera) {
     EXPECT_EQ(m.current(), GameplayPhase::CheckRollDicePair);
     EXPECT_EQ(m.phasesOn(), std::vector<GameplayPhase>{GameplayPhase::CheckRollDicePair});
     EXPECT_EQ(m.screen->_currentPanel, GameplayPanel::NoPanel);
-    EXPECT_EQ(m.camera->GetCameraType(),
-              CameraType((int(GameplayPhase::CheckRollDicePair) + 1) % 7));
+    EXPECT_EQ(m.camera->GetCameraType(), scenes::PhaseCamera(GameplayPhase::CheckRollDicePair));
     EXPECT_EQ(PhaseLines(m.log),
               (std::vector<std::string>{"phase CheckKO", "phase CheckRollDicePair"}));
 }

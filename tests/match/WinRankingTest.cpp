@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "match/PanelPlayerHUDBehaviour.h"
@@ -12,6 +13,7 @@
 #include "platform/LocalGameServices.h"
 #include "progression/Achievement.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "progression/GameContext.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -76,9 +78,8 @@ struct WinScene {
         win->object().getComponent<PhaseBehaviour>()->_usePanel = GameplayPanel::WinPanel;
 
         services.signIn();
-        Achievement::SetServices(services);
+        context.emplace(nullptr, &services);
     }
-    ~WinScene() { Achievement::UnbindServices(); }
     WinScene(const WinScene&) = delete;
     WinScene& operator=(const WinScene&) = delete;
 
@@ -112,6 +113,7 @@ struct WinScene {
     PanelPlayerHUDBehaviour* hud = nullptr;
     PanelWinBehaviour* panel = nullptr;
     platform::LocalGameServices services;
+    std::optional<GameContext> context;
 };
 
 struct RankCase {

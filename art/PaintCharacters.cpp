@@ -1,10 +1,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
 
@@ -159,17 +161,13 @@ void dragon(Raster& r) {
     for (float x : {44.0f, 56.0f}) r.fill(circle(x, 54, 1.3f), kit::ink());
 }
 
-void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PictureRecipe recipe;
-    recipe.width = 192;
-    recipe.height = 192;
-    recipe.paint = paint;
-    t[name] = recipe;
+void add(PictureRegistry& t, const char* name, void (*paint)(Raster&)) {
+    t.add(name, 192, 192, 100, 100, paint);
 }
 
 }  // namespace
 
-void AddCharacterPainters(PainterTable& t) {
+void RegisterCharacterPictures(PictureRegistry& t) {
     add(t, "character.0", bear);
     add(t, "character.1", bunny);
     add(t, "character.2", frog);
@@ -178,4 +176,4 @@ void AddCharacterPainters(PainterTable& t) {
     add(t, "character.5", dragon);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

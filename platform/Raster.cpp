@@ -1,12 +1,10 @@
-#include "platform/sdl/Raster.h"
+#include "platform/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace mt::platform::sdl {
-
-using platform::Vec2;
+namespace mt::platform {
 
 namespace {
 
@@ -252,4 +250,4 @@ std::vector<std::uint32_t> Raster::argb() const {
     return out;
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::platform

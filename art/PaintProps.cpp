@@ -1,10 +1,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
 
@@ -125,16 +127,13 @@ void flower(Raster& r) {
 
 }  // namespace
 
-void AddPropPainters(PainterTable& t) {
+void RegisterPropPictures(PictureRegistry& t) {
     for (int face = 1; face <= 6; ++face) {
-        PictureRecipe recipe;
-        recipe.width = 112;
-        recipe.height = 112;
-        recipe.paint = [face](Raster& r) { die(r, face); };
-        t["dice." + std::to_string(face)] = recipe;
+        t.add("dice." + std::to_string(face), 112, 112, 100, 100,
+              [face](Raster& r) { die(r, face); });
     }
     auto add = [&t](const char* name, int w, int h, float uw, float uh, void (*paint)(Raster&)) {
-        AddPicture(t, name, w, h, uw, uh, paint);
+        t.add(name, w, h, uw, uh, paint);
     };
     add("deco.tree", 160, 200, 100, 125, tree);
     add("deco.palm", 160, 200, 100, 125, palm);
@@ -143,4 +142,4 @@ void AddPropPainters(PainterTable& t) {
     add("deco.flower", 96, 128, 75, 100, flower);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

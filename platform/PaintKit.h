@@ -1,9 +1,9 @@
 #pragma once
-// Shared strokes of the picture painters: the ink, faces, badges and symbols.
+// Strokes the picture painters share: the ink, soft bodies, faces and symbols.
 
-#include "platform/sdl/Raster.h"
+#include "platform/Raster.h"
 
-namespace mt::platform::sdl::kit {
+namespace mt::platform::kit {
 
 // The dark outline colour every picture uses.
 inline Rgba ink() {
@@ -18,7 +18,7 @@ void patch(Raster& r, const Shape& s, Rgba base);
 void sheen(Raster& r, const Shape& s, float alpha = 0.35f);
 // A friendly eye looking slightly up, `size` is its radius.
 void eye(Raster& r, float cx, float cy, float size);
-// A determined brow over an eye (bosses); `tilt` > 0 slopes down towards the nose.
+// A determined brow over an eye; `tilt` > 0 slopes down towards the nose.
 void brow(Raster& r, float cx, float cy, float size, float tilt);
 // A smile: the lower part of a ring.
 void smile(Raster& r, float cx, float cy, float width, float thickness = 1.6f);
@@ -29,7 +29,7 @@ void blush(Raster& r, float cx, float cy, float size);
 // A tapering line (whiskers, horns, stripes).
 void stroke(Raster& r, platform::Vec2 a, platform::Vec2 b, float halfWidth, Rgba c);
 
-// Seat and creature symbols, centred on (cx, cy) with radius `s`, outlined.
+// Simple symbols to mark things apart by shape, centred on (cx, cy) with radius `s`.
 Shape symbolCircle(float cx, float cy, float s);
 Shape symbolTriangle(float cx, float cy, float s);
 Shape symbolSquare(float cx, float cy, float s);
@@ -39,4 +39,4 @@ Shape symbolDrop(float cx, float cy, float s);
 Shape symbolMoon(float cx, float cy, float s);
 Shape symbolFlame(float cx, float cy, float s);
 
-}  // namespace mt::platform::sdl::kit
+}  // namespace mt::platform::kit

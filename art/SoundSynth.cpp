@@ -1,11 +1,17 @@
-#include "platform/sdl/SoundSynth.h"
+#include "art/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace mt::platform::sdl {
+#include "art/Art.h"
+#include "platform/UnknownName.h"
+
+namespace mt::art {
+
+using platform::kSampleRate;
+using platform::Pcm;
 
 namespace {
 
@@ -205,12 +211,6 @@ Pcm music() {
     return finish(t, 0.55f);
 }
 
-std::uint32_t hashName(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
 }  // namespace
 
 std::vector<std::string> SynthClipNames() {
@@ -242,10 +242,13 @@ Pcm SynthesiseClip(std::string_view name) {
         return finish(t, 0.45f);
     }
     if (name == "music") return music();
-    // Unknown clips still say something: a soft tone on a pitch of their own.
-    Track t(0.25);
-    mallet(t, 0.0, noteHz(int(hashName(name) % 24)), 0.25, 1.0f, 9.0f);
-    return finish(t, 0.4f);
+    throw platform::UnknownNameError("sound", name);
 }
 
-}  // namespace mt::platform::sdl
+void RegisterSounds(platform::SoundRegistry& registry) {
+    for (const std::string& name : SynthClipNames()) {
+        registry.add(name, [name] { return SynthesiseClip(name); });
+    }
+}
+
+}  // namespace mt::art

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
 
@@ -132,17 +134,13 @@ void paintFinish(Raster& r) {
     }
 }
 
-void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PictureRecipe recipe;
-    recipe.width = 128;
-    recipe.height = 128;
-    recipe.paint = paint;
-    t[name] = recipe;
+void add(PictureRegistry& t, const char* name, void (*paint)(Raster&)) {
+    t.add(name, 128, 128, 100, 100, paint);
 }
 
 }  // namespace
 
-void AddTilePainters(PainterTable& t) {
+void RegisterTilePictures(PictureRegistry& t) {
     add(t, "tile.start", paintStart);
     add(t, "tile.normal", paintNormal);
     add(t, "tile.checkpoint", paintCheckpoint);
@@ -153,4 +151,4 @@ void AddTilePainters(PainterTable& t) {
     add(t, "tile.finish", paintFinish);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

@@ -1,8 +1,8 @@
-#include "platform/sdl/PaintKit.h"
+#include "platform/PaintKit.h"
 
 #include <numbers>
 
-namespace mt::platform::sdl::kit {
+namespace mt::platform::kit {
 
 using platform::Vec2;
 
@@ -102,4 +102,4 @@ Shape symbolFlame(float cx, float cy, float s) {
     return body | tip;
 }
 
-}  // namespace mt::platform::sdl::kit
+}  // namespace mt::platform::kit

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
 
@@ -49,11 +51,7 @@ void meter(Raster& r) {
     r.fill(body.grown(-3.5f) - body.grown(-5.0f), Rgba{1, 1, 1, 0.25f});
 }
 
-void plain(Raster& r) {
-    r.fill(roundRect(50, 50, 49, 49, 20), rgb(255, 255, 255));
-}
-
-void seat(Raster& r, Rgba color, Shape symbol) {
+void seat(Raster& r, Rgba color, const Shape& symbol) {
     Shape disc = circle(50, 49, 42);
     kit::blob(r, disc, color, 3.0f);
     kit::sheen(r, disc, 0.3f);
@@ -93,44 +91,17 @@ void iconMarble(Raster& r) {
     r.fill(circle(66, 70, 4), Rgba{1, 1, 1, 0.35f}, 1.0f);
 }
 
-// Effect pictures are white: particle bursts tint them.
-void fxStar(Raster& r) {
-    r.fill(circle(50, 50, 30), Rgba{1, 1, 1, 0.35f}, 14.0f);
-    r.fill(star(50, 50, 44, 14, 4), rgb(255, 255, 255));
-}
-void fxDot(Raster& r) {
-    r.fill(circle(50, 50, 30), rgb(255, 255, 255), 14.0f);
-}
-void fxPuff(Raster& r) {
-    r.fill(circle(40, 55, 24) | circle(60, 50, 26) | circle(50, 38, 22), Rgba{1, 1, 1, 0.85f},
-           6.0f);
-}
-void fxHeart(Raster& r) {
-    r.fill(heart(50, 52, 40), rgb(255, 255, 255));
-}
-void fxConfetti(Raster& r) {
-    r.fill(roundRect(50, 50, 40, 22, 5), rgb(255, 255, 255));
-}
-
 }  // namespace
 
-void AddInterfacePainters(PainterTable& t) {
+void RegisterInterfacePictures(PictureRegistry& t) {
     auto add = [&t](const std::string& name, int w, int h, float uw, float uh, int slice,
                     std::function<void(Raster&)> paint) {
-        PictureRecipe recipe;
-        recipe.width = w;
-        recipe.height = h;
-        recipe.unitsW = uw;
-        recipe.unitsH = uh;
-        recipe.slice = slice;
-        recipe.paint = std::move(paint);
-        t[name] = recipe;
+        t.add(name, w, h, uw, uh, std::move(paint), slice);
     };
     add("ui.panel", 96, 96, 100, 100, 32, panel);
     add("ui.button", 96, 96, 100, 100, 34, button);
     add("ui.card", 96, 136, 100, 140, 26, card);
     add("ui.meter", 192, 48, 200, 50, 22, meter);
-    add("ui.plain", 64, 64, 100, 100, 14, plain);
     const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
                                 rgb(250, 200, 50)};
     const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),
@@ -144,11 +115,6 @@ void AddInterfacePainters(PainterTable& t) {
     add("icon.speed", 96, 96, 100, 100, 0, iconSpeed);
     add("icon.heart", 96, 96, 100, 100, 0, iconHeart);
     add("icon.marble", 96, 96, 100, 100, 0, iconMarble);
-    add("fx.star", 64, 64, 100, 100, 0, fxStar);
-    add("fx.dot", 48, 48, 100, 100, 0, fxDot);
-    add("fx.puff", 64, 64, 100, 100, 0, fxPuff);
-    add("fx.heart", 48, 48, 100, 100, 0, fxHeart);
-    add("fx.confetti", 32, 32, 100, 100, 0, fxConfetti);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

@@ -6,14 +6,14 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
-
-using platform::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -631,9 +631,9 @@ void lavarock(Raster& r) {
 
 }  // namespace
 
-void AddSceneryPainters(PainterTable& t) {
+void RegisterSceneryPictures(PictureRegistry& t) {
     auto add = [&t](const char* name, int w, int h, float uw, float uh, void (*paint)(Raster&)) {
-        AddPicture(t, name, w, h, uw, uh, paint);
+        t.add(name, w, h, uw, uh, paint);
     };
     add("deco.fern", 160, 128, 100, 80, fern);
     add("deco.pine", 108, 180, 60, 100, pine);
@@ -660,4 +660,4 @@ void AddSceneryPainters(PainterTable& t) {
     add("deco.lavarock", 150, 112, 100, 75, lavarock);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

@@ -1,7 +1,7 @@
 #pragma once
-// A small anti-aliased painter on an RGBA pixel buffer, used to draw every picture of the
-// game once at start-up. Shapes are signed distance functions in design units (the raster
-// maps its design box onto its pixels), so one painter draws at any texture size.
+// A small anti-aliased painter on an RGBA pixel buffer, used to draw pictures once at start-up
+// instead of loading image files. Shapes are signed distance functions in design units (the
+// raster maps its design box onto its pixels), so one painter draws at any texture size.
 
 #include <cstdint>
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "platform/Math.h"
 
-namespace mt::platform::sdl {
+namespace mt::platform {
 
 // A colour with float channels 0-1, straight alpha.
 struct Rgba {
@@ -105,4 +105,4 @@ private:
     std::vector<float> premul_;  // premultiplied rgba per pixel
 };
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::platform

@@ -2,10 +2,12 @@
 #include <numbers>
 #include <tuple>
 
-#include "platform/sdl/PaintKit.h"
-#include "platform/sdl/Painters.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
+
+using namespace platform;
 
 namespace {
 
@@ -212,17 +214,13 @@ void slime(Raster& r) {
     crown(r, 50, 18, 14);
 }
 
-void add(PainterTable& t, const char* name, void (*paint)(Raster&)) {
-    PictureRecipe recipe;
-    recipe.width = 256;
-    recipe.height = 256;
-    recipe.paint = paint;
-    t[name] = recipe;
+void add(PictureRegistry& t, const char* name, void (*paint)(Raster&)) {
+    t.add(name, 256, 256, 100, 100, paint);
 }
 
 }  // namespace
 
-void AddBossPainters(PainterTable& t) {
+void RegisterBossPictures(PictureRegistry& t) {
     add(t, "boss.0", ape);
     add(t, "boss.1", crab);
     add(t, "boss.2", golem);
@@ -234,4 +232,4 @@ void AddBossPainters(PainterTable& t) {
     add(t, "boss.8", slime);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art

@@ -1,52 +1,14 @@
-#include "platform/sdl/Painters.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
+#include <vector>
 
-#include "platform/sdl/PaintKit.h"
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
 
-namespace mt::platform::sdl {
+namespace mt::art {
 
-using platform::Vec2;
-
-const PainterTable& Painters() {
-    static const PainterTable table = [] {
-        PainterTable t;
-        AddTilePainters(t);
-        AddCharacterPainters(t);
-        AddBossPainters(t);
-        AddPropPainters(t);
-        AddSceneryPainters(t);
-        AddInterfacePainters(t);
-        return t;
-    }();
-    return table;
-}
-
-PictureRecipe FallbackPainter(const std::string& name) {
-    std::uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    // A soft, saturated colour from the name's hash, dark enough for white letters.
-    float hue = float(h % 360u);
-    auto channel = [hue](float offset) {
-        float x = std::fmod(hue / 60.0f + offset, 6.0f);
-        float v = std::clamp(std::min(x, 4.0f - x), 0.0f, 1.0f);
-        return int(90 + 120 * v);
-    };
-    Rgba base = rgb(channel(5.0f), channel(3.0f), channel(1.0f));
-    PictureRecipe recipe;
-    recipe.width = 128;
-    recipe.height = 128;
-    recipe.slice = 30;
-    recipe.paint = [base](Raster& r) {
-        Shape card = roundRect(50, 49, 44, 44, 14);
-        kit::blob(r, card, base, 3.0f);
-        kit::sheen(r, card, 0.25f);
-    };
-    return recipe;
-}
+using namespace platform;
 
 void PaintLadder(Raster& r, float length, float width, Rgba color) {
     const float pad = width * 0.5f;
@@ -124,4 +86,4 @@ void PaintSnake(Raster& r, float length, float width, Rgba color) {
     kit::eye(r, headX - thick * 0.4f, mid + thick * 0.6f, thick * 0.46f);
 }
 
-}  // namespace mt::platform::sdl
+}  // namespace mt::art
