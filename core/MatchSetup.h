@@ -20,6 +20,13 @@ struct SeatCharacter {
     std::array<CharacterLevel, MAX_CHARACTER_LEVEL> characterLevels{};
 };
 
+// A character as a screen offers it for a seat: the template its piece is copied from, and what
+// the character is.
+struct CharacterChoice {
+    platform::Template characterTemplate;
+    SeatCharacter data;
+};
+
 struct MatchSetup {
     static bool isCampaign;
     // The seat of the device's owner; -1 when none is set.

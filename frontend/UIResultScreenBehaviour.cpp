@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -193,18 +194,18 @@ void UIResultScreenBehaviour::NextStageButton() {
         if (_animator) _animator->setTrigger("exit");
         return;
     }
-    nextScene = "loading";
+    nextScene = SceneNames::LOADING;
     NextStage();
 }
 
 void UIResultScreenBehaviour::NextStage() {
     if (_animator) _animator->setTrigger("exit");
     // Without a stage to prepare the loading scene would open a stale match: go home instead.
-    if (!_resultScreen || !_resultScreen->NextStage()) nextScene = "menuscreen";
+    if (!_resultScreen || !_resultScreen->NextStage()) nextScene = SceneNames::MENU;
 }
 
 void UIResultScreenBehaviour::HomeButton() {
-    nextScene = "menuscreen";
+    nextScene = SceneNames::MENU;
     if (_animator) _animator->setTrigger("exit");
 }
 

@@ -46,7 +46,7 @@ public:
     std::string retryStr = "Retry";
     std::string nextStr = "Next";
     // Where "Next" goes once the last map is won: the campaign has no stage left to prepare.
-    std::string campaignCompleteScene = "menuscreen";
+    std::string campaignCompleteScene = "credits";
     int currentRewardCoin = 0;
     int currentPerfectRollDiceRewardCoin = 0;
     int currentTotalCoin = 0;

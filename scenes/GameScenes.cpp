@@ -23,6 +23,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
@@ -817,7 +818,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     (void)mapIndex;
     using GM = GameplayManagerBehaviour;
     GM::ResetSetup();
-    GM::isCampaign = false;
+    CampaignScreenBehaviour::SetIsCampaign(false);
     GM::playerIdTurn = 0;
     GM::initialGameSpeed = 2;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {

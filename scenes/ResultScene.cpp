@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "frontend/UIResultScreenBehaviour.h"
 #include "platform/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CampaignContent.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/PortraitBinding.h"
 
@@ -175,12 +177,15 @@ void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
 }  // namespace
 
 void BuildResultScene(Scene& scene, const content::GameContent& content) {
-    (void)content;
     Object& canvas = scene.root().createChild("Result Screen");
     canvas.addComponent<platform::Canvas>();
     canvas.addComponent<UiRect>().stretch();
     Image(canvas, "", look::kBackground);
     canvas.addComponent<platform::Animator>().setGraph(ScreenGraph());
+    // The campaign set-up sits beside the result step, which prepares the next stage through it.
+    auto& campaign = canvas.addComponent<CampaignScreenBehaviour>();
+    campaign.isMenuSubScreen = false;
+    FillCampaign(campaign, content);
     canvas.addComponent<ResultScreenBehaviour>();
     auto& screen = canvas.addComponent<UIResultScreenBehaviour>();
     screen.orderStr = {"1st Place", "2nd Place", "3rd Place", "4th Place"};

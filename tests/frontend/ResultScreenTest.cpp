@@ -8,6 +8,7 @@
 
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "frontend/UIResultScreenBehaviour.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -36,6 +37,7 @@ protected:
         ProfileData::LoadCharacterData();
         ProfileData::LoadProfileData();
         MatchSetup::ResetSetup();
+        LoadingScreenBehaviour::ResetLoadingTarget();
         MatchSetup::isCampaign = true;
         MatchSetup::playerIdTurn = 0;
         for (int s = 0; s < MAX_PLAYER; ++s) {
@@ -44,6 +46,7 @@ protected:
         }
     }
     void TearDown() override {
+        LoadingScreenBehaviour::ResetLoadingTarget();
         ProfileData::UnbindStore();
         ProfileData::ResetData();
         MatchSetup::ResetSetup();
@@ -229,6 +232,48 @@ TEST_F(ResultScreenTest, HomeLeavesForTheMenuAtTheEndOfTheExit) {
     h.step();
     EXPECT_EQ(h.engine.scene()->name(), "resultscreen") << "the exit animation plays first";
     EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "menuscreen"; }, 60));
+}
+
+TEST_F(ResultScreenTest, NextAfterAWinPreparesTheNextMapAndLeavesThroughTheLoadingScene) {
+    ProfileData::profile_campaign_lastMap = 1;
+    ProfileData::profile_campaign_lastCharacters = {3, 2, 1, 0};
+    MatchSetup::initialCharacterData = {};
+    MatchSetup::initialCharacterData[0] = scenes::CharacterTemplates::Seat(Shipped().characters[2]);
+    MatchSetup::initialCharacterData[1] = scenes::CharacterTemplates::Seat(Shipped().characters[0]);
+    MatchSetup::initialCharacterData[2] = scenes::CharacterTemplates::Seat(Shipped().characters[1]);
+    MatchSetup::initialCharacterData[3] = scenes::CharacterTemplates::Seat(Shipped().characters[3]);
+    ProfileData::character_level[2] = 1;
+    Outcome(0, 0, 12500);
+    Open();
+    h.step();
+    ButtonOf("Next Stage Button").click();
+    EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "loading"; }, 60));
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, Shipped().maps[2].mapName);
+    EXPECT_EQ(MatchSetup::playerName, (std::array<std::string, 4>{"Player", "CPU", "CPU", "CPU"}));
+    EXPECT_EQ(MatchSetup::initialCharacterData[0].characterType, 2) << "the seats just played";
+    EXPECT_EQ(MatchSetup::initialCharacterLevel[0], 1);
+    EXPECT_EQ(MatchSetup::initialCharacterLevel[1], Shipped().maps[2].botLevel);
+}
+
+TEST_F(ResultScreenTest, ARetryPreparesTheSameMap) {
+    ProfileData::profile_campaign_lastMap = 5;
+    Outcome(3, 0, 22500);
+    Open();
+    h.step();
+    ButtonOf("Next Stage Button").click();
+    EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "loading"; }, 60));
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, Shipped().maps[5].mapName);
+}
+
+TEST_F(ResultScreenTest, NextAfterTheLastMapGoesToTheCreditsWithoutAStage) {
+    ProfileData::profile_campaign_lastMap = 8;
+    Outcome(0, 0, 30000);
+    Open();
+    h.step();
+    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
+    ButtonOf("Next Stage Button").click();
+    EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "credits"; }, 60));
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis") << "no tenth map prepared";
 }
 
 }  // namespace
