@@ -14,10 +14,6 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
-#include "cards/PanelChooseCardBehaviour.h"
-#include "cards/PanelSelectTargetBehaviour.h"
-#include "cards/PanelUseCardAIController.h"
-#include "cards/PanelUseCardBehaviour.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -63,12 +59,14 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CardPanels.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/UiKit.h"
 
 namespace mt::scenes {
 
@@ -78,44 +76,6 @@ using platform::UiRect;
 using platform::Vec2;
 
 namespace {
-
-// The screen's colours and sizes, shared by every panel so the match reads as one piece.
-namespace look {
-const platform::Color kPanel{255, 246, 226, 255};
-const platform::Color kButton{255, 196, 84, 255};
-const platform::Color kInk{60, 42, 30, 255};
-const platform::Color kWhite{255, 255, 255, 255};
-constexpr int kTitleSize = 44;
-constexpr int kBodySize = 28;
-constexpr int kSmallSize = 20;
-}  // namespace look
-
-Object& Child(Object& parent, const std::string& name) {
-    return parent.createChild(name);
-}
-
-UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-    auto& r = o.addComponent<UiRect>();
-    r.place(anchor, pivot, pos, size);
-    return r;
-}
-
-platform::UiText& Text(Object& o, const std::string& text, int size,
-                       platform::Color color = look::kWhite) {
-    auto& t = o.addComponent<platform::UiText>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return t;
-}
-
-platform::UiImage& Image(Object& o, const std::string& picture,
-                         platform::Color color = look::kWhite) {
-    auto& i = o.addComponent<platform::UiImage>();
-    i.picture = picture;
-    i.color = color;
-    return i;
-}
 
 // A text that pops up in the middle of the screen and removes itself.
 platform::Template EffectTextTemplate(int size, std::string text = "",
@@ -141,25 +101,6 @@ platform::Template NotificationTemplate() {
         auto& desc = Child(box, "Desc Text");
         Rect(desc, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 62}, {580, 56});
         Text(desc, "", look::kSmallSize, look::kInk).hasOutline = false;
-        return o;
-    };
-}
-
-platform::Template ShowCardTemplate() {
-    return [] {
-        auto o = std::make_unique<Object>("Show Card");
-        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {260, 360});
-        o->addComponent<platform::Animator>();
-        auto& card = Child(*o, "Card UI");
-        card.addComponent<UiRect>().stretch(0, 50, 0, 0);
-        Image(card, "ui.card");
-        card.addComponent<platform::Animator>();
-        auto& title = Child(*o, "Title Text");
-        Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {400, 50});
-        Text(title, "", look::kBodySize);
-        auto& player = Child(*o, "Player UI");
-        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {0, -40}, {120, 120});
-        player.addComponent<platform::Animator>();
         return o;
     };
 }
@@ -391,36 +332,6 @@ void BuildPausePanel(Object& canvas) {
         Text(label, b.label, look::kBodySize);
     }
     p.setActive(false);
-}
-
-Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor,
-               Vec2 pos, Vec2 size, std::function<void()> onClick) {
-    Object& o = Child(parent, name);
-    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
-    Image(o, "ui.button", look::kButton);
-    o.addComponent<platform::UiButton>().onClick = std::move(onClick);
-    auto& text = Child(o, "Text");
-    text.addComponent<UiRect>().stretch();
-    Text(text, label, look::kBodySize);
-    return o;
-}
-
-// The roll, pause and speed controls of a human turn.
-void BuildUseCardButtons(Object& panel, PanelUseCardBehaviour& behaviour, Object& canvas) {
-    Image(panel, "ui.panel", look::kPanel);
-    auto* owner = &behaviour;
-    Button(panel, "Roll Dice Button", "Roll!", {0.5f, 0.5f}, {0, 0}, {300, 96},
-           [owner] { owner->RollDiceButton(); });
-    Object& speed = Button(panel, "Game Speed Button", "x2", {1, 0.5f}, {-110, 0}, {150, 80},
-                           [owner] { owner->ChangeGameSpeedButton(); });
-    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
-        return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
-    };
-    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize;
-    Object* pauseTarget = &canvas;
-    Button(panel, "Pause Button", "Pause", {0, 0.5f}, {110, 0}, {150, 80}, [pauseTarget] {
-        if (Object* pause = pauseTarget->findChild("Pause Panel")) pause->setActive(true);
-    });
 }
 
 using Op = platform::AnimatorCondition::Op;
@@ -672,17 +583,15 @@ void BuildScreen(Object& root) {
     screen._effectTextTemplate = EffectTextTemplate(64);
     screen._rushPanelTemplate = RushPanelTemplate();
 
-    Object& useCard = Panel(canvas, "Use Card Panel", {760, 150});
-    useCard.addComponent<platform::Animator>();
-    auto& useCardPanel = useCard.addComponent<PanelUseCardBehaviour>();
-    useCard.addComponent<PanelUseCardAIController>();
-    BuildUseCardButtons(useCard, useCardPanel, canvas);
-    Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
-    Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
+    BuildCardTable(canvas);
+    BuildUseCardPanel(canvas);
+    BuildSelectTargetPanel(canvas);
+    BuildChooseCardPanel(canvas);
     BuildHud(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);
+    BuildDeckDetailPanel(canvas);
     BuildPausePanel(canvas);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;
