@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -61,6 +63,11 @@ struct HandOffCase {
     int currentSeat;
     int frames;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const HandOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadyHandOff : public ::testing::TestWithParam<HandOffCase> {};
 

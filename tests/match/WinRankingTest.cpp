@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "match/PanelPlayerHUDBehaviour.h"
@@ -122,6 +123,11 @@ struct RankCase {
     std::vector<std::array<int, 3>> seats;  // seat, tile, Marbles
     std::vector<int> ranking;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Ranking : public ::testing::TestWithParam<RankCase> {};
 
