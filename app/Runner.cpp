@@ -53,8 +53,7 @@ GameContext::LineSink TraceSink(platform::Engine& engine) {
 int Run(const Options& options) {
     content::GameContent content;
     try {
-        content =
-            content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+        content = content::LoadContent(options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
@@ -118,6 +117,7 @@ int Run(const Options& options) {
     art::RegisterPictures(pictures);
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
+    window.iconPicture = art::kAppIconPicture;
     window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);
 #else
