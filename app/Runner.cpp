@@ -71,6 +71,7 @@ int Run(const Options& options) {
     }
 
     platform::Engine engine;
+    engine.setHeadless(options.headless);
     if (options.seed) engine.random().setSeed(*options.seed);
     auto store = OpenProfile(options);
     auto* storePtr = store.get();

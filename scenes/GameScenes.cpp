@@ -19,6 +19,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "core/ChildNames.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -109,7 +110,7 @@ platform::Template RushPanelTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Rush Panel");
         Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {360, 64});
-        auto& plate = Child(*o, "BackPlate");
+        auto& plate = Child(*o, names::rush::kBackPlate);
         plate.addComponent<UiRect>().stretch();
         Image(plate, "ui.panel", platform::Color{40, 30, 30, 170});
         auto& text = Child(plate, "Text");
@@ -359,11 +360,11 @@ void BuildHud(Object& canvas) {
                      {"", "win", {{"win", Op::Trigger, 0}}, false},
                      {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
     hud.addComponent<platform::Animator>().setGraph(g);
-    auto& highlight = Child(hud, "Highlight");
+    auto& highlight = Child(hud, names::hud::kHighlight);
     Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104});
     Image(highlight, "ui.panel", platform::Color{255, 220, 90, 255});
     for (int i = 0; i < 4; ++i) {
-        Object& card = Child(hud, "Player " + std::to_string(i + 1));
+        Object& card = Child(hud, names::hud::Seat(i));
         Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90});
         Image(card, "ui.panel", look::kPanel);
         card.addComponent<platform::Animator>();
@@ -374,23 +375,23 @@ void BuildHud(Object& canvas) {
         Rect(portrait, {0, 0.5f}, {0.5f, 0.5f}, {30, 22}, {40, 40});
         Image(portrait, "character." + std::to_string(i));
         portrait.addComponent<PortraitBinding>().source = card.getComponent<platform::Animator>();
-        auto& name = Child(card, "Name");
+        auto& name = Child(card, names::hud::kName);
         Rect(name, {0, 0}, {0, 0}, {58, 6}, {220, 34});
         Text(name, "", look::kSmallSize, look::kInk).hasOutline = false;
         name.getComponent<platform::UiText>()->align = platform::TextAlign::Left;
         auto& heart = Child(card, "Heart");
         Rect(heart, {0, 1}, {0, 1}, {58, -8}, {30, 30});
         Image(heart, "icon.heart");
-        auto& health = Child(card, "Health");
+        auto& health = Child(card, names::hud::kHealth);
         Rect(health, {0, 1}, {0, 1}, {90, -6}, {50, 36});
         Text(health, "", look::kBodySize, look::kInk).hasOutline = false;
         auto& marble = Child(card, "Marble");
         Rect(marble, {0, 1}, {0, 1}, {140, -8}, {30, 30});
         Image(marble, "icon.marble");
-        auto& point = Child(card, "Point");
+        auto& point = Child(card, names::hud::kPoint);
         Rect(point, {0, 1}, {0, 1}, {172, -6}, {50, 36});
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
-        auto& cards = Child(card, "CardsCount");
+        auto& cards = Child(card, names::hud::kCardsCount);
         Rect(cards, {1, 1}, {1, 1}, {-8, -10}, {60, 26});
         for (int k = 0; k < 4; ++k) {
             auto& marker = Child(cards, "Card " + std::to_string(k + 1));
