@@ -53,6 +53,12 @@ public:
                 "campaign complete already: every map is won; start a new one in the menu\n");
             return 0;
         }
+        if (!engine_.hasScene(SceneNames::LOADING) || !engine_.hasScene(SceneNames::RESULT)) {
+            std::fprintf(stderr,
+                         "marbletrail: this build has no loading or result scene to play "
+                         "the campaign through\n");
+            return 1;
+        }
         CampaignScreenBehaviour stage;
         scenes::FillCampaign(stage, content_);
         CampaignScreenBehaviour::SetIsCampaign(true);
