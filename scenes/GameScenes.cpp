@@ -65,6 +65,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/StorylineScenes.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/UiKit.h"
@@ -693,6 +694,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         });
     }
     RegisterResultScene(engine, content);
+    RegisterStorylineScenes(engine, content);
     engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
         Object& canvas = Child(s.root(), "Menu");
         canvas.addComponent<platform::Canvas>();
