@@ -64,6 +64,7 @@
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/StateTemplates.h"
 
@@ -752,6 +753,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
     BuildPhases(manager, content);
+    BuildNotificationBox(root);
 }
 
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {
@@ -776,6 +778,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
              look::kTitleSize);
         Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
                [&engine] { engine.loadScene("menuscreen"); });
+        BuildNotificationBox(s.root());
     });
     engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
         Object& canvas = Child(s.root(), "Menu");
@@ -804,6 +807,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             .object()
             .addComponent<UiRect>()
             .stretch();
+        BuildNotificationBox(s.root());
     });
 }
 
