@@ -299,6 +299,7 @@ void SqlitePreferenceStore::openRegularFile(unsigned mode, unsigned owner) {
     }
     if (ours && (mode & S_IWUSR) == 0) {
         openForReading("the profile " + path_ + " is read-only");
+        if (readOnly_) tightenPermissions(mode);
         return;
     }
     // Non-blocking, in case something swapped a pipe in since the look above.
@@ -325,6 +326,12 @@ void SqlitePreferenceStore::openRegularFile(unsigned mode, unsigned owner) {
         }
     }
     openWritable(fd, mode);
+}
+
+// Progress is the player's own business: what others could do with the file is taken back, and
+// the owner's own read and write bits are kept as they are.
+void SqlitePreferenceStore::tightenPermissions(unsigned mode) {
+    if ((mode & 0177) != 0) ::chmod(path_.c_str(), mode_t(mode & 0600));
 }
 
 // Made here rather than by SQLite, so it is private to the player from the first byte.
@@ -359,8 +366,7 @@ void SqlitePreferenceStore::openWritable(int fd, unsigned mode) {
     lockFd_ = fd;
     switch (openDatabase(false)) {
         case OpenResult::Ok:
-            // Progress is the player's own business; what others could read is taken back.
-            if ((mode & 077) != 0) ::fchmod(fd, mode & 0600);
+            tightenPermissions(mode);
             return;
         case OpenResult::Newer:
             closeDb();

@@ -97,6 +97,7 @@ private:
     void createFresh();
     void openWritable(int fd, unsigned mode);
     void openForReading(const std::string& why);
+    void tightenPermissions(unsigned mode);
     OpenResult openDatabase(bool readOnly);
     OpenResult checkAndLoad(bool readOnly);
     bool setAside();

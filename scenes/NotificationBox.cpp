@@ -30,7 +30,7 @@ const platform::Color kButton{255, 196, 84, 255};
 Object& MessagePanel(Object& canvas, const std::string& name, platform::Color edge,
                      UINotificationBehaviour& box) {
     Object& panel = canvas.createChild(name);
-    panel.addComponent<UiRect>().place({0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {860, 190});
+    panel.addComponent<UiRect>().place({0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {1000, 270});
     auto& frame = panel.addComponent<platform::UiImage>();
     frame.picture = "ui.panel";
     frame.color = edge;
@@ -42,7 +42,7 @@ Object& MessagePanel(Object& canvas, const std::string& name, platform::Color ed
     Object& message = plate.createChild("Text");
     message.addComponent<UiRect>().stretch(24, 16, 24, 76);
     auto& text = message.addComponent<platform::UiText>();
-    text.fontSize = 26;
+    text.fontSize = 24;
     text.color = kInk;
     text.hasOutline = false;
     Object& close = plate.createChild("Close Button");
