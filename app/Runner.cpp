@@ -82,8 +82,7 @@ GameContext::LineSink TraceSink(platform::Engine& engine) {
 int Run(const Options& options) {
     content::GameContent content;
     try {
-        content =
-            content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+        content = content::LoadContent(options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
@@ -101,6 +100,7 @@ int Run(const Options& options) {
     }
 
     platform::Engine engine;
+    engine.setHeadless(options.headless);
     if (options.seed) engine.random().setSeed(*options.seed);
     OpenProfile(options, engine);
     // Messages for the player: one line on stderr headless; in the window, the notification box.
@@ -151,6 +151,7 @@ int Run(const Options& options) {
     art::RegisterPictures(pictures);
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
+    window.iconPicture = art::kAppIconPicture;
     window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);
 #else

@@ -43,6 +43,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
+    engine.setHeadless(true);
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex);

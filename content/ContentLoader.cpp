@@ -915,6 +915,8 @@ void ValidateContent(const GameContent& content, const std::string& mapsFileName
 
 GameContent LoadContent(const std::string& dataDir) {
     GameContent content;
+    // The version first: another release's folder is named as such, not by what changed in it.
+    content.contentVersion = ReadContentVersion(dataDir);
     content.characters =
         ParseCharacters(ReadContentFile(dataDir, CHARACTERS_FILE), CHARACTERS_FILE);
     content.bosses = ParseBosses(ReadContentFile(dataDir, BOSSES_FILE), BOSSES_FILE);

@@ -8,10 +8,12 @@
 
 #include "content/ContentError.h"
 #include "content/ContentTypes.h"
+#include "content/ContentVersion.h"
 
 namespace mt::content {
 
-// The files LoadContent reads from the data directory; their names lead every error message.
+// The files LoadContent reads from the data directory (after CONTENT_FILE, which holds the
+// content version); their names lead every error message.
 inline constexpr const char* CHARACTERS_FILE = "characters.json";
 inline constexpr const char* BOSSES_FILE = "bosses.json";
 inline constexpr const char* DICE_FILE = "dice.json";

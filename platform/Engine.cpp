@@ -83,29 +83,35 @@ void Engine::runFixedSteps() {
             break;
         }
         if (!scene_) continue;
-        passScratch_ = scene_->frameOrder();
+        passScratch_ = scene_->hookOrder(Component::kFixedHook);
         for (Component* c : passScratch_) {
             if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
         }
     }
 }
 
+// Starts come first for every component switched on since the last pass, then the updates of
+// this frame's list (both lists as they stood when the pass began).
 void Engine::runFrameHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->frameOrder();
-    for (Component* c : passScratch_) {
-        if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
-        c->started_ = true;
-        c->onStart();
+    updateScratch_ = scene_->hookOrder(Component::kUpdateHook);
+    if (startPending_) {
+        startPending_ = false;
+        passScratch_ = scene_->frameOrder();
+        for (Component* c : passScratch_) {
+            if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
+            c->started_ = true;
+            if (c->hooks_ & Component::kStartHook) c->onStart();
+        }
     }
-    for (Component* c : passScratch_) {
+    for (Component* c : updateScratch_) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
     }
 }
 
 void Engine::runLateHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->frameOrder();
+    passScratch_ = scene_->hookOrder(Component::kLateHook);
     for (Component* c : passScratch_) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
     }

@@ -64,6 +64,11 @@ public:
     void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
     float timeScale() const { return time_.timeScale; }
 
+    // A headless engine draws nothing, so it never walks the per-frame hooks of components that
+    // only feed drawing. Set it before the first scene loads.
+    void setHeadless(bool headless) { headless_ = headless; }
+    bool headless() const { return headless_; }
+
     Input& input() { return input_; }
     Random& random() { return random_; }
     Mixer& mixer() { return mixer_; }
@@ -164,6 +169,10 @@ private:
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> passScratch_;
+    std::vector<Component*> updateScratch_;
+    bool headless_ = false;
+    // Set when a component may be due its start hook: one was registered or switched on.
+    bool startPending_ = true;
 
     friend class Scene;
 };

@@ -185,7 +185,9 @@ TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {
     Outcome missing = RunGame("--headless --frames 1 --profile " + dir.file("p.db") + " --data " +
                               dir.file("none"));
     EXPECT_NE(missing.code, 0);
-    EXPECT_NE(missing.output.find("characters.json"), std::string::npos) << missing.output;
+    // The first file read is the one that says which content version the folder holds.
+    EXPECT_NE(missing.output.find("content.json: cannot be read"), std::string::npos)
+        << missing.output;
     EXPECT_EQ(RunGame("--headless --frames 1 --map nowhere --profile " + dir.file("p.db")).code, 2);
 }
 

@@ -176,8 +176,7 @@ TEST(ContentLoad, MissingDataDirectoryNamesTheFirstFile) {
         LoadContent("/nonexistent/marble-trail-data");
         FAIL() << "loading from a missing directory succeeded";
     } catch (const ContentError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("characters.json: cannot be read", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("content.json: cannot be read", 0), 0u) << e.what();
     }
 }
 
@@ -209,6 +208,7 @@ TEST(ContentLoad, OnlyRegularFilesOfBoundedSizeAreRead) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mt::test::TempDir dir("mt-content");
+        std::ofstream(dir.file(CONTENT_FILE)) << "{\"version\": " << CONTENT_VERSION << "}";
         row.make(dir.file(CHARACTERS_FILE));
         try {
             LoadContent(dir.path().string());

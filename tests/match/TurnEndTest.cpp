@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -68,6 +70,11 @@ struct HealCase {
     int hp;
     int expected;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const HealCase& c, std::ostream* os) {
+    *os << "stamina " << c.hp;
+}
 
 class CheckpointHeal : public ::testing::TestWithParam<HealCase> {};
 
@@ -167,6 +174,11 @@ struct CycleCase {
     std::array<int, 4> before;
     std::array<int, 4> after;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CycleBonus : public ::testing::TestWithParam<CycleCase> {};
 
