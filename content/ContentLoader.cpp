@@ -813,13 +813,17 @@ void CheckFinishReachable(const MapData& map, const std::vector<int>& rolls, int
                 among += ", ...";
                 break;
             }
-            among += (among.empty() ? "" : ", ") + std::to_string(t);
+            if (!among.empty()) among += ", ";
+            among += std::to_string(t);
         }
+        // Built once, on the way out of the loop, so the temporaries cost nothing that matters.
+        // NOLINTBEGIN(performance-inefficient-string-concatenation)
         throw ContentError(file + ": map '" + map.mapName + "' tile " + std::to_string(tile) +
                            ": a piece here can never reach the Finish; every roll ends among "
                            "tiles " +
                            among +
                            " (ladders, snakes and traps that knock out every piece lead back)");
+        // NOLINTEND(performance-inefficient-string-concatenation)
     }
 }
 
@@ -843,7 +847,7 @@ std::string ReadContentFile(const std::string& dataDir, const std::string& fileN
     if (ec) return fail(ec.message());
     auto tooLarge = [&](std::uintmax_t bytes) {
         return fail("it is " + std::to_string(bytes) + " bytes; a content file is at most " +
-                    std::to_string(MAX_FILE_BYTES / (1024 * 1024)) + " MB");
+                    std::to_string(MAX_FILE_BYTES / (std::uintmax_t{1024} * 1024)) + " MB");
     };
     if (size > MAX_FILE_BYTES) return tooLarge(size);
     std::ifstream in(path, std::ios::binary);

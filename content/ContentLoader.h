@@ -38,7 +38,7 @@ inline constexpr int MAX_DECORATIONS = 2000;
 inline constexpr int MAX_BOSSES = 100;
 inline constexpr int MAX_DICE_ENTRIES = 64;
 // Content files are a few hundred kilobytes at most; anything this large is not one.
-inline constexpr std::uintmax_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
+inline constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{4} * 1024 * 1024;
 
 // Reads and checks every content file in `dataDir`; throws ContentError on the first fault.
 GameContent LoadContent(const std::string& dataDir);

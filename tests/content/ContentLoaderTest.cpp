@@ -242,9 +242,10 @@ Json& MapTiles(Json& doc) {
 Json LongTrack(int count) {
     Json tiles = Json::array();
     for (int i = 0; i < count; ++i) {
+        const int row = i / 10, column = i % 10;
         tiles.push_back({{"tileId", i},
                          {"tileType", i == count - 1 ? "Finish" : "Normal"},
-                         {"position", {1.6 * (i % 10) - 8.0, 1.6 * (i / 10) - 5.0}}});
+                         {"position", {1.6 * column - 8.0, 1.6 * row - 5.0}}});
     }
     return tiles;
 }
