@@ -22,6 +22,7 @@ struct Outcome {
     std::string output;
 };
 
+// `env` is put before the command, e.g. "MARBLETRAIL_DATA=/x".
 Outcome RunGame(const std::string& args, const std::string& env = "") {
     Outcome o{-1, {}};
     FILE* pipe = popen((env + " " + std::string(MT_GAME_EXE) + " " + args + " 2>&1").c_str(), "r");
@@ -189,6 +190,30 @@ TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {
     EXPECT_NE(missing.output.find("content.json: cannot be read"), std::string::npos)
         << missing.output;
     EXPECT_EQ(RunGame("--headless --frames 1 --map nowhere --profile " + dir.file("p.db")).code, 2);
+}
+
+// --version names the content the game would run on, found or named, and fails without it.
+TEST(CommandLine, VersionNamesTheContentFolderItWouldRunOn) {
+    const std::string buildData =
+        (std::filesystem::path(MT_GAME_EXE).parent_path() / "data").string();
+    Outcome found = RunGame("--version", "env -u MARBLETRAIL_DATA");
+    EXPECT_EQ(found.code, 0) << found.output;
+    EXPECT_NE(found.output.find("content 1 from " + buildData + "\n"), std::string::npos)
+        << found.output;
+
+    Outcome missing = RunGame("--version", "MARBLETRAIL_DATA=/nowhere/marbletrail");
+    EXPECT_EQ(missing.code, 1) << missing.output;
+    EXPECT_NE(missing.output.find("marbletrail " MT_VERSION), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("content.json: cannot be read from '/nowhere/marbletrail/"),
+              std::string::npos)
+        << missing.output;
+
+    // The command line wins over the environment.
+    Outcome named =
+        RunGame(std::string("--version --data ") + MT_TEST_DATA_DIR, "MARBLETRAIL_DATA=/nowhere");
+    EXPECT_EQ(named.code, 0) << named.output;
+    EXPECT_NE(named.output.find(std::string("from ") + MT_TEST_DATA_DIR), std::string::npos)
+        << named.output;
 }
 
 }  // namespace
