@@ -7,6 +7,7 @@
 #include "platform/LocalPhone.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Object.h"
+#include "platform/RewardedAds.h"
 #include "platform/UiSystem.h"
 
 namespace mt::platform {
@@ -29,6 +30,7 @@ Engine::Engine()
       prefs_(std::make_unique<MemoryPreferenceStore>()),
       gameServices_(std::make_unique<LocalGameServices>()),
       phone_(std::make_unique<LocalPhone>()),
+      ads_(std::make_unique<LocalRewardedAds>()),
       ui_(std::make_unique<UiSystem>()) {}
 
 Engine::~Engine() {
@@ -53,6 +55,9 @@ void Engine::setGameServices(std::unique_ptr<GameServices> services) {
 }
 void Engine::setPhone(std::unique_ptr<Phone> phone) {
     phone_ = std::move(phone);
+}
+void Engine::setAds(std::unique_ptr<RewardedAds> ads) {
+    ads_ = std::move(ads);
 }
 
 void Engine::step(double realSeconds) {

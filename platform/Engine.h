@@ -32,6 +32,7 @@ class GameServices;
 class Object;
 class Phone;
 class PreferenceStore;
+class RewardedAds;
 class UiSystem;
 
 // Thrown by loadScene for a name no builder was registered under.
@@ -76,12 +77,14 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     GameServices& gameServices() { return *gameServices_; }
     Phone& phone() { return *phone_; }
+    RewardedAds& ads() { return *ads_; }
     UiSystem& ui() { return *ui_; }
 
     void setAudio(std::unique_ptr<AudioBackend> audio);
     void setPrefs(std::unique_ptr<PreferenceStore> prefs);
     void setGameServices(std::unique_ptr<GameServices> services);
     void setPhone(std::unique_ptr<Phone> phone);
+    void setAds(std::unique_ptr<RewardedAds> ads);
 
     // Scenes are registered by name; loadScene takes effect at the end of the current frame.
     void registerScene(std::string name, SceneBuilder builder);
@@ -157,6 +160,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<GameServices> gameServices_;
     std::unique_ptr<Phone> phone_;
+    std::unique_ptr<RewardedAds> ads_;
     std::unique_ptr<UiSystem> ui_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;

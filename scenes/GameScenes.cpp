@@ -20,6 +20,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/ChildNames.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
@@ -65,6 +66,7 @@
 #include "scenes/MapBuilder.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -692,23 +694,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             BuildGameplayScene(s, content, index);
         });
     }
-    // After a campaign match: the owner's place and the map's reward, then back to the menu.
-    engine.registerScene("resultscreen", [&engine](Scene& s) {
-        Object& canvas = Child(s.root(), "Result");
-        canvas.addComponent<platform::Canvas>();
-        canvas.addComponent<UiRect>().stretch();
-        Image(canvas, "", platform::Color{94, 158, 69, 255});
-        auto& title = Child(canvas, "Title");
-        Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
-        const int place = ResultScreenBehaviour::playerOrder + 1;
-        Text(title,
-             "<size='72'>Place " + std::to_string(place) + "</size>\n" +
-                 std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
-             look::kTitleSize);
-        Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
-               [&engine] { engine.loadScene("menuscreen"); });
-        BuildNotificationBox(s.root());
-    });
+    RegisterResultScene(engine, content);
     engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
         Object& canvas = Child(s.root(), "Menu");
         canvas.addComponent<platform::Canvas>();
@@ -745,7 +731,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     (void)mapIndex;
     using GM = GameplayManagerBehaviour;
     GM::ResetSetup();
-    GM::isCampaign = false;
+    CampaignScreenBehaviour::SetIsCampaign(false);
     GM::playerIdTurn = 0;
     GM::initialGameSpeed = 2;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
@@ -755,6 +741,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
         GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
         GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
         GM::initialCharacterLevel[std::size_t(seat)] = 0;
+        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
     }
 }
 }  // namespace

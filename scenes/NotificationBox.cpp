@@ -34,11 +34,14 @@ Object& MessagePanel(Object& canvas, const std::string& name, platform::Color ed
     auto& frame = panel.addComponent<platform::UiImage>();
     frame.picture = "ui.panel";
     frame.color = edge;
+    frame.blocksPointer = true;
     Object& plate = panel.createChild("BackPlate");
     plate.addComponent<UiRect>().stretch(8, 8, 8, 8);
     auto& back = plate.addComponent<platform::UiImage>();
     back.picture = "ui.panel";
     back.color = kPlate;
+    // A tap on the message is not a tap on the board behind it.
+    back.blocksPointer = true;
     Object& message = plate.createChild("Text");
     message.addComponent<UiRect>().stretch(24, 16, 24, 76);
     auto& text = message.addComponent<platform::UiText>();
