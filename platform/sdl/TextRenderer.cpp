@@ -238,23 +238,6 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 line.ascent = std::max(line.ascent, TTF_FontAscent(f));
                 line.descent = std::max(line.descent, -TTF_FontDescent(f));
             }
-            // Words are drawn joined, and a joined run can be a few pixels wider than its
-            // words measured one by one; the line is as wide as it will be drawn.
-            int drawnW = 0;
-            for (std::size_t i = 0; i < line.pieces.size();) {
-                std::string run;
-                const int size = line.pieces[i].size;
-                int sum = 0;
-                while (i < line.pieces.size() && line.pieces[i].size == size) {
-                    run += line.pieces[i].text;
-                    sum += line.pieces[i].w;
-                    ++i;
-                }
-                int w = sum, h = 0;
-                if (TTF_Font* f = font(size, 0)) TTF_SizeUTF8(f, run.c_str(), &w, &h);
-                drawnW += std::max(w, sum);
-            }
-            line.w = std::max(line.w, drawnW);
             if (line.pieces.empty() && line.ascent == 0) {
                 TTF_Font* f =
                     font(std::max(kMinPixelSize, int(style.runs.front().size * factor)), 0);
@@ -309,9 +292,6 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                     x += w;
                     continue;
                 }
-                int joinedW = w, joinedH = 0;
-                TTF_SizeUTF8(plain, text.c_str(), &joinedW, &joinedH);
-                w = std::max(w, joinedW);
                 int top = baseline - TTF_FontAscent(plain);
                 if (pass < 2 && (style.hasOutline || pass == 0)) {
                     int o = style.hasOutline ? std::max(1, int(std::lround(size * 0.09f))) : 0;
