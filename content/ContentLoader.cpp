@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/CardContent.h"
+
 namespace mt::content {
 namespace {
 
@@ -693,6 +695,9 @@ GameContent LoadContent(const std::string& dataDir) {
     content.states = ParseStates(ReadWholeFile(dataDir, STATES_FILE), STATES_FILE);
     content.maps = ParseMaps(ReadWholeFile(dataDir, MAPS_FILE), MAPS_FILE);
     ValidateContent(content, MAPS_FILE);
+    content.cards = ParseCards(ReadWholeFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
+                               content.characters);
+    LinkCharacterSpecials(content.cards, content.characters, CARDS_FILE);
     return content;
 }
 

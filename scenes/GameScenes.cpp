@@ -13,7 +13,9 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
+#include "cards/PanelChooseCardAIController.h"
 #include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelSelectTargetAIController.h"
 #include "cards/PanelSelectTargetBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
 #include "cards/PanelUseCardBehaviour.h"
@@ -61,6 +63,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
@@ -253,8 +256,7 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
                 StateTemplates::Overluck(content.states);
             break;
         case GameplayPhase::TakeCard:
-            // Drawing cards joins the turn once the deck is part of the match.
-            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
+            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = true;
             break;
         case GameplayPhase::DiscardCard:
             o.addComponent<PhaseDiscardCardBehaviour>();
@@ -674,8 +676,12 @@ void BuildScreen(Object& root) {
     auto& useCardPanel = useCard.addComponent<PanelUseCardBehaviour>();
     useCard.addComponent<PanelUseCardAIController>();
     BuildUseCardButtons(useCard, useCardPanel, canvas);
-    Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
-    Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
+    Object& selectTarget = Panel(canvas, "Select Target Panel", {760, 160});
+    selectTarget.addComponent<PanelSelectTargetBehaviour>();
+    selectTarget.addComponent<PanelSelectTargetAIController>();
+    Object& chooseCard = Panel(canvas, "Choose Card Panel", {760, 260});
+    chooseCard.addComponent<PanelChooseCardBehaviour>();
+    chooseCard.addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
@@ -729,6 +735,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Character Manager").addComponent<CharacterManagerBehaviour>();
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
+    root.addChild(CardTemplates::Deck(content));
     BuildScreen(root);
     // In a boss duel the challenged side's portraits show the map's boss.
     for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
