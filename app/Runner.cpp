@@ -13,9 +13,13 @@
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
+#include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
+#include "art/Art.h"
+#include "platform/PictureRegistry.h"
+#include "platform/SoundRegistry.h"
 #include "platform/sdl/SdlApp.h"
 #endif
 
@@ -33,8 +37,8 @@ std::unique_ptr<platform::SqlitePreferenceStore> OpenProfile(const Options& opti
 }
 
 // Prints match-log lines with the frame, the game time and the seat whose turn it is.
-void StartTrace(platform::Engine& engine) {
-    MatchLog::sink = [&engine](const std::string& line) {
+GameContext::LineSink TraceSink(platform::Engine& engine) {
+    return [&engine](const std::string& line) {
         int seat = -1;
         if (platform::Scene* s = engine.scene()) {
             if (auto* cm = s->findComponent<CharacterManagerBehaviour>())
@@ -49,8 +53,7 @@ void StartTrace(platform::Engine& engine) {
 int Run(const Options& options) {
     content::GameContent content;
     try {
-        content =
-            content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+        content = content::LoadContent(options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
@@ -68,13 +71,17 @@ int Run(const Options& options) {
     }
 
     platform::Engine engine;
+    engine.setHeadless(options.headless);
     if (options.seed) engine.random().setSeed(*options.seed);
     auto store = OpenProfile(options);
     auto* storePtr = store.get();
     engine.setGameServices(std::make_unique<platform::LocalGameServices>(*storePtr));
     engine.setPrefs(std::move(store));
-    ProfileData::SetStore(engine.prefs());
-    Achievement::SetServices(engine.gameServices());
+    // Messages for the player go to stderr until the window's notification box takes them.
+    GameContext context(
+        &engine.prefs(), &engine.gameServices(),
+        options.headless && options.trace ? TraceSink(engine) : nullptr,
+        [](const std::string& message) { std::cerr << "marbletrail: " << message << "\n"; });
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
@@ -83,12 +90,10 @@ int Run(const Options& options) {
 
     scenes::RegisterGameScenes(engine, content);
     if (options.headless) {
-        if (options.trace) StartTrace(engine);
         scenes::SetupHeadlessMatch(content, mapIndex);
         engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
         long long frames = options.frames.value_or(1);
         for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);
-        MatchLog::sink = nullptr;
         return 0;
     }
 #ifdef MT_HAVE_SDL
@@ -108,6 +113,13 @@ int Run(const Options& options) {
     Autopilot autopilot;
     if (options.autopilot)
         window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
+    platform::PictureRegistry pictures;
+    platform::SoundRegistry sounds;
+    art::RegisterPictures(pictures);
+    art::RegisterSounds(sounds);
+    window.pictures = &pictures;
+    window.iconPicture = art::kAppIconPicture;
+    window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";

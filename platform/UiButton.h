@@ -10,6 +10,8 @@ namespace mt::platform {
 class UiButton : public Component {
 public:
     UiButton() { skipFrameHooks(); }
+    // The picture drawn for a button with no UiImage of its own; the game registers it.
+    static constexpr const char* kDefaultPicture = "ui.button";
     bool interactable = true;
     std::function<void()> onClick;
     // Held down under the pointer right now (for the pressed look).

@@ -1,5 +1,5 @@
 #pragma once
-// A short text placed in the world (tile numbers, labels), drawn in sorting order with sprites.
+// A short text placed in the world (numbers, labels), drawn in sorting order with sprites.
 
 #include <string>
 

@@ -116,7 +116,7 @@ void AddLinks(Object& mapObject, const content::MapData& map) {
                               std::to_string(tile.connectedTileId));
         o.localPosition = {tile.position.x, tile.position.y, 0.0f};
         auto& link = o.addComponent<platform::WorldLink>();
-        link.kind = ladder ? platform::WorldLinkKind::Ladder : platform::WorldLinkKind::Snake;
+        link.painter = ladder ? "link.ladder" : "link.snake";
         const platform::Vec2 along{end.x - tile.position.x, end.y - tile.position.y};
         const float length = std::hypot(along.x, along.y);
         // Both ends stop on the rims of their discs: the numbers and the pieces standing in

@@ -14,10 +14,11 @@ namespace mt::platform::sdl {
 
 class OffscreenRenderer {
 public:
-    // A surface of width x height pixels (the logical screen by default). Pictures are
-    // painted when first drawn.
-    explicit OffscreenRenderer(int width = kLogicalWidth, int height = kLogicalHeight,
-                               std::string fontPath = "");
+    // A surface of width x height pixels (the logical screen by default) showing the pictures
+    // of `pictures` (which must outlive it) and the backend's own. Pictures are painted when
+    // first drawn.
+    explicit OffscreenRenderer(const platform::PictureRegistry& pictures, int width = kLogicalWidth,
+                               int height = kLogicalHeight, std::string fontPath = "");
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -1,10 +1,43 @@
 #include "platform/sdl/PictureLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <iostream>
+#include <stdexcept>
 
+#include "platform/PaintKit.h"
+#include "platform/sdl/BackendPictures.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace mt::platform::sdl {
+
+using platform::PictureRecipe;
+
+PictureRecipe PictureLibrary::StandIn(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    // A soft, saturated colour from the name's hash, dark enough for white letters.
+    float hue = float(h % 360u);
+    auto channel = [hue](float offset) {
+        float x = std::fmod(hue / 60.0f + offset, 6.0f);
+        float v = std::clamp(std::min(x, 4.0f - x), 0.0f, 1.0f);
+        return int(90 + 120 * v);
+    };
+    Rgba base = rgb(channel(5.0f), channel(3.0f), channel(1.0f));
+    PictureRecipe recipe;
+    recipe.width = 128;
+    recipe.height = 128;
+    recipe.slice = 30;
+    recipe.paint = [base](Raster& r) {
+        Shape panel = roundRect(50, 49, 44, 44, 14);
+        kit::blob(r, panel, base, 3.0f);
+        kit::sheen(r, panel, 0.25f);
+    };
+    return recipe;
+}
 
 SDL_Surface* PictureLibrary::PaintSurface(const PictureRecipe& recipe) {
     Raster raster(recipe.width, recipe.height, recipe.unitsW, recipe.unitsH);
@@ -14,16 +47,22 @@ SDL_Surface* PictureLibrary::PaintSurface(const PictureRecipe& recipe) {
     if (!s) return nullptr;
     std::vector<std::uint32_t> px = raster.argb();
     for (int y = 0; y < s->h; ++y) {
-        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, &px[std::size_t(y) * s->w],
-                    std::size_t(s->w) * 4);
+        std::memcpy(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch,
+                    &px[std::size_t(y) * s->w], std::size_t(s->w) * 4);
     }
     return s;
 }
 
-PictureLibrary::PictureLibrary(SDL_Renderer* renderer, TextRenderer* labels, bool paintNow)
-    : renderer_(renderer), labels_(labels) {
+PictureLibrary::PictureLibrary(SDL_Renderer* renderer, const platform::PictureRegistry& pictures,
+                               TextRenderer* labels, bool paintNow)
+    : renderer_(renderer), game_(pictures), labels_(labels) {
+    RegisterBackendPictures(own_);
+    for (const std::string& name : own_.names()) {
+        if (game_.knows(name))
+            throw std::logic_error("the picture '" + name + "' is the backend's own");
+    }
     if (!paintNow) return;
-    for (const auto& [name, recipe] : Painters()) pictures_[name] = make(recipe, false, "");
+    for (const std::string& name : names()) pictures_[name] = make(*recipe(name), false, "");
 }
 
 PictureLibrary::~PictureLibrary() {
@@ -69,21 +108,42 @@ const Picture& PictureLibrary::get(std::string_view name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     std::string key(name);
-    auto known = Painters().find(name);
-    if (known != Painters().end()) return pictures_[key] = make(known->second, false, "");
+    if (const PictureRecipe* known = recipe(name)) return pictures_[key] = make(*known, false, "");
+    unknown("picture", name, "a stand-in is drawn");
     std::string label =
         key.substr(key.find_last_of('.') == std::string::npos ? 0 : key.find_last_of('.') + 1);
-    return pictures_[key] = make(FallbackPainter(key), true, label.empty() ? key : label);
+    return pictures_[key] = make(StandIn(key), true, label.empty() ? key : label);
 }
 
 bool PictureLibrary::knows(std::string_view name) const {
-    return Painters().find(name) != Painters().end();
+    return recipe(name) != nullptr;
 }
 
 std::vector<std::string> PictureLibrary::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, recipe] : Painters()) out.push_back(name);
+    std::vector<std::string> out = own_.names();
+    for (std::string& name : game_.names()) out.push_back(std::move(name));
+    std::sort(out.begin(), out.end());
     return out;
+}
+
+const PictureRecipe* PictureLibrary::recipe(std::string_view name) const {
+    const PictureRecipe* own = own_.find(name);
+    return own ? own : game_.find(name);
+}
+
+const platform::LinkPainter* PictureLibrary::linkPainter(std::string_view name) {
+    if (const platform::LinkPainter* painter = game_.findLink(name)) return painter;
+    unknown("link painter", name, "the link is not drawn");
+    return nullptr;
+}
+
+void PictureLibrary::unknown(std::string_view kind, std::string_view name,
+                             std::string_view instead) {
+    if (policy_ == platform::UnknownNamePolicy::Throw) throw platform::UnknownNameError(kind, name);
+    if (reported_.insert(std::string(kind) + ":" + std::string(name)).second) {
+        std::cerr << "PictureLibrary: " << platform::UnknownNameError(kind, name).what() << "; "
+                  << instead << "\n";
+    }
 }
 
 const Picture& PictureLibrary::custom(const std::string& key, const PictureRecipe& recipe) {

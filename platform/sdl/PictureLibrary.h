@@ -1,16 +1,20 @@
 #pragma once
-// Textures of the named pictures, painted once when the library is made. An unknown name gets
-// a readable stand-in (a rounded card in the name's own colour, labelled when a font exists).
+// Textures of the named pictures: the game's (from its registry) and the backend's own, each
+// painted once. A name nobody registered is an error: thrown in builds with assertions,
+// reported once on stderr in release builds, where a readable stand-in is drawn (a rounded panel
+// in the name's own colour, labelled when a font exists).
 
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/Painters.h"
+#include "platform/PictureRegistry.h"
+#include "platform/UnknownName.h"
 
 namespace mt::platform::sdl {
 
@@ -29,33 +33,50 @@ struct Picture {
 class PictureLibrary {
 public:
     // Paints every known picture into textures of `renderer` now, or, with `paintNow` false,
-    // each one when it is first asked for (tools and tests that show a few).
-    explicit PictureLibrary(SDL_Renderer* renderer, TextRenderer* labels = nullptr,
-                            bool paintNow = true);
+    // each one when it is first asked for (tools and tests that show a few). The game's
+    // `pictures` must outlive the library; their names must not clash with the backend's own.
+    PictureLibrary(SDL_Renderer* renderer, const platform::PictureRegistry& pictures,
+                   TextRenderer* labels = nullptr, bool paintNow = true);
     ~PictureLibrary();
     PictureLibrary(const PictureLibrary&) = delete;
     PictureLibrary& operator=(const PictureLibrary&) = delete;
 
-    // The picture of this name, painted once; an unknown name is given its stand-in.
+    // The picture of this name, painted once. An unknown name throws UnknownNameError or, when
+    // reported, is given its stand-in.
     const Picture& get(std::string_view name);
     // True for a name a painter exists for (no stand-in needed).
     bool knows(std::string_view name) const;
     // Every name a painter exists for.
     std::vector<std::string> names() const;
-    // A texture made outside the painter table (links between tiles), cached under `key`.
-    const Picture& custom(const std::string& key, const PictureRecipe& recipe);
+    // The recipe of a name, or null.
+    const platform::PictureRecipe* recipe(std::string_view name) const;
+    // The painter of links of this name. An unknown name throws or, when reported, gives null.
+    const platform::LinkPainter* linkPainter(std::string_view name);
+    // A texture made outside the registries (one link's shape), cached under `key`.
+    const Picture& custom(const std::string& key, const platform::PictureRecipe& recipe);
     // Drops custom textures not asked for since the last call.
     void sweepCustom();
+    // What an unknown name does (by default: thrown with assertions, else reported).
+    void setUnknownPolicy(platform::UnknownNamePolicy policy) { policy_ = policy; }
 
     // Pixels of a painted recipe as a surface the caller frees (tests, screenshots of pictures).
-    static SDL_Surface* PaintSurface(const PictureRecipe& recipe);
+    static SDL_Surface* PaintSurface(const platform::PictureRecipe& recipe);
+    // The stand-in for a name no painter knows: a rounded panel in a colour made from the name.
+    static platform::PictureRecipe StandIn(const std::string& name);
 
 private:
     // Paints a recipe into a texture, with a label written on stand-ins.
-    Picture make(const PictureRecipe& recipe, bool fallback, const std::string& label);
+    Picture make(const platform::PictureRecipe& recipe, bool fallback, const std::string& label);
+    // Throws for an unknown name, or says once on stderr that it is missing and what happens
+    // `instead`.
+    void unknown(std::string_view kind, std::string_view name, std::string_view instead);
 
     SDL_Renderer* renderer_;
+    const platform::PictureRegistry& game_;
+    platform::PictureRegistry own_;
     TextRenderer* labels_;
+    platform::UnknownNamePolicy policy_ = platform::kDefaultUnknownNamePolicy;
+    std::set<std::string, std::less<>> reported_;
     std::map<std::string, Picture, std::less<>> pictures_;
     struct Custom {
         Picture picture;

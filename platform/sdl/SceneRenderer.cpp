@@ -20,6 +20,7 @@
 #include "platform/UiText.h"
 #include "platform/WorldLink.h"
 #include "platform/WorldText.h"
+#include "platform/sdl/BackendPictures.h"
 
 namespace mt::platform::sdl {
 
@@ -30,7 +31,7 @@ using platform::Vec2;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-// Texture pixels per world unit for ladders and snakes.
+// Texture pixels per world unit for links.
 constexpr float kLinkPixelsPerUnit = 72.0f;
 constexpr int kLinkMaxPixels = 2048;
 
@@ -50,7 +51,7 @@ std::uint32_t mixBits(std::uint32_t x) {
     return x;
 }
 
-// A stable pseudo-random 0-1 per burst and particle: drawing never touches the game's dice.
+// A stable pseudo-random 0-1 per burst and particle: drawing never draws the game's numbers.
 float hashUnit(std::uintptr_t seed, int i, int salt) {
     std::uint32_t x =
         mixBits(std::uint32_t(seed) ^ mixBits(std::uint32_t(i * 7919 + salt * 104729)));
@@ -136,10 +137,12 @@ struct SceneRenderer::Frame {
     }
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath, bool paintAllPictures)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const platform::PictureRegistry& pictures,
+                             std::string fontPath, bool paintAllPictures)
     : renderer_(renderer),
       text_(std::make_unique<TextRenderer>(renderer, std::move(fontPath))),
-      pictures_(std::make_unique<PictureLibrary>(renderer, text_.get(), paintAllPictures)) {}
+      pictures_(
+          std::make_unique<PictureLibrary>(renderer, pictures, text_.get(), paintAllPictures)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -239,10 +242,11 @@ void SceneRenderer::drawWorld(Frame& frame) {
             float qLength = std::max(0.05f, std::round(length * 20.0f) / 20.0f);
             float qWidth = std::max(0.05f, std::round(l->width * 20.0f) / 20.0f);
             float ppu = std::min(kLinkPixelsPerUnit, kLinkMaxPixels / (qLength + qWidth));
-            bool snake = l->kind == platform::WorldLinkKind::Snake;
-            std::string key = std::string(snake ? "snake:" : "ladder:") + std::to_string(qLength) +
-                              ":" + std::to_string(qWidth) + ":" + std::to_string(l->color.r) +
-                              "," + std::to_string(l->color.g) + "," + std::to_string(l->color.b);
+            const platform::LinkPainter* painter = pictures_->linkPainter(l->painter);
+            if (!painter) continue;
+            std::string key = l->painter + ":" + std::to_string(qLength) + ":" +
+                              std::to_string(qWidth) + ":" + std::to_string(l->color.r) + "," +
+                              std::to_string(l->color.g) + "," + std::to_string(l->color.b);
             PictureRecipe recipe;
             recipe.width = int(std::ceil((qLength + qWidth) * ppu));
             recipe.height = int(std::ceil(qWidth * ppu));
@@ -250,11 +254,7 @@ void SceneRenderer::drawWorld(Frame& frame) {
             recipe.unitsH = qWidth * 100.0f;
             Rgba body = rgb(l->color.r, l->color.g, l->color.b);
             recipe.paint = [=](Raster& r) {
-                if (snake) {
-                    PaintSnake(r, qLength * 100.0f, qWidth * 100.0f, body);
-                } else {
-                    PaintLadder(r, qLength * 100.0f, qWidth * 100.0f, body);
-                }
+                (*painter)(r, qLength * 100.0f, qWidth * 100.0f, body);
             };
             const Picture& pic = pictures_->custom(key, recipe);
             if (!pic.texture) continue;
@@ -434,9 +434,9 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         c = scaled(c, 0.86f);
                         dst.y += 3.0f * k;
                     }
-                    std::string name = image
-                                           ? (image->picture.empty() ? "ui.plain" : image->picture)
-                                           : "ui.button";
+                    std::string name =
+                        image ? (image->picture.empty() ? kPlainPicture : image->picture)
+                              : platform::UiButton::kDefaultPicture;
                     const Picture& pic = pictures_->get(name);
                     float fill = image ? std::clamp(image->fill, 0.0f, 1.0f) : 1.0f;
                     if (pic.texture && c.a > 0 && fill > 0.0f) {

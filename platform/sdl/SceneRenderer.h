@@ -31,10 +31,10 @@ public:
     // A label zoomed out further than this stays this many logical pixels tall.
     static constexpr float kWorldLabelMinPixels = 14.0f;
 
-    // Opens the font and paints the picture library for this renderer (all pictures now, or
-    // each when first drawn).
-    explicit SceneRenderer(SDL_Renderer* renderer, std::string fontPath = "",
-                           bool paintAllPictures = true);
+    // Opens the font and paints the picture library for this renderer from the game's
+    // `pictures` (which must outlive it): all pictures now, or each when first drawn.
+    SceneRenderer(SDL_Renderer* renderer, const platform::PictureRegistry& pictures,
+                  std::string fontPath = "", bool paintAllPictures = true);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -7,7 +7,9 @@
 
 namespace mt::platform {
 class Engine;
-}
+class PictureRegistry;
+class SoundRegistry;
+}  // namespace mt::platform
 
 namespace mt::platform::sdl {
 
@@ -26,6 +28,8 @@ struct WindowOptions {
     // Starts in borderless fullscreen (F11 toggles it anyway).
     bool fullscreen = false;
     std::string title = "Marble Trail";
+    // A square picture of `pictures` shown as the window's icon; empty or unknown: SDL's own.
+    std::string iconPicture;
     // A registered scene loaded once the window and its sound are up, so music started when
     // the scene loads is heard. Empty: the engine's current scene is shown as it is.
     std::string firstScene;
@@ -34,6 +38,10 @@ struct WindowOptions {
     bool frameStats = false;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
+    // The game's pictures and sounds by name; they must outlive the run. Null: none (only the
+    // backend's own pictures).
+    const platform::PictureRegistry* pictures = nullptr;
+    const platform::SoundRegistry* sounds = nullptr;
 };
 
 // The line printed when no window can be opened.

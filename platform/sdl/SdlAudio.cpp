@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace mt::platform::sdl {
 
@@ -45,14 +46,15 @@ float SdlAudio::DecibelsToGain(float decibels) {
     return std::pow(10.0f, decibels / 20.0f);
 }
 
-SdlAudio::SdlAudio(bool deferStartup) : deferring_(deferStartup) {
+SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
+    : deferring_(deferStartup), sounds_(sounds) {
     auto tryOpen = [this] {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
             startedSubsystem_ = true;
         }
         // No format changes allowed: SDL converts, so the synthesised samples fit as they are.
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        if (Mix_OpenAudioDevice(platform::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
             if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             startedSubsystem_ = false;
             return false;
@@ -75,7 +77,7 @@ SdlAudio::SdlAudio(bool deferStartup) : deferring_(deferStartup) {
 
 void SdlAudio::finishStartup() {
     deferring_ = false;
-    for (const std::string& name : SynthClipNames()) clip(name);
+    for (const std::string& name : sounds_.names()) clip(name);
     std::vector<PendingLoop> loops = std::move(pendingLoops_);
     pendingLoops_.clear();
     for (const PendingLoop& l : loops) start(l.clip, l.group, l.volume, true, l.id);
@@ -100,8 +102,17 @@ std::string SdlAudio::driver() const {
 SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return &it->second;
+    const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);
+    if (!make) {
+        if (policy_ == platform::UnknownNamePolicy::Throw)
+            throw platform::UnknownNameError("sound", name);
+        // Said once: the empty clip stays, so later plays of it are silent and say nothing more.
+        std::cerr << "SdlAudio: " << platform::UnknownNameError("sound", name).what()
+                  << "; it plays silence\n";
+        return &clips_[std::string(name)];
+    }
     Clip& c = clips_[std::string(name)];
-    c.pcm = SynthesiseClip(name);
+    c.pcm = (*make)();
     if (open_ && !c.pcm.empty()) {
         c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                     static_cast<Uint32>(c.pcm.size() * sizeof(c.pcm[0])));

@@ -1,8 +1,9 @@
 #pragma once
-// Sound through SDL_mixer. Every clip is synthesised when the backend starts; the two mixer
-// levels ("musicVol", "sfxVol", in decibels, -80 silent) scale the voices of their group.
-// Without a sound device it falls back to SDL's dummy driver, and failing that plays nothing;
-// it never fails the game.
+// Sound through SDL_mixer. Every clip of the game's sound registry is synthesised when the
+// backend starts; the two mixer levels ("musicVol", "sfxVol", in decibels, -80 silent) scale
+// the voices of their group. Without a sound device it falls back to SDL's dummy driver, and
+// failing that plays nothing; it never fails the game. A clip nobody registered is an error:
+// thrown in builds with assertions, reported once on stderr (and silent) in release builds.
 
 #include <map>
 #include <string>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "platform/Audio.h"
-#include "platform/sdl/SoundSynth.h"
+#include "platform/SoundRegistry.h"
+#include "platform/UnknownName.h"
 
 struct Mix_Chunk;
 
@@ -18,9 +20,10 @@ namespace mt::platform::sdl {
 
 class SdlAudio : public platform::AudioBackend {
 public:
-    // With `deferStartup`, clips are synthesised when first played and loops asked for before
-    // finishStartup() begin then, so a window can show its first frame without waiting.
-    explicit SdlAudio(bool deferStartup = false);
+    // Plays the clips of `sounds`, which must outlive it. With `deferStartup`, clips are
+    // synthesised when first played and loops asked for before finishStartup() begin then, so
+    // a window can show its first frame without waiting.
+    explicit SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup = false);
     ~SdlAudio() override;
     // Synthesises every remaining clip and starts the loops that were asked for meanwhile.
     void finishStartup();
@@ -41,16 +44,21 @@ public:
     // Linear gain of a group from its mixer level.
     float groupGain(platform::AudioGroup group) const;
     // True once a clip of this name has been synthesised.
-    bool hasClip(std::string_view name) const { return clips_.count(std::string(name)) > 0; }
+    bool hasClip(std::string_view name) const {
+        auto it = clips_.find(name);
+        return it != clips_.end() && !it->second.pcm.empty();
+    }
     // Voices playing now (looping voices included).
     int playingVoices() const;
+    // What an unknown clip does (by default: thrown with assertions, else reported).
+    void setUnknownPolicy(platform::UnknownNamePolicy policy) { policy_ = policy; }
 
     // Decibels to a linear gain; -80 dB and below is silence.
     static float DecibelsToGain(float decibels);
 
 private:
     struct Clip {
-        Pcm pcm;
+        platform::Pcm pcm;
         Mix_Chunk* chunk = nullptr;
     };
     struct Voice {
@@ -76,6 +84,8 @@ private:
     // True while the voice still plays on its channel.
     bool alive(int voiceId) const;
 
+    const platform::SoundRegistry& sounds_;
+    platform::UnknownNamePolicy policy_ = platform::kDefaultUnknownNamePolicy;
     bool open_ = false;
     bool startedSubsystem_ = false;
     std::map<std::string, Clip, std::less<>> clips_;

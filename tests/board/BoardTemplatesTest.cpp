@@ -237,8 +237,8 @@ TEST(BoardTemplatesTest, ShippedMapsAndCharactersBuild) {
             ASSERT_NE(start->GetConnectedMapTile(), nullptr) << link->object().name();
             const platform::Vec3 end = start->GetConnectedMapTile()->object().position();
             EXPECT_LT(std::hypot(end.x - to.x, end.y - to.y), 0.5f) << link->object().name();
-            EXPECT_EQ(link->kind == platform::WorldLinkKind::Snake,
-                      start->GetTileType() == TileType::Snake);
+            EXPECT_EQ(link->painter,
+                      start->GetTileType() == TileType::Snake ? "link.snake" : "link.ladder");
             EXPECT_GT(link->sortingOrder, MapBuilder::TILE_SORTING_ORDER);
         }
         ASSERT_NE(map->GetBossCharacter(), nullptr);

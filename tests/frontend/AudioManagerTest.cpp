@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/AudioSource.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "tests/Harness.h"
 
@@ -33,10 +35,10 @@ protected:
         audio = owned.get();
         h.engine.setAudio(std::move(owned));
         ProfileData::ResetData();
-        ProfileData::SetStore(store);
+        context.emplace(&store, nullptr);
     }
     void TearDown() override {
-        ProfileData::UnbindStore();
+        context.reset();
         ProfileData::ResetData();
     }
     AudioManagerBehaviour& Load() {
@@ -54,6 +56,7 @@ protected:
     test::Harness h;
     RecordingAudio* audio = nullptr;
     platform::MemoryPreferenceStore store;
+    std::optional<GameContext> context;
 };
 
 TEST_F(AudioManagerTest, SwitchingOnPutsTheProfileLevelsOnTheMixer) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <vector>
 
 #include "match/PanelPlayerHUDBehaviour.h"
@@ -12,8 +14,10 @@
 #include "platform/LocalGameServices.h"
 #include "progression/Achievement.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "progression/GameContext.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/match/HUDFixture.h"
 
 namespace mt::test {
 namespace {
@@ -67,18 +71,17 @@ struct WinScene {
         win->_audioManager = &audio->addComponent<AudioManagerBehaviour>();
         scene.instantiate(std::move(audio));
 
-        auto hudObject = std::make_unique<platform::Object>("Player HUD");
-        hudObject->addComponent<platform::Animator>().setGraph(WinLoseGraph());
-        hud = &hudObject->addComponent<PanelPlayerHUDBehaviour>();
+        auto hudObject = HUDObject();
+        hudObject->getComponent<platform::Animator>()->setGraph(WinLoseGraph());
+        hud = hudObject->getComponent<PanelPlayerHUDBehaviour>();
         scene.instantiate(std::move(hudObject));
         panel = scene.instantiate(WinPanelObject()).getComponent<PanelWinBehaviour>();
         m.screen->_win = panel;
         win->object().getComponent<PhaseBehaviour>()->_usePanel = GameplayPanel::WinPanel;
 
         services.signIn();
-        Achievement::SetServices(services);
+        context.emplace(nullptr, &services);
     }
-    ~WinScene() { Achievement::UnbindServices(); }
     WinScene(const WinScene&) = delete;
     WinScene& operator=(const WinScene&) = delete;
 
@@ -112,6 +115,7 @@ struct WinScene {
     PanelPlayerHUDBehaviour* hud = nullptr;
     PanelWinBehaviour* panel = nullptr;
     platform::LocalGameServices services;
+    std::optional<GameContext> context;
 };
 
 struct RankCase {
@@ -120,6 +124,11 @@ struct RankCase {
     std::vector<std::array<int, 3>> seats;  // seat, tile, Marbles
     std::vector<int> ranking;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Ranking : public ::testing::TestWithParam<RankCase> {};
 

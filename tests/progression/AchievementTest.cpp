@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "progression/Achievement.h"
+#include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
@@ -33,12 +35,10 @@ protected:
     void SetUp() override {
         GameplayManagerBehaviour::ResetSetup();
         ProfileData::ResetData();
-        ProfileData::SetStore(store);
-        Achievement::SetServices(services);
+        context.emplace(&store, &services);
     }
     void TearDown() override {
-        Achievement::UnbindServices();
-        ProfileData::UnbindStore();
+        context.reset();
         ProfileData::ResetData();
         GameplayManagerBehaviour::ResetSetup();
     }
@@ -52,6 +52,7 @@ protected:
     std::set<std::string> Unlocked() const { return Unlocked(services); }
     platform::MemoryPreferenceStore store;
     platform::LocalGameServices services;
+    std::optional<GameContext> context;
 };
 
 // Which unlocks each report makes, in and outside the campaign, for humans and computers.

@@ -1,36 +1,21 @@
-// Sound: every clip is synthesised with something audible, the mixer levels in decibels
-// reach the voices, and a machine without a sound card still runs.
+// Sound: every registered clip is made when the backend starts, the mixer levels in decibels
+// reach the voices, a clip nobody registered is an error, and a machine without a sound card
+// still runs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/UnknownName.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SoundSynth.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 using namespace mt::platform;
 using namespace mt::platform::sdl;
+using mt::test::sdl::GameSounds;
 
 namespace {
-
-TEST(SdlAudioTest, EveryClipIsAudibleAndTheTuneIsLongEnoughToLoop) {
-    std::vector<std::string> names = SynthClipNames();
-    names.push_back("some.unknown.clip");
-    for (const std::string& name : names) {
-        if (name == "music") continue;
-        Pcm pcm = SynthesiseClip(name);
-        ASSERT_FALSE(pcm.empty()) << name;
-        int peak = 0;
-        for (std::int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
-        EXPECT_GT(peak, 4000) << name;
-        EXPECT_LT(pcm.size() / 2, std::size_t(kSampleRate * 3))
-            << name << " is too long for an effect";
-    }
-    Pcm music = SynthesiseClip("music");
-    EXPECT_GT(music.size() / 2, std::size_t(kSampleRate * 10));
-}
 
 TEST(SdlAudioTest, DecibelLevelsBecomeGains) {
     struct Case {
@@ -44,9 +29,10 @@ TEST(SdlAudioTest, DecibelLevelsBecomeGains) {
 
 TEST(SdlAudioTest, WithTheDummyDriverVoicesPlayStopAndFollowTheirGroupLevel) {
     mt::test::sdl::ScopedHint driver(SDL_HINT_AUDIODRIVER, "dummy");
-    SdlAudio audio;
+    SdlAudio audio(GameSounds());
     ASSERT_TRUE(audio.open());
-    for (const std::string& name : SynthClipNames()) EXPECT_TRUE(audio.hasClip(name)) << name;
+    ASSERT_FALSE(GameSounds().names().empty());
+    for (const std::string& name : GameSounds().names()) EXPECT_TRUE(audio.hasClip(name)) << name;
 
     int loop = audio.playLoop("music", AudioGroup::Music, 0.8f);
     int once = audio.playOnce("dice", AudioGroup::Sfx, 1.0f);
@@ -63,13 +49,33 @@ TEST(SdlAudioTest, WithTheDummyDriverVoicesPlayStopAndFollowTheirGroupLevel) {
     audio.stop(loop);
     audio.stop(loop);  // a second stop of the same voice is harmless
     EXPECT_EQ(audio.playingVoices(), 1);
-    // An unknown clip still plays a tone rather than failing.
-    EXPECT_NE(audio.playOnce("fanfare.unknown", AudioGroup::Sfx, 1.0f), 0);
+}
+
+TEST(SdlAudioTest, AnUnknownClipThrowsOrIsReportedOnceAndPlaysSilence) {
+    mt::test::sdl::ScopedHint driver(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlAudio audio(GameSounds());
+    audio.setUnknownPolicy(UnknownNamePolicy::Throw);
+    EXPECT_THROW(audio.playOnce("fanfare.unknown", AudioGroup::Sfx, 1.0f), UnknownNameError);
+    EXPECT_THROW(audio.playLoop("fanfare.unknown", AudioGroup::Music, 1.0f), UnknownNameError);
+
+    audio.setUnknownPolicy(UnknownNamePolicy::Report);
+    testing::internal::CaptureStderr();
+    int first = audio.playOnce("fanfare.unknown", AudioGroup::Sfx, 1.0f);
+    int second = audio.playOnce("fanfare.unknown", AudioGroup::Sfx, 1.0f);
+    const std::string said = testing::internal::GetCapturedStderr();
+    // The game carries on: voices are handed out, nothing sounds, and it is said once.
+    EXPECT_NE(first, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(audio.playingVoices(), 0);
+    EXPECT_FALSE(audio.hasClip("fanfare.unknown"));
+    auto at = said.find("'fanfare.unknown'");
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("'fanfare.unknown'", at + 1), std::string::npos) << said;
 }
 
 TEST(SdlAudioTest, WithoutAnyWorkingDriverTheGameRunsSilently) {
     mt::test::sdl::ScopedHint driver(SDL_HINT_AUDIODRIVER, "no-such-driver");
-    SdlAudio audio;
+    SdlAudio audio(GameSounds());
     // It falls back to the dummy driver; either way, calls succeed.
     int voice = audio.playLoop("music", AudioGroup::Music, 1.0f);
     EXPECT_NE(voice, 0);

@@ -46,12 +46,13 @@ inline void BuildDemoScene(platform::Scene& s) {
     }
     auto& ladder = s.root().createChild("Ladder");
     auto& l = ladder.addComponent<WorldLink>();
+    l.painter = "link.ladder";
     l.from = {0.0f, -1.7f};
     l.to = {2.0f, 1.4f};
     l.sortingOrder = 2;
     auto& snake = s.root().createChild("Snake");
     auto& sn = snake.addComponent<WorldLink>();
-    sn.kind = WorldLinkKind::Snake;
+    sn.painter = "link.snake";
     sn.from = {-2.0f, 1.4f};
     sn.to = {-4.0f, -1.7f};
     sn.color = {120, 190, 80, 255};

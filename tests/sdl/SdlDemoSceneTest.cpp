@@ -10,6 +10,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tests/Harness.h"
 #include "tests/sdl/SdlDemoScene.h"
+#include "tests/sdl/SdlTestSupport.h"
 
 using namespace mt::platform;
 
@@ -23,7 +24,7 @@ TEST(SdlDemoSceneTest, BoardPiecesAndInterfaceAllShowOverTheBackground) {
     mt::test::Harness h;
     h.load(mt::test::sdl::BuildDemoScene);
     h.step(20);
-    sdl::OffscreenRenderer out;
+    sdl::OffscreenRenderer out(mt::test::sdl::GamePictures());
     out.draw(h.engine);
     if (const char* path = std::getenv("MT_SDL_DEMO_PNG")) {
         std::string error;

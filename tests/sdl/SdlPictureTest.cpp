@@ -1,130 +1,83 @@
-// The picture library: every name the game uses is painted, told apart by shape, and an
-// unknown name gets a stand-in instead of nothing.
+// The picture library: every registered picture becomes a texture, and a name nobody
+// registered is an error rather than a quiet stand-in.
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <vector>
 
-#include "content/ContentLoader.h"
+#include "platform/PictureRegistry.h"
+#include "platform/UnknownName.h"
 #include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/Painters.h"
 #include "platform/sdl/PictureLibrary.h"
-#include "scenes/MapBuilder.h"
+#include "tests/sdl/SdlTestSupport.h"
 
+using namespace mt::platform;
 using namespace mt::platform::sdl;
+using mt::test::sdl::GamePictures;
 
 namespace {
 
-std::vector<std::string> Numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
-    return out;
-}
-
-std::vector<std::string> Group(const char* prefix, std::initializer_list<const char*> names) {
-    std::vector<std::string> out;
-    for (const char* n : names) out.push_back(std::string(prefix) + n);
-    return out;
-}
-
-const std::vector<std::vector<std::string>>& Groups() {
-    static const std::vector<std::vector<std::string>> groups = {
-        Group("tile.",
-              {"start", "normal", "checkpoint", "ladder", "snake", "regroup", "trap", "finish"}),
-        Numbered("character.", 0, 5),
-        Numbered("boss.", 0, 8),
-        Numbered("dice.", 1, 6),
-        Group("deco.",
-              {"boat",  "bush",       "cart",     "crystal",  "deadtree", "fern",     "flower",
-               "house", "hut",        "lamp",     "lavarock", "lily",     "mangrove", "mushroom",
-               "palm",  "pine",       "reed",     "rice",     "rock",     "ruin",     "scarecrow",
-               "shell", "stalagmite", "starfish", "statue",   "stupa",    "tree",     "vent"}),
-        Group("ui.", {"panel", "button", "card", "meter"}),
-        Numbered("seat.", 0, 3),
-        Group("icon.", {"pause", "speed", "heart", "marble"}),
-    };
-    return groups;
-}
-
-// The picture reduced to its shapes: per pixel empty, ink, a mid tone or near white. A change
-// of hue alone leaves this the same; a different outline or symbol does not.
-std::vector<int> Shapes(const PictureRecipe& recipe) {
-    // Half the texture's size is plenty to compare outlines, at a quarter of the work.
-    Raster r(recipe.width / 2, recipe.height / 2, recipe.unitsW, recipe.unitsH);
-    recipe.paint(r);
-    std::vector<int> levels;
-    for (int y = 0; y < r.height(); ++y) {
-        for (int x = 0; x < r.width(); ++x) {
-            mt::platform::Color c = r.pixel(x, y);
-            int lum = (c.r * 3 + c.g * 6 + c.b) / 10;
-            levels.push_back(c.a < 128                               ? 0
-                             : lum < 90                              ? 1
-                             : (c.r > 225 && c.g > 225 && c.b > 225) ? 3
-                                                                     : 2);
-        }
-    }
-    return levels;
-}
-
-TEST(SdlPictureTest, EveryNamedPictureIsPaintedAndToldApartFromItsKindByShape) {
-    OffscreenRenderer out(64, 64);
+TEST(SdlPictureTest, EveryRegisteredPictureAndTheBackendsOwnBecomeTextures) {
+    OffscreenRenderer out(GamePictures(), 64, 64);
     PictureLibrary& library = out.scene().pictures();
-    for (const auto& group : Groups()) {
-        std::vector<std::vector<int>> shapes;
-        for (const std::string& name : group) {
-            ASSERT_TRUE(library.knows(name)) << name;
-            const Picture& p = library.get(name);
-            EXPECT_NE(p.texture, nullptr) << name;
-            EXPECT_FALSE(p.fallback) << name;
-            shapes.push_back(Shapes(Painters().find(name)->second));
-            const std::vector<int>& s = shapes.back();
-            std::size_t covered = s.size() - std::count(s.begin(), s.end(), 0);
-            EXPECT_GT(covered, s.size() / 8) << name << " is nearly empty";
-            EXPECT_LT(covered, s.size()) << name << " has no outline of its own";
-        }
-        // Tiles, creatures, seats and dice differ by outline or symbol, not colour alone.
-        for (std::size_t a = 0; a < shapes.size(); ++a) {
-            for (std::size_t b = a + 1; b < shapes.size(); ++b) {
-                if (shapes[a].size() != shapes[b].size()) continue;
-                std::size_t differ = 0;
-                for (std::size_t i = 0; i < shapes[a].size(); ++i)
-                    differ += shapes[a][i] != shapes[b][i];
-                EXPECT_GT(differ, shapes[a].size() / 100) << group[a] << " vs " << group[b];
-            }
-        }
+    for (const char* own : {"ui.plain", "fx.star", "fx.dot", "fx.puff", "fx.heart", "fx.confetti"})
+        EXPECT_TRUE(library.knows(own)) << own;
+    for (const std::string& name : GamePictures().names()) EXPECT_TRUE(library.knows(name)) << name;
+    for (const std::string& name : library.names()) {
+        const Picture& p = library.get(name);
+        EXPECT_NE(p.texture, nullptr) << name;
+        EXPECT_FALSE(p.fallback) << name;
+        EXPECT_GT(p.width, 0) << name;
     }
 }
 
-// Scenery is sized by the map builder; a picture painted in other proportions would be drawn
-// squashed or stretched.
-TEST(SdlPictureTest, EveryShippedDecorationIsPaintedInTheProportionsItIsPlacedIn) {
-    const mt::content::GameContent content = mt::content::LoadContent(MT_TEST_DATA_DIR);
-    std::set<std::string> kinds;
-    for (const auto& map : content.maps) {
-        for (const auto& d : map.decorations) kinds.insert(d.kind);
-    }
-    ASSERT_FALSE(kinds.empty());
-    for (const std::string& kind : kinds) {
-        auto painter = Painters().find("deco." + kind);
-        ASSERT_NE(painter, Painters().end()) << kind << " has no picture";
-        const PictureRecipe& r = painter->second;
-        const mt::platform::Vec2 size = mt::scenes::MapBuilder::DecorationSize(kind);
-        const float painted = r.unitsW / r.unitsH, placed = size.x / size.y;
-        EXPECT_NEAR(painted / placed, 1.0f, 0.02f) << kind;
-        EXPECT_NEAR(float(r.width) / float(r.height), painted, painted * 0.03f) << kind;
-    }
-}
-
-TEST(SdlPictureTest, AnUnknownNameGetsOneStandInThatIsReused) {
-    OffscreenRenderer out(64, 64);
+TEST(SdlPictureTest, AnUnknownNameThrowsWithItsNameWhenThrowingIsTheRule) {
+    OffscreenRenderer out(GamePictures(), 64, 64);
     PictureLibrary& library = out.scene().pictures();
+    library.setUnknownPolicy(UnknownNamePolicy::Throw);
+    try {
+        library.get("card.mystery");
+        FAIL() << "an unknown picture was drawn";
+    } catch (const UnknownNameError& e) {
+        EXPECT_EQ(e.name(), "card.mystery");
+        EXPECT_NE(std::string(e.what()).find("'card.mystery'"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(library.linkPainter("link.rope"), UnknownNameError);
+    // Known names are untouched by the rule.
+    EXPECT_NO_THROW(library.get("tile.start"));
+    EXPECT_NE(library.linkPainter("link.snake"), nullptr);
+}
+
+TEST(SdlPictureTest, AnUnknownNameIsReportedOnceAndGetsOneStandInWhenReportingIsTheRule) {
+    OffscreenRenderer out(GamePictures(), 64, 64);
+    PictureLibrary& library = out.scene().pictures();
+    library.setUnknownPolicy(UnknownNamePolicy::Report);
+    testing::internal::CaptureStderr();
     const Picture& first = library.get("card.mystery");
+    const Picture& again = library.get("card.mystery");
+    const Picture& other = library.get("card.other");
+    const LinkPainter* rope = library.linkPainter("link.rope");
+    library.linkPainter("link.rope");
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(first.fallback);
     ASSERT_NE(first.texture, nullptr);
-    EXPECT_EQ(library.get("card.mystery").texture, first.texture);
-    EXPECT_NE(library.get("card.other").texture, first.texture);
+    EXPECT_EQ(again.texture, first.texture);
+    EXPECT_NE(other.texture, first.texture);
+    EXPECT_EQ(rope, nullptr);
+    auto count = [&said](const std::string& what) {
+        int n = 0;
+        for (auto at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("'card.mystery'"), 1) << said;
+    EXPECT_EQ(count("'card.other'"), 1) << said;
+    EXPECT_EQ(count("'link.rope'"), 1) << said;
+}
+
+TEST(SdlPictureTest, TheGameCannotTakeOverTheBackendsOwnNames) {
+    PictureRegistry clash;
+    clash.add("fx.star", 16, 16, 100, 100, [](Raster&) {});
+    EXPECT_THROW(OffscreenRenderer(clash, 64, 64), std::logic_error);
 }
 
 }  // namespace

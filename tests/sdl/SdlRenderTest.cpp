@@ -16,6 +16,8 @@
 using namespace mt::platform;
 using mt::test::sdl::AddCamera;
 using mt::test::sdl::AddSquare;
+using mt::test::sdl::GamePictures;
+using mt::test::sdl::NoGamePictures;
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST(SdlRenderTest, OverlappingSpritesDrawBySortingOrderThenTreeOrder) {
             AddSquare(s, "First", {0, 0}, kRed, c.firstOrder);
             AddSquare(s, "Second", {0.5f, 0}, kBlue, c.secondOrder);
         });
-        sdl::OffscreenRenderer out;
+        sdl::OffscreenRenderer out(NoGamePictures());
         out.draw(h.engine);
         EXPECT_TRUE(Near(out.pixel(660, 360), c.expected))
             << "orders " << c.firstOrder << "/" << c.secondOrder;
@@ -63,7 +65,7 @@ TEST(SdlRenderTest, SpriteSpanFollowsCameraPivotAndMirroringScale) {
             sp.pivot = {0, 0.5f};
             sp.object().localScale = {c.scaleX, 1};
         });
-        sdl::OffscreenRenderer out;
+        sdl::OffscreenRenderer out(NoGamePictures());
         out.draw(h.engine);
         EXPECT_TRUE(Near(out.pixel(c.inside, 360), kRed)) << "scale " << c.scaleX;
         EXPECT_TRUE(Near(out.pixel(c.outside, 360), kBlack)) << "scale " << c.scaleX;
@@ -80,8 +82,8 @@ int Ink(const sdl::OffscreenRenderer& out, int x0, int y0, int x1, int y1) {
 }
 
 TEST(SdlRenderTest, LaddersAndSnakesDrawAlongTheirLinkAndNowhereElse) {
-    for (WorldLinkKind kind : {WorldLinkKind::Ladder, WorldLinkKind::Snake}) {
-        SCOPED_TRACE(kind == WorldLinkKind::Ladder ? "ladder" : "snake");
+    for (const char* painter : {"link.ladder", "link.snake"}) {
+        SCOPED_TRACE(painter);
         mt::test::Harness h;
         h.load([&](Scene& s) {
             AddCamera(s).object().localPosition = {1, 0, 0};
@@ -89,12 +91,12 @@ TEST(SdlRenderTest, LaddersAndSnakesDrawAlongTheirLinkAndNowhereElse) {
             auto& o = s.root().createChild("Link");
             o.localPosition = {1, 1, 0};
             auto& link = o.addComponent<WorldLink>();
-            link.kind = kind;
+            link.painter = painter;
             link.from = {-3, 0};
             link.to = {3, 0};
             link.width = 0.8f;
         });
-        sdl::OffscreenRenderer out;
+        sdl::OffscreenRenderer out(GamePictures());
         out.draw(h.engine);
         // Every stretch of the way has something drawn within half a width of the line.
         for (int x = 440; x <= 836; x += 36) EXPECT_GT(Ink(out, x, 260, x + 4, 316), 0) << x;
@@ -126,7 +128,7 @@ TEST(SdlRenderTest, TextOutsideAnyCanvasIsALabelAtItsPlaceInTheWorld) {
             text.fontSize = 50;
             text.align = c.align;
         });
-        sdl::OffscreenRenderer out;
+        sdl::OffscreenRenderer out(NoGamePictures());
         ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
         out.draw(h.engine);
         SCOPED_TRACE(int(c.align));
@@ -159,7 +161,7 @@ TEST(SdlRenderTest, CanvasesDrawOverTheWorldInTheirOrderAndImagesFillFromTheLeft
         meter = bar.getComponent<UiImage>();
         meter->fill = 0.25f;
     });
-    sdl::OffscreenRenderer out;
+    sdl::OffscreenRenderer out(NoGamePictures());
     out.draw(h.engine);
     EXPECT_TRUE(Near(out.pixel(640, 360), kRed));
     // The meter spans x 540..740 at y 560; a quarter of it is shown.
@@ -178,7 +180,7 @@ TEST(SdlRenderTest, ButtonsLookGreyWhileNotInteractable) {
         b.addComponent<UiImage>().color = {200, 200, 200, 255};
         button = &b.addComponent<UiButton>();
     });
-    sdl::OffscreenRenderer out;
+    sdl::OffscreenRenderer out(NoGamePictures());
     out.draw(h.engine);
     Color normal = out.pixel(640, 360);
     button->interactable = false;

@@ -6,8 +6,11 @@
 
 #include <string>
 
+#include "art/Art.h"
 #include "platform/Camera.h"
+#include "platform/PictureRegistry.h"
 #include "platform/Scene.h"
+#include "platform/SoundRegistry.h"
 #include "platform/Sprite.h"
 
 namespace mt::test::sdl {
@@ -25,6 +28,32 @@ public:
 private:
     std::string name_;
 };
+
+// The game's pictures, registered once for the tests that draw them.
+inline const platform::PictureRegistry& GamePictures() {
+    static const platform::PictureRegistry pictures = [] {
+        platform::PictureRegistry r;
+        art::RegisterPictures(r);
+        return r;
+    }();
+    return pictures;
+}
+
+// No game pictures: the backend's own only (plain panels and effects).
+inline const platform::PictureRegistry& NoGamePictures() {
+    static const platform::PictureRegistry none;
+    return none;
+}
+
+// The game's sounds, registered once.
+inline const platform::SoundRegistry& GameSounds() {
+    static const platform::SoundRegistry sounds = [] {
+        platform::SoundRegistry r;
+        art::RegisterSounds(r);
+        return r;
+    }();
+    return sounds;
+}
 
 // A camera at the origin showing 10 world units top to bottom (72 pixels per unit).
 inline platform::Camera& AddCamera(platform::Scene& s,

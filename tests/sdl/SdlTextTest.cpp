@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "platform/Canvas.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "tests/Harness.h"
+#include "tests/sdl/SdlTestSupport.h"
 
 using namespace mt::platform;
 using mt::platform::sdl::OffscreenRenderer;
@@ -30,7 +33,8 @@ Block Measure(TextRenderer& text, const TextStyle& style, float maxW, float maxH
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             Uint32 p =
-                *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+                *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                           std::ptrdiff_t(y) * s->pitch + std::ptrdiff_t(x) * 4);
             Uint8 r, g, bl, a;
             SDL_GetRGBA(p, s->format, &r, &g, &bl, &a);
             if (a > 200) ++b.opaque;
@@ -49,7 +53,7 @@ TextStyle Style(const std::string& text, int size = 28) {
 }
 
 TEST(SdlTextTest, TextRendersWrapsAndGrowsWithSizeTags) {
-    OffscreenRenderer out(64, 64);
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64);
     TextRenderer& text = out.scene().text();
     ASSERT_TRUE(text.available()) << "no bold sans font on this machine";
     Block one = Measure(text, Style("Overluck!"), 0);
@@ -79,7 +83,7 @@ TEST(SdlTextTest, UnchangedTextIsRenderedOnceAndAChangeRendersAgain) {
         label = &t.addComponent<UiText>();
         label->text = "Marbles 10";
     });
-    OffscreenRenderer out;
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures());
     for (int i = 0; i < 3; ++i) out.draw(h.engine);
     EXPECT_EQ(out.scene().text().blocksRendered(), 1);
     // Fading changes only the alpha, which the texture takes without a new render.
@@ -93,7 +97,7 @@ TEST(SdlTextTest, UnchangedTextIsRenderedOnceAndAChangeRendersAgain) {
 
 TEST(SdlTextTest, AMissingFontLeavesTextOutWithOneMessage) {
     testing::internal::CaptureStderr();
-    OffscreenRenderer out(64, 64, "/nonexistent/font.ttf");
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64, "/nonexistent/font.ttf");
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(out.scene().text().available());
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -42,6 +42,9 @@ TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
     options.screenshotEvery = 2;
     options.screenshotDir = (dir / "every").string();
     options.beforeFrame = [&](Engine&) { ++frames; };
+    // As the game does: its pictures and sounds, by name.
+    options.pictures = &mt::test::sdl::GamePictures();
+    options.sounds = &mt::test::sdl::GameSounds();
     fs::create_directories(dir);
     EXPECT_EQ(sdl::RunWindow(h.engine, options), 0);
     EXPECT_EQ(frames, 4);

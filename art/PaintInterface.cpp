@@ -1,0 +1,120 @@
+#include <cmath>
+#include <numbers>
+
+#include "art/Painters.h"
+#include "platform/PaintKit.h"
+
+namespace mt::art {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Interface bodies are near-white so a scene's tint colours them while the ink stays dark.
+void panel(Raster& r) {
+    Shape body = roundRect(50, 49, 45, 45, 22);
+    r.shadow(body, 0, 2.5f, 2.0f, 0.3f);
+    r.fill(body.grown(2.5f), kit::ink());
+    r.fill(body, Paint(rgb(255, 253, 248), rgb(238, 230, 218), 4, 94));
+    r.fill(body.grown(-3.5f) - body.grown(-5.5f), Rgba{1, 1, 1, 0.8f});
+}
+
+void button(Raster& r) {
+    Shape body = roundRect(50, 46, 45, 41, 24);
+    Shape lip = body.moved(0, 5);
+    r.shadow(lip, 0, 2.0f, 2.0f, 0.3f);
+    r.fill(lip.grown(2.5f), kit::ink());
+    r.fill(lip, rgb(175, 168, 160));
+    r.fill(body.grown(2.5f), kit::ink());
+    r.fill(body, Paint(rgb(255, 255, 255), rgb(225, 220, 212), 5, 87));
+    Shape gloss = roundRect(50, 24, 36, 11, 11);
+    r.fillMasked(gloss, body.grown(-4), Rgba{1, 1, 1, 0.6f});
+}
+
+void card(Raster& r) {
+    Shape body = roundRect(50, 69, 45, 65, 12);
+    r.shadow(body, 0, 2.5f, 2.0f, 0.3f);
+    r.fill(body.grown(2.5f), kit::ink());
+    r.fill(body, Paint(rgb(255, 252, 245), rgb(235, 228, 214), 4, 134));
+    Shape inner = roundRect(50, 69, 37, 57, 8);
+    r.fill(inner.grown(1.5f), withAlpha(kit::ink(), 0.35f));
+    r.fill(inner, Paint(rgb(250, 246, 236), rgb(242, 236, 224), 12, 126));
+}
+
+void meter(Raster& r) {
+    Shape body = roundRect(100, 25, 96, 21, 21);
+    r.shadow(body, 0, 2.0f, 2.0f, 0.3f);
+    r.fill(body.grown(2.5f), kit::ink());
+    r.fill(body, Paint(rgb(120, 100, 90), rgb(200, 185, 170), 4, 46));
+    r.fill(body.grown(-3.5f) - body.grown(-5.0f), Rgba{1, 1, 1, 0.25f});
+}
+
+void seat(Raster& r, Rgba color, const Shape& symbol) {
+    Shape disc = circle(50, 49, 42);
+    kit::blob(r, disc, color, 3.0f);
+    kit::sheen(r, disc, 0.3f);
+    r.fill(symbol.grown(3.0f), kit::ink());
+    r.fill(symbol, Paint(rgb(255, 255, 255), rgb(235, 230, 225), symbol.y0, symbol.y1));
+}
+
+void iconPause(Raster& r) {
+    for (float x : {36.0f, 64.0f}) {
+        Shape bar = roundRect(x, 50, 9, 30, 4);
+        r.shadow(bar.grown(3), 0, 2, 2, 0.3f);
+        r.fill(bar.grown(3.5f), kit::ink());
+        r.fill(bar, Paint(rgb(255, 255, 255), rgb(230, 225, 220), 20, 80));
+    }
+}
+
+void iconSpeed(Raster& r) {
+    Shape both =
+        regular(36, 50, 24, 3, kPi / 2).grown(2.0f) | regular(62, 50, 24, 3, kPi / 2).grown(2.0f);
+    r.shadow(both.grown(3), 0, 2, 2, 0.3f);
+    r.fill(both.grown(3.5f), kit::ink());
+    r.fill(both, Paint(rgb(255, 255, 255), rgb(230, 225, 220), 25, 75));
+}
+
+void iconHeart(Raster& r) {
+    Shape h = heart(50, 52, 40);
+    kit::blob(r, h, rgb(240, 70, 90), 3.5f);
+    r.fill(ellipse(36, 38, 8, 5), Rgba{1, 1, 1, 0.55f}, 1.0f);
+}
+
+void iconMarble(Raster& r) {
+    Shape m = circle(50, 50, 40);
+    kit::blob(r, m, rgb(70, 150, 235), 3.0f);
+    Shape swirl = (circle(56, 56, 26) - circle(50, 48, 24)) & m.grown(-3);
+    r.fill(swirl, rgb(255, 220, 80, 0.9f));
+    r.fill(ellipse(36, 32, 12, 7), Rgba{1, 1, 1, 0.7f}, 1.5f);
+    r.fill(circle(66, 70, 4), Rgba{1, 1, 1, 0.35f}, 1.0f);
+}
+
+}  // namespace
+
+void RegisterInterfacePictures(PictureRegistry& t) {
+    auto add = [&t](const std::string& name, int w, int h, float uw, float uh, int slice,
+                    std::function<void(Raster&)> paint) {
+        t.add(name, w, h, uw, uh, std::move(paint), slice);
+    };
+    add("ui.panel", 96, 96, 100, 100, 32, panel);
+    add("ui.button", 96, 96, 100, 100, 34, button);
+    add("ui.card", 96, 136, 100, 140, 26, card);
+    add("ui.meter", 192, 48, 200, 50, 22, meter);
+    const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
+                                rgb(250, 200, 50)};
+    const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),
+                                  kit::symbolTriangle(50, 49, 25), kit::symbolSquare(50, 49, 25),
+                                  kit::symbolStar(50, 49, 28)};
+    for (int s = 0; s < 4; ++s) {
+        add("seat." + std::to_string(s), 96, 96, 100, 100, 0,
+            [c = seatColors[s], sym = seatSymbols[s]](Raster& r) { seat(r, c, sym); });
+    }
+    add("icon.pause", 96, 96, 100, 100, 0, iconPause);
+    add("icon.speed", 96, 96, 100, 100, 0, iconSpeed);
+    add("icon.heart", 96, 96, 100, 100, 0, iconHeart);
+    add("icon.marble", 96, 96, 100, 100, 0, iconMarble);
+}
+
+}  // namespace mt::art

@@ -1,0 +1,7 @@
+#include "core/UserMessages.h"
+
+namespace mt {
+
+std::function<void(const std::string&)> UserMessages::sink;
+
+}  // namespace mt

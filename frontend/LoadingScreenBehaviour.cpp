@@ -1,0 +1,94 @@
+#include "frontend/LoadingScreenBehaviour.h"
+
+#include "frontend/SceneNames.h"
+#include "frontend/Singleton.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+
+namespace mt {
+
+std::string LoadingScreenBehaviour::changeScene = "hutan tropis";
+bool LoadingScreenBehaviour::skipStoryline = false;
+
+LoadingScreenBehaviour::LoadingScreenBehaviour() {
+    registerOperation("ChangeScene", [this] { ChangeScene(); });
+}
+
+void LoadingScreenBehaviour::onActivate() {
+    Singleton::DestroyInstance();
+    invoke("ChangeScene", loadingTime);
+    if (!fact.empty()) {
+        int r = engine().random().Range(0, int(fact.size()));
+        shownFact_ = fact[std::size_t(r)];
+        if (_factText) _factText->text = shownFact_;
+    }
+    if (!MatchSetup::isCampaign) return;
+    if (_factText) {
+        if (auto* rect = _factText->object().getComponent<platform::UiRect>())
+            rect->anchoredPosition = {0.0f, 125.0f};
+    }
+    if (_storyProgress) {
+        _storyProgress->object().setActive(true);
+        _storyProgress->setTrigger(changeScene);
+        if (platform::Object* name = _storyProgress->object().findChild("Level Name Text")) {
+            if (auto* text = name->getComponent<platform::UiText>()) text->text = changeScene;
+        }
+    }
+}
+
+std::string LoadingScreenBehaviour::NextSceneName() {
+    return skipStoryline ? SceneNames::Gameplay(changeScene) : SceneNames::Storyline(changeScene);
+}
+
+void LoadingScreenBehaviour::ChangeScene() {
+    engine().loadScene(NextSceneName());
+}
+
+void LoadingScreenBehaviour::SetAIDifficulty(int aiDifficulty) {
+    MatchSetup::aiDifficulty = aiDifficulty;
+}
+
+void LoadingScreenBehaviour::SetPlayerIdTurn(int playerIdTurn) {
+    MatchSetup::playerIdTurn = playerIdTurn;
+}
+
+void LoadingScreenBehaviour::SetInitialGameSpeed(int initialGameSpeed) {
+    MatchSetup::initialGameSpeed = initialGameSpeed;
+}
+
+void LoadingScreenBehaviour::SetPlayerName(const std::array<std::string, MAX_PLAYER>& playerName) {
+    MatchSetup::playerName = playerName;
+}
+
+void LoadingScreenBehaviour::SetPlayerIsBot(const std::array<bool, MAX_PLAYER>& playerIsBot) {
+    MatchSetup::playerIsBot = playerIsBot;
+}
+
+void LoadingScreenBehaviour::SetInitialCharacter(
+    const std::array<platform::Template, MAX_PLAYER>& initialCharacter) {
+    MatchSetup::initialCharacter = initialCharacter;
+    MatchSetup::initialCharacterData = {};
+}
+
+void LoadingScreenBehaviour::SetInitialCharacter(
+    const std::array<CharacterChoice, MAX_PLAYER>& initialCharacter) {
+    for (std::size_t seat = 0; seat < initialCharacter.size(); ++seat) {
+        MatchSetup::initialCharacter[seat] = initialCharacter[seat].characterTemplate;
+        MatchSetup::initialCharacterData[seat] = initialCharacter[seat].data;
+    }
+}
+
+void LoadingScreenBehaviour::SetInitialCharacterLevel(
+    const std::array<int, MAX_PLAYER>& initialCharacterLevel) {
+    MatchSetup::initialCharacterLevel = initialCharacterLevel;
+}
+
+void LoadingScreenBehaviour::ResetLoadingTarget() {
+    changeScene = "hutan tropis";
+    skipStoryline = false;
+}
+
+}  // namespace mt
