@@ -64,7 +64,8 @@ void PhaseUseCardActionBehaviour::onDeactivate() {
 }
 
 void PhaseUseCardActionBehaviour::ActivateCard() {
-    if (!_cardUsed) return;
+    // A use that has already ended (the turn moved on during the pop-up) starts nothing.
+    if (!_cardUsed || !object().activeInHierarchy()) return;
     _cardUsed->cardActive = true;
     _cardUsed->cardUseSpecial = isUseSpecial;
 }
