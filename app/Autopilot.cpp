@@ -99,13 +99,13 @@ bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
 
 bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& scene) {
     const bool second = (engine.time().frameCount / 7) % 2 == 1;
-    const char* paths[] = {"Gameplay Screen/Win Panel/Next Button",
-                           "Gameplay Screen/Use Card Panel/Roll Dice Button",
-                           second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
-                                  : "Gameplay Screen/Battle Panel/Battle/Choice 1",
-                           "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
-                           "Result/Continue Button",
-                           "Menu/Quit Button"};
+    const char* paths[] = {
+        "Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
+        second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
+               : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+        "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+        // A full hand keeps what it holds.
+        "Gameplay Screen/Choose Card Panel/New Slot", "Result/Continue Button", "Menu/Quit Button"};
     for (const char* path : paths) {
         platform::Object* o = scene.find(path);
         auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
