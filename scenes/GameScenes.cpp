@@ -67,6 +67,7 @@
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
@@ -692,6 +693,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
     BuildPhases(manager, content);
+    BuildNotificationBox(root);
 }
 
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {
@@ -729,6 +731,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             .object()
             .addComponent<UiRect>()
             .stretch();
+        BuildNotificationBox(s.root());
     });
 }
 
