@@ -11,6 +11,7 @@ void RegisterPictures(platform::PictureRegistry& registry) {
     RegisterPropPictures(registry);
     RegisterSceneryPictures(registry);
     RegisterInterfacePictures(registry);
+    RegisterMenuPictures(registry);
     registry.addLink("link.ladder", PaintLadder);
     registry.addLink("link.snake", PaintSnake);
 }

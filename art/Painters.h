@@ -12,6 +12,8 @@ void RegisterBossPictures(platform::PictureRegistry& registry);
 void RegisterPropPictures(platform::PictureRegistry& registry);
 void RegisterSceneryPictures(platform::PictureRegistry& registry);
 void RegisterInterfacePictures(platform::PictureRegistry& registry);
+// The menus' icons (lock, stars, arrows, audio, trophy) and their backdrop.
+void RegisterMenuPictures(platform::PictureRegistry& registry);
 
 // Paints a ladder (rails and rungs) or a snake (a curved body, head at the left end) lying
 // along the x axis, as a platform::LinkPainter does.

@@ -692,6 +692,7 @@ GameContent LoadContent(const std::string& dataDir) {
     content.dice = ParseDiceTable(ReadWholeFile(dataDir, DICE_FILE), DICE_FILE);
     content.states = ParseStates(ReadWholeFile(dataDir, STATES_FILE), STATES_FILE);
     content.maps = ParseMaps(ReadWholeFile(dataDir, MAPS_FILE), MAPS_FILE);
+    content.frontend = ParseFrontend(ReadWholeFile(dataDir, FRONTEND_FILE), FRONTEND_FILE);
     ValidateContent(content, MAPS_FILE);
     return content;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/CharacterLevel.h"
+#include "content/FrontendContent.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
 
@@ -142,6 +143,7 @@ struct GameContent {
     DiceTable dice;
     StateTemplates states;
     std::vector<MapData> maps;
+    FrontendTexts frontend;
 };
 
 }  // namespace mt::content
