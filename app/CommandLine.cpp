@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
+           "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
            "  --autopilot            play the human seats through the on-screen controls\n"
            "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
@@ -91,6 +92,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--map") {
             if (!value(o.map)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "marbletrail: --scene needs a scene name";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--screenshot-every") {

@@ -9,12 +9,14 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
+#include "frontend/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
 #include "art/Art.h"
@@ -97,9 +99,15 @@ int Run(const Options& options) {
         return 0;
     }
 #ifdef MT_HAVE_SDL
-    scenes::SetupPlayerMatch(content, mapIndex);
     platform::sdl::WindowOptions window;
-    window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    // The game opens at the splash; --scene opens another scene, --map goes straight to a match.
+    window.firstScene = std::string(SceneNames::SPLASH);
+    if (!options.scene.empty()) {
+        window.firstScene = options.scene;
+    } else if (!options.map.empty()) {
+        scenes::SetupPlayerMatch(content, mapIndex);
+        window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    }
     window.frames = options.frames.value_or(-1);
     window.screenshot = options.screenshot;
     window.screenshotEvery = options.screenshotEvery;

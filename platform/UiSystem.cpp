@@ -71,7 +71,8 @@ Vec2 centreOf(const UiButton& b) {
 std::vector<UiButton*> UiSystem::focusable(Scene& scene) const {
     std::vector<UiButton*> out;
     for (UiButton* b : inDrawOrder<UiButton>(scene)) {
-        if (!b->interactable || !b->onClick || !b->object().getComponent<UiRect>()) continue;
+        if (!b->interactable || !b->focusable || !b->onClick || !b->object().getComponent<UiRect>())
+            continue;
         if (buttonAt(scene, centreOf(*b)) != b) continue;
         out.push_back(b);
     }

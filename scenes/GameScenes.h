@@ -16,7 +16,8 @@ namespace mt::scenes {
 std::string GameplaySceneName(const content::MapData& map);
 // The map given by its name or its campaign index; -1 when there is none.
 int FindMapIndex(const content::GameContent& content, const std::string& nameOrIndex);
-// Registers every map's gameplay scene and the menu. The content must outlive the engine.
+// Registers every scene of the game: each map's match, the result scene and the scenes of
+// the front-end. The content must outlive the engine.
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content);
 // Builds the match scene of one map.
 void BuildGameplayScene(platform::Scene& scene, const content::GameContent& content, int mapIndex);
