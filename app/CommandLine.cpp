@@ -16,11 +16,12 @@ bool parseNumber(const std::string& text, T& out) {
 std::string UsageText() {
     return "usage: marbletrail [options]\n"
            "  --help                 show this text\n"
-           "  --version              show the version\n"
+           "  --version              show the version and the content's version and folder\n"
            "  --headless             run without a window\n"
            "  --seed N               seed the random source\n"
            "  --profile PATH         the profile file (default under $XDG_DATA_HOME/marbletrail)\n"
-           "  --data DIR             the content folder\n"
+           "  --data DIR             the content folder (also $MARBLETRAIL_DATA; default: found\n"
+           "                         beside the executable or in its installed share folder)\n"
            "  --frames N             run N frames, then exit\n"
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
@@ -43,6 +44,13 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             out = args[++i];
             return true;
+        };
+        // An empty path or name would otherwise fall back to a default without a word.
+        auto nonEmpty = [&](std::string& out, const char* what) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = "marbletrail: " + a + " needs " + what + ", not an empty value";
+            return false;
         };
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -83,23 +91,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             o.simulate = n;
         } else if (a == "--profile") {
-            if (!value(o.profile)) return std::nullopt;
-            if (o.profile.empty()) {
-                error = "marbletrail: --profile needs a file path";
-                return std::nullopt;
-            }
+            if (!nonEmpty(o.profile, "a file path")) return std::nullopt;
         } else if (a == "--data") {
-            if (!value(o.dataDir)) return std::nullopt;
+            if (!nonEmpty(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--map") {
-            if (!value(o.map)) return std::nullopt;
+            if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
         } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-            if (o.scene.empty()) {
-                error = "marbletrail: --scene needs a scene name";
-                return std::nullopt;
-            }
+            if (!nonEmpty(o.scene, "a scene name")) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!nonEmpty(o.screenshot, "a file path")) return std::nullopt;
         } else if (a == "--screenshot-every") {
             int k = 0;
             if (!value(v)) return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.screenshotEvery = k;
-            if (!value(o.screenshotDir)) return std::nullopt;
+            if (!nonEmpty(o.screenshotDir, "a folder")) return std::nullopt;
         } else {
             error = "marbletrail: unknown option '" + a + "' (see --help)";
             return std::nullopt;

@@ -16,7 +16,7 @@ struct Options {
     bool frameStats = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
-    std::string dataDir;  // empty: the built-in data folder
+    std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)
     std::optional<long long> frames;
     std::string screenshot;
     int screenshotEvery = 0;

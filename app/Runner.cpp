@@ -55,8 +55,7 @@ GameContext::LineSink TraceSink(platform::Engine& engine) {
 int Run(const Options& options) {
     content::GameContent content;
     try {
-        content =
-            content::LoadContent(options.dataDir.empty() ? MT_DEFAULT_DATA_DIR : options.dataDir);
+        content = content::LoadContent(options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
@@ -74,6 +73,7 @@ int Run(const Options& options) {
     }
 
     platform::Engine engine;
+    engine.setHeadless(options.headless);
     if (options.seed) engine.random().setSeed(*options.seed);
     auto store = OpenProfile(options);
     auto* storePtr = store.get();
@@ -126,6 +126,7 @@ int Run(const Options& options) {
     art::RegisterPictures(pictures);
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
+    window.iconPicture = art::kAppIconPicture;
     window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);
 #else

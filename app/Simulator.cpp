@@ -29,6 +29,7 @@ constexpr long long kFrameLimit = 60LL * 60 * 60 * 4;
 struct MatchResult {
     unsigned long long seed = 0;
     bool finished = false;
+    bool byRanking = false;
     int winnerSeat = -1;
     std::string winnerCharacter;
     int turnCount = 0;
@@ -42,6 +43,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
+    engine.setHeadless(true);
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex);
@@ -63,10 +65,15 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
-    const CharacterBehaviour& winner = cm->GetCharacter(cm->GetCurrentPlayer());
+    auto* win = scene.findComponent<PhaseWinBehaviour>();
+    // Normally the seat that beat the boss; after the cycle limit, the first by the ranking.
+    const CharacterBehaviour& winner = win && win->GetCharacterOrder()[0]
+                                           ? *win->GetCharacterOrder()[0]
+                                           : cm->GetCharacter(cm->GetCurrentPlayer());
+    r.byRanking = win && win->GetWinnerByRanking();
     r.winnerSeat = winner.playerId;
     r.winnerCharacter = winner.GetCharacterName();
-    if (auto* win = scene.findComponent<PhaseWinBehaviour>()) {
+    if (win) {
         const auto& order = win->GetCharacterOrder();
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (!order[i]) continue;
@@ -89,6 +96,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     std::array<int, 4> seatWins{};
     std::map<std::string, int> characterWins;
     int finished = 0;
+    int byRanking = 0;
     long long totalFrames = 0;
     long long turnSum = 0;
     int turnMax = 0;
@@ -110,9 +118,11 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
             ranking +=
                 " s" + std::to_string(r.rankSeats[k]) + ":" + std::to_string(r.rankMarbles[k]);
         }
-        std::printf("match %d seed %llu winner seat %d %s turns %d frames %lld time %.1fs rank%s\n",
-                    i, r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.turnCount, r.frames,
-                    r.gameSeconds, ranking.c_str());
+        byRanking += r.byRanking;
+        std::printf(
+            "match %d seed %llu winner seat %d %s%s turns %d frames %lld time %.1fs rank%s\n", i,
+            r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.byRanking ? " by ranking" : "",
+            r.turnCount, r.frames, r.gameSeconds, ranking.c_str());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -131,8 +141,9 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         characters += buf;
     }
     std::printf(
-        "summary matches %d finished %d unfinished %d wins%s characters%s turns mean %.1f max %d\n",
-        matches, finished, matches - finished, seats.c_str(), characters.c_str(),
+        "summary matches %d finished %d unfinished %d by-ranking %d wins%s characters%s turns mean "
+        "%.1f max %d\n",
+        matches, finished, matches - finished, byRanking, seats.c_str(), characters.c_str(),
         finished ? double(turnSum) / finished : 0.0, turnMax);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
     std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,

@@ -1,11 +1,37 @@
-// marbletrail: parses the command line and runs the game headless or in a window.
+// marbletrail: parses the command line, finds the content and runs the game headless or in a
+// window.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/Runner.h"
+#include "content/ContentError.h"
+#include "content/ContentVersion.h"
+
+namespace {
+
+// --version: the game's version and that of the content it would run on, with its folder.
+int PrintVersion(const std::optional<std::filesystem::path>& folder, const std::string& notFound) {
+    std::cout << "marbletrail " << MT_VERSION << "\n";
+    if (!folder) {
+        std::cerr << notFound << "\n";
+        return 1;
+    }
+    try {
+        const int version = mt::content::ReadContentVersion(folder->string());
+        std::cout << "content " << version << " from " << folder->string() << "\n";
+    } catch (const mt::content::ContentError& e) {
+        std::cerr << "marbletrail: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +45,19 @@ int main(int argc, char** argv) {
         std::cout << mt::app::UsageText();
         return 0;
     }
-    if (options->version) {
-        std::cout << "marbletrail " << MT_VERSION << "\n";
-        return 0;
+    mt::app::DataSearch search;
+    search.commandLine = options->dataDir;
+    if (const char* named = std::getenv(mt::app::kDataEnvironmentVariable)) {
+        search.environment = named;
     }
+    search.executableDir = mt::app::ExecutableDir();
+    search.installedFromExecutable = MT_INSTALLED_DATA_FROM_EXE;
+    const auto folder = mt::app::FindDataFolder(search, error);
+    if (options->version) return PrintVersion(folder, error);
+    if (!folder) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    options->dataDir = folder->string();
     return mt::app::Run(*options);
 }

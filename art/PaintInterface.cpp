@@ -51,7 +51,7 @@ void meter(Raster& r) {
     r.fill(body.grown(-3.5f) - body.grown(-5.0f), Rgba{1, 1, 1, 0.25f});
 }
 
-void seat(Raster& r, Rgba color, Shape symbol) {
+void seat(Raster& r, Rgba color, const Shape& symbol) {
     Shape disc = circle(50, 49, 42);
     kit::blob(r, disc, color, 3.0f);
     kit::sheen(r, disc, 0.3f);

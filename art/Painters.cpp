@@ -1,6 +1,7 @@
 #include "art/Painters.h"
 
 #include "art/Art.h"
+#include "art/CardFaces.h"
 
 namespace mt::art {
 
@@ -12,6 +13,8 @@ void RegisterPictures(platform::PictureRegistry& registry) {
     RegisterSceneryPictures(registry);
     RegisterInterfacePictures(registry);
     RegisterMenuPictures(registry);
+    RegisterAppIconPicture(registry);
+    RegisterCardBasics(registry);
     registry.addLink("link.ladder", PaintLadder);
     registry.addLink("link.snake", PaintSnake);
 }

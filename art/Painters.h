@@ -14,6 +14,8 @@ void RegisterSceneryPictures(platform::PictureRegistry& registry);
 void RegisterInterfacePictures(platform::PictureRegistry& registry);
 // The menus' icons (lock, stars, arrows, audio, trophy) and their backdrop.
 void RegisterMenuPictures(platform::PictureRegistry& registry);
+// The game's own icon (kAppIconPicture), for the window and the desktop.
+void RegisterAppIconPicture(platform::PictureRegistry& registry);
 
 // Paints a ladder (rails and rungs) or a snake (a curved body, head at the left end) lying
 // along the x axis, as a platform::LinkPainter does.

@@ -17,6 +17,8 @@ class MapBehaviour;
 // Orders the map's decorations once and the four walking pieces every frame.
 class GameplaySpriteOrderController : public platform::Component {
 public:
+    // The order pictures are drawn in changes nothing of the match.
+    GameplaySpriteOrderController() { onlyFeedsDrawing(); }
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
     int decimalPrecision = 1;

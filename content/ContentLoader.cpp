@@ -1,11 +1,16 @@
 #include "content/ContentLoader.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -166,12 +171,37 @@ Result ParseFile(const std::string& text, const std::string& file,
         doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw ContentError(file + ": malformed JSON: " + Plain(e.what()));
+    } catch (const Json::out_of_range& e) {
+        // A number beyond what a double holds, such as 1e400.
+        throw ContentError(file + ": a number is out of range: " + Plain(e.what()));
+    } catch (const Json::exception& e) {
+        throw ContentError(file + ": unreadable JSON: " + Plain(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw ContentError(file + ": too large to read");
     }
     try {
         Entry root(doc, file, "");
         return body(root);
     } catch (const Json::exception& e) {
         throw ContentError(file + ": " + Plain(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw ContentError(file + ": too large to read");
+    }
+}
+
+// Refuses a value above the most the game is built for, in words a designer can act on.
+void AtMost(const Entry& e, const std::string& field, long long value, long long most,
+            const std::string& why) {
+    if (value > most) {
+        e.Fail(field + " " + std::to_string(value) + " is above " + std::to_string(most) + ", " +
+               why);
+    }
+}
+
+void InWorld(const Entry& e, const std::string& what, WorldPoint p, float most) {
+    if (std::fabs(p.x) > most || std::fabs(p.y) > most) {
+        e.Fail(what + " [" + Number(p.x) + ", " + Number(p.y) + "] is more than " + Number(most) +
+               " units from the centre");
     }
 }
 
@@ -200,9 +230,11 @@ CharacterLevel ParseLevel(const Entry& e) {
                ")");
     }
     if (level.coinRequirement < 0) e.Fail("coinRequirement is negative");
+    AtMost(e, "coinRequirement", level.coinRequirement, MAX_COINS, "the most an upgrade can cost");
     if (level.maxHP < 1) {
         e.Fail("maxHP " + std::to_string(level.maxHP) + "; a piece needs at least 1 stamina");
     }
+    AtMost(e, "maxHP", level.maxHP, MAX_STAMINA, "the most stamina a piece can have");
     return level;
 }
 
@@ -266,6 +298,10 @@ std::vector<CharacterData> ReadCharacters(const Entry& root) {
 std::vector<BossData> ReadBosses(const Entry& root) {
     const Json& list = root.Array("bosses");
     if (list.empty()) root.Fail("no bosses; every map needs one");
+    if (list.size() > std::size_t(MAX_BOSSES)) {
+        root.Fail("has " + std::to_string(list.size()) + " bosses; at most " +
+                  std::to_string(MAX_BOSSES));
+    }
     std::vector<BossData> bosses;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Entry first = root.Sub(list[i], "boss " + std::to_string(i));
@@ -277,6 +313,7 @@ std::vector<BossData> ReadBosses(const Entry& root) {
         b.maxHP = e.Int("maxHP");
         if (b.maxHP < 1)
             e.Fail("maxHP " + std::to_string(b.maxHP) + "; a boss needs at least 1 stamina");
+        AtMost(e, "maxHP", b.maxHP, MAX_STAMINA, "the most stamina a boss can have");
         b.look = ParseLook(e, name);
         bosses.push_back(std::move(b));
     }
@@ -324,6 +361,10 @@ DiceOutputType ReadDiceRow(const Entry& root, const Json& value, std::size_t pos
     row.outputType = kind->second;
     const Json& entries = e.Array("diceOutputTypeDatabases");
     if (entries.empty()) e.Fail("has no entries");
+    if (entries.size() > std::size_t(MAX_DICE_ENTRIES)) {
+        e.Fail("has " + std::to_string(entries.size()) + " entries; at most " +
+               std::to_string(MAX_DICE_ENTRIES));
+    }
     bool hasDoubleSix = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry de = root.Sub(entries[i], name + " entry " + std::to_string(i));
@@ -409,11 +450,13 @@ StateTemplate ReadState(const Entry& e, StateKind expected, const std::string& u
     if (s.turnRemain < 1) {
         e.Fail("turnRemain " + std::to_string(s.turnRemain) + " would expire before it acts");
     }
+    AtMost(e, "turnRemain", s.turnRemain, MAX_TURN_REMAIN, "the most turns a state can last");
     s.multiplier = e.IntOr("multiplier", 1);
     if (s.kind == StateKind::RollDice && s.multiplier < 1) {
         e.Fail("multiplier " + std::to_string(s.multiplier) +
                " would stop the piece; use 1 or more");
     }
+    AtMost(e, "multiplier", s.multiplier, MAX_MULTIPLIER, "the most a roll can be multiplied");
     s.isOverluckState = e.BoolOr("isOverluckState", false);
     return s;
 }
@@ -488,7 +531,10 @@ std::array<WorldPoint, SLOTS_PER_TILE> ReadSlots(const Entry& e, const char* key
                " places; a tile has one per seat (" + std::to_string(SLOTS_PER_TILE) + ")");
     }
     std::array<WorldPoint, SLOTS_PER_TILE> slots{};
-    for (int i = 0; i < SLOTS_PER_TILE; ++i) slots[i] = e.AsPoint(list[i], key);
+    for (int i = 0; i < SLOTS_PER_TILE; ++i) {
+        slots[i] = e.AsPoint(list[i], key);
+        InWorld(e, std::string(key) + " " + std::to_string(i), slots[i], MAX_SLOT_OFFSET);
+    }
     return slots;
 }
 
@@ -505,6 +551,7 @@ MapTileData ReadTile(const Entry& e, int position, int tileCount,
     if (kind == TileKinds().end()) e.Fail("unknown tileType '" + kindName + "'");
     t.tileType = kind->second;
     t.position = e.Point("position");
+    InWorld(e, "position", t.position, MAX_WORLD_COORDINATE);
     t.tileDesc = e.StringOr("tileDesc", "");
     t.trapDamage = e.IntOr("trapDamage", t.trapDamage);
     t.characterSlotOffsets =
@@ -531,6 +578,7 @@ MapTileData ReadTile(const Entry& e, int position, int tileCount,
     if (t.tileType == TileType::Trap && t.trapDamage < 1) {
         e.Fail("trapDamage " + std::to_string(t.trapDamage) + "; a trap must cost stamina");
     }
+    AtMost(e, "trapDamage", t.trapDamage, MAX_TRAP_DAMAGE, "the most stamina a piece can have");
     if (position == 0 && t.tileType != TileType::Normal && t.tileType != TileType::Checkpoint) {
         e.Fail("the start tile must be Normal or Checkpoint, not " + kindName);
     }
@@ -545,22 +593,38 @@ MapTileData ReadTile(const Entry& e, int position, int tileCount,
 }
 
 // Glides chain ladders and snakes with no guard, so a circle of them would never end a turn.
+// Each tile is walked once: a chain that runs into tiles already cleared stops there.
 void CheckNoLoops(const Entry& mapEntry, const std::string& mapName,
                   const std::vector<MapTileData>& tiles) {
+    enum class Mark : std::uint8_t { New, OnChain, Clear };
+    std::vector<Mark> marks(tiles.size(), Mark::New);
+    std::vector<int> chain;
     for (const MapTileData& start : tiles) {
-        if (!Leads(start.tileType)) continue;
-        std::vector<bool> visited(tiles.size(), false);
-        std::string path = std::to_string(start.tileId);
+        if (!Leads(start.tileType) || marks[std::size_t(start.tileId)] != Mark::New) continue;
+        chain.clear();
         int at = start.tileId;
-        while (Leads(tiles[at].tileType)) {
-            visited[at] = true;
-            at = tiles[at].connectedTileId;
-            path += " -> " + std::to_string(at);
-            if (visited[at]) {
-                mapEntry.FailAt(mapName + " tile " + std::to_string(start.tileId),
-                                "ladders and snakes lead round in a loop: " + path);
-            }
+        while (Leads(tiles[std::size_t(at)].tileType) && marks[std::size_t(at)] == Mark::New) {
+            marks[std::size_t(at)] = Mark::OnChain;
+            chain.push_back(at);
+            at = tiles[std::size_t(at)].connectedTileId;
         }
+        if (marks[std::size_t(at)] == Mark::OnChain) {
+            // Name the circle itself, from the tile where the chain closes on itself.
+            auto first = std::find(chain.begin(), chain.end(), at);
+            std::string path;
+            const auto length = chain.end() - first;
+            for (auto it = first; it != chain.end(); ++it) {
+                if (length > 12 && it - first == 6) {
+                    path += " -> ...";
+                    it = chain.end() - 5;
+                }
+                path += (path.empty() ? "" : " -> ") + std::to_string(*it);
+            }
+            path += " -> " + std::to_string(at);
+            mapEntry.FailAt(mapName + " tile " + std::to_string(start.tileId),
+                            "ladders and snakes lead round in a loop: " + path);
+        }
+        for (int tile : chain) marks[std::size_t(tile)] = Mark::Clear;
     }
 }
 
@@ -585,6 +649,7 @@ MapData ReadMap(const Entry& root, const Json& value, int position) {
     }
     m.rewardCoin = e.Int("rewardCoin");
     if (m.rewardCoin < 0) e.Fail("rewardCoin is negative");
+    AtMost(e, "rewardCoin", m.rewardCoin, MAX_COINS, "the most a map can pay");
     if (e.Has("theme")) {
         Entry theme = e.Sub(e.Field("theme"), name + " theme");
         m.theme.ground = theme.Colour("ground");
@@ -597,6 +662,10 @@ MapData ReadMap(const Entry& root, const Json& value, int position) {
     if (tiles.size() < 2)
         e.Fail("a track needs a start and a Finish tile, found " + std::to_string(tiles.size()) +
                " tiles");
+    if (tiles.size() > std::size_t(MAX_TILES)) {
+        e.Fail("has " + std::to_string(tiles.size()) + " tiles; a track has at most " +
+               std::to_string(MAX_TILES));
+    }
     const int count = static_cast<int>(tiles.size());
     for (int i = 0; i < count; ++i) {
         Entry te = root.Sub(tiles[i], name + " tile " + std::to_string(i));
@@ -606,13 +675,21 @@ MapData ReadMap(const Entry& root, const Json& value, int position) {
 
     if (e.Has("decorations")) {
         const Json& decorations = e.Array("decorations");
+        if (decorations.size() > std::size_t(MAX_DECORATIONS)) {
+            e.Fail("has " + std::to_string(decorations.size()) + " decorations; at most " +
+                   std::to_string(MAX_DECORATIONS));
+        }
         for (std::size_t i = 0; i < decorations.size(); ++i) {
             Entry de = root.Sub(decorations[i], name + " decoration " + std::to_string(i));
             Decoration d;
             d.kind = de.NonEmptyString("kind");
             d.position = de.Point("position");
+            InWorld(de, "position", d.position, MAX_WORLD_COORDINATE);
             d.scale = de.FloatOr("scale", 1.0f);
             if (d.scale <= 0.0f) de.Fail("scale " + Number(d.scale) + " would hide it");
+            if (d.scale > MAX_DECORATION_SCALE) {
+                de.Fail("scale " + Number(d.scale) + " is above " + Number(MAX_DECORATION_SCALE));
+            }
             m.decorations.push_back(std::move(d));
         }
     }
@@ -637,16 +714,155 @@ std::vector<MapData> ReadMaps(const Entry& root) {
     return maps;
 }
 
-std::string ReadWholeFile(const std::string& dataDir, const char* fileName) {
-    const std::string path = dataDir + "/" + fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(std::string(fileName) + ": cannot be read from '" + path + "'");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// ---- whether the pieces can cross a board ----------------------------------------------------
+
+// The checkpoint a knocked-out piece returns to from `tile`: the nearest one behind it, else the
+// start.
+int CheckpointBehind(const std::vector<MapTileData>& tiles, int tile) {
+    for (int i = tile - 1; i > 0; --i) {
+        if (tiles[std::size_t(i)].tileType == TileType::Checkpoint) return i;
+    }
+    return 0;
+}
+
+// Where a piece that stops on each tile comes to rest: at the end of its ladders and snakes, or
+// back at the checkpoint when it ends on a trap that knocks out any piece at full stamina. Each
+// chain is walked once; the loop check has already ruled out circles.
+std::vector<int> RestingTiles(const std::vector<MapTileData>& tiles, int knockOutDamage) {
+    std::vector<int> rest(tiles.size(), -1);
+    std::vector<int> chain;
+    for (int start = 0; start < int(tiles.size()); ++start) {
+        chain.clear();
+        int at = start;
+        while (rest[std::size_t(at)] < 0 && Leads(tiles[std::size_t(at)].tileType)) {
+            chain.push_back(at);
+            at = tiles[std::size_t(at)].connectedTileId;
+        }
+        if (rest[std::size_t(at)] < 0) {
+            const MapTileData& t = tiles[std::size_t(at)];
+            const bool knocksOut = t.tileType == TileType::Trap && t.trapDamage >= knockOutDamage;
+            rest[std::size_t(at)] = knocksOut ? CheckpointBehind(tiles, at) : at;
+        }
+        for (int tile : chain) rest[std::size_t(tile)] = rest[std::size_t(at)];
+    }
+    return rest;
+}
+
+// Every tile a piece can rest on after the start must still lead to the Finish with some rolls;
+// a board where it does not would play on for ever.
+void CheckFinishReachable(const MapData& map, const std::vector<int>& rolls, int knockOutDamage,
+                          const std::string& file) {
+    const int count = int(map.tiles.size());
+    const int finish = count - 1;
+    std::vector<std::vector<int>> next(static_cast<std::size_t>(count));
+    std::vector<std::vector<int>> back(static_cast<std::size_t>(count));
+    const std::vector<int> rest = RestingTiles(map.tiles, knockOutDamage);
+    for (int from = 0; from < count; ++from) {
+        for (int roll : rolls) {
+            const int to = rest[std::size_t(std::min(from + roll, finish))];
+            next[std::size_t(from)].push_back(to);
+            back[std::size_t(to)].push_back(from);
+        }
+    }
+    auto spread = [count](int from, const std::vector<std::vector<int>>& edges) {
+        std::vector<bool> seen(std::size_t(count), false);
+        std::vector<int> todo{from};
+        seen[std::size_t(from)] = true;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            for (int to : edges[std::size_t(at)]) {
+                if (!seen[std::size_t(to)]) {
+                    seen[std::size_t(to)] = true;
+                    todo.push_back(to);
+                }
+            }
+        }
+        return seen;
+    };
+    // A piece knocked out in a duel goes back to the checkpoint behind it, so those are places to
+    // start from too; being knocked out is no way forward, so it does not count towards the Finish.
+    std::vector<int> checkpointBehind(std::size_t(count), 0);
+    for (int tile = 1, last = 0; tile < count; ++tile) {
+        checkpointBehind[std::size_t(tile)] = last;
+        if (map.tiles[std::size_t(tile)].tileType == TileType::Checkpoint) last = tile;
+    }
+    std::vector<bool> reached(std::size_t(count), false);
+    std::vector<int> todo{0};
+    reached[0] = true;
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        auto visit = [&](int to) {
+            if (reached[std::size_t(to)]) return;
+            reached[std::size_t(to)] = true;
+            todo.push_back(to);
+        };
+        for (int to : next[std::size_t(at)]) visit(to);
+        visit(checkpointBehind[std::size_t(at)]);
+    }
+    const std::vector<bool> finishes = spread(finish, back);
+    for (int tile = 0; tile < count; ++tile) {
+        if (!reached[std::size_t(tile)] || finishes[std::size_t(tile)]) continue;
+        const std::vector<bool> caught = spread(tile, next);
+        std::string among;
+        int listed = 0;
+        for (int t = 0; t < count; ++t) {
+            if (!caught[std::size_t(t)]) continue;
+            if (listed++ == 8) {
+                among += ", ...";
+                break;
+            }
+            if (!among.empty()) among += ", ";
+            among += std::to_string(t);
+        }
+        // Built once, on the way out of the loop, so the temporaries cost nothing that matters.
+        // NOLINTBEGIN(performance-inefficient-string-concatenation)
+        throw ContentError(file + ": map '" + map.mapName + "' tile " + std::to_string(tile) +
+                           ": a piece here can never reach the Finish; every roll ends among "
+                           "tiles " +
+                           among +
+                           " (ladders, snakes and traps that knock out every piece lead back)");
+        // NOLINTEND(performance-inefficient-string-concatenation)
+    }
 }
 
 }  // namespace
+
+std::string ReadContentFile(const std::string& dataDir, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    const std::string path = dataDir + "/" + fileName;
+    auto fail = [&](const std::string& why) -> std::string {
+        throw ContentError(fileName + ": cannot be read from '" + path + "': " + why);
+    };
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        return fail(!ec || ec == std::errc::no_such_file_or_directory ? "no such file"
+                                                                      : ec.message());
+    }
+    if (fs::is_directory(status)) return fail("it is a folder, not a file");
+    if (!fs::is_regular_file(status)) return fail("it is a device or pipe, not a file");
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return fail(ec.message());
+    auto tooLarge = [&](std::uintmax_t bytes) {
+        return fail("it is " + std::to_string(bytes) + " bytes; a content file is at most " +
+                    std::to_string(MAX_FILE_BYTES / (std::uintmax_t{1024} * 1024)) + " MB");
+    };
+    if (size > MAX_FILE_BYTES) return tooLarge(size);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail(std::strerror(errno));
+    // The file may still grow while it is read; never take more than the limit.
+    std::string text;
+    text.reserve(std::size_t(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, std::size_t(in.gcount()));
+        if (text.size() > MAX_FILE_BYTES) return tooLarge(text.size());
+    }
+    if (in.bad()) return fail(std::strerror(errno));
+    return text;
+}
 
 std::vector<CharacterData> ParseCharacters(const std::string& jsonText,
                                            const std::string& fileName) {
@@ -683,16 +899,35 @@ void ValidateContent(const GameContent& content, const std::string& mapsFileName
                                std::to_string(bossCount - 1) + ")");
         }
     }
+    // Every sum the table can roll, without the multiplier cards a piece cannot count on.
+    std::vector<int> rolls;
+    for (const DiceOutputType& row : content.dice.diceOutputTypes) {
+        for (const DiceOutputTypeDatabase& entry : row.diceOutputTypeDatabases) {
+            const int sum = entry.diceOutput[0] + entry.diceOutput[1];
+            if (std::find(rolls.begin(), rolls.end(), sum) == rolls.end()) rolls.push_back(sum);
+        }
+    }
+    // A trap that costs at least the most stamina any piece can have knocks out every piece.
+    int mostStamina = 1;
+    for (const CharacterData& c : content.characters) {
+        for (const CharacterLevel& level : c.characterLevels) {
+            mostStamina = std::max(mostStamina, level.maxHP);
+        }
+    }
+    for (const MapData& m : content.maps) CheckFinishReachable(m, rolls, mostStamina, mapsFileName);
 }
 
 GameContent LoadContent(const std::string& dataDir) {
     GameContent content;
-    content.characters = ParseCharacters(ReadWholeFile(dataDir, CHARACTERS_FILE), CHARACTERS_FILE);
-    content.bosses = ParseBosses(ReadWholeFile(dataDir, BOSSES_FILE), BOSSES_FILE);
-    content.dice = ParseDiceTable(ReadWholeFile(dataDir, DICE_FILE), DICE_FILE);
-    content.states = ParseStates(ReadWholeFile(dataDir, STATES_FILE), STATES_FILE);
-    content.maps = ParseMaps(ReadWholeFile(dataDir, MAPS_FILE), MAPS_FILE);
-    content.frontend = ParseFrontend(ReadWholeFile(dataDir, FRONTEND_FILE), FRONTEND_FILE);
+    // The version first: another release's folder is named as such, not by what changed in it.
+    content.contentVersion = ReadContentVersion(dataDir);
+    content.characters =
+        ParseCharacters(ReadContentFile(dataDir, CHARACTERS_FILE), CHARACTERS_FILE);
+    content.bosses = ParseBosses(ReadContentFile(dataDir, BOSSES_FILE), BOSSES_FILE);
+    content.dice = ParseDiceTable(ReadContentFile(dataDir, DICE_FILE), DICE_FILE);
+    content.states = ParseStates(ReadContentFile(dataDir, STATES_FILE), STATES_FILE);
+    content.maps = ParseMaps(ReadContentFile(dataDir, MAPS_FILE), MAPS_FILE);
+    content.frontend = ParseFrontend(ReadContentFile(dataDir, FRONTEND_FILE), FRONTEND_FILE);
     ValidateContent(content, MAPS_FILE);
     return content;
 }

@@ -2,23 +2,50 @@
 // Reads data/*.json into the content records and checks everything the game relies on, so a bad
 // file stops the program before any scene is built instead of misbehaving in a match.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/ContentError.h"
 #include "content/ContentTypes.h"
+#include "content/ContentVersion.h"
 
 namespace mt::content {
 
-// The files LoadContent reads from the data directory; their names lead every error message.
+// The files LoadContent reads from the data directory (after CONTENT_FILE, which holds the
+// content version); their names lead every error message.
 inline constexpr const char* CHARACTERS_FILE = "characters.json";
 inline constexpr const char* BOSSES_FILE = "bosses.json";
 inline constexpr const char* DICE_FILE = "dice.json";
 inline constexpr const char* STATES_FILE = "states.json";
 inline constexpr const char* MAPS_FILE = "maps.json";
 
+// The largest values the loader accepts. No designer needs more, and with these the game's sums
+// (stamina, Marbles, dice times multiplier, coins) stay far from overflowing. content/README.md
+// lists them for whoever edits the data.
+inline constexpr int MAX_STAMINA = 99;
+inline constexpr int MAX_TRAP_DAMAGE = MAX_STAMINA;
+inline constexpr int MAX_MULTIPLIER = 10;
+inline constexpr int MAX_TURN_REMAIN = 10;
+inline constexpr int MAX_COINS = 1000000;
+// Tiles and scenery stay within this many world units of the board's centre on either axis.
+inline constexpr float MAX_WORLD_COORDINATE = 100.0f;
+// A seat's place on a tile stays this close to the tile.
+inline constexpr float MAX_SLOT_OFFSET = 5.0f;
+inline constexpr float MAX_DECORATION_SCALE = 10.0f;
+inline constexpr int MAX_TILES = 500;
+inline constexpr int MAX_DECORATIONS = 2000;
+inline constexpr int MAX_BOSSES = 100;
+inline constexpr int MAX_DICE_ENTRIES = 64;
+// Content files are a few hundred kilobytes at most; anything this large is not one.
+inline constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{4} * 1024 * 1024;
+
 // Reads and checks every content file in `dataDir`; throws ContentError on the first fault.
 GameContent LoadContent(const std::string& dataDir);
+
+// The text of `fileName` in `dataDir`, refusing anything but a regular file of at most
+// MAX_FILE_BYTES (a folder, a device or a pipe would otherwise read forever or make no sense).
+std::string ReadContentFile(const std::string& dataDir, const std::string& fileName);
 
 // Each parser takes a file's text and the name to report it under, checks the file on its own,
 // and throws ContentError when it is unusable.
@@ -35,8 +62,9 @@ StateTemplates ParseStates(const std::string& jsonText, const std::string& fileN
 // The maps in campaign order, each track checked on its own.
 std::vector<MapData> ParseMaps(const std::string& jsonText, const std::string& fileName);
 
-// The checks that span files: nine campaign maps, each guarded by a boss that exists. Errors are
-// reported under `mapsFileName`.
+// The checks that span files: nine campaign maps, each guarded by a boss that exists, and on each
+// board a way to the Finish from every tile a piece can come to rest on, with the dice the table
+// rolls. Errors are reported under `mapsFileName`.
 void ValidateContent(const GameContent& content, const std::string& mapsFileName = MAPS_FILE);
 
 }  // namespace mt::content

@@ -138,6 +138,7 @@ struct MapData {
 // Everything the loader reads. `characters[t]` is the character of type t; `maps` are in
 // campaign order.
 struct GameContent {
+    int contentVersion = 0;  // data/content.json's, checked against CONTENT_VERSION
     std::vector<CharacterData> characters;
     std::vector<BossData> bosses;
     DiceTable dice;

@@ -10,6 +10,7 @@ std::array<std::string, MAX_PLAYER> MatchSetup::playerName{};
 std::array<bool, MAX_PLAYER> MatchSetup::playerIsBot{};
 std::array<platform::Template, MAX_PLAYER> MatchSetup::initialCharacter{};
 std::array<int, MAX_PLAYER> MatchSetup::initialCharacterLevel{};
+std::array<SeatCharacter, MAX_PLAYER> MatchSetup::initialCharacterData{};
 
 void MatchSetup::ResetSetup() {
     isCampaign = true;
@@ -20,6 +21,7 @@ void MatchSetup::ResetSetup() {
     playerIsBot = {};
     initialCharacter = {};
     initialCharacterLevel = {};
+    initialCharacterData = {};
 }
 
 }  // namespace mt

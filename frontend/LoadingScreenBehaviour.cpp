@@ -70,6 +70,15 @@ void LoadingScreenBehaviour::SetPlayerIsBot(const std::array<bool, MAX_PLAYER>& 
 void LoadingScreenBehaviour::SetInitialCharacter(
     const std::array<platform::Template, MAX_PLAYER>& initialCharacter) {
     MatchSetup::initialCharacter = initialCharacter;
+    MatchSetup::initialCharacterData = {};
+}
+
+void LoadingScreenBehaviour::SetInitialCharacter(
+    const std::array<CharacterChoice, MAX_PLAYER>& initialCharacter) {
+    for (std::size_t seat = 0; seat < initialCharacter.size(); ++seat) {
+        MatchSetup::initialCharacter[seat] = initialCharacter[seat].characterTemplate;
+        MatchSetup::initialCharacterData[seat] = initialCharacter[seat].data;
+    }
 }
 
 void LoadingScreenBehaviour::SetInitialCharacterLevel(

@@ -50,8 +50,12 @@ public:
     // The array setters copy the four entries: the caller's array may go away with its scene.
     static void SetPlayerName(const std::array<std::string, MAX_PLAYER>& playerName);
     static void SetPlayerIsBot(const std::array<bool, MAX_PLAYER>& playerIsBot);
+    // Templates alone leave the seats' characters unknown to the screens after the match.
     static void SetInitialCharacter(
         const std::array<platform::Template, MAX_PLAYER>& initialCharacter);
+    // Each seat's template together with its character's type, name and levels.
+    static void SetInitialCharacter(
+        const std::array<CharacterChoice, MAX_PLAYER>& initialCharacter);
     static void SetInitialCharacterLevel(const std::array<int, MAX_PLAYER>& initialCharacterLevel);
 
     // Puts the two class-wide fields back to their initial values (tests start from them).

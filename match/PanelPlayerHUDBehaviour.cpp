@@ -6,6 +6,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "core/ChildNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -17,9 +18,8 @@ namespace mt {
 
 namespace {
 
-void SetText(platform::Object* holder, const std::string& text) {
-    if (!holder) return;
-    if (auto* t = holder->getComponent<platform::UiText>()) t->text = text;
+platform::UiText& TextOf(const platform::Object& display, const char* name) {
+    return display.requireChild(name).requireComponent<platform::UiText>("text");
 }
 
 platform::Vec2 CentreOf(const platform::UiRect& rect) {
@@ -40,6 +40,9 @@ platform::Vec2 StepTowards(platform::Vec2 from, platform::Vec2 to, float maxDist
 }  // namespace
 
 PanelPlayerHUDBehaviour::PanelPlayerHUDBehaviour() {
+    // The displays and the highlight only change the picture; the closing animation's event
+    // still leaves the match without a window.
+    onlyFeedsDrawing();
     registerOperation("SetupHUD", [this] { SetupHUD(); });
     registerOperation("ResultScreen", [this] { ResultScreen(); });
 }
@@ -49,9 +52,18 @@ void PanelPlayerHUDBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _animator = object().getComponent<platform::Animator>();
     for (int i = 0; i < MAX_PLAYER; ++i) {
-        _playerHUD[std::size_t(i)] = object().findChild("Player " + std::to_string(i + 1));
+        platform::Object& display = object().requireChild(names::hud::Seat(i));
+        _playerHUD[std::size_t(i)] = &display;
+        Display& d = _displays[std::size_t(i)];
+        d.name = &TextOf(display, names::hud::kName);
+        d.health = &TextOf(display, names::hud::kHealth);
+        d.point = &TextOf(display, names::hud::kPoint);
+        d.markers = &display.requireChild(names::hud::kCardsCount);
+        d.animator = display.getComponent<platform::Animator>();
+        d.rect = display.getComponent<platform::UiRect>();
     }
-    _highlight = object().findChild("Highlight");
+    _highlight = &object().requireChild(names::hud::kHighlight);
+    _highlightRect = _highlight->getComponent<platform::UiRect>();
 }
 
 void PanelPlayerHUDBehaviour::onUpdate() {
@@ -62,8 +74,7 @@ void PanelPlayerHUDBehaviour::onUpdate() {
 void PanelPlayerHUDBehaviour::SetupHUD() {
     if (!_characterManager) return;
     for (int i = 0; i < MAX_PLAYER; ++i) {
-        platform::Object* display = _playerHUD[std::size_t(i)];
-        auto* animator = display ? display->getComponent<platform::Animator>() : nullptr;
+        platform::Animator* animator = _displays[std::size_t(i)].animator;
         if (!animator) continue;
         animator->setBool("isReady", true);
         animator->setInteger("characterType", _characterManager->GetCharacter(i).characterType);
@@ -77,17 +88,24 @@ void PanelPlayerHUDBehaviour::ResultScreen() {
 void PanelPlayerHUDBehaviour::HandleHUD() {
     if (!_characterManager) return;
     for (int i = 0; i < MAX_PLAYER; ++i) {
-        platform::Object* display = _playerHUD[std::size_t(i)];
-        if (!display) continue;
+        Display& d = _displays[std::size_t(i)];
+        if (!d.name) continue;
         const CharacterBehaviour& piece = _characterManager->GetCharacter(i);
-        SetText(display->findChild("Health"), std::to_string(piece.currentHP));
-        SetText(display->findChild("Point"), std::to_string(piece.currentPoint));
-        SetText(display->findChild("Name"), GameplayManagerBehaviour::playerName[std::size_t(i)]);
+        const std::string& name = GameplayManagerBehaviour::playerName[std::size_t(i)];
         const std::size_t held = piece.GetCards() ? piece.GetCards()->childCount() : 0;
-        if (platform::Object* markers = display->findChild("CardsCount")) {
-            for (std::size_t k = 0; k < markers->childCount(); ++k)
-                markers->child(k).setActive(k < held);
-        }
+        if (d.shown && d.shownHealth == piece.currentHP && d.shownPoint == piece.currentPoint &&
+            d.shownCards == held && d.shownName == name)
+            continue;
+        d.shown = true;
+        d.shownHealth = piece.currentHP;
+        d.shownPoint = piece.currentPoint;
+        d.shownCards = held;
+        d.shownName = name;
+        d.health->text = std::to_string(piece.currentHP);
+        d.point->text = std::to_string(piece.currentPoint);
+        d.name->text = name;
+        for (std::size_t k = 0; k < d.markers->childCount(); ++k)
+            d.markers->child(k).setActive(k < held);
     }
 }
 
@@ -99,8 +117,8 @@ void PanelPlayerHUDBehaviour::HandleHighlight() {
     const float maxDistance = highlightSpeed * float(engine().time().deltaTime);
 
     // On the canvas the rectangles place things; elsewhere the transform does.
-    auto* highlightRect = _highlight->getComponent<platform::UiRect>();
-    auto* targetRect = target.getComponent<platform::UiRect>();
+    platform::UiRect* highlightRect = _highlightRect;
+    platform::UiRect* targetRect = _displays[std::size_t(seat)].rect;
     if (highlightRect && targetRect) {
         const platform::Vec2 step =
             StepTowards(CentreOf(*highlightRect), CentreOf(*targetRect), maxDistance);

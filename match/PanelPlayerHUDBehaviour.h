@@ -2,6 +2,8 @@
 // The strip of four seat displays along the top; its closing animation leaves the match.
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
@@ -9,6 +11,8 @@
 namespace mt::platform {
 class Animator;
 class Object;
+class UiRect;
+class UiText;
 }  // namespace mt::platform
 
 namespace mt {
@@ -17,6 +21,7 @@ class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
 
 // Each display shows a seat's name, stamina, Marbles and cards; the highlight glides to the turn.
+// What a display shows is written only when the seat's figures change.
 class PanelPlayerHUDBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
@@ -28,7 +33,8 @@ public:
     float highlightSpeed = 5.0f;
 
     PanelPlayerHUDBehaviour();
-    // Finds the root, the seats, its animation controller, the four displays and the highlight.
+    // Finds the root, the seats, its animation controller, the four displays (with their texts
+    // and card markers) and the highlight; a missing child is a scene-data error.
     void onCreate() override;
     // Every frame: the displays, then the highlight.
     void onUpdate() override;
@@ -41,6 +47,24 @@ public:
     void HandleHUD();
     // One frame's glide of the highlight towards the display of the seat whose turn it is.
     void HandleHighlight();
+
+private:
+    // One seat's display, found once, and what it shows now.
+    struct Display {
+        platform::UiText* name = nullptr;
+        platform::UiText* health = nullptr;
+        platform::UiText* point = nullptr;
+        platform::Object* markers = nullptr;
+        platform::Animator* animator = nullptr;
+        platform::UiRect* rect = nullptr;
+        bool shown = false;
+        std::string shownName;
+        int shownHealth = 0;
+        int shownPoint = 0;
+        std::size_t shownCards = 0;
+    };
+    std::array<Display, MAX_PLAYER> _displays{};
+    platform::UiRect* _highlightRect = nullptr;
 };
 
 }  // namespace mt

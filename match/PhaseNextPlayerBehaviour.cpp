@@ -7,6 +7,7 @@
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplayScreen.h"
+#include "match/PhaseWinBehaviour.h"
 #include "match/TurnScoped.h"
 #include "platform/Scene.h"
 
@@ -21,6 +22,7 @@ void PhaseNextPlayerBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _turnScoped = scene().findComponents<TurnScoped>();
+    _win = scene().findComponent<PhaseWinBehaviour>();
     turnCount = 1;
 }
 
@@ -40,6 +42,13 @@ void PhaseNextPlayerBehaviour::onActivate() {
         }
         MatchLog::Write("cycle " + std::to_string(turnCount) + " +" +
                         std::to_string(nextTurnPoint) + " marbles");
+    }
+    if (turnCount >= MAX_TURN_COUNT && _win) {
+        MatchLog::Write("cycle limit " + std::to_string(MAX_TURN_COUNT) +
+                        " reached without a winner: the match ends by the ranking");
+        _win->SetWinnerByRanking(true);
+        _gameplayManager->ChangePhase(GameplayPhase::Win);
+        return;
     }
     _characterManager->NextPlayerIdTurn();
     ++turnCount;

@@ -47,11 +47,13 @@ void PhaseWinBehaviour::onActivate() {
 
 void PhaseWinBehaviour::AssignCharacterOrder() {
     characterOrder.fill(nullptr);
-    CharacterBehaviour* winner =
-        &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
-    MatchLog::Write("win seat " + std::to_string(winner->playerId));
     std::size_t placed = 0;
-    characterOrder[placed++] = winner;
+    CharacterBehaviour* winner = nullptr;
+    if (!winnerByRanking) {
+        winner = &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+        MatchLog::Write("win seat " + std::to_string(winner->playerId));
+        characterOrder[placed++] = winner;
+    }
     for (int tile = _map->GetMapTileCount() - 1; tile >= 0 && placed < characterOrder.size();
          --tile) {
         auto here = _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), winner);
@@ -71,6 +73,8 @@ void PhaseWinBehaviour::AssignCharacterOrder() {
             characterOrder[placed++] = piece;
         }
     }
+    if (winnerByRanking)
+        MatchLog::Write("win seat " + std::to_string(characterOrder[0]->playerId) + " by ranking");
     MatchLog::Write("rank " + std::to_string(characterOrder[0]->playerId) + " " +
                     std::to_string(characterOrder[1]->playerId) + " " +
                     std::to_string(characterOrder[2]->playerId) + " " +

@@ -24,6 +24,7 @@ public:
     PhaseRollDiceBehaviour* _rollDice = nullptr;
     PhaseNextPlayerBehaviour* _nextPlayer = nullptr;
     std::array<CharacterBehaviour*, MAX_PLAYER> characterOrder{};
+    bool winnerByRanking = false;
 
     // Finds the audio manager, the seats, the board, the roll and next-player phases.
     void onCreate() override;
@@ -32,6 +33,9 @@ public:
 
     // The winner first, then the others by how far they got, Marbles deciding on one tile.
     void AssignCharacterOrder();
+    // When set, nobody beat the boss: the ranking alone decides, first place included.
+    void SetWinnerByRanking(bool byRanking) { winnerByRanking = byRanking; }
+    bool GetWinnerByRanking() const { return winnerByRanking; }
     // The boss and the losers sulk, the winner cheers; everyone falls silent.
     void HandleCharacterAnimation();
     // The map's reward, the device owner's perfect rolls and finishing place.

@@ -9,10 +9,27 @@ namespace {
 const std::string kNoState;
 }
 
+Animator::Animator() {
+    // Without states there is no time to keep; setGraph switches the frame hook on.
+    wantFrameHook(kUpdateHook, false);
+}
+
 void Animator::setGraph(AnimatorGraph graph) {
     graph_ = std::move(graph);
+    links_.clear();
+    for (const AnimatorTransition& t : graph_.transitions) {
+        Link link;
+        link.from = t.from.empty() ? -1 : indexOf(t.from);
+        if (link.from < 0 && !t.from.empty()) link.from = -2;
+        link.to = indexOf(t.to);
+        link.afterEnd = t.afterEnd;
+        for (const AnimatorCondition& c : t.conditions)
+            link.conditions.push_back({slotIndex(c.parameter), c.op, c.value});
+        links_.push_back(std::move(link));
+    }
     current_ = -1;
     if (!graph_.states.empty()) enter(0);
+    wantFrameHook(kUpdateHook, !graph_.states.empty());
 }
 
 void Animator::play(const std::string& state) {
@@ -34,8 +51,18 @@ float Animator::normalizedTime() const {
 }
 
 float Animator::param(const std::string& name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? 0.0f : it->second;
+    auto it = slotIndex_.find(name);
+    return it == slotIndex_.end() ? 0.0f : slots_[std::size_t(it->second)].value;
+}
+
+int Animator::slotIndex(const std::string& name) {
+    auto [it, fresh] = slotIndex_.try_emplace(name, int(slots_.size()));
+    if (fresh) slots_.emplace_back();
+    return it->second;
+}
+
+Animator::Slot& Animator::slot(const std::string& name) {
+    return slots_[std::size_t(slotIndex(name))];
 }
 
 int Animator::indexOf(const std::string& name) const {
@@ -47,13 +74,15 @@ int Animator::indexOf(const std::string& name) const {
 
 void Animator::enter(int state) {
     current_ = state;
+    ++entries_;
     timeInState_ = 0.0;
     endFired_ = false;
 }
 
-bool Animator::holds(const AnimatorTransition& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        float v = param(c.parameter);
+bool Animator::holds(const Link& t) const {
+    for (const Condition& c : t.conditions) {
+        const Slot& slot = slots_[std::size_t(c.slot)];
+        float v = slot.value;
         bool ok = false;
         switch (c.op) {
             case AnimatorCondition::Op::IsTrue:
@@ -74,11 +103,9 @@ bool Animator::holds(const AnimatorTransition& t) const {
             case AnimatorCondition::Op::Less:
                 ok = v < c.value;
                 break;
-            case AnimatorCondition::Op::Trigger: {
-                auto it = triggers_.find(c.parameter);
-                ok = it != triggers_.end() && it->second;
+            case AnimatorCondition::Op::Trigger:
+                ok = slot.trigger;
                 break;
-            }
         }
         if (!ok) return false;
     }
@@ -109,17 +136,16 @@ void Animator::advance(double seconds) {
         if (current_ != before) return;  // the event itself changed the state
     }
     bool ended = state.loop || atEnd;
-    for (const AnimatorTransition& t : graph_.transitions) {
-        if (!t.from.empty() && t.from != graph_.states[std::size_t(current_)].name) continue;
-        if (t.from.empty() && t.to == currentStateName()) continue;
+    for (const Link& t : links_) {
+        if (t.from >= 0 ? t.from != current_ : t.from == -2) continue;
+        if (t.from == -1 && t.to == current_) continue;
         if (t.afterEnd && !ended) continue;
         if (!holds(t)) continue;
-        int target = indexOf(t.to);
-        if (target < 0) continue;
-        for (const AnimatorCondition& c : t.conditions) {
-            if (c.op == AnimatorCondition::Op::Trigger) triggers_[c.parameter] = false;
+        if (t.to < 0) continue;
+        for (const Condition& c : t.conditions) {
+            if (c.op == AnimatorCondition::Op::Trigger) slots_[std::size_t(c.slot)].trigger = false;
         }
-        enter(target);
+        enter(t.to);
         return;
     }
 }

@@ -37,16 +37,18 @@ struct AnimatorGraph {
     std::vector<AnimatorTransition> transitions;
 };
 
+// The graph's names are resolved to indices once, when it is set; a frame compares numbers only.
 class Animator : public Component {
 public:
+    Animator();
     void setGraph(AnimatorGraph graph);
     const AnimatorGraph& graph() const { return graph_; }
 
-    void setInteger(const std::string& name, int value) { params_[name] = float(value); }
-    void setFloat(const std::string& name, float value) { params_[name] = value; }
-    void setBool(const std::string& name, bool value) { params_[name] = value ? 1.0f : 0.0f; }
-    void setTrigger(const std::string& name) { triggers_[name] = true; }
-    void resetTrigger(const std::string& name) { triggers_[name] = false; }
+    void setInteger(const std::string& name, int value) { slot(name).value = float(value); }
+    void setFloat(const std::string& name, float value) { slot(name).value = value; }
+    void setBool(const std::string& name, bool value) { slot(name).value = value ? 1.0f : 0.0f; }
+    void setTrigger(const std::string& name) { slot(name).trigger = true; }
+    void resetTrigger(const std::string& name) { slot(name).trigger = false; }
     int getInteger(const std::string& name) const { return int(param(name)); }
     float getFloat(const std::string& name) const { return param(name); }
     bool getBool(const std::string& name) const { return param(name) != 0.0f; }
@@ -55,6 +57,11 @@ public:
     void play(const std::string& state);
     const std::string& currentStateName() const;
     bool isInState(const std::string& name) const { return currentStateName() == name; }
+    // The index of the current state in the graph, or -1 before any; it changes exactly when the
+    // state does (also on a replay of the same state, see stateEntries()).
+    int currentStateIndex() const { return current_; }
+    // How many times a state has been entered; a cheap way to see that something changed.
+    unsigned stateEntries() const { return entries_; }
     // Time in the state divided by its length; above 1 once a non-looping state has ended.
     float normalizedTime() const;
     float currentLength() const;
@@ -65,15 +72,37 @@ public:
     void advance(double seconds);
 
 private:
+    // A parameter's value and its trigger, which are kept apart (a trigger is not a bool).
+    struct Slot {
+        float value = 0.0f;
+        bool trigger = false;
+    };
+    struct Condition {
+        int slot;
+        AnimatorCondition::Op op;
+        float value;
+    };
+    // A transition with its names resolved: from -1 is any state, -2 a state the graph lacks.
+    struct Link {
+        int from;
+        int to;
+        bool afterEnd;
+        std::vector<Condition> conditions;
+    };
+
     float param(const std::string& name) const;
-    bool holds(const AnimatorTransition& t) const;
+    Slot& slot(const std::string& name);
+    int slotIndex(const std::string& name);
+    bool holds(const Link& t) const;
     int indexOf(const std::string& name) const;
     void enter(int state);
 
     AnimatorGraph graph_;
-    std::unordered_map<std::string, float> params_;
-    std::unordered_map<std::string, bool> triggers_;
+    std::unordered_map<std::string, int> slotIndex_;
+    std::vector<Slot> slots_;
+    std::vector<Link> links_;
     int current_ = -1;
+    unsigned entries_ = 0;
     double timeInState_ = 0.0;
     bool endFired_ = false;
 };

@@ -8,6 +8,33 @@ namespace mt::platform {
 
 Component::~Component() = default;
 
+// The base hooks do nothing, so a component that reaches one does not override it: it leaves
+// the walk of that hook.
+void Component::onStart() {
+    wantFrameHook(kStartHook, false);
+}
+void Component::onUpdate() {
+    wantFrameHook(kUpdateHook, false);
+}
+void Component::onFixedUpdate() {
+    wantFrameHook(kFixedHook, false);
+}
+void Component::onLateUpdate() {
+    wantFrameHook(kLateHook, false);
+}
+
+void Component::wantFrameHook(Hook hook, bool wanted) {
+    setFrameHooks(wanted ? std::uint8_t(hooks_ | hook) : std::uint8_t(hooks_ & ~hook));
+}
+
+void Component::setFrameHooks(std::uint8_t hooks) {
+    if (hooks == hooks_) return;
+    hooks_ = hooks;
+    if (object_) {
+        if (Scene* s = object_->scene()) s->frameOrderDirty_ = true;
+    }
+}
+
 Scene& Component::scene() const {
     return *object_->scene();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour: lifecycle hooks, named operations, delayed calls and routines.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,13 @@ public:
     // Whenever the object stops being active in the hierarchy.
     virtual void onDeactivate() {}
     // Once, before the first frame update of this component.
-    virtual void onStart() {}
+    virtual void onStart();
     // Every frame while active.
-    virtual void onUpdate() {}
+    virtual void onUpdate();
     // Every fixed step (0.02 game seconds) while active.
-    virtual void onFixedUpdate() {}
+    virtual void onFixedUpdate();
     // Every frame while active, after all updates, delayed calls and routines.
-    virtual void onLateUpdate() {}
+    virtual void onLateUpdate();
     // Once, just before the component is freed.
     virtual void onDestroy() {}
     // Per-class order of the per-frame hooks across objects; lower runs first.
@@ -66,16 +67,39 @@ public:
     void stopAllRoutines();
 
     bool destroyed() const { return destroyed_; }
+
+    // The per-frame hooks, as bits of a set.
+    enum Hook : std::uint8_t {
+        kStartHook = 1,
+        kUpdateHook = 2,
+        kFixedHook = 4,
+        kLateHook = 8,
+        kAllHooks = 15,
+    };
+    // The per-frame hooks the frame loop walks for this component. A hook the component does not
+    // override leaves the set the first time the loop calls it, so only real work is walked.
+    std::uint8_t frameHooks() const { return hooks_; }
     // False for plain data components (pictures, texts, rectangles) that never use the per-frame
     // hooks; the frame loop then skips them.
-    bool wantsFrameHooks() const { return wantsFrameHooks_; }
+    bool wantsFrameHooks() const { return hooks_ != 0; }
+    // True for a component whose per-frame hooks only feed drawing; a headless engine never
+    // walks them (their create, activate and destroy hooks still run).
+    bool drawingOnly() const { return drawingOnly_; }
 
 protected:
     // Called in the constructor of a component that only holds data for others to read.
-    void skipFrameHooks() { wantsFrameHooks_ = false; }
+    void skipFrameHooks() { setFrameHooks(0); }
+    // Called in the constructor of a component whose per-frame work only changes what is drawn
+    // (positions of pictures, texts, faces): a match plays the same without it.
+    void onlyFeedsDrawing() { drawingOnly_ = true; }
+    // Puts a per-frame hook in or out of the walk, for a component that knows it has nothing to
+    // do for a while (an animator without states).
+    void wantFrameHook(Hook hook, bool wanted);
 
 private:
     friend class Object;
+    void setFrameHooks(std::uint8_t hooks);
+
     friend class Scene;
     friend class Engine;
 
@@ -84,7 +108,8 @@ private:
     bool activeNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool wantsFrameHooks_ = true;
+    bool drawingOnly_ = false;
+    std::uint8_t hooks_ = kAllHooks;
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

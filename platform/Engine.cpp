@@ -7,6 +7,7 @@
 #include "platform/LocalPhone.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Object.h"
+#include "platform/RewardedAds.h"
 #include "platform/UiSystem.h"
 
 namespace mt::platform {
@@ -29,6 +30,7 @@ Engine::Engine()
       prefs_(std::make_unique<MemoryPreferenceStore>()),
       gameServices_(std::make_unique<LocalGameServices>()),
       phone_(std::make_unique<LocalPhone>()),
+      ads_(std::make_unique<LocalRewardedAds>()),
       ui_(std::make_unique<UiSystem>()) {}
 
 Engine::~Engine() {
@@ -53,6 +55,9 @@ void Engine::setGameServices(std::unique_ptr<GameServices> services) {
 }
 void Engine::setPhone(std::unique_ptr<Phone> phone) {
     phone_ = std::move(phone);
+}
+void Engine::setAds(std::unique_ptr<RewardedAds> ads) {
+    ads_ = std::move(ads);
 }
 
 void Engine::step(double realSeconds) {
@@ -83,29 +88,35 @@ void Engine::runFixedSteps() {
             break;
         }
         if (!scene_) continue;
-        passScratch_ = scene_->frameOrder();
+        passScratch_ = scene_->hookOrder(Component::kFixedHook);
         for (Component* c : passScratch_) {
             if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
         }
     }
 }
 
+// Starts come first for every component switched on since the last pass, then the updates of
+// this frame's list (both lists as they stood when the pass began).
 void Engine::runFrameHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->frameOrder();
-    for (Component* c : passScratch_) {
-        if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
-        c->started_ = true;
-        c->onStart();
+    updateScratch_ = scene_->hookOrder(Component::kUpdateHook);
+    if (startPending_) {
+        startPending_ = false;
+        passScratch_ = scene_->frameOrder();
+        for (Component* c : passScratch_) {
+            if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
+            c->started_ = true;
+            if (c->hooks_ & Component::kStartHook) c->onStart();
+        }
     }
-    for (Component* c : passScratch_) {
+    for (Component* c : updateScratch_) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
     }
 }
 
 void Engine::runLateHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->frameOrder();
+    passScratch_ = scene_->hookOrder(Component::kLateHook);
     for (Component* c : passScratch_) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
     }

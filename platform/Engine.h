@@ -33,6 +33,7 @@ class GameServices;
 class Object;
 class Phone;
 class PreferenceStore;
+class RewardedAds;
 class UiSystem;
 
 // Thrown by loadScene for a name no builder was registered under.
@@ -65,6 +66,11 @@ public:
     void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
     float timeScale() const { return time_.timeScale; }
 
+    // A headless engine draws nothing, so it never walks the per-frame hooks of components that
+    // only feed drawing. Set it before the first scene loads.
+    void setHeadless(bool headless) { headless_ = headless; }
+    bool headless() const { return headless_; }
+
     Input& input() { return input_; }
     Random& random() { return random_; }
     Mixer& mixer() { return mixer_; }
@@ -72,6 +78,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     GameServices& gameServices() { return *gameServices_; }
     Phone& phone() { return *phone_; }
+    RewardedAds& ads() { return *ads_; }
     UiSystem& ui() { return *ui_; }
     // The window the game is shown in, as far as the game may change it.
     Display& display() { return display_; }
@@ -80,6 +87,7 @@ public:
     void setPrefs(std::unique_ptr<PreferenceStore> prefs);
     void setGameServices(std::unique_ptr<GameServices> services);
     void setPhone(std::unique_ptr<Phone> phone);
+    void setAds(std::unique_ptr<RewardedAds> ads);
 
     // Scenes are registered by name; loadScene takes effect at the end of the current frame.
     void registerScene(std::string name, SceneBuilder builder);
@@ -155,6 +163,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<GameServices> gameServices_;
     std::unique_ptr<Phone> phone_;
+    std::unique_ptr<RewardedAds> ads_;
     std::unique_ptr<UiSystem> ui_;
     Display display_;
 
@@ -168,6 +177,10 @@ private:
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> passScratch_;
+    std::vector<Component*> updateScratch_;
+    bool headless_ = false;
+    // Set when a component may be due its start hook: one was registered or switched on.
+    bool startPending_ = true;
 
     friend class Scene;
 };

@@ -49,6 +49,18 @@ Object* Object::findChild(std::string_view name) const {
     return nullptr;
 }
 
+Object& Object::requireChild(std::string_view name) const {
+    if (Object* c = findChild(name)) return *c;
+    throw SceneDataError("'" + path() + "' has no child named '" + std::string(name) + "'");
+}
+
+std::string Object::path() const {
+    std::string out = name_;
+    for (const Object* o = parent_; o && !o->ownerScene_; o = o->parent_)
+        out = o->name_ + "/" + out;
+    return out;
+}
+
 Object* Object::find(std::string_view path) const {
     const Object* at = this;
     while (!path.empty()) {

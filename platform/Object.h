@@ -2,6 +2,7 @@
 // A named node of the scene tree: ordered children, an active flag, a transform and components.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,13 @@ namespace mt::platform {
 
 class Component;
 class Scene;
+
+// A scene that lacks what a component needs of it (a named child the builder was to make): a
+// fault of the scene's data or builder, named plainly instead of a silent null later on.
+class SceneDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Object {
 public:
@@ -39,8 +47,13 @@ public:
     Object& child(std::size_t index) const { return *children_.at(index); }
     // A direct child by name, switched off or not; null when there is none.
     Object* findChild(std::string_view name) const;
+    // A direct child the caller cannot do without; throws SceneDataError naming this object and
+    // the missing child. Meant for create hooks, which look their children up once.
+    Object& requireChild(std::string_view name) const;
     // A descendant by a path of child names separated by '/'; null when any step is missing.
     Object* find(std::string_view path) const;
+    // The path of names from the scene's root to this object ("Gameplay Screen/Player HUD").
+    std::string path() const;
 
     bool activeSelf() const { return activeSelf_; }
     // True when this object and all of its ancestors are switched on.
@@ -71,6 +84,12 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
+    }
+    // The first component of type T on this object; throws SceneDataError when there is none.
+    template <class T>
+    T& requireComponent(std::string_view what) const {
+        if (T* t = getComponent<T>()) return *t;
+        throw SceneDataError("'" + path() + "' has no " + std::string(what));
     }
     // Every component of type T on this object and its descendants, switched off ones included.
     template <class T>

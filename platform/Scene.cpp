@@ -23,17 +23,43 @@ Object& Scene::instantiate(const Template& make, Object* parent) {
 }
 
 const std::vector<Component*>& Scene::frameOrder() {
-    if (frameOrderDirty_) {
-        frameOrder_.clear();
-        for (Component* c : components_) {
-            if (!c->destroyed_ && c->wantsFrameHooks_) frameOrder_.push_back(c);
-        }
-        std::stable_sort(frameOrder_.begin(), frameOrder_.end(), [](Component* a, Component* b) {
-            return a->executionOrder() < b->executionOrder();
-        });
-        frameOrderDirty_ = false;
-    }
+    if (frameOrderDirty_) rebuildFrameOrder();
     return frameOrder_;
+}
+
+const std::vector<Component*>& Scene::hookOrder(std::uint8_t hook) {
+    if (frameOrderDirty_) rebuildFrameOrder();
+    switch (hook) {
+        case Component::kUpdateHook:
+            return updateOrder_;
+        case Component::kFixedHook:
+            return fixedOrder_;
+        case Component::kLateHook:
+            return lateOrder_;
+        default:
+            return frameOrder_;
+    }
+}
+
+void Scene::rebuildFrameOrder() {
+    const bool headless = engine_->headless();
+    frameOrder_.clear();
+    for (Component* c : components_) {
+        if (c->destroyed_ || c->hooks_ == 0 || (headless && c->drawingOnly_)) continue;
+        frameOrder_.push_back(c);
+    }
+    std::stable_sort(frameOrder_.begin(), frameOrder_.end(), [](Component* a, Component* b) {
+        return a->executionOrder() < b->executionOrder();
+    });
+    updateOrder_.clear();
+    fixedOrder_.clear();
+    lateOrder_.clear();
+    for (Component* c : frameOrder_) {
+        if (c->hooks_ & Component::kUpdateHook) updateOrder_.push_back(c);
+        if (c->hooks_ & Component::kFixedHook) fixedOrder_.push_back(c);
+        if (c->hooks_ & Component::kLateHook) lateOrder_.push_back(c);
+    }
+    frameOrderDirty_ = false;
 }
 
 void Scene::load() {
@@ -68,6 +94,7 @@ void Scene::createTree(Object& tree) {
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     frameOrderDirty_ = true;
+    engine_->startPending_ = true;
 }
 
 // Brings the hooks of `object`'s subtree in line with its active state. Any hook may switch
@@ -81,6 +108,7 @@ void Scene::syncActivation(Object& object) {
         if (c->destroyed_ || !c->created_ || c->activeNotified_ == want) continue;
         c->activeNotified_ = want;
         if (want) {
+            if (!c->started_) engine_->startPending_ = true;
             c->onActivate();
         } else {
             engine_->stopRoutines(*c);

@@ -1,6 +1,7 @@
 #pragma once
 // One loaded scene: a hidden root object, the registry of its components, and templates.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,14 +51,20 @@ public:
     Object& instantiate(std::unique_ptr<Object> tree, Object* parent = nullptr);
     Object& instantiate(const Template& make, Object* parent = nullptr);
 
-    // Components in the order their per-frame hooks run (execution order, then creation).
+    // Components in the order their per-frame hooks run (execution order, then creation): those
+    // with any per-frame hook left to walk (in a headless engine, none that only feed drawing).
     const std::vector<Component*>& frameOrder();
+    // The part of frameOrder() that has this hook.
+    const std::vector<Component*>& hookOrder(std::uint8_t hook);
     // Every registered component in creation order.
     const std::vector<Component*>& components() const { return components_; }
 
 private:
     friend class Object;
     friend class Engine;
+    friend class Component;
+
+    void rebuildFrameOrder();
 
     void load();
     void createTree(Object& tree);
@@ -71,6 +78,9 @@ private:
     bool loaded_ = false;
     std::vector<Component*> components_;
     std::vector<Component*> frameOrder_;
+    std::vector<Component*> updateOrder_;
+    std::vector<Component*> fixedOrder_;
+    std::vector<Component*> lateOrder_;
     bool frameOrderDirty_ = true;
 };
 

@@ -24,15 +24,25 @@ public:
     void onActivate() override { apply(); }
 
 private:
+    // Which targets are on is worked out again only when the animator enters a state; each frame
+    // only puts back a target someone else switched.
     void apply() {
         if (!animator) return;
-        const std::string& now = animator->currentStateName();
-        for (const Rule& r : rules) {
-            bool on = false;
-            for (const std::string& s : r.states) on |= s == now;
-            if (r.target && r.target->activeSelf() != on) r.target->setActive(on);
+        if (animator->stateEntries() != entries_ || wanted_.size() != rules.size()) {
+            entries_ = animator->stateEntries();
+            const std::string& now = animator->currentStateName();
+            wanted_.assign(rules.size(), false);
+            for (std::size_t i = 0; i < rules.size(); ++i) {
+                for (const std::string& s : rules[i].states) wanted_[i] = wanted_[i] || s == now;
+            }
+        }
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            const Rule& r = rules[i];
+            if (r.target && r.target->activeSelf() != wanted_[i]) r.target->setActive(wanted_[i]);
         }
     }
+    unsigned entries_ = ~0u;
+    std::vector<bool> wanted_;
 };
 
 }  // namespace mt::platform

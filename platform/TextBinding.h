@@ -12,11 +12,17 @@ namespace mt::platform {
 
 class TextBinding : public Component {
 public:
+    TextBinding() { onlyFeedsDrawing(); }
     std::function<std::string()> source;
+    void onCreate() override { text_ = object().getComponent<UiText>(); }
     void onUpdate() override {
-        if (!source) return;
-        if (auto* text = object().getComponent<UiText>()) text->text = source();
+        if (!source || !text_) return;
+        std::string now = source();
+        if (now != text_->text) text_->text = std::move(now);
     }
+
+private:
+    UiText* text_ = nullptr;
 };
 
 }  // namespace mt::platform

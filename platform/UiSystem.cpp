@@ -35,6 +35,7 @@ std::vector<T*> inDrawOrder(Scene& scene) {
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<T*> result;
+    result.reserve(out.size());
     for (auto& [order, e] : out) result.push_back(e);
     return result;
 }

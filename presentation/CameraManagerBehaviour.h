@@ -25,6 +25,8 @@ class TouchCamera;
 // Glides and zooms the match camera onto the pieces that matter in the current mode.
 class CameraManagerBehaviour : public platform::Component, public GameplayCamera {
 public:
+    // Where the camera looks changes only the picture.
+    CameraManagerBehaviour() { onlyFeedsDrawing(); }
     // An axis-aligned box in world units, grown point by point from its first point.
     struct Bounds {
         platform::Vec2 min{};

@@ -35,9 +35,7 @@ void PanelRollDiceAIController::AIRollDice() {
     const bool pairedThisTurn = _checkRollDicePair && _checkRollDicePair->GetPairedCount() + 1 > 1;
     if (x <= unluckyChance) {
         kind = RollDiceOutputType::Unlucky;
-    } else if (x > unluckyChance + perfectChance) {
-        kind = RollDiceOutputType::Random;
-    } else if (cautionsOverluck && pairedThisTurn) {
+    } else if (x > unluckyChance + perfectChance || (cautionsOverluck && pairedThisTurn)) {
         kind = RollDiceOutputType::Random;
     }
     const float f = engine().random().Range(0.0f, 1.0f);

@@ -166,7 +166,9 @@ void PanelRollDiceBehaviour::HandleRollDiceMeter() {
             }
         }
         if (platform::UiRect* mark = RectOf(bar, "Perfect Meter")) {
-            mark->anchoredPosition.x = float(s + h + p / 2) * u;
+            // The mark sits in the middle of the perfect zone, on a whole unit (rounded down).
+            const int markAt = s + h + p / 2;
+            mark->anchoredPosition.x = float(markAt) * u;
             mark->object().setActive(perfect);
         }
     }
@@ -251,7 +253,10 @@ float PanelRollDiceBehaviour::GenerateOutputTypeChance(RollDiceOutputType output
     const float s = float(diceMeterStartChance);
     const float r = float(randomChance);
     const float p = float(perfectChance);
-    const float h = float(randomChance / 2);
+    // h, the left random part's width, is a whole number of units as in the layout; halfR, the
+    // exact half, is what the fractions are measured against.
+    const int halfRandomUnits = randomChance / 2;
+    const float h = float(halfRandomUnits);
     const float halfR = r / 2.0f;
     float f = 0.0f;
     switch (outputType) {

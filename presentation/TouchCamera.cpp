@@ -1,6 +1,7 @@
 #include "presentation/TouchCamera.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -40,6 +41,7 @@ std::vector<Vec2> TouchCamera::CurrentTouches() const {
     float height = _camera ? float(_camera->pixelHeight) : 0.0f;
     auto fromBottom = [height](Vec2 p) { return Vec2{p.x, height - p.y}; };
     std::vector<Vec2> touches;
+    touches.reserve(std::size_t(input.touchCount()) + 1);
     for (int i = 0; i < input.touchCount(); ++i)
         touches.push_back(fromBottom(input.touchPosition(i)));
     if (touches.empty() && input.pointerHeld())

@@ -8,6 +8,7 @@
 #include "cards/PanelChooseCardBehaviour.h"
 #include "cards/PanelSelectTargetBehaviour.h"
 #include "cards/PanelUseCardBehaviour.h"
+#include "core/ChildNames.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelPlayerHUDBehaviour.h"
@@ -168,12 +169,14 @@ void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {
         const bool rushing = engine().timeScale() == float(RUSH_GAMESPEED);
-        platform::Object* backPlate = rushPanel->findChild("BackPlate");
-        if (backPlate && backPlate->childCount() > 0) {
-            SetText(&backPlate->child(0), rushing ? rushStr : holdToRushStr);
-        }
+        const std::string& says = rushing ? rushStr : holdToRushStr;
+        if (rushText && rushText->text != says) rushText->text = says;
     } else if (canRush) {
-        if (_rushPanelTemplate) rushPanel = &scene().instantiate(_rushPanelTemplate, &object());
+        if (!_rushPanelTemplate) return;
+        rushPanel = &scene().instantiate(_rushPanelTemplate, &object());
+        platform::Object& backPlate = rushPanel->requireChild(names::rush::kBackPlate);
+        rushText = backPlate.childCount() > 0 ? backPlate.child(0).getComponent<platform::UiText>()
+                                              : nullptr;
     } else if (rushPanel) {
         engine().destroy(*rushPanel);
         rushPanel = nullptr;

@@ -10,8 +10,9 @@
 #include "platform/Scene.h"
 
 namespace mt::platform {
+class UiText;
 class Object;
-}
+}  // namespace mt::platform
 
 namespace mt {
 
@@ -49,6 +50,8 @@ public:
     std::string rushStr = "Rushing ...";
     // The rush hint on screen, if any.
     platform::Object* rushPanel = nullptr;
+    // Its text, found when the hint is made (the back plate's first child), and what it says.
+    platform::UiText* rushText = nullptr;
 
     // Finds the panels among the screen's descendants.
     void onCreate() override;

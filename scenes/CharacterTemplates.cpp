@@ -98,6 +98,10 @@ platform::Template CharacterTemplates::Character(const content::CharacterData& d
     };
 }
 
+SeatCharacter CharacterTemplates::Seat(const content::CharacterData& data) {
+    return SeatCharacter{data.characterType, data.characterName, data.characterLevels};
+}
+
 platform::Template CharacterTemplates::Boss(const content::BossData& data, int bossIndex) {
     return [data, bossIndex] {
         CharacterBehaviour* character = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentTypes.h"
+#include "core/MatchSetup.h"
 #include "platform/Animator.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
@@ -20,6 +21,8 @@ public:
 
     // A seat's piece of this character, at full stamina of level 0 until the match sets its level.
     static platform::Template Character(const content::CharacterData& data);
+    // What the screens around the match read of a seat's character: type, name and levels.
+    static SeatCharacter Seat(const content::CharacterData& data);
     // A map's boss: the same kind of piece, its one stamina value on every level.
     static platform::Template Boss(const content::BossData& data, int bossIndex);
     // The text that floats over a piece for a second.

@@ -12,6 +12,8 @@ namespace mt::scenes {
 // its own age when it has none).
 class FloatingTextMotion : public platform::Component {
 public:
+    // Only the picture moves.
+    FloatingTextMotion() { onlyFeedsDrawing(); }
     // How far the text climbs over its life, in world units.
     float riseDistance = 0.7f;
     // Seconds it lives when no animator says.

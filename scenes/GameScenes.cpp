@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PanelBattleAIController.h"
@@ -13,15 +14,13 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
-#include "cards/PanelChooseCardBehaviour.h"
-#include "cards/PanelSelectTargetBehaviour.h"
-#include "cards/PanelUseCardAIController.h"
-#include "cards/PanelUseCardBehaviour.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "core/ChildNames.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
@@ -61,12 +60,15 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CardPanels.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/UiKit.h"
 
 namespace mt::scenes {
 
@@ -77,48 +79,10 @@ using platform::Vec2;
 
 namespace {
 
-// The screen's colours and sizes, shared by every panel so the match reads as one piece.
-namespace look {
-const platform::Color kPanel{255, 246, 226, 255};
-const platform::Color kButton{255, 196, 84, 255};
-const platform::Color kInk{60, 42, 30, 255};
-const platform::Color kWhite{255, 255, 255, 255};
-constexpr int kTitleSize = 44;
-constexpr int kBodySize = 28;
-constexpr int kSmallSize = 20;
-}  // namespace look
-
-Object& Child(Object& parent, const std::string& name) {
-    return parent.createChild(name);
-}
-
-UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-    auto& r = o.addComponent<UiRect>();
-    r.place(anchor, pivot, pos, size);
-    return r;
-}
-
-platform::UiText& Text(Object& o, const std::string& text, int size,
-                       platform::Color color = look::kWhite) {
-    auto& t = o.addComponent<platform::UiText>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    return t;
-}
-
-platform::UiImage& Image(Object& o, const std::string& picture,
-                         platform::Color color = look::kWhite) {
-    auto& i = o.addComponent<platform::UiImage>();
-    i.picture = picture;
-    i.color = color;
-    return i;
-}
-
 // A text that pops up in the middle of the screen and removes itself.
 platform::Template EffectTextTemplate(int size, std::string text = "",
                                       platform::Color color = look::kWhite) {
-    return [size, text, color] {
+    return [size, text = std::move(text), color] {
         auto o = std::make_unique<Object>("Effect Text");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
         Text(*o, text, size, color);
@@ -143,30 +107,11 @@ platform::Template NotificationTemplate() {
     };
 }
 
-platform::Template ShowCardTemplate() {
-    return [] {
-        auto o = std::make_unique<Object>("Show Card");
-        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {260, 360});
-        o->addComponent<platform::Animator>();
-        auto& card = Child(*o, "Card UI");
-        card.addComponent<UiRect>().stretch(0, 50, 0, 0);
-        Image(card, "ui.card");
-        card.addComponent<platform::Animator>();
-        auto& title = Child(*o, "Title Text");
-        Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {400, 50});
-        Text(title, "", look::kBodySize);
-        auto& player = Child(*o, "Player UI");
-        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {0, -40}, {120, 120});
-        player.addComponent<platform::Animator>();
-        return o;
-    };
-}
-
 platform::Template RushPanelTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Rush Panel");
         Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {360, 64});
-        auto& plate = Child(*o, "BackPlate");
+        auto& plate = Child(*o, names::rush::kBackPlate);
         plate.addComponent<UiRect>().stretch();
         Image(plate, "ui.panel", platform::Color{40, 30, 30, 170});
         auto& text = Child(plate, "Text");
@@ -391,36 +336,6 @@ void BuildPausePanel(Object& canvas) {
     p.setActive(false);
 }
 
-Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor,
-               Vec2 pos, Vec2 size, std::function<void()> onClick) {
-    Object& o = Child(parent, name);
-    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
-    Image(o, "ui.button", look::kButton);
-    o.addComponent<platform::UiButton>().onClick = std::move(onClick);
-    auto& text = Child(o, "Text");
-    text.addComponent<UiRect>().stretch();
-    Text(text, label, look::kBodySize);
-    return o;
-}
-
-// The roll, pause and speed controls of a human turn.
-void BuildUseCardButtons(Object& panel, PanelUseCardBehaviour& behaviour, Object& canvas) {
-    Image(panel, "ui.panel", look::kPanel);
-    auto* owner = &behaviour;
-    Button(panel, "Roll Dice Button", "Roll!", {0.5f, 0.5f}, {0, 0}, {300, 96},
-           [owner] { owner->RollDiceButton(); });
-    Object& speed = Button(panel, "Game Speed Button", "x2", {1, 0.5f}, {-110, 0}, {150, 80},
-                           [owner] { owner->ChangeGameSpeedButton(); });
-    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
-        return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
-    };
-    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize;
-    Object* pauseTarget = &canvas;
-    Button(panel, "Pause Button", "Pause", {0, 0.5f}, {110, 0}, {150, 80}, [pauseTarget] {
-        if (Object* pause = pauseTarget->findChild("Pause Panel")) pause->setActive(true);
-    });
-}
-
 using Op = platform::AnimatorCondition::Op;
 
 // A portrait: the character's picture, chosen by the animator's "characterType".
@@ -446,11 +361,11 @@ void BuildHud(Object& canvas) {
                      {"", "win", {{"win", Op::Trigger, 0}}, false},
                      {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
     hud.addComponent<platform::Animator>().setGraph(g);
-    auto& highlight = Child(hud, "Highlight");
+    auto& highlight = Child(hud, names::hud::kHighlight);
     Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104});
     Image(highlight, "ui.panel", platform::Color{255, 220, 90, 255});
     for (int i = 0; i < 4; ++i) {
-        Object& card = Child(hud, "Player " + std::to_string(i + 1));
+        Object& card = Child(hud, names::hud::Seat(i));
         Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90});
         Image(card, "ui.panel", look::kPanel);
         card.addComponent<platform::Animator>();
@@ -461,23 +376,23 @@ void BuildHud(Object& canvas) {
         Rect(portrait, {0, 0.5f}, {0.5f, 0.5f}, {30, 22}, {40, 40});
         Image(portrait, "character." + std::to_string(i));
         portrait.addComponent<PortraitBinding>().source = card.getComponent<platform::Animator>();
-        auto& name = Child(card, "Name");
+        auto& name = Child(card, names::hud::kName);
         Rect(name, {0, 0}, {0, 0}, {58, 6}, {220, 34});
         Text(name, "", look::kSmallSize, look::kInk).hasOutline = false;
         name.getComponent<platform::UiText>()->align = platform::TextAlign::Left;
         auto& heart = Child(card, "Heart");
         Rect(heart, {0, 1}, {0, 1}, {58, -8}, {30, 30});
         Image(heart, "icon.heart");
-        auto& health = Child(card, "Health");
+        auto& health = Child(card, names::hud::kHealth);
         Rect(health, {0, 1}, {0, 1}, {90, -6}, {50, 36});
         Text(health, "", look::kBodySize, look::kInk).hasOutline = false;
         auto& marble = Child(card, "Marble");
         Rect(marble, {0, 1}, {0, 1}, {140, -8}, {30, 30});
         Image(marble, "icon.marble");
-        auto& point = Child(card, "Point");
+        auto& point = Child(card, names::hud::kPoint);
         Rect(point, {0, 1}, {0, 1}, {172, -6}, {50, 36});
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
-        auto& cards = Child(card, "CardsCount");
+        auto& cards = Child(card, names::hud::kCardsCount);
         Rect(cards, {1, 1}, {1, 1}, {-8, -10}, {60, 26});
         for (int k = 0; k < 4; ++k) {
             auto& marker = Child(cards, "Card " + std::to_string(k + 1));
@@ -670,17 +585,15 @@ void BuildScreen(Object& root) {
     screen._effectTextTemplate = EffectTextTemplate(64);
     screen._rushPanelTemplate = RushPanelTemplate();
 
-    Object& useCard = Panel(canvas, "Use Card Panel", {760, 150});
-    useCard.addComponent<platform::Animator>();
-    auto& useCardPanel = useCard.addComponent<PanelUseCardBehaviour>();
-    useCard.addComponent<PanelUseCardAIController>();
-    BuildUseCardButtons(useCard, useCardPanel, canvas);
-    Panel(canvas, "Select Target Panel", {760, 160}).addComponent<PanelSelectTargetBehaviour>();
-    Panel(canvas, "Choose Card Panel", {760, 260}).addComponent<PanelChooseCardBehaviour>();
+    BuildCardTable(canvas);
+    BuildUseCardPanel(canvas);
+    BuildSelectTargetPanel(canvas);
+    BuildChooseCardPanel(canvas);
     BuildHud(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);
+    BuildDeckDetailPanel(canvas);
     BuildPausePanel(canvas);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;
@@ -691,6 +604,24 @@ void BuildScreen(Object& root) {
 }
 
 }  // namespace
+
+void BuildPhaseTable(Object& root, const content::GameContent& content) {
+    BuildPhases(root, content);
+}
+
+GameplayPanel PhasePanel(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.panel;
+    }
+    return GameplayPanel::NoPanel;
+}
+
+CameraType PhaseCamera(GameplayPhase phase) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return layout.camera;
+    }
+    return CameraType::AllPlayer;
+}
 
 std::string GameplaySceneName(const content::MapData& map) {
     return "gameplay - " + map.mapName;
@@ -762,22 +693,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             BuildGameplayScene(s, content, index);
         });
     }
-    // After a campaign match: the owner's place and the map's reward, then back to the menu.
-    engine.registerScene("resultscreen", [&engine](Scene& s) {
-        Object& canvas = Child(s.root(), "Result");
-        canvas.addComponent<platform::Canvas>();
-        canvas.addComponent<UiRect>().stretch();
-        Image(canvas, "", platform::Color{94, 158, 69, 255});
-        auto& title = Child(canvas, "Title");
-        Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {900, 160});
-        const int place = ResultScreenBehaviour::playerOrder + 1;
-        Text(title,
-             "<size='72'>Place " + std::to_string(place) + "</size>\n" +
-                 std::to_string(ResultScreenBehaviour::mapRewardCoin) + " coins",
-             look::kTitleSize);
-        Button(canvas, "Continue Button", "Continue", {0.5f, 0.7f}, {0, 0}, {360, 90},
-               [&engine] { engine.loadScene("menuscreen"); });
-    });
+    RegisterResultScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }
@@ -787,7 +703,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     (void)mapIndex;
     using GM = GameplayManagerBehaviour;
     GM::ResetSetup();
-    GM::isCampaign = false;
+    CampaignScreenBehaviour::SetIsCampaign(false);
     GM::playerIdTurn = 0;
     GM::initialGameSpeed = 2;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
@@ -797,6 +713,7 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
         GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
         GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
         GM::initialCharacterLevel[std::size_t(seat)] = 0;
+        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
     }
 }
 }  // namespace

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "content/ContentTypes.h"
+#include "core/GameplayPhase.h"
+#include "core/Types.h"
 
 namespace mt::platform {
 class Engine;
+class Object;
 class Scene;
 }  // namespace mt::platform
 
@@ -19,6 +22,12 @@ int FindMapIndex(const content::GameContent& content, const std::string& nameOrI
 // Registers every scene of the game: each map's match, the result scene and the scenes of
 // the front-end. The content must outlive the engine.
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content);
+// One child of `root` per phase of the turn, each with its phase components in the game's
+// order, switched off; the match scene and the tests' match fixtures both build them here.
+void BuildPhaseTable(platform::Object& root, const content::GameContent& content);
+// The panel and the camera mode a phase shows.
+GameplayPanel PhasePanel(GameplayPhase phase);
+CameraType PhaseCamera(GameplayPhase phase);
 // Builds the match scene of one map.
 void BuildGameplayScene(platform::Scene& scene, const content::GameContent& content, int mapIndex);
 // Free play with four computer seats playing the first four characters; seat 0 owns the device.

@@ -21,6 +21,8 @@ struct PiecePose {
 // Poses the first picture under "Sprites" from the piece's animator every frame.
 class PieceMotion : public platform::Component {
 public:
+    // Only the picture moves; the piece keeps its place.
+    PieceMotion() { onlyFeedsDrawing(); }
     // The pose of a state at its normalized time, `age` seconds after the state was entered.
     static PiecePose Pose(const std::string& state, float normalizedTime, float age);
 

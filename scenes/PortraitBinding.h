@@ -14,21 +14,40 @@ namespace mt::scenes {
 
 class PortraitBinding : public platform::Component {
 public:
+    // Only the picture changes.
+    PortraitBinding() { onlyFeedsDrawing(); }
     // The animator whose "characterType" is shown; the object's own when null.
     platform::Animator* source = nullptr;
     // When set, names the picture directly (a boss has no character type of its own).
     std::function<std::string()> picture;
 
+    void onCreate() override {
+        _image = object().getComponent<platform::UiImage>();
+        _own = object().getComponent<platform::Animator>();
+    }
+
     void onLateUpdate() override {
-        auto* image = object().getComponent<platform::UiImage>();
-        if (!image) return;
+        if (!_image) return;
         if (picture) {
-            image->picture = picture();
+            std::string now = picture();
+            if (now != _image->picture) _image->picture = std::move(now);
             return;
         }
-        platform::Animator* a = source ? source : object().getComponent<platform::Animator>();
-        if (a) image->picture = "character." + std::to_string(a->getInteger("characterType"));
+        platform::Animator* a = source ? source : _own;
+        if (!a) return;
+        // The name is made only when the character changes (or someone else changed the image).
+        const int type = a->getInteger("characterType");
+        if (type == _shownType && _image->picture == _shownPicture) return;
+        _shownType = type;
+        _shownPicture = "character." + std::to_string(type);
+        _image->picture = _shownPicture;
     }
+
+private:
+    platform::UiImage* _image = nullptr;
+    platform::Animator* _own = nullptr;
+    int _shownType = 0;
+    std::string _shownPicture;
 };
 
 }  // namespace mt::scenes

@@ -51,7 +51,12 @@ std::string SeatNameTag::SeatPicture(int playerId) {
 float SeatNameTag::FullWidth() const {
     if (!_name) return 0.0f;
     const float badge = _badge ? _badge->size.x + gap : 0.0f;
-    return badge + EstimateTextWidth(_name->plainText(), _name->fontSize);
+    if (_name->fontSize != _measuredSize || _name->text != _measuredText) {
+        _measuredText = _name->text;
+        _measuredSize = _name->fontSize;
+        _measuredWidth = EstimateTextWidth(_name->plainText(), _name->fontSize);
+    }
+    return badge + _measuredWidth;
 }
 
 void SeatNameTag::onCreate() {

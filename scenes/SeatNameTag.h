@@ -22,6 +22,8 @@ namespace mt::scenes {
 // badges side by side over the group in the order the pieces stand.
 class SeatNameTag : public platform::Component {
 public:
+    // Only the tag's picture is laid out.
+    SeatNameTag() { onlyFeedsDrawing(); }
     // World units between the badge and the name, and between badges side by side.
     float gap = 0.06f;
 
@@ -51,6 +53,10 @@ private:
     platform::Sprite* _badge = nullptr;
     std::uint8_t _nameAlpha = 255;
     bool _compact = false;
+    // The name's width is measured again only when its text or size changes.
+    mutable std::string _measuredText;
+    mutable int _measuredSize = -1;
+    mutable float _measuredWidth = 0.0f;
 };
 
 }  // namespace mt::scenes

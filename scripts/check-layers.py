@@ -22,7 +22,7 @@ LAYERS = [
     ["presentation"],
     ["frontend"],
     ["scenes"],
-    ["app"],
+    ["app", "tools"],
 ]
 # Game code never reaches the window backend; only the app wires it in.
 FORBIDDEN = {("art", "platform/sdl")}

@@ -1,5 +1,6 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 #include "platform/Engine.h"
@@ -42,7 +43,8 @@ platform::Color OffscreenRenderer::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     SDL_LockSurface(surface_);
     Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
-                                                y * surface_->pitch + x * 4);
+                                                std::ptrdiff_t(y) * surface_->pitch +
+                                                std::ptrdiff_t(x) * 4);
     SDL_UnlockSurface(surface_);
     Uint8 r, g, b, a;
     SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
@@ -57,7 +59,7 @@ bool OffscreenRenderer::savePng(const std::string& path, std::string& error) con
     }
     auto* px = static_cast<Uint8*>(copy->pixels);
     for (int y = 0; y < copy->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(px + y * copy->pitch);
+        auto* row = reinterpret_cast<Uint32*>(px + std::ptrdiff_t(y) * copy->pitch);
         for (int x = 0; x < copy->w; ++x) row[x] |= 0xFF000000u;
     }
     bool ok = SaveSurfacePng(copy, path, error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -46,8 +47,8 @@ SDL_Surface* PictureLibrary::PaintSurface(const PictureRecipe& recipe) {
     if (!s) return nullptr;
     std::vector<std::uint32_t> px = raster.argb();
     for (int y = 0; y < s->h; ++y) {
-        std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, &px[std::size_t(y) * s->w],
-                    std::size_t(s->w) * 4);
+        std::memcpy(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t(y) * s->pitch,
+                    &px[std::size_t(y) * s->w], std::size_t(s->w) * 4);
     }
     return s;
 }

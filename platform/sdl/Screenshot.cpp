@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
+
 namespace mt::platform::sdl {
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& error) {
@@ -38,7 +40,8 @@ bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::strin
         // The frame is opaque; a software target may leave alpha at zero.
         auto* px = static_cast<Uint32*>(shot->pixels);
         for (int y = 0; y < h; ++y) {
-            Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) + y * shot->pitch);
+            Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(px) +
+                                                    std::ptrdiff_t(y) * shot->pitch);
             for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
         }
         ok = SaveSurfacePng(shot, path, error);

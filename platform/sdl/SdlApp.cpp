@@ -15,7 +15,9 @@
 
 #include "platform/Engine.h"
 #include "platform/LocalPhone.h"
+#include "platform/PictureRegistry.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/PictureLibrary.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
@@ -97,6 +99,30 @@ void setFullscreen(SDL_Window* window, bool full) {
     SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+// Shrinks the size, keeping its shape, to what the first display leaves free for windows.
+void fitToDesktop(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale =
+        std::min({1.0, double(usable.w) / double(width), double(usable.h) / double(height)});
+    width = std::max(1, int(double(width) * scale));
+    height = std::max(1, int(double(height) * scale));
+}
+
+// The window's icon, painted from the game's picture at a size window managers take as is.
+void setIcon(SDL_Window* window, const platform::PictureRegistry& pictures,
+             const std::string& name) {
+    const platform::PictureRecipe* icon = pictures.find(name);
+    if (!icon) return;
+    platform::PictureRecipe recipe = *icon;
+    recipe.width = 64;
+    recipe.height = 64;
+    if (SDL_Surface* surface = PictureLibrary::PaintSurface(recipe)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
 std::string numberedShot(const std::string& dir, long long frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
@@ -118,13 +144,22 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The name the desktop shows for the game's sound stream and its screen-saver inhibition.
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight, flags);
+    // The window manager places the window; it opens at the design size unless the desktop is
+    // smaller.
+    int width = kLogicalWidth, height = kLogicalHeight;
+    fitToDesktop(width, height);
+    w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                SDL_WINDOWPOS_UNDEFINED, width, height, flags);
     if (!w.window) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
+    }
+    if (options.pictures && !options.iconPicture.empty()) {
+        setIcon(w.window, *options.pictures, options.iconPicture);
     }
     SDL_SetWindowMinimumSize(w.window, kLogicalWidth / 4, kLogicalHeight / 4);
     Uint32 rendererFlags =

@@ -28,6 +28,8 @@ struct WindowOptions {
     // Starts in borderless fullscreen (F11 toggles it anyway).
     bool fullscreen = false;
     std::string title = "Marble Trail";
+    // A square picture of `pictures` shown as the window's icon; empty or unknown: SDL's own.
+    std::string iconPicture;
     // A registered scene loaded once the window and its sound are up, so music started when
     // the scene loads is heard. Empty: the engine's current scene is shown as it is.
     std::string firstScene;

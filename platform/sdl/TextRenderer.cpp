@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
 
 namespace mt::platform::sdl {
@@ -67,8 +68,9 @@ void blendOver(SDL_Surface* src, SDL_Surface* dst, int dx, int dy, float opacity
         int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
         auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                  y * src->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+                                                  std::ptrdiff_t(y) * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                            std::ptrdiff_t(ty) * dst->pitch);
         for (int x = 0; x < src->w; ++x) {
             int tx = dx + x;
             if (tx < 0 || tx >= dst->w) continue;

@@ -4,7 +4,8 @@
 
 #include "platform/Math.h"
 
-struct _SDL_Haptic;
+// SDL's own name for its haptic device, declared here to keep SDL's headers out of this one.
+struct _SDL_Haptic;  // NOLINT(bugprone-reserved-identifier)
 
 namespace mt::platform::sdl {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,8 +35,8 @@ int DistinctColours(const std::string& png) {
     SDL_FreeSurface(loaded);
     std::set<Uint32> colours;
     for (int y = 0; y < s->h; y += 8) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          std::ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; x += 8) colours.insert(row[x]);
     }
     SDL_FreeSurface(s);

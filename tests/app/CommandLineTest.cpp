@@ -17,9 +17,10 @@ struct Outcome {
     std::string output;
 };
 
-Outcome RunGame(const std::string& args) {
+// `env` is put before the command, e.g. "MARBLETRAIL_DATA=/x".
+Outcome RunGame(const std::string& args, const std::string& env = "") {
     Outcome o{-1, {}};
-    FILE* pipe = popen((std::string(MT_GAME_EXE) + " " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((env + " " + std::string(MT_GAME_EXE) + " " + args + " 2>&1").c_str(), "r");
     if (!pipe) return o;
     char buf[512];
     while (fgets(buf, sizeof buf, pipe)) o.output += buf;
@@ -34,9 +35,18 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         std::string mentions;
     };
     const std::vector<Row> rows = {
-        {{"--bogus"}, "--bogus"},   {{"--seed", "abc"}, "abc"},
-        {{"--seed"}, "--seed"},     {{"--frames", "-3"}, "-3"},
-        {{"--simulate", "0"}, "0"}, {{"--screenshot-every", "x", "dir"}, "x"},
+        {{"--bogus"}, "--bogus"},
+        {{"--seed", "abc"}, "abc"},
+        {{"--seed"}, "--seed"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--simulate", "0"}, "0"},
+        {{"--screenshot-every", "x", "dir"}, "x"},
+        // An empty value would quietly mean "the default" instead of what was typed.
+        {{"--data", ""}, "--data"},
+        {{"--map", ""}, "--map"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--profile", ""}, "--profile"},
+        {{"--screenshot-every", "5", ""}, "--screenshot-every"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -54,6 +64,9 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     Outcome bad = RunGame("--no-such-flag");
     EXPECT_EQ(bad.code, 2);
     EXPECT_EQ(std::count(bad.output.begin(), bad.output.end(), '\n'), 1) << bad.output;
+    Outcome empty = RunGame("--headless --frames 1 --data ''");
+    EXPECT_EQ(empty.code, 2) << empty.output;
+    EXPECT_EQ(std::count(empty.output.begin(), empty.output.end(), '\n'), 1) << empty.output;
     EXPECT_EQ(RunGame("--help").code, 0);
     EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
 }
@@ -85,8 +98,34 @@ TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {
     Outcome missing = RunGame("--headless --frames 1 --profile " + dir.file("p.db") + " --data " +
                               dir.file("none"));
     EXPECT_NE(missing.code, 0);
-    EXPECT_NE(missing.output.find("characters.json"), std::string::npos) << missing.output;
+    // The first file read is the one that says which content version the folder holds.
+    EXPECT_NE(missing.output.find("content.json: cannot be read"), std::string::npos)
+        << missing.output;
     EXPECT_EQ(RunGame("--headless --frames 1 --map nowhere --profile " + dir.file("p.db")).code, 2);
+}
+
+// --version names the content the game would run on, found or named, and fails without it.
+TEST(CommandLine, VersionNamesTheContentFolderItWouldRunOn) {
+    const std::string buildData =
+        (std::filesystem::path(MT_GAME_EXE).parent_path() / "data").string();
+    Outcome found = RunGame("--version", "env -u MARBLETRAIL_DATA");
+    EXPECT_EQ(found.code, 0) << found.output;
+    EXPECT_NE(found.output.find("content 1 from " + buildData + "\n"), std::string::npos)
+        << found.output;
+
+    Outcome missing = RunGame("--version", "MARBLETRAIL_DATA=/nowhere/marbletrail");
+    EXPECT_EQ(missing.code, 1) << missing.output;
+    EXPECT_NE(missing.output.find("marbletrail " MT_VERSION), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("content.json: cannot be read from '/nowhere/marbletrail/"),
+              std::string::npos)
+        << missing.output;
+
+    // The command line wins over the environment.
+    Outcome named =
+        RunGame(std::string("--version --data ") + MT_TEST_DATA_DIR, "MARBLETRAIL_DATA=/nowhere");
+    EXPECT_EQ(named.code, 0) << named.output;
+    EXPECT_NE(named.output.find(std::string("from ") + MT_TEST_DATA_DIR), std::string::npos)
+        << named.output;
 }
 
 }  // namespace

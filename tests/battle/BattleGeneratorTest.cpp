@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 #include "battle/BattleGeneratorBehaviour.h"
 #include "tests/Harness.h"
+
+namespace mt {
+// Question kinds print by number in test listings, not as raw bytes.
+inline void PrintTo(BattleType t, std::ostream* os) {
+    *os << "kind " << int(t);
+}
+}  // namespace mt
 
 namespace mt::test {
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/battle/BattleFixture.h"
 
 namespace mt::test {
@@ -20,6 +22,11 @@ struct OpeningCase {
     int vibrations;
     bool startsByItself;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PanelOpening : public ::testing::TestWithParam<OpeningCase> {};
 

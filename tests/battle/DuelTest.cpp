@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/battle/BattleFixture.h"
 
 namespace mt::test {
@@ -13,6 +15,11 @@ struct QuestionCase {
     Answer challenged;
     bool challengerLoses;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuestionOutcome : public ::testing::TestWithParam<QuestionCase> {};
 
@@ -70,6 +77,11 @@ struct SecondDuelCase {
     int questions;
 };
 
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const SecondDuelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SecondDuel : public ::testing::TestWithParam<SecondDuelCase> {};
 
 TEST_P(SecondDuel, TheNextOpponentOfTheSnapshotIsFought) {
@@ -113,6 +125,11 @@ struct BossCase {
     GameplayPhase after;
     int bossDuels;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const BossCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BossDuel : public ::testing::TestWithParam<BossCase> {};
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "content/ContentLoader.h"
+#include "tests/TempDir.h"
 
 namespace mt::content {
 namespace {
@@ -172,8 +176,48 @@ TEST(ContentLoad, MissingDataDirectoryNamesTheFirstFile) {
         LoadContent("/nonexistent/marble-trail-data");
         FAIL() << "loading from a missing directory succeeded";
     } catch (const ContentError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("characters.json: cannot be read", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("content.json: cannot be read", 0), 0u) << e.what();
+    }
+}
+
+// What stands where a content file should be: each is refused at once, with the reason, instead
+// of being read for ever or parsed as JSON.
+TEST(ContentLoad, OnlyRegularFilesOfBoundedSizeAreRead) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string reason;
+    };
+    const std::vector<Row> rows = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "it is a folder"},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "it is a device or pipe"},
+        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "it is a device or pipe"},
+        {"huge file",
+         [](const std::string& p) {
+             std::ofstream out(p, std::ios::binary);
+             out << "{\"characters\": [\"" << std::string(MAX_FILE_BYTES, 'x') << "\"]}";
+         },
+         "bytes; a content file is at most 4 MB"},
+        {"dangling link",
+         [](const std::string& p) { std::filesystem::create_symlink("nowhere.json", p); },
+         "no such file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mt::test::TempDir dir("mt-content");
+        std::ofstream(dir.file(CONTENT_FILE)) << "{\"version\": " << CONTENT_VERSION << "}";
+        row.make(dir.file(CHARACTERS_FILE));
+        try {
+            LoadContent(dir.path().string());
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("characters.json: cannot be read from '", 0), 0u) << message;
+            EXPECT_NE(message.find(row.reason), std::string::npos) << message;
+        }
     }
 }
 
@@ -192,6 +236,25 @@ struct ErrorCase {
 
 Json& MapTiles(Json& doc) {
     return doc["maps"][0]["tiles"];
+}
+
+// A plain track of `count` tiles laid out in rows, the last one the Finish.
+Json LongTrack(int count) {
+    Json tiles = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 10, column = i % 10;
+        tiles.push_back({{"tileId", i},
+                         {"tileType", i == count - 1 ? "Finish" : "Normal"},
+                         {"position", {1.6 * column - 8.0, 1.6 * row - 5.0}}});
+    }
+    return tiles;
+}
+
+// The fixture's text with the first `from` replaced by `to`, for what JSON values cannot say.
+std::string MapsTextWith(const std::string& from, const std::string& to) {
+    std::string text = MapsDoc().dump();
+    text.replace(text.find(from), from.size(), to);
+    return text;
 }
 
 std::vector<ErrorCase> ErrorCases() {
@@ -446,6 +509,162 @@ std::vector<ErrorCase> ErrorCases() {
          [](Json& d) { d["rollDice"]["multiplier"] = 0; },
          S,
          {"state 'rollDice':", "multiplier 0"}},
+
+        // Numbers JSON can write but no double holds.
+        {"NumberBeyondADouble",
+         Target::Maps,
+         none,
+         M,
+         {"out of range", "1e400"},
+         MapsTextWith("\"botLevel\":1", "\"botLevel\":1e400")},
+        {"NegativeNumberBeyondADouble",
+         Target::Maps,
+         none,
+         M,
+         {"out of range"},
+         MapsTextWith("\"position\":[0.0,0.5]", "\"position\":[-1e999,0.5]")},
+
+        // Upper bounds: each keeps the game's own sums from overflowing.
+        {"StaminaBeyondTheBound",
+         Target::Characters,
+         [](Json& d) { d["characters"][0]["characterLevels"][1]["maxHP"] = 2147483647; },
+         C,
+         {"character 'A' level 1:", "maxHP 2147483647 is above 99"}},
+        {"BossStaminaBeyondTheBound",
+         Target::Bosses,
+         [](Json& d) { d["bosses"][0]["maxHP"] = 100; },
+         B,
+         {"boss 0 'Harimau Belang':", "maxHP 100 is above 99"}},
+        {"MultiplierBeyondTheBound",
+         Target::States,
+         [](Json& d) { d["rollDiceSpecial"][3]["multiplier"] = 2147483647; },
+         S,
+         {"state 'rollDiceSpecial[3]':", "multiplier 2147483647 is above 10"}},
+        {"TurnRemainBeyondTheBound",
+         Target::States,
+         [](Json& d) { d["skip"]["turnRemain"] = 11; },
+         S,
+         {"state 'skip':", "turnRemain 11 is above 10"}},
+        {"TrapDamageBeyondTheBound",
+         Target::Maps,
+         [](Json& d) { MapTiles(d)[4]["trapDamage"] = 1000; },
+         M,
+         {map0 + " tile 4:", "trapDamage 1000 is above 99"}},
+        {"RewardBeyondTheBound",
+         Target::Maps,
+         [](Json& d) { d["maps"][0]["rewardCoin"] = 2000000000; },
+         M,
+         {map0 + ":", "rewardCoin 2000000000 is above 1000000"}},
+        {"UpgradePriceBeyondTheBound",
+         Target::Characters,
+         [](Json& d) { d["characters"][5]["characterLevels"][3]["coinRequirement"] = 1000001; },
+         C,
+         {"character 'Kaloong' level 3:", "coinRequirement 1000001 is above 1000000"}},
+        {"TileFarAway",
+         Target::Maps,
+         [](Json& d) {
+             MapTiles(d)[3]["position"] = {1000000.0, 0.5};
+         },
+         M,
+         {map0 + " tile 3:", "position [1e+06, 0.5] is more than 100 units"}},
+        {"DecorationFarAway",
+         Target::Maps,
+         [](Json& d) {
+             d["maps"][0]["decorations"][0]["position"] = {2.0, -500.0};
+         },
+         M,
+         {map0 + " decoration 0:", "more than 100 units"}},
+        {"SeatPlaceFarFromItsTile",
+         Target::Maps,
+         [](Json& d) {
+             MapTiles(d)[6]["characterSlotOffsets"][2] = {0.0, 40.0};
+         },
+         M,
+         {map0 + " tile 6:", "characterSlotOffsets 2 [0, 40] is more than 5 units"}},
+        {"DecorationScaleBeyondTheBound",
+         Target::Maps,
+         [](Json& d) { d["maps"][0]["decorations"][0]["scale"] = 1e30; },
+         M,
+         {map0 + " decoration 0:", "scale 1e+30 is above 10"}},
+        {"TooManyTiles",
+         Target::Maps,
+         [](Json& d) { MapTiles(d) = LongTrack(501); },
+         M,
+         {map0 + ":", "has 501 tiles; a track has at most 500"}},
+        {"TooManyBosses",
+         Target::Bosses,
+         [](Json& d) {
+             for (int i = 0; i < 100; ++i) d["bosses"].push_back(d["bosses"][0]);
+         },
+         B,
+         {"has 101 bosses; at most 100"}},
+        {"TooManyDiceEntries",
+         Target::Dice,
+         [](Json& d) {
+             Json entries = Json::array();
+             for (int i = 1; i <= 65; ++i)
+                 entries.push_back({{"chance", i / 64.0}, {"diceOutput", {1, 2}}});
+             d["diceOutputTypes"][1]["diceOutputTypeDatabases"] = entries;
+         },
+         D,
+         {"row Unlucky:", "has 65 entries; at most 64"}},
+
+        // A long circle is named by its ends, not tile by tile.
+        {"LongLoop",
+         Target::Maps,
+         [](Json& d) {
+             Json tiles = LongTrack(400);
+             for (int i = 1; i < 398; ++i) {
+                 tiles[i]["tileType"] = "Ladder";
+                 tiles[i]["connectedTileId"] = i + 1;
+             }
+             tiles[398]["tileType"] = "Snake";
+             tiles[398]["connectedTileId"] = 5;
+             MapTiles(d) = tiles;
+         },
+         M,
+         {map0 + " tile 1:", "loop: 5 -> 6 -> 7", "-> ... ->", "397 -> 398 -> 5"}},
+
+        // Boards the pieces cannot cross.
+        {"EveryTileASnakeToTheStart",
+         Target::AllFiles,
+         [](Json& d) {
+             Json tiles = LongTrack(30);
+             for (int i = 1; i < 29; ++i) {
+                 tiles[i]["tileType"] = "Snake";
+                 tiles[i]["connectedTileId"] = 0;
+             }
+             d["maps"][4]["tiles"] = tiles;
+         },
+         M,
+         {"map 'map 4' tile 0:", "can never reach the Finish", "among tiles 0 "}},
+        {"TrapsKnockOutEveryPieceOnEveryRoll",
+         Target::AllFiles,
+         [](Json& d) {
+             // The fixture's dice roll 3, 6, 8 or 12; its strongest piece has 6 stamina.
+             Json tiles = LongTrack(30);
+             tiles[2]["tileType"] = "Checkpoint";
+             for (int at : {5, 8, 10, 14}) {
+                 tiles[at]["tileType"] = "Trap";
+                 tiles[at]["trapDamage"] = 6;
+             }
+             d["maps"][2]["tiles"] = tiles;
+         },
+         M,
+         {"map 'map 2' tile 2:", "can never reach the Finish", "among tiles 2 "}},
+        {"CaughtBetweenSnakesFurtherOn",
+         Target::AllFiles,
+         [](Json& d) {
+             // From tile 20 every roll meets a snake back to 20 or 17; from 17 the same.
+             Json tiles = LongTrack(40);
+             for (int at : {23, 25, 26, 28, 29, 32}) {
+                 tiles[at]["tileType"] = "Snake";
+                 tiles[at]["connectedTileId"] = at == 29 || at == 32 ? 17 : 20;
+             }
+             d["maps"][0]["tiles"] = tiles;
+         },
+         M,
+         {map0 + " tile 17:", "can never reach the Finish", "among tiles 17, 20"}},
     };
 }
 

@@ -7,28 +7,11 @@
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/UiText.h"
+#include "tests/match/HUDFixture.h"
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
 namespace {
-
-// The HUD as the game's scene gives it: four displays side by side and the highlight on seat 0.
-std::unique_ptr<platform::Object> HUDObject() {
-    auto hud = std::make_unique<platform::Object>("Player HUD");
-    hud->addComponent<platform::Animator>();
-    hud->addComponent<PanelPlayerHUDBehaviour>();
-    for (int i = 0; i < 4; ++i) {
-        platform::Object& display = hud->createChild("Player " + std::to_string(i + 1));
-        display.localPosition = {10.0f * float(i), 2.0f, 0.0f};
-        display.addComponent<platform::Animator>();
-        for (const char* t : {"Health", "Point", "Name"})
-            display.createChild(t).addComponent<platform::UiText>();
-        platform::Object& markers = display.createChild("CardsCount");
-        for (int k = 0; k < 4; ++k) markers.createChild("Card " + std::to_string(k));
-    }
-    hud->createChild("Highlight").localPosition = {0.0f, 2.0f, 0.0f};
-    return hud;
-}
 
 struct HUDScene {
     HUDScene() {

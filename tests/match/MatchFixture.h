@@ -24,6 +24,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "content/ContentLoader.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseBehaviour.h"
@@ -41,6 +42,7 @@
 #include "platform/Object.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
+#include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 
 namespace mt::test {
@@ -184,6 +186,10 @@ public:
     CameraManagerBehaviour* camera = nullptr;
 
 private:
+    static const content::GameContent& ShippedContent() {
+        static const content::GameContent content = content::LoadContent(MT_TEST_DATA_DIR);
+        return content;
+    }
     static void Build(platform::Scene& scene, const std::vector<TrackTile>& track) {
         platform::Object& root = scene.root();
         platform::Object& mapObject = root.createChild("Map");
@@ -212,76 +218,12 @@ private:
 
         platform::Object& gameplay = root.createChild("Gameplay");
         gameplay.addComponent<GameplayManagerBehaviour>();
-        for (int p = 0; p < kGameplayPhaseCount; ++p) {
-            const auto phase = GameplayPhase(p);
-            platform::Object& o = gameplay.createChild(GameplayPhaseName(phase));
-            auto& common = o.addComponent<PhaseBehaviour>();
-            common.phaseName = GameplayPhaseName(phase);
-            common._phase = phase;
-            common._cameraType = CameraType((p + 1) % 7);
-            switch (phase) {
-                case GameplayPhase::CheckStates:
-                    o.addComponent<PhaseCheckStatesBehaviour>();
-                    break;
-                case GameplayPhase::UseCard:
-                    o.addComponent<PhaseNetworkBehaviour>();
-                    o.addComponent<PhaseUseCardBehaviour>();
-                    // Until the use-card panel exists its computer driver rides on the phase.
-                    o.addComponent<PanelUseCardAIController>();
-                    break;
-                case GameplayPhase::UseCard_SelectTarget:
-                    o.addComponent<PhaseNetworkBehaviour>();
-                    o.addComponent<PhaseUseCardSelectTargetBehaviour>();
-                    break;
-                case GameplayPhase::UseCard_Action:
-                    o.addComponent<PhaseUseCardActionBehaviour>();
-                    break;
-                case GameplayPhase::RollDice:
-                    common._usePanel = GameplayPanel::RollDicePanel;
-                    o.addComponent<PhaseNetworkBehaviour>();
-                    o.addComponent<PhaseRollDiceBehaviour>();
-                    break;
-                case GameplayPhase::RollDice_Move:
-                    o.addComponent<PhaseRollDiceMoveBehaviour>();
-                    break;
-                case GameplayPhase::CheckBattle:
-                    o.addComponent<PhaseCheckBattleBehaviour>();
-                    break;
-                case GameplayPhase::CheckBattle_Battle:
-                    o.addComponent<PhaseCheckBattleBattleBehaviour>();
-                    break;
-                case GameplayPhase::CheckTeleport:
-                    o.addComponent<PhaseCheckTeleportBehaviour>();
-                    break;
-                case GameplayPhase::CheckTeleport_Move:
-                    o.addComponent<PhaseCheckTeleportMoveBehaviour>();
-                    break;
-                case GameplayPhase::CheckCheckpoint:
-                    o.addComponent<PhaseCheckCheckpointBehaviour>();
-                    break;
-                case GameplayPhase::CheckKO:
-                    o.addComponent<PhaseCheckKOBehaviour>();
-                    break;
-                case GameplayPhase::CheckRollDicePair:
-                    o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState = [] {
-                        return SkipState(2, true);
-                    };
-                    break;
-                case GameplayPhase::TakeCard:
-                    o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
-                    break;
-                case GameplayPhase::DiscardCard:
-                    o.addComponent<PhaseNetworkBehaviour>();
-                    o.addComponent<PhaseDiscardCardBehaviour>();
-                    break;
-                case GameplayPhase::NextPlayer:
-                    o.addComponent<PhaseNextPlayerBehaviour>();
-                    break;
-                case GameplayPhase::Win:
-                    o.addComponent<PhaseWinBehaviour>();
-                    break;
-            }
-        }
+        // The phases exactly as the game builds them, from the shipped dice table and states.
+        scenes::BuildPhaseTable(gameplay, ShippedContent());
+        // The computer's card choice rides on the use-card panel in the game; this scene has no
+        // panels, so it rides on the phase.
+        gameplay.findChild(GameplayPhaseName(GameplayPhase::UseCard))
+            ->addComponent<PanelUseCardAIController>();
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -137,6 +139,11 @@ struct InertCase {
     TrackTile tile;
     bool moved;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const InertCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InertTile : public ::testing::TestWithParam<InertCase> {};
 

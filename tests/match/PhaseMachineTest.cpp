@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -40,8 +42,7 @@ TEST(PhaseMachine, NestedChangesLeaveOnlyTheLastPhaseOnWithItsPanelAndCamera) {
     EXPECT_EQ(m.current(), GameplayPhase::CheckRollDicePair);
     EXPECT_EQ(m.phasesOn(), std::vector<GameplayPhase>{GameplayPhase::CheckRollDicePair});
     EXPECT_EQ(m.screen->_currentPanel, GameplayPanel::NoPanel);
-    EXPECT_EQ(m.camera->GetCameraType(),
-              CameraType((int(GameplayPhase::CheckRollDicePair) + 1) % 7));
+    EXPECT_EQ(m.camera->GetCameraType(), scenes::PhaseCamera(GameplayPhase::CheckRollDicePair));
     EXPECT_EQ(PhaseLines(m.log),
               (std::vector<std::string>{"phase CheckKO", "phase CheckRollDicePair"}));
 }
@@ -62,6 +63,11 @@ struct HandOffCase {
     int currentSeat;
     int frames;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const HandOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadyHandOff : public ::testing::TestWithParam<HandOffCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "tests/match/MatchFixture.h"
@@ -40,6 +41,11 @@ struct TableCase {
     int perfectGain;
     std::vector<int> presetsLeft;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RollTable : public Roll, public ::testing::WithParamInterface<TableCase> {};
 
@@ -134,6 +140,10 @@ struct HandOverCase {
     int move;
     bool paired;
 };
+
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+    *os << c.d0 << "+" << c.d1 << " x" << c.multiplier;
+}
 
 class RollHandOver : public Roll, public ::testing::WithParamInterface<HandOverCase> {};
 

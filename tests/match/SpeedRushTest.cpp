@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "battle/PanelBattleAIController.h"
 #include "match/GameplaySpeedController.h"
@@ -104,6 +105,11 @@ struct RushCase {
     float released;
     bool canRush;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const RushCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Rush : public ::testing::TestWithParam<RushCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -68,6 +70,11 @@ struct HealCase {
     int hp;
     int expected;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const HealCase& c, std::ostream* os) {
+    *os << "stamina " << c.hp;
+}
 
 class CheckpointHeal : public ::testing::TestWithParam<HealCase> {};
 
@@ -168,6 +175,11 @@ struct CycleCase {
     std::array<int, 4> after;
 };
 
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CycleBonus : public ::testing::TestWithParam<CycleCase> {};
 
 TEST_P(CycleBonus, AfterSeatThreeEveryPieceGainsUpToTheCapAndTheCycleIsShown) {
@@ -195,6 +207,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CycleCase{"CappedAt99", 10, {95, 40, 0, 99}, {99, 50, 10, 99}},
                       CycleCase{"NoBonus", 0, {95, 40, 0, 99}, {95, 40, 0, 99}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A match that nobody wins (a boss nobody beats, pieces that keep knocking each other back) still
+// ends: the last allowed cycle hands over to the ranking, further along first, Marbles on a tile.
+TEST(CycleLimit, TheLastCycleEndsTheMatchByTheRanking) {
+    struct Case {
+        int turnCount;
+        bool ends;
+    };
+    for (const Case& c : {Case{PhaseNextPlayerBehaviour::MAX_TURN_COUNT - 1, false},
+                          Case{PhaseNextPlayerBehaviour::MAX_TURN_COUNT, true}}) {
+        SCOPED_TRACE(c.turnCount);
+        MatchScene m;
+        m.phase<PhaseNextPlayerBehaviour>().turnCount = c.turnCount;
+        m.phase<PhaseNextPlayerBehaviour>().nextTurnPoint = 0;
+        const std::array<std::array<int, 2>, 4> seats{{{4, 30}, {6, 10}, {6, 20}, {2, 99}}};
+        for (int s = 0; s < 4; ++s) {
+            m.place(s, seats[std::size_t(s)][0]);
+            m.piece(s).currentPoint = seats[std::size_t(s)][1];
+        }
+        m.characters->currentPlayer = 3;
+
+        m.enter(GameplayPhase::NextPlayer);
+
+        EXPECT_EQ(m.log.contains("cycle limit 200 reached without a winner: the match ends by "
+                                 "the ranking"),
+                  c.ends);
+        if (!c.ends) {
+            EXPECT_EQ(m.phase<PhaseNextPlayerBehaviour>().GetTurnCount(), c.turnCount + 1);
+            EXPECT_NE(m.current(), GameplayPhase::Win);
+            continue;
+        }
+        EXPECT_EQ(m.current(), GameplayPhase::Win);
+        std::vector<int> ranking;
+        for (const CharacterBehaviour* piece : m.phase<PhaseWinBehaviour>().GetCharacterOrder())
+            ranking.push_back(piece ? piece->playerId : -1);
+        EXPECT_EQ(ranking, (std::vector<int>{2, 1, 0, 3}));
+        EXPECT_TRUE(m.log.contains("win seat 2 by ranking"));
+    }
+}
 
 }  // namespace
 }  // namespace mt::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "tests/match/MatchFixture.h"
 
@@ -29,6 +30,11 @@ struct DelayedCase {
     double delay;
     GameplayPhase after;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const DelayedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DelayedTransition : public ::testing::TestWithParam<DelayedCase> {};
 
@@ -101,6 +107,11 @@ struct ImmediateCase {
     std::vector<std::string> chain;
     int seatAfter;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const ImmediateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImmediateTransition : public ::testing::TestWithParam<ImmediateCase> {};
 

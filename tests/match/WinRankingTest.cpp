@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "match/PanelPlayerHUDBehaviour.h"
@@ -16,6 +17,7 @@
 #include "progression/GameContext.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "tests/battle/BattleFixture.h"
+#include "tests/match/HUDFixture.h"
 
 namespace mt::test {
 namespace {
@@ -69,9 +71,9 @@ struct WinScene {
         win->_audioManager = &audio->addComponent<AudioManagerBehaviour>();
         scene.instantiate(std::move(audio));
 
-        auto hudObject = std::make_unique<platform::Object>("Player HUD");
-        hudObject->addComponent<platform::Animator>().setGraph(WinLoseGraph());
-        hud = &hudObject->addComponent<PanelPlayerHUDBehaviour>();
+        auto hudObject = HUDObject();
+        hudObject->getComponent<platform::Animator>()->setGraph(WinLoseGraph());
+        hud = hudObject->getComponent<PanelPlayerHUDBehaviour>();
         scene.instantiate(std::move(hudObject));
         panel = scene.instantiate(WinPanelObject()).getComponent<PanelWinBehaviour>();
         m.screen->_win = panel;
@@ -122,6 +124,11 @@ struct RankCase {
     std::vector<std::array<int, 3>> seats;  // seat, tile, Marbles
     std::vector<int> ranking;
 };
+
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Ranking : public ::testing::TestWithParam<RankCase> {};
 

@@ -228,3 +228,88 @@ TEST_F(LifecycleTest, UnloadAndDestroyRunTheSameHooksInTheSameOrder) {
 }
 
 }  // namespace
+
+namespace {
+// Overrides only the hook it is named after, and counts its calls.
+class LateOnly : public Component {
+public:
+    void onLateUpdate() override { ++lates; }
+    int lates = 0;
+};
+// Moves a picture: its per-frame work only feeds drawing.
+class Decor : public Component {
+public:
+    Decor() { onlyFeedsDrawing(); }
+    void onCreate() override { ++creates; }
+    void onActivate() override { ++activates; }
+    void onUpdate() override { ++updates; }
+    void onLateUpdate() override { ++lates; }
+    int creates = 0, activates = 0, updates = 0, lates = 0;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, OnlyTheHooksAComponentOverridesAreWalked) {
+    LateOnly* late = nullptr;
+    Recorder* updater = nullptr;
+    Component* plain = nullptr;
+    h.load([&](Scene& s) {
+        late = &s.root().createChild("late").addComponent<LateOnly>();
+        updater = &s.root().createChild("upd").addComponent<Recorder>("u");
+        plain = &s.root().createChild("plain").addComponent<Component>();
+    });
+    h.step(3);
+    EXPECT_EQ(late->lates, 3);
+    EXPECT_EQ(updater->updates, 3);
+    Scene& scene = *h.engine.scene();
+    EXPECT_EQ(scene.hookOrder(Component::kUpdateHook), (std::vector<Component*>{updater}));
+    EXPECT_EQ(scene.hookOrder(Component::kLateHook), (std::vector<Component*>{late}));
+    EXPECT_EQ(scene.hookOrder(Component::kFixedHook), (std::vector<Component*>{updater}));
+    const auto& all = scene.frameOrder();
+    EXPECT_EQ(std::find(all.begin(), all.end(), plain), all.end()) << "nothing to walk";
+}
+
+TEST_F(LifecycleTest, AComponentSwitchedOnDuringAnUpdateStartsBeforeItsFirstUpdateNextFrame) {
+    Recorder* switcher = nullptr;
+    Recorder* later = nullptr;
+    h.load([&](Scene& s) {
+        switcher = &s.root().createChild("S").addComponent<Recorder>("s");
+        auto& off = s.root().createChild("L");
+        later = &off.addComponent<Recorder>("l");
+        later->logUpdates = true;
+        off.setActive(false);
+    });
+    h.step(5);  // nothing pending: the start pass has nothing to do for a while
+    log.clear();
+    later->object().setActive(true);
+    h.step();
+    h.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"l:activate", "l:start", "l:update", "l:update"}));
+}
+
+TEST_F(LifecycleTest, AHeadlessEngineSkipsTheFrameHooksOfDrawingOnlyComponents) {
+    for (bool headless : {false, true}) {
+        Harness run;
+        run.engine.setHeadless(headless);
+        Decor* decor = nullptr;
+        run.load([&](Scene& s) { decor = &s.root().createChild("D").addComponent<Decor>(); });
+        run.step(4);
+        EXPECT_EQ(decor->creates, 1) << headless;
+        EXPECT_EQ(decor->activates, 1) << headless;
+        EXPECT_EQ(decor->updates, headless ? 0 : 4) << headless;
+        EXPECT_EQ(decor->lates, headless ? 0 : 4) << headless;
+    }
+}
+
+TEST_F(LifecycleTest, ARequiredChildThatIsMissingNamesTheObjectAndTheChild) {
+    h.load(
+        [&](Scene& s) { s.root().createChild("Screen").createChild("HUD").createChild("Seat"); });
+    Object& hud = *h.find("Screen/HUD");
+    EXPECT_EQ(&hud.requireChild("Seat"), h.find("Screen/HUD/Seat"));
+    try {
+        hud.requireChild("Highlight");
+        FAIL() << "no error for a missing child";
+    } catch (const SceneDataError& e) {
+        EXPECT_STREQ(e.what(), "'Screen/HUD' has no child named 'Highlight'");
+    }
+    EXPECT_THROW(hud.requireComponent<Recorder>("recorder"), SceneDataError);
+}

@@ -165,3 +165,32 @@ TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+TEST(AnimatorTest, ParametersTriggersAndStatesResolvedOnceStillFollowTheirNames) {
+    using Op = AnimatorCondition::Op;
+    Harness h;
+    Animator* anim = nullptr;
+    h.load([&](Scene& s) { anim = &s.root().createChild("A").addComponent<Animator>(); });
+    anim->setBool("go", true);  // set before the graph names it
+    h.step(3);                  // without states there is nothing to keep
+    AnimatorGraph g;
+    g.states = {{"a", 1.0f, true, ""}, {"b", 1.0f, true, ""}, {"c", 1.0f, true, ""}};
+    g.transitions = {
+        {"a", "b", {{"go", Op::IsTrue}}, false},
+        {"b", "c", {{"go", Op::Trigger}}, false},  // a trigger, not the bool of the same name
+        {"", "missing", {{"go", Op::IsTrue}}, false},
+        {"nowhere", "a", {}, false},
+    };
+    anim->setGraph(g);
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "b");
+    h.step(5);
+    EXPECT_EQ(anim->currentStateName(), "b") << "the bool does not fire the trigger";
+    anim->setTrigger("go");
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "c");
+    EXPECT_TRUE(anim->getBool("go"));
+    EXPECT_EQ(anim->getInteger("unknown"), 0);
+}
+}  // namespace

@@ -297,7 +297,7 @@ TEST(SqlitePreferenceStore, UnreadableFileIsSetAsideAndTheGameStartsFresh) {
          [](const std::string& p) {
              writeProfile(p);
              std::string bytes = readBytes(p);
-             bytes.replace(2 * 4096, 4096, randomBytes(4096, 11));
+             bytes.replace(std::size_t(2 * 4096), 4096, randomBytes(4096, 11));
              writeBytes(p, bytes);
          }},
         {"another program's database",

@@ -12,6 +12,7 @@
 #include "core/MatchLog.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PanelWinBehaviour.h"
+#include "tests/match/HUDFixture.h"
 #include "tests/presentation/PresentationFixtures.h"
 
 namespace mt::test {
@@ -85,8 +86,7 @@ struct AllPanelsFixture {
                 Add<PanelChooseCardBehaviour>(canvas, GameplayPanel::ChooseCardPanel,
                                               "Choose Card Panel");
                 Add<PanelWinBehaviour>(canvas, GameplayPanel::WinPanel, "Win Panel");
-                hud = &canvas.createChild("Player HUD");
-                hud->addComponent<PanelPlayerHUDBehaviour>();
+                hud = &canvas.addChild(HUDObject());
             }) {
         panels[GameplayPanel::RollDicePanel] = &f.panelObject();
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "platform/Canvas.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -31,7 +33,8 @@ Block Measure(TextRenderer& text, const TextStyle& style, float maxW, float maxH
     for (int y = 0; y < s->h; ++y) {
         for (int x = 0; x < s->w; ++x) {
             Uint32 p =
-                *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4);
+                *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                           std::ptrdiff_t(y) * s->pitch + std::ptrdiff_t(x) * 4);
             Uint8 r, g, bl, a;
             SDL_GetRGBA(p, s->format, &r, &g, &bl, &a);
             if (a > 200) ++b.opaque;

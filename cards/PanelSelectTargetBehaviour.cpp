@@ -1,0 +1,47 @@
+#include "cards/PanelSelectTargetBehaviour.h"
+
+#include <string>
+
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "core/GameConstants.h"
+#include "match/PanelBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+
+namespace mt {
+
+void PanelSelectTargetBehaviour::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
+    for (int i = 0; i < MAX_PLAYER; ++i)
+        _arrowButton[std::size_t(i)] = object().findChild("Target Player " + std::to_string(i + 1));
+    _cardUI = object().findChild("Card UI");
+}
+
+bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {
+    if (playerId < 0 || playerId >= MAX_PLAYER || !_characterManager) return false;
+    return PanelBehaviour::userCanInput && playerId != _characterManager->GetCurrentPlayer();
+}
+
+void PanelSelectTargetBehaviour::onActivate() {
+    choiceMade = false;
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        platform::Object* b = _arrowButton[std::size_t(i)];
+        if (!b) continue;
+        const bool on = IsTargetable(i);
+        if (auto* button = b->getComponent<platform::UiButton>()) button->interactable = on;
+        if (auto* a = b->getComponent<platform::Animator>()) a->setBool("interactable", on);
+    }
+}
+
+void PanelSelectTargetBehaviour::SetTargetButton(int playerId) {
+    // A seat that cannot be aimed at now (the user's own, or a computer's turn) does nothing.
+    if (choiceMade || !IsTargetable(playerId) || !_useCardSelectTarget) return;
+    choiceMade = true;
+    _useCardSelectTarget->UseCardActionPhase(playerId);
+}
+
+}  // namespace mt

@@ -1,0 +1,24 @@
+#include "scenes/CampaignContent.h"
+
+#include "frontend/CampaignScreenBehaviour.h"
+#include "scenes/CharacterTemplates.h"
+
+namespace mt::scenes {
+
+std::vector<CharacterChoice> CharacterChoices(const content::GameContent& content) {
+    std::vector<CharacterChoice> choices;
+    for (const content::CharacterData& c : content.characters) {
+        choices.push_back({CharacterTemplates::Character(c), CharacterTemplates::Seat(c)});
+    }
+    return choices;
+}
+
+void FillCampaign(CampaignScreenBehaviour& campaign, const content::GameContent& content) {
+    campaign._characterTemplates = CharacterChoices(content);
+    campaign._campaignMaps.clear();
+    for (const content::MapData& map : content.maps) {
+        campaign._campaignMaps.push_back({map.mapName, map.mapHasStoryline, map.botLevel});
+    }
+}
+
+}  // namespace mt::scenes

@@ -1,0 +1,358 @@
+#include "scenes/CardPanels.h"
+
+#include <memory>
+#include <string>
+
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelDeckDetailBehaviour.h"
+#include "cards/PanelSelectTargetBehaviour.h"
+#include "cards/PanelUseCardAIController.h"
+#include "cards/PanelUseCardBehaviour.h"
+#include "core/GameConstants.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/GameplaySpeedController.h"
+#include "match/PanelBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/StateToggle.h"
+#include "platform/TextBinding.h"
+#include "scenes/CardFaceBinding.h"
+#include "scenes/CharacterTemplates.h"
+#include "scenes/PortraitBinding.h"
+#include "scenes/UiKit.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::UiRect;
+using platform::Vec2;
+
+namespace {
+
+using Op = platform::AnimatorCondition::Op;
+
+// Cards keep the proportions of their pictures (100 x 140).
+constexpr float kCardAspect = 1.4f;
+
+Vec2 CardSize(float width) {
+    return {width, width * kCardAspect};
+}
+
+// A panel at the bottom of the screen, hidden until its phase asks for it.
+Object& BottomPanel(Object& canvas, const std::string& name, Vec2 size) {
+    Object& p = Child(canvas, name);
+    Rect(p, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -12}, size);
+    p.addComponent<PanelBehaviour>().panelName = name;
+    Image(p, "ui.panel", look::kPanel);
+    p.setActive(false);
+    return p;
+}
+
+// A short caption in ink.
+Object& Caption(Object& parent, const std::string& name, const std::string& text, Vec2 anchor,
+                Vec2 pos, Vec2 size, int fontSize = look::kSmallSize) {
+    Object& o = Child(parent, name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
+    InkText(o, text, fontSize);
+    return o;
+}
+
+// A seat's portrait that follows the piece sitting in it.
+Object& SeatPortrait(Object& parent, const std::string& name, int seat, Vec2 anchor, Vec2 pos,
+                     float size) {
+    Object& o = Child(parent, name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, {size, size});
+    Image(o, "character." + std::to_string(seat));
+    CharacterManagerBehaviour* seats = nullptr;
+    Object* self = &o;
+    o.addComponent<PortraitBinding>().picture = [self, seats, seat]() mutable -> std::string {
+        if (!seats) seats = self->scene()->findComponent<CharacterManagerBehaviour>();
+        if (!seats) return "character." + std::to_string(seat);
+        return "character." + std::to_string(seats->GetCharacter(seat).GetCharacterType());
+    };
+    return o;
+}
+
+// A card slot of a hand: a face that is also a button, with a cost tag under it.
+Object& HandSlot(Object& parent, int index, Vec2 pos, float width, std::function<void()> onClick,
+                 bool withCost) {
+    Object& slot =
+        CardFace(parent, "Slot " + std::to_string(index + 1), {0, 0.5f}, pos, CardSize(width));
+    slot.addComponent<platform::UiButton>().onClick = std::move(onClick);
+    if (withCost) {
+        // The panel writes the cost and whether the seat can pay it; the tag shows both.
+        Object& cost = Child(slot, "Cost");
+        Rect(cost, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -6}, {width * 0.78f, 30});
+        Image(cost, "ui.panel", platform::Color{255, 255, 255, 255});
+        Object& marble = Child(cost, "Marble");
+        Rect(marble, {0, 0.5f}, {0, 0.5f}, {4, 0}, {22, 22});
+        Image(marble, "icon.marble");
+        Object& text = Child(cost, "Cost Text");
+        Rect(text, {0, 0.5f}, {0, 0.5f}, {28, 0}, {width * 0.78f - 32, 28});
+        InkText(text, "", look::kSmallSize).align = platform::TextAlign::Left;
+    }
+    return slot;
+}
+
+// The detail view of one card, above the hand.
+void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
+    Object& detail = Child(panel, "CardDetail");
+    Rect(detail, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -10}, {960, 340});
+    Image(detail, "ui.panel", look::kPanel).blocksPointer = true;
+    auto* o = &owner;
+
+    Object& mask = Child(detail, "Mask");
+    mask.addComponent<UiRect>().stretch(0, 0, 250, 0);
+    Object& scroll = Child(mask, "Scroll");
+    scroll.addComponent<UiRect>().stretch();
+    CardFace(scroll, "Card UI", {0, 0.5f}, {128, 0}, CardSize(210));
+    Object& name = Child(scroll, "Card Name");
+    Rect(name, {0, 0}, {0, 0}, {256, 22}, {440, 44});
+    InkText(name, "", look::kBodySize).align = platform::TextAlign::Left;
+    Object& desc = Child(scroll, "Card Desc");
+    Rect(desc, {0, 0}, {0, 0}, {256, 74}, {440, 240});
+    InkText(desc, "", look::kSmallSize).align = platform::TextAlign::Left;
+
+    // Who is looking: portrait, name and Marbles.
+    Object& playerMask = Child(detail, "Player Mask");
+    Rect(playerMask, {1, 0}, {0.5f, 0.5f}, {-194, 52}, {64, 64});
+    Object& portrait = Child(playerMask, "Player UI");
+    portrait.addComponent<UiRect>().stretch();
+    Image(portrait, "character.0");
+    portrait.addComponent<platform::Animator>();
+    portrait.addComponent<PortraitBinding>();
+    Object& playerName = Child(detail, "Player Name");
+    Rect(playerName, {1, 0}, {0, 0.5f}, {-156, 38}, {150, 30});
+    InkText(playerName, "", look::kSmallSize).align = platform::TextAlign::Left;
+    Object& marbles = Child(detail, "Player Marbles");
+    Rect(marbles, {1, 0}, {0, 0.5f}, {-156, 68}, {150, 30});
+    InkText(marbles, "", look::kSmallSize).align = platform::TextAlign::Left;
+
+    Object& useCard = Button(detail, "Use Card Button", "", {1, 1}, {-125, -184}, {220, 92},
+                             [o] { o->UseCardButton(); });
+    useCard.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
+    Object& useSpecial = Button(detail, "Use Special Button", "", {1, 1}, {-125, -74}, {220, 92},
+                                [o] { o->UseSpecialButton(); });
+    useSpecial.getComponent<platform::UiImage>()->color = platform::Color{255, 150, 70, 255};
+    useSpecial.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
+    Object& hide = Button(detail, "Hide Detail Button", "X", {1, 0}, {-8, 8}, {64, 64},
+                          [o] { o->HideDetailButton(); });
+    hide.getComponent<platform::UiImage>()->color = platform::Color{235, 110, 95, 255};
+}
+
+// The button that opens the deck's detail: the last card used and how many are left.
+void BuildDeckButton(Object& panel, Object& canvas) {
+    Object* target = &canvas;
+    Object& deck = Child(panel, "Deck Detail Button");
+    Rect(deck, {0, 0.5f}, {0.5f, 0.5f}, {78, 0}, {124, 184});
+    Image(deck, "ui.button", platform::Color{150, 190, 240, 255});
+    deck.addComponent<platform::UiButton>().onClick = [target] {
+        if (Object* p = target->findChild("Deck Detail Panel")) p->setActive(true);
+    };
+    Object& label = Child(deck, "Label");
+    Rect(label, {0.5f, 0}, {0.5f, 0.5f}, {0, 18}, {120, 24});
+    Text(label, "Deck", 18);
+    CardFace(deck, "Last Card UI", {0.5f, 0}, {0, 86}, CardSize(74));
+    Object& count = Child(deck, "Available Card Text");
+    Rect(count, {0.5f, 1}, {0.5f, 0.5f}, {0, -22}, {110, 28});
+    Text(count, "", look::kSmallSize);
+}
+
+}  // namespace
+
+Object& CardFace(Object& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+    Object& o = Child(parent, name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
+    Image(o, art::NoCardUsedPicture());
+    auto& animator = o.addComponent<platform::Animator>();
+    animator.setGraph(CardFaceBinding::Graph());
+    // Until told otherwise a place is empty.
+    animator.setInteger("cardType", -1);
+    animator.setBool("isVisible", true);
+    o.addComponent<CardFaceBinding>();
+    return o;
+}
+
+platform::Template ShowCardTemplate() {
+    return [] {
+        auto o = std::make_unique<Object>("Show Card");
+        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {440, 420});
+        // The root's "isUseSpecial" lights the glow; "isExclusive" brings the character in.
+        platform::AnimatorGraph g;
+        g.states = {
+            {"plain", 1.0f, true, ""}, {"special", 1.0f, true, ""}, {"exclusive", 1.0f, true, ""}};
+        g.transitions = {{"plain", "exclusive", {{"isExclusive", Op::Greater, 0.5f}}, false},
+                         {"special", "exclusive", {{"isExclusive", Op::Greater, 0.5f}}, false},
+                         {"plain", "special", {{"isUseSpecial", Op::Greater, 0.5f}}, false}};
+        auto& root = o->addComponent<platform::Animator>();
+        root.setGraph(g);
+        Object& glow = Child(*o, "Glow");
+        Rect(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {420, 420});
+        Image(glow, art::SpecialGlowPicture());
+        CardFace(*o, "Card UI", {0.5f, 0.5f}, {0, 30}, CardSize(220));
+        Object& title = Child(*o, "Title Text");
+        Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 14}, {640, 90});
+        Text(title, "", look::kBodySize);
+        // The character cheers beside its own card's special move.
+        Object& player = Child(*o, "Player UI");
+        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {10, -80}, {160, 160});
+        Image(player, "character.0");
+        player.addComponent<platform::Animator>().setGraph(
+            CharacterTemplates::PieceAnimatorGraph());
+        player.addComponent<PortraitBinding>();
+        auto& toggle = o->addComponent<platform::StateToggle>();
+        toggle.animator = &root;
+        toggle.rules = {{&glow, {"special", "exclusive"}}, {&player, {"exclusive"}}};
+        glow.setActive(false);
+        player.setActive(false);
+        return o;
+    };
+}
+
+void BuildUseCardPanel(Object& canvas) {
+    Object& p = BottomPanel(canvas, "Use Card Panel", {1240, 206});
+    platform::AnimatorGraph g;
+    g.states = {{"hand", 1.0f, true, ""}, {"detail", 1.0f, true, ""}};
+    g.transitions = {{"hand", "detail", {{"showDetail", Op::Greater, 0.5f}}, false},
+                     {"detail", "hand", {{"showDetail", Op::Less, 0.5f}}, false}};
+    auto& animator = p.addComponent<platform::Animator>();
+    animator.setGraph(g);
+    auto& panel = p.addComponent<PanelUseCardBehaviour>();
+    p.addComponent<PanelUseCardAIController>();
+    auto* owner = &panel;
+
+    BuildDeckButton(p, canvas);
+    Object& hand = Child(p, "Cards UI");
+    Rect(hand, {0, 0.5f}, {0, 0.5f}, {160, 0}, {500, 190});
+    for (int i = 0; i < MAX_CARD_SLOT; ++i) {
+        HandSlot(
+            hand, i, {62.0f + 124.0f * float(i), -6}, 112,
+            [owner, i] { owner->CheckCardDetailButton(i); }, true);
+    }
+    Object& hint = Child(p, "Hand Hint");
+    Rect(hint, {0, 0}, {0, 0.5f}, {166, 4}, {500, 20});
+
+    Button(p, "Roll Dice Button", "Roll!", {1, 0.5f}, {-330, 0}, {260, 120},
+           [owner] { owner->RollDiceButton(); })
+        .findChild("Text")
+        ->getComponent<platform::UiText>()
+        ->fontSize = look::kTitleSize;
+    Object* pauseTarget = &canvas;
+    Button(p, "Pause Button", "Pause", {1, 0.5f}, {-104, -46}, {168, 76}, [pauseTarget] {
+        if (Object* pause = pauseTarget->findChild("Pause Panel")) pause->setActive(true);
+    });
+    Object& speed = Button(p, "Game Speed Button", "x2", {1, 0.5f}, {-104, 46}, {168, 76},
+                           [owner] { owner->ChangeGameSpeedButton(); });
+    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
+        return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
+    };
+    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
+
+    BuildCardDetail(p, panel);
+    auto& toggle = p.addComponent<platform::StateToggle>();
+    toggle.animator = &animator;
+    toggle.rules = {{p.findChild("CardDetail"), {"detail"}}};
+}
+
+void BuildSelectTargetPanel(Object& canvas) {
+    Object& p = BottomPanel(canvas, "Select Target Panel", {1120, 210});
+    auto& panel = p.addComponent<PanelSelectTargetBehaviour>();
+    auto* owner = &panel;
+    CardFace(p, "Card UI", {0, 0.5f}, {78, 0}, CardSize(112));
+    Caption(p, "Title", "Who gets this card?", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        Object& b = Button(p, "Target Player " + std::to_string(seat + 1), "", {0, 1},
+                           {266.0f + 232.0f * float(seat), -76}, {216, 112},
+                           [owner, seat] { owner->SetTargetButton(seat); });
+        b.addComponent<platform::Animator>();
+        b.findChild("Text")->setActive(false);
+        Object& symbol = Child(b, "Seat");
+        Rect(symbol, {0, 0.5f}, {0.5f, 0.5f}, {30, -22}, {34, 34});
+        Image(symbol, "seat." + std::to_string(seat));
+        SeatPortrait(b, "Portrait", seat, {0, 0.5f}, {44, 14}, 60);
+        Object& name = Child(b, "Name");
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {82, 0}, {126, 80});
+        Text(name, "", look::kSmallSize).align = platform::TextAlign::Left;
+        name.addComponent<platform::TextBinding>().source = [seat] {
+            return GameplayManagerBehaviour::playerName[std::size_t(seat)];
+        };
+    }
+}
+
+void BuildChooseCardPanel(Object& canvas) {
+    Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 250});
+    auto& panel = p.addComponent<PanelChooseCardBehaviour>();
+    auto* owner = &panel;
+    Caption(p, "Title", "Your hand is full: tap the card to throw away", {0.5f, 0}, {0, 24},
+            {940, 36}, look::kBodySize);
+    Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 18}, CardSize(120));
+    fresh.addComponent<platform::UiButton>().onClick = [owner] { owner->DiscardNewCardButton(); };
+    Object& tag = Child(fresh, "New Tag");
+    Rect(tag, {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 30});
+    Image(tag, "ui.panel", platform::Color{255, 210, 80, 255});
+    Object& tagText = Child(tag, "Text");
+    tagText.addComponent<UiRect>().stretch();
+    InkText(tagText, "New", look::kSmallSize);
+    Object& divider = Child(p, "Divider");
+    Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 170});
+    Image(divider, "", platform::Color{200, 180, 150, 255});
+    Object& held = Child(p, "Card Slot");
+    Rect(held, {0, 0.5f}, {0, 0.5f}, {250, 18}, {680, 180});
+    for (int i = 0; i < MAX_CARD_SLOT; ++i) {
+        HandSlot(
+            held, i, {80.0f + 150.0f * float(i), 0}, 120,
+            [owner, i] { owner->ReplaceSlotButton(i); }, false);
+    }
+}
+
+void BuildDeckDetailPanel(Object& canvas) {
+    Object& p = Child(canvas, "Deck Detail Panel");
+    p.addComponent<UiRect>().stretch();
+    Image(p, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
+    auto& panel = p.addComponent<PanelDeckDetailBehaviour>();
+    auto* owner = &panel;
+    Object& frame = Child(p, "Frame");
+    Rect(frame, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1200, 600});
+    Image(frame, "ui.panel", look::kPanel);
+    Object& viewport = Child(frame, "Viewport");
+    viewport.addComponent<UiRect>().stretch(16, 16, 16, 16);
+    Object& content = Child(viewport, "Content");
+    content.addComponent<UiRect>().stretch();
+    Caption(content, "Title", "Cards left in the deck", {0.5f, 0}, {100, 24}, {800, 40},
+            look::kBodySize);
+    Caption(content, "Last Label", "Last card used", {0, 0}, {100, 90}, {190, 30});
+    CardFace(content, "Last Card UI", {0, 0}, {100, 220}, CardSize(150));
+    Object& count = Child(content, "Available Card Text");
+    Rect(count, {0, 0}, {0.5f, 0.5f}, {100, 350}, {190, 40});
+    InkText(count, "", look::kBodySize);
+    Caption(content, "Count Label", "cards to draw", {0, 0}, {100, 384}, {190, 30});
+    Object& rows = Child(content, "Card Detail");
+    Rect(rows, {0, 0}, {0, 0}, {206, 60}, {950, 500});
+    for (int i = 0; i < AVAILABLE_CARD_TYPE; ++i) {
+        const int col = i / 7, line = i % 7;
+        Object& row = Child(rows, "Row " + std::to_string(i));
+        Rect(row, {0, 0}, {0, 0}, {float(col) * 318.0f, float(line) * 71.0f}, {308, 66});
+        Image(row, "ui.panel", platform::Color{255, 252, 244, 255});
+        CardFace(row, "Card UI", {0, 0.5f}, {30, 0}, CardSize(40));
+        Object& name = Child(row, "Card Name");
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {58, 0}, {196, 60});
+        InkText(name, "", 18).align = platform::TextAlign::Left;
+        Object& n = Child(row, "Card Count");
+        Rect(n, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {48, 44});
+        InkText(n, "", look::kBodySize).align = platform::TextAlign::Right;
+    }
+    Button(p, "Close Button", "Close", {0.5f, 0.5f}, {0, 300}, {220, 72},
+           [owner] { owner->CloseButton(); });
+    p.setActive(false);
+}
+
+void BuildCardTable(Object& canvas) {
+    Object& table = Child(canvas, "Card Table");
+    Rect(table, {1, 0}, {1, 0}, {-12, 118}, {80, 210});
+    Object& deck = CardFace(table, "Deck Pile", {0.5f, 0}, {0, 50}, CardSize(68));
+    deck.getComponent<platform::Animator>()->setBool("isVisible", false);
+    CardFace(table, "Grave Pile", {0.5f, 1}, {0, -50}, CardSize(68));
+}
+
+}  // namespace mt::scenes

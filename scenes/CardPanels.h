@@ -1,0 +1,28 @@
+#pragma once
+// The card panels of the match screen and the card pop-up: layout, pictures and the binding of
+// their buttons to the panels' operations.
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+namespace mt::scenes {
+
+// A card place: a face picture chosen by its animator's "cardType" and "isVisible".
+platform::Object& CardFace(platform::Object& parent, const std::string& name, platform::Vec2 anchor,
+                           platform::Vec2 pos, platform::Vec2 size);
+
+// The pop-up of a card drawn or used.
+platform::Template ShowCardTemplate();
+
+// The hand, the card detail view, the roll, pause, speed and deck buttons.
+void BuildUseCardPanel(platform::Object& canvas);
+// One button per seat for a card aimed at one player.
+void BuildSelectTargetPanel(platform::Object& canvas);
+// A full hand and the new card.
+void BuildChooseCardPanel(platform::Object& canvas);
+// How many cards of each type are left; opened from the use-card panel's deck button.
+void BuildDeckDetailPanel(platform::Object& canvas);
+// The deck and the grave beside the board, where drawn cards come from and used ones go.
+void BuildCardTable(platform::Object& canvas);
+
+}  // namespace mt::scenes

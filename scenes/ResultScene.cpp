@@ -1,0 +1,227 @@
+#include "scenes/ResultScene.h"
+
+#include <functional>
+#include <string>
+
+#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/UINotificationBehaviour.h"
+#include "frontend/UIResultScreenBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "progression/ResultScreenBehaviour.h"
+#include "scenes/CampaignContent.h"
+#include "scenes/CharacterTemplates.h"
+#include "scenes/PortraitBinding.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::Scene;
+using platform::UiRect;
+using platform::Vec2;
+
+namespace {
+
+namespace look {
+const platform::Color kBackground{94, 158, 69, 255};
+const platform::Color kPanel{255, 246, 226, 255};
+const platform::Color kButton{255, 196, 84, 255};
+const platform::Color kInk{60, 42, 30, 255};
+const platform::Color kGold{255, 220, 90, 255};
+const platform::Color kWhite{255, 255, 255, 255};
+constexpr int kHugeSize = 72;
+constexpr int kTitleSize = 44;
+constexpr int kBodySize = 28;
+constexpr int kSmallSize = 20;
+}  // namespace look
+
+UiRect& Rect(Object& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+    auto& r = o.addComponent<UiRect>();
+    r.place(anchor, pivot, pos, size);
+    return r;
+}
+
+platform::UiText& Text(Object& o, const std::string& text, int size,
+                       platform::Color color = look::kWhite) {
+    auto& t = o.addComponent<platform::UiText>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+platform::UiText& InkText(Object& o, const std::string& text, int size,
+                          platform::TextAlign align = platform::TextAlign::Center) {
+    auto& t = Text(o, text, size, look::kInk);
+    t.hasOutline = false;
+    t.align = align;
+    return t;
+}
+
+platform::UiImage& Image(Object& o, const std::string& picture,
+                         platform::Color color = look::kWhite) {
+    auto& i = o.addComponent<platform::UiImage>();
+    i.picture = picture;
+    i.color = color;
+    return i;
+}
+
+// A button whose first child is its caption.
+Object& Button(Object& parent, const std::string& name, const std::string& label, Vec2 anchor,
+               Vec2 pos, Vec2 size, std::function<void()> onClick) {
+    Object& o = parent.createChild(name);
+    Rect(o, anchor, {0.5f, 0.5f}, pos, size);
+    Image(o, "ui.button", look::kButton);
+    o.addComponent<platform::UiButton>().onClick = std::move(onClick);
+    Object& text = o.createChild("Text");
+    text.addComponent<UiRect>().stretch(8, 4, 8, 4);
+    Text(text, label, look::kBodySize);
+    return o;
+}
+
+// The screen comes in, idles, and on "exit" plays out and then changes the scene.
+platform::AnimatorGraph ScreenGraph() {
+    using Op = platform::AnimatorCondition::Op;
+    platform::AnimatorGraph g;
+    g.states = {
+        {"enter", 0.4f, false, ""}, {"idle", 1.0f, true, ""}, {"exit", 0.5f, false, "ChangeScene"}};
+    g.transitions = {{"enter", "idle", {}, true}, {"", "exit", {{"exit", Op::Trigger, 0}}, false}};
+    return g;
+}
+
+// The one pop-up message box, as every scene of the front-end builds it; the copy that is
+// already live (from an earlier scene) wins and this one removes itself.
+void BuildNotification(Object& canvas, UINotificationBehaviour** out) {
+    Object& root = canvas.createChild("Notification");
+    root.addComponent<UiRect>().stretch();
+    const char* panels[] = {"Error Notification", "Warning Notification", "Ping Notification",
+                            "Wait For Other Player Notification"};
+    for (const char* name : panels) {
+        Object& panel = root.createChild(name);
+        Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {760, 260});
+        Object& plate = panel.createChild("BackPlate");
+        plate.addComponent<UiRect>().stretch();
+        Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
+        Object& text = plate.createChild("Text");
+        text.addComponent<UiRect>().stretch(30, 20, 30, 90);
+        InkText(text, "", look::kBodySize);
+        panel.setActive(false);
+    }
+    auto& box = root.addComponent<UINotificationBehaviour>();
+    if (out) *out = &box;
+    for (const char* name : {"Error Notification", "Warning Notification"}) {
+        Object* plate = root.find(std::string(name) + "/BackPlate");
+        UINotificationBehaviour* owner = &box;
+        Button(*plate, "OK Button", "OK", {0.5f, 1.0f}, {0, -50}, {200, 72},
+               [owner] { owner->HideNotification(); });
+    }
+}
+
+void BuildCoinBoard(Object& canvas) {
+    Object& board = canvas.createChild("Coin Board");
+    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 20}, {620, 300});
+    Image(board, "ui.panel", look::kPanel);
+    Object& labels = board.createChild("Labels");
+    Rect(labels, {0, 0.5f}, {0, 0.5f}, {34, 0}, {300, 240});
+    InkText(labels, "Map reward\nPerfect rolls\n\nTotal", look::kBodySize,
+            platform::TextAlign::Left);
+    Object& coins = canvas.createChild("Coin Text");
+    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 20}, {300, 240});
+    InkText(coins, "", look::kBodySize, platform::TextAlign::Right);
+    Object& rule = board.createChild("Rule");
+    Rect(rule, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 38}, {560, 4});
+    Image(rule, "", look::kInk);
+}
+
+void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
+    Object& panel = canvas.createChild("Upgrade Panel");
+    panel.addComponent<UiRect>().stretch();
+    Image(panel, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
+    Object& plate = panel.createChild("BackPlate");
+    Rect(plate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
+    Object& title = plate.createChild("Title");
+    Rect(title, {0.5f, 0}, {0.5f, 0}, {0, 20}, {900, 60});
+    InkText(title, "Upgrade", look::kTitleSize);
+    Object& money = plate.createChild("Current Money Text");
+    Rect(money, {0.5f, 0}, {0.5f, 0}, {0, 84}, {600, 44});
+    InkText(money.createChild("Text"), "", look::kBodySize)
+        .object()
+        .addComponent<UiRect>()
+        .stretch();
+    Object& from = plate.createChild("Previous Level Text");
+    Rect(from, {0.25f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {440, 300});
+    InkText(from, "", look::kSmallSize);
+    Object& arrow = plate.createChild("Arrow");
+    Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60});
+    InkText(arrow, ">", look::kHugeSize);
+    Object& to = plate.createChild("Next Level Text");
+    Rect(to, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {440, 300});
+    InkText(to, "", look::kSmallSize);
+    UIResultScreenBehaviour* owner = &screen;
+    Button(plate, "OK Button", "", {0.5f, 1}, {110, -64}, {360, 96},
+           [owner] { owner->UpgradeButton(); });
+    Object* panelObject = &panel;
+    Button(plate, "Close Button", "Close", {0.5f, 1}, {-200, -64}, {200, 96},
+           [panelObject] { panelObject->setActive(false); });
+    panel.setActive(false);
+}
+
+}  // namespace
+
+void BuildResultScene(Scene& scene, const content::GameContent& content) {
+    Object& canvas = scene.root().createChild("Result Screen");
+    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<UiRect>().stretch();
+    Image(canvas, "", look::kBackground);
+    canvas.addComponent<platform::Animator>().setGraph(ScreenGraph());
+    // The campaign set-up sits beside the result step, which prepares the next stage through it.
+    auto& campaign = canvas.addComponent<CampaignScreenBehaviour>();
+    campaign.isMenuSubScreen = false;
+    FillCampaign(campaign, content);
+    canvas.addComponent<ResultScreenBehaviour>();
+    auto& screen = canvas.addComponent<UIResultScreenBehaviour>();
+    screen.orderStr = {"1st Place", "2nd Place", "3rd Place", "4th Place"};
+
+    Object& title = canvas.createChild("Title Text");
+    Rect(title, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {1000, 110});
+    Text(title, "", look::kHugeSize, look::kGold);
+    Object& rank = canvas.createChild("Rank Text");
+    Rect(rank, {0.5f, 0}, {0.5f, 0.5f}, {0, 160}, {800, 60});
+    Text(rank, "", look::kTitleSize);
+
+    Object& figure = canvas.createChild("Player UI");
+    Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 20}, {300, 300});
+    Image(figure, "character.0");
+    figure.addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
+    figure.addComponent<PortraitBinding>();
+    BuildCoinBoard(canvas);
+
+    UIResultScreenBehaviour* owner = &screen;
+    Button(canvas, "Home Button", "Menu", {0.5f, 1}, {-360, -70}, {260, 96},
+           [owner] { owner->HomeButton(); });
+    Object& upgrade =
+        Button(canvas, "Upgrade Button", "Upgrade", {0.5f, 1}, {0, -70}, {260, 96}, {});
+    Button(canvas, "Next Stage Button", "Next", {0.5f, 1}, {360, -70}, {260, 96},
+           [owner] { owner->NextStageButton(); });
+    Button(canvas, "Watch Ads Button", "Watch an advert", {1, 0}, {-180, 60}, {300, 80}, [owner] {
+        owner->WatchAdsButton();
+    }).setActive(false);
+    BuildUpgradePanel(canvas, screen);
+    Object* panel = canvas.findChild("Upgrade Panel");
+    upgrade.getComponent<platform::UiButton>()->onClick = [panel] { panel->setActive(true); };
+    BuildNotification(canvas, nullptr);
+}
+
+void RegisterResultScene(platform::Engine& engine, const content::GameContent& content) {
+    engine.registerScene("resultscreen", [&content](Scene& s) { BuildResultScene(s, content); });
+}
+
+}  // namespace mt::scenes
