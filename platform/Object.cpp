@@ -21,7 +21,9 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     Object* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
-    if (Scene* s = scene(); s && s->loaded()) {
+    Scene* s = scene();
+    if (s) s->treeChanged();
+    if (s && s->loaded()) {
         s->createTree(*raw);
         s->syncActivation(*raw);
     }
@@ -38,6 +40,7 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
+    if (Scene* s = scene()) s->treeChanged();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -104,11 +107,14 @@ void Object::setPosition(Vec3 world) {
     localPosition = {world.x - base.x, world.y - base.y, world.z - base.z};
 }
 
-void Object::attachComponent(std::unique_ptr<Component> component) {
+void Object::attachComponent(std::unique_ptr<Component> component, std::uint8_t hooks) {
     Component* raw = component.get();
+    raw->hooks_ &= hooks;
+    raw->overridden_ = hooks;
     raw->object_ = this;
     components_.push_back(std::move(component));
     Scene* s = scene();
+    if (s) s->treeChanged();
     if (!s || !s->loaded()) return;
     s->registerComponent(*raw);
     raw->created_ = true;

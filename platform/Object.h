@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: ordered children, an active flag, a transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace mt::platform {
@@ -74,7 +76,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        attachComponent(std::move(owned));
+        attachComponent(std::move(owned), overriddenHooks<T>());
         return ref;
     }
     // The first component of type T on this object, or null.
@@ -114,7 +116,11 @@ private:
         }
         for (const auto& ch : children_) ch->collect<T>(out);
     }
-    void attachComponent(std::unique_ptr<Component> component);
+    void attachComponent(std::unique_ptr<Component> component, std::uint8_t hooks);
+    // The per-frame hooks T (or a class between it and Component) overrides: a member inherited
+    // from Component keeps Component's member-pointer type.
+    template <class T>
+    static constexpr std::uint8_t overriddenHooks();
 
     std::string name_;
     Object* parent_ = nullptr;
@@ -125,5 +131,17 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T>
+constexpr std::uint8_t Object::overriddenHooks() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onStart), Hook>) hooks |= Component::kStartHook;
+    if constexpr (!std::is_same_v<decltype(&T::onUpdate), Hook>) hooks |= Component::kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), Hook>)
+        hooks |= Component::kFixedHook;
+    if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), Hook>) hooks |= Component::kLateHook;
+    return hooks;
+}
 
 }  // namespace mt::platform
