@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Autopilot.h"
+#include "app/CampaignRun.h"
 #include "app/Simulator.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentLoader.h"
@@ -91,6 +92,7 @@ int Run(const Options& options) {
     ProfileData::LoadAchievementData();
 
     scenes::RegisterGameScenes(engine, content);
+    if (options.headless && options.campaign) return RunCampaign(engine, content, options);
     if (options.headless) {
         scenes::SetupHeadlessMatch(content, mapIndex);
         engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));

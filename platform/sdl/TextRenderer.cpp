@@ -239,8 +239,9 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     const int outline = style.hasOutline ? std::max(1, int(std::lround(maxSize * 0.09f))) : 0;
     const int shadowDy = std::max(1, int(std::lround(maxSize * 0.08f)));
     const int pad = outline + 1;
-    // The last letter of a line may reach past its advance (a bold 'l' or 'e'); room for it.
-    const int overhang = std::max(2, int(std::lround(maxSize * 0.1f)));
+    // A last letter may reach past its advance (an italic-like "s" or "p" of a bold face); room
+    // on the right keeps it whole.
+    const int overhang = std::max(2, maxSize / 8);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
         0, blockW + pad * 2 + overhang, blockH + pad * 2 + shadowDy, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
