@@ -29,7 +29,7 @@ void ChooseCharacterManagerBehaviour::CheckCanPlay() {
 // The seats cannot change once all are ready, so one hand-over per change is enough.
 void ChooseCharacterManagerBehaviour::HandleLoadingCharacterType() {
     if (!canPlay || handedOver_) return;
-    std::array<platform::Template, MAX_PLAYER> templates;
+    std::array<CharacterChoice, MAX_PLAYER> templates;
     for (int s = 0; s < MAX_PLAYER; ++s) {
         const int type = characterType[std::size_t(s)];
         if (type >= 0 && std::size_t(type) < _characterTemplates.size())

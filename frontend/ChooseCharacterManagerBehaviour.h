@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameConstants.h"
+#include "core/MatchSetup.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -14,8 +15,8 @@ namespace mt {
 
 class ChooseCharacterManagerBehaviour : public platform::Component {
 public:
-    // The character templates handed to the match, by type.
-    std::vector<platform::Template> _characterTemplates;
+    // The characters handed to the match, by type: entry t is the character of type t.
+    std::vector<CharacterChoice> _characterTemplates;
     // Number of people choosing (1-4); they take seats 0 to userCount - 1.
     static int userCount;
     int playerId = 0;

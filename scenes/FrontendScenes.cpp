@@ -10,12 +10,12 @@
 #include "frontend/SceneNames.h"
 #include "frontend/SplashScreenBehaviour.h"
 #include "frontend/UICreditScreenBehaviour.h"
-#include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/UiButton.h"
 #include "scenes/Binding.h"
 #include "scenes/FrontendLook.h"
+#include "scenes/NotificationBox.h"
 
 namespace mt::scenes {
 
@@ -23,41 +23,9 @@ using platform::Object;
 using platform::Vec2;
 namespace lk = look;
 
-void BuildNotification(platform::Scene& scene) {
-    Object& root = lk::Canvas(scene.root(), "Notification", 100);
-    auto* behaviourOwner = &root;
-    struct PanelLook {
-        const char* name;
-        platform::Color tint;
-        float y;
-    };
-    for (const PanelLook& p :
-         {PanelLook{"Error Notification", {255, 236, 200, 255}, 100},
-          PanelLook{"Warning Notification", {255, 226, 160, 255}, 100},
-          PanelLook{"Ping Notification", {220, 236, 255, 255}, 100},
-          PanelLook{"Wait For Other Player Notification", {220, 236, 255, 255}, 100}}) {
-        Object& panel = root.createChild(p.name);
-        lk::Rect(panel, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, p.y}, {760, 120});
-        panel.addComponent<SlideIn>().from = {0, -120};
-        Object& plate = panel.createChild("BackPlate");
-        plate.addComponent<platform::UiRect>().stretch();
-        lk::Image(plate, "ui.panel", p.tint);
-        // The message is the plate's first child.
-        auto& text = plate.createChild("Text");
-        text.addComponent<platform::UiRect>().stretch(24, 10, 150, 14);
-        lk::InkText(text, "", lk::kBodySize - 2);
-        lk::Button(plate, "OK Button", "OK", {1.0f, 0.5f}, {-76, -2}, {120, 72}, [behaviourOwner] {
-            if (auto* n = behaviourOwner->getComponent<UINotificationBehaviour>())
-                n->HideNotification();
-        });
-        panel.setActive(false);
-    }
-    root.addComponent<UINotificationBehaviour>();
-}
-
 void BuildSplashScene(platform::Scene& scene, const content::GameContent& content) {
     (void)content;
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& splash = canvas.createChild("Splash");
@@ -141,7 +109,7 @@ Object& StoryProgress(Object& loading, const content::GameContent& content) {
 }  // namespace
 
 void BuildLoadingScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& loading = canvas.createChild("Loading");
@@ -192,7 +160,7 @@ public:
 }  // namespace
 
 void BuildCreditsScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& veil = canvas.createChild("Veil");
@@ -251,7 +219,7 @@ public:
 };
 
 void BuildStorylineCard(platform::Scene& scene, const content::MapData& map) {
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& card = lk::Panel(canvas, "Chapter", {0.5f, 0.5f}, {0, 0}, {820, 220});

@@ -31,7 +31,5 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
 void BuildChooseCharacterScene(platform::Scene& scene, const content::GameContent& content);
 void BuildLoadingScene(platform::Scene& scene, const content::GameContent& content);
 void BuildCreditsScene(platform::Scene& scene, const content::GameContent& content);
-// The program's one notification object (kept across loads by its component).
-void BuildNotification(platform::Scene& scene);
 
 }  // namespace mt::scenes

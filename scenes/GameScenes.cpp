@@ -65,6 +65,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
@@ -684,6 +685,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
     BuildPhases(manager, content);
+    BuildNotificationBox(root);
 }
 
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {

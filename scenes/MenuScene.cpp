@@ -2,6 +2,7 @@
 // achievements screen laid over them.
 
 #include "core/MatchSetup.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/MultiplayerScreenBehaviour.h"
@@ -18,9 +19,10 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ProfileData.h"
 #include "scenes/Binding.h"
-#include "scenes/CampaignEntry.h"
+#include "scenes/CampaignContent.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
+#include "scenes/NotificationBox.h"
 
 namespace mt::scenes {
 
@@ -73,14 +75,19 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     lk::Button(
         column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
         [&m] {
-            MatchSetup::isCampaign = true;
+            CampaignScreenBehaviour::SetIsCampaign(true);
             m.SwitchScreen(Screen::CampaignScreen);
+            // Without a saved campaign a new one has just begun: one person chooses.
+            if (ProfileData::profile_campaign_lastMap == 0) {
+                ChooseCharacterManagerBehaviour::userCount = 1;
+                m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+            }
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
         column, "Free Play Button", "Free Play", {0.5f, 0.585f}, {0, 0}, {400, 80},
         [&m] {
-            MatchSetup::isCampaign = false;
+            CampaignScreenBehaviour::SetIsCampaign(false);
             m.SwitchScreen(Screen::MultiplayerScreen);
         },
         lk::kButton, lk::kTitleSize);
@@ -166,8 +173,8 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     Object& panel = SubScreen(menu, "Campaign Screen", {700, 480});
     Object& screen = *panel.parent();
     screen.addComponent<platform::Animator>();
-    CampaignEntry& campaign = screen.addComponent<CampaignEntry>();
-    campaign.content = &content;
+    CampaignScreenBehaviour& campaign = screen.addComponent<CampaignScreenBehaviour>();
+    FillCampaign(campaign, content);
     Heading(panel, "Campaign", 52);
     auto& progress = panel.createChild("Progress Text");
     lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 140}, {620, 90});
@@ -175,15 +182,27 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     const content::GameContent* c = &content;
     progress.addComponent<platform::TextBinding>().source = [c] {
         const int next = ProfileData::profile_campaign_lastMap;
-        if (next <= 0) return std::string("A new journey along the trail");
-        if (next >= int(c->maps.size())) return std::string("Every map is won!");
+        if (CampaignScreenBehaviour::IsCampaignComplete())
+            return std::string("Every map is won!\nSee who made the trail");
+        if (!CampaignScreenBehaviour::HasCampaignToContinue())
+            return std::string("A new journey along the trail");
         return "Next: map " + std::to_string(next + 1) + " of " + std::to_string(c->maps.size()) +
                "\n" + c->maps[std::size_t(next)].mapName;
     };
-    lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260}, {260, 80},
-               [&campaign, &m] {
-                   if (campaign.ContinueButton()) m.ChangeScene(std::string(SceneNames::LOADING));
-               });
+    // Continue while a map is left; once every map is won the same place leads to the credits,
+    // which close the finished campaign.
+    Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
+                                {260, 80}, [&campaign, &m] {
+                                    if (CampaignScreenBehaviour::IsCampaignComplete()) {
+                                        m.ChangeScene(std::string(SceneNames::CREDITS));
+                                    } else if (campaign.ContinueButton()) {
+                                        m.ChangeScene(std::string(SceneNames::LOADING));
+                                    }
+                                });
+    auto* resumeText = resume.findChild("Text")->getComponent<platform::UiText>();
+    resume.addComponent<Binding>().update = [resumeText] {
+        resumeText->text = CampaignScreenBehaviour::IsCampaignComplete() ? "Credits" : "Continue";
+    };
     lk::Button(panel, "New Game Button", "New Game", {0.5f, 0.0f}, {150, 260}, {260, 80},
                [&campaign, &m] {
                    campaign.NewGameButton();
@@ -238,7 +257,7 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {
     lk::Button(
         panel, "Choose Map Button", "Choose Map", {0.5f, 1.0f}, {150, -60}, {320, 84},
         [&m] {
-            MatchSetup::isCampaign = false;
+            CampaignScreenBehaviour::SetIsCampaign(false);
             m.ChangeScene(std::string(SceneNames::CHOOSE_MAP));
         },
         lk::kButton, lk::kTitleSize - 6);
@@ -299,7 +318,7 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
 void BuildMenuScene(platform::Scene& scene, const content::GameContent& content) {
     platform::Engine& engine = scene.engine();
     Object& root = scene.root();
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Object& audioObject = root.createChild("Audio Manager");
     auto& music = audioObject.addComponent<platform::AudioSource>();
     music.clip = "music";

@@ -21,10 +21,12 @@
 #include "presentation/SwipeToChangeObjectBehaviour.h"
 #include "progression/ProfileData.h"
 #include "scenes/Binding.h"
+#include "scenes/CampaignContent.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 
 namespace mt::scenes {
@@ -134,7 +136,7 @@ void Title(Object& parent, const std::string& text) {
 
 void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& content) {
     Object& root = scene.root();
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     Camera(root, 5.0f, {0, -0.2f}, {168, 214, 226, 255});
     Object& maps = root.createChild("Maps");
     for (std::size_t i = 0; i < content.maps.size(); ++i)
@@ -280,15 +282,12 @@ Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
 
 void BuildChooseCharacterScene(platform::Scene& scene, const content::GameContent& content) {
     Object& root = scene.root();
-    BuildNotification(scene);
+    BuildNotificationBox(scene.root());
     // The character in view stands left of the middle, the description to its right.
     Camera(root, 1.0f, {0.9f, 0.28f}, {150, 200, 120, 255});
     Object& characters = root.createChild("Characters");
-    std::vector<platform::Template> templates;
-    for (const content::CharacterData& c : content.characters) {
-        templates.push_back(CharacterTemplates::Character(c));
-        characters.addChild(templates.back()());
-    }
+    std::vector<CharacterChoice> templates = CharacterChoices(content);
+    for (const CharacterChoice& c : templates) characters.addChild(c.characterTemplate());
     PlaceSlides(characters);
     auto& carousel = characters.addComponent<SwipeToChangeObjectBehaviour>();
     // A little stage under the character.
