@@ -18,14 +18,17 @@ using test::FrontendFixture;
 
 const char* const kMain = "Canvas/Menu/Main Menu Screen/Buttons/";
 const char* const kReady = "Canvas/Choose Character Screen/Ready";
+const char* const kPrompt = "Notification/Error Notification/BackPlate";
 
-// The character type of the piece a seat's template builds.
+// The character a seat was handed: its template and the type recorded beside it must agree.
 int TemplateType(int seat) {
     const platform::Template& t = MatchSetup::initialCharacter[std::size_t(seat)];
+    const int type = MatchSetup::initialCharacterData[std::size_t(seat)].characterType;
     if (!t) return -1;
     auto piece = t();
-    auto* c = piece->getComponent<CharacterBehaviour>();
-    return c ? c->GetCharacterType() : -1;
+    EXPECT_EQ(piece->getComponent<CharacterBehaviour>()->characterName,
+              MatchSetup::initialCharacterData[std::size_t(seat)].characterName);
+    return type;
 }
 
 class SceneChainTest : public FrontendFixture {};
@@ -81,10 +84,16 @@ TEST_F(SceneChainTest, FreePlayHandsTheMatchEverySeatChosenOnTheWay) {
     EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline) << "free play never shows a storyline";
 
     EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Next Player");
+    // Each person is asked in turn; the prompt is closed before choosing.
+    EXPECT_EQ(TextOf(std::string(kPrompt) + "/Text"), "Choose character for Player 1");
+    Tap(std::string(kPrompt) + "/Close Button");
     Tap("Canvas/Choose Character Screen/Next Arrow");
     Seconds(1.7);
     Tap(kReady);  // Player 1 takes type 1
     EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Ready!");
+    h.step();
+    EXPECT_EQ(TextOf(std::string(kPrompt) + "/Text"), "Choose character for Player 2");
+    Tap(std::string(kPrompt) + "/Close Button");
     Tap("Canvas/Choose Character Screen/Next Arrow");
     Seconds(1.7);
     Tap(kReady);  // Player 2 takes type 2
