@@ -112,7 +112,9 @@ bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& sce
         {"Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
          second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
                 : "Gameplay Screen/Battle Panel/Battle/Choice 1",
-         "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button", "Result/Continue Button"});
+         "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+         // A full hand keeps what it holds.
+         "Gameplay Screen/Choose Card Panel/New Slot"});
 }
 
 bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {

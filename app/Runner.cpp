@@ -20,6 +20,7 @@
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
+#include "scenes/CardFaceLooks.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
@@ -172,6 +173,7 @@ int Run(const Options& options) {
     platform::PictureRegistry pictures;
     platform::SoundRegistry sounds;
     art::RegisterPictures(pictures);
+    art::RegisterCardFaces(pictures, scenes::CardFaceLooks(content.cards));
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
     window.iconPicture = art::kAppIconPicture;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CardData.h"
 #include "content/CharacterLevel.h"
 #include "content/FrontendContent.h"
 #include "core/GameConstants.h"
@@ -144,6 +145,7 @@ struct GameContent {
     DiceTable dice;
     StateTemplates states;
     std::vector<MapData> maps;
+    CardContent cards;
     FrontendTexts frontend;
 };
 
