@@ -21,6 +21,7 @@
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CampaignContent.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 
 namespace mt::scenes {
@@ -97,34 +98,6 @@ platform::AnimatorGraph ScreenGraph() {
         {"enter", 0.4f, false, ""}, {"idle", 1.0f, true, ""}, {"exit", 0.5f, false, "ChangeScene"}};
     g.transitions = {{"enter", "idle", {}, true}, {"", "exit", {{"exit", Op::Trigger, 0}}, false}};
     return g;
-}
-
-// The one pop-up message box, as every scene of the front-end builds it; the copy that is
-// already live (from an earlier scene) wins and this one removes itself. Here it sits above the
-// buttons, clear of the coin lines it comments on.
-void BuildNotification(Object& canvas) {
-    Object& root = canvas.createChild("Notification");
-    root.addComponent<UiRect>().stretch();
-    const char* panels[] = {"Error Notification", "Warning Notification", "Ping Notification",
-                            "Wait For Other Player Notification"};
-    for (const char* name : panels) {
-        Object& panel = root.createChild(name);
-        Rect(panel, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -205}, {1000, 150});
-        Object& plate = panel.createChild("BackPlate");
-        plate.addComponent<UiRect>().stretch();
-        Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
-        Object& text = plate.createChild("Text");
-        text.addComponent<UiRect>().stretch(28, 14, 210, 14);
-        InkText(text, "", look::kSmallSize + 4, platform::TextAlign::Left);
-        panel.setActive(false);
-    }
-    auto& box = root.addComponent<UINotificationBehaviour>();
-    for (const char* name : {"Error Notification", "Warning Notification"}) {
-        Object* plate = root.find(std::string(name) + "/BackPlate");
-        UINotificationBehaviour* owner = &box;
-        Button(*plate, "OK Button", "OK", {1.0f, 0.5f}, {-105, 0}, {170, 80},
-               [owner] { owner->HideNotification(); });
-    }
 }
 
 void BuildCoinBoard(Object& canvas) {
@@ -245,7 +218,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
             box->HideNotification();
         panel->setActive(true);
     };
-    BuildNotification(canvas);
+    BuildNotificationBox(scene.root());
 }
 
 void RegisterResultScene(platform::Engine& engine, const content::GameContent& content) {
