@@ -258,3 +258,27 @@ TEST(CardEffects, ForceBattleWithoutARivalEndsLikeAnyCard) {
 
 }  // namespace
 }  // namespace mt::test
+
+namespace mt::test {
+namespace {
+
+// A piece knocked out by its own card reaches the pair check without a roll of its own: that is
+// no pair, whatever the turn before rolled.
+TEST(CardEffects, KnockedOutByItsOwnCardTheTurnIsJudgedAsNoPair) {
+    CardScene s;
+    s.make(9, TargetType::Self, 0, &s.available());
+    s.m.characters->currentPlayer = 3;
+    s.m.phase<PhaseCheckRollDicePairBehaviour>().SetIsPaired(true);  // seat 3 rolled a pair
+    s.m.enter(GameplayPhase::NextPlayer);
+    ASSERT_EQ(s.m.characters->GetCurrentPlayer(), 0);
+    s.m.piece(0).currentHP = 1;
+    s.m.piece(0).currentPoint = 10;
+    CardBehaviour& card = s.make<CardDamagePlayerBehaviour>(5, TargetType::All, 5);
+    s.play(card, {0, 1, 2, 3});
+    ASSERT_GT(s.m.stepUntilPhase(GameplayPhase::TakeCard, 1000), -1);
+    EXPECT_FALSE(s.m.log.contains("pair"));
+    EXPECT_FALSE(s.m.log.contains("phase RollDice"));
+}
+
+}  // namespace
+}  // namespace mt::test
