@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
+           "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
            "  --autopilot            play the human seats through the on-screen controls\n"
            "  --campaign             (headless) play the profile's campaign to its end, the\n"
            "                         person's seat by the computer, one line per match\n"
@@ -105,6 +106,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!nonEmpty(o.scene, "a scene name")) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!nonEmpty(o.screenshot, "a file path")) return std::nullopt;
         } else if (a == "--screenshot-every") {

@@ -25,7 +25,8 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::optional<int> simulate;
-    std::string map;  // name or index
+    std::string map;    // name or index
+    std::string scene;  // the scene to start at; empty: the splash (or the --map match)
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.
