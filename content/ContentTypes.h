@@ -10,6 +10,7 @@
 
 #include "content/CardData.h"
 #include "content/CharacterLevel.h"
+#include "content/FrontendContent.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
 
@@ -168,6 +169,7 @@ struct GameContent {
         }
         return nullptr;
     }
+    FrontendTexts frontend;
 };
 
 }  // namespace mt::content
