@@ -13,10 +13,10 @@ namespace {
 
 const char* const kOneAchievement = R"([{"id": "a", "title": "A", "description": "Do a"}])";
 
-std::string Valid(
-    const std::string& facts = R"(["A fact"])", const std::string& achievements = kOneAchievement,
-    const std::string& links = R"([{"label": "Site", "url": "https://x.org"}])",
-    const std::string& locks = R"(["", "", "", "", "Win it all", "Win again"])") {
+std::string Valid(const std::string& facts = R"(["A fact"])",
+                  const std::string& achievements = kOneAchievement,
+                  const std::string& links = R"([{"label": "Site", "url": "https://x.org"}])",
+                  const std::string& locks = R"(["", "", "", "", "Win it all", "Win again"])") {
     return R"({"facts": )" + facts + R"(, "characterLockDesc": )" + locks +
            R"(, "mapLockDesc": "Win it first", "credits": [{"heading": "Us", "lines": ["We"]}],)" +
            R"( "achievements": )" + achievements + R"(, "links": )" + links +
