@@ -15,6 +15,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
+#include "progression/CharacterUpgrade.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
@@ -187,8 +188,9 @@ bool UIChooseCharacterScreenBehaviour::IsNextLevelEarned() const {
     const int next = c->GetCurrentLevel() + 1;
     const int t = c->GetCharacterType();
     if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return false;
-    return c->GetCharacterLevels()[std::size_t(next)].mapIdRequirement <
-           ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)];
+    // The result screen sells by the same rule, so a level is never earned on one and not on
+    // the other.
+    return CharacterUpgrade::IsLevelEarned(t, c->GetCharacterLevels()[std::size_t(next)]);
 }
 
 void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
