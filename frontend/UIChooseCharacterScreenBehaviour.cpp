@@ -188,8 +188,7 @@ bool UIChooseCharacterScreenBehaviour::IsNextLevelEarned() const {
     const int next = c->GetCurrentLevel() + 1;
     const int t = c->GetCharacterType();
     if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return false;
-    // The result screen sells by the same rule, so a level is never earned on one and not on
-    // the other.
+    // The same rule as the result screen's, so the two never disagree about a level.
     return CharacterUpgrade::IsLevelEarned(t, c->GetCharacterLevels()[std::size_t(next)]);
 }
 
