@@ -4,6 +4,7 @@
 
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
@@ -193,6 +194,10 @@ void Autopilot::Drive(platform::Engine& engine) {
         holding_ = false;
         return;
     }
+    // The person's own turns go at the fastest speed the speed button offers.
+    if (rushHumanSeat && GameplaySpeedController::GetGameSpeed() < MAX_GAMESPEED &&
+        Click(engine, *scene, "Gameplay Screen/Use Card Panel/Game Speed Button"))
+        return;
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene);
 }

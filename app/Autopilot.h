@@ -19,6 +19,8 @@ namespace mt::app {
 
 class Autopilot {
 public:
+    // Presses the speed button on the person's turns until the match runs at its fastest.
+    bool rushHumanSeat = false;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 

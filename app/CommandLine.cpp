@@ -32,7 +32,9 @@ std::string UsageText() {
            "                         person's seat by the computer, one line per match\n"
            "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n";
+           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
+           "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
+           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -69,6 +71,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.campaign = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
+        } else if (a == "--draw-shots-only") {
+            o.drawShotsOnly = true;
+        } else if (a == "--rush-person") {
+            o.rushPerson = true;
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
     bool autopilot = false;
     bool campaign = false;
     bool frameStats = false;
+    bool drawShotsOnly = false;
+    bool rushPerson = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)

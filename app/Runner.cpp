@@ -159,12 +159,14 @@ int Run(const Options& options) {
     window.screenshotEvery = options.screenshotEvery;
     window.screenshotDir = options.screenshotDir;
     window.frameStats = options.frameStats;
+    window.drawShotsOnly = options.drawShotsOnly;
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if (options.frames || options.autopilot) {
         window.fixedDelta = kFrameSeconds;
         window.vsync = false;  // and as fast as the machine allows
     }
     Autopilot autopilot;
+    autopilot.rushHumanSeat = options.rushPerson;
     const bool drive = options.autopilot;
     window.beforeFrame = [&autopilot, &notices, drive](platform::Engine& e) {
         notices.Deliver();

@@ -300,13 +300,14 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
             bool lastFrame =
                 (options.frames >= 0 && frame >= options.frames) || engine.phone().quitRequested();
-            drawFrame();
-            if (options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
-                frame % options.screenshotEvery == 0) {
-                shoot(numberedShot(options.screenshotDir, frame));
-            }
-            if (lastFrame && !options.screenshot.empty()) shoot(options.screenshot);
-            SDL_RenderPresent(w.renderer);
+            const bool everyShot = options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
+                                   frame % options.screenshotEvery == 0;
+            const bool lastShot = lastFrame && !options.screenshot.empty();
+            const bool draw = !options.drawShotsOnly || everyShot || lastShot;
+            if (draw) drawFrame();
+            if (everyShot) shoot(numberedShot(options.screenshotDir, frame));
+            if (lastShot) shoot(options.screenshot);
+            if (draw) SDL_RenderPresent(w.renderer);
             if (firstFrameAt < 0.0) {
                 firstFrameAt =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)
