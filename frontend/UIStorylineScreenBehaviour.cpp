@@ -15,6 +15,8 @@ namespace mt {
 
 UIStorylineScreenBehaviour::UIStorylineScreenBehaviour() {
     registerOperation("ExitStoryline", [this] { ExitStoryline(); });
+    registerOperation("NextDialogueButton", [this] { NextDialogueButton(); });
+    registerOperation("SkipStorylineButton", [this] { SkipStorylineButton(); });
 }
 
 void UIStorylineScreenBehaviour::onCreate() {
