@@ -9,6 +9,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "core/MatchRecorder.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
@@ -18,6 +19,7 @@
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
 
 namespace mt::app {
 
@@ -39,7 +41,18 @@ struct MatchResult {
     std::array<int, 4> rankMarbles{};
 };
 
-MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
+// Writes the record to `file`; false with a line on stderr when it cannot.
+bool WriteRecord(const MatchRecord& record, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const std::string text = FormatRecord(record);
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "marbletrail: cannot write the record to %s\n", file.c_str());
+    return ok;
+}
+
+MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
+                    const std::string& contentHash, const std::string& recordFile) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
@@ -47,6 +60,18 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex);
+    // The record sees what the match sees: set-up, seed, then every input and frame step.
+    MatchRecorder recorder;
+    if (!recordFile.empty()) {
+        MatchRecord header = scenes::RecordHeaderFromSetup(content, mapIndex);
+        header.gameVersion = MT_VERSION;
+        header.contentHash = contentHash;
+        header.seed = seed;
+        recorder.Begin(engine, std::move(header));
+        engine.input().setListener(
+            [&recorder](const platform::InputEvent& e) { recorder.Input(e); });
+        engine.setStepListener([&recorder](double seconds) { recorder.Step(seconds); });
+    }
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
     engine.input().feedPointerDown({640.0f, 260.0f});
@@ -59,6 +84,12 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (engine.scene() != matchScene) break;  // the match left its scene without a winner
     }
     r.gameSeconds = engine.time().time;
+    if (recorder.Recording()) {
+        if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
+        engine.setStepListener({});
+        engine.input().setListener({});
+        WriteRecord(recorder.Record(), recordFile);
+    }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
@@ -87,7 +118,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed) {
+                  unsigned long long seed, const SimulationRecord& record) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -101,7 +132,10 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     long long turnSum = 0;
     int turnMax = 0;
     for (int i = 0; i < matches; ++i) {
-        MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
+        const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
+        std::string file = record.file;
+        if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
+        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file);
         totalFrames += r.frames;
         if (!r.finished) {
             std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
