@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/CardContent.h"
+
 namespace mt::content {
 namespace {
 
@@ -927,7 +929,11 @@ GameContent LoadContent(const std::string& dataDir) {
     content.dice = ParseDiceTable(ReadContentFile(dataDir, DICE_FILE), DICE_FILE);
     content.states = ParseStates(ReadContentFile(dataDir, STATES_FILE), STATES_FILE);
     content.maps = ParseMaps(ReadContentFile(dataDir, MAPS_FILE), MAPS_FILE);
+    content.frontend = ParseFrontend(ReadContentFile(dataDir, FRONTEND_FILE), FRONTEND_FILE);
     ValidateContent(content, MAPS_FILE);
+    content.cards = ParseCards(ReadContentFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
+                               content.characters);
+    LinkCharacterSpecials(content.cards, content.characters, CARDS_FILE);
     return content;
 }
 

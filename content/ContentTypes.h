@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "content/CardData.h"
 #include "content/CharacterLevel.h"
+#include "content/FrontendContent.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
 
@@ -143,6 +145,8 @@ struct GameContent {
     DiceTable dice;
     StateTemplates states;
     std::vector<MapData> maps;
+    CardContent cards;
+    FrontendTexts frontend;
 };
 
 }  // namespace mt::content

@@ -30,6 +30,45 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     return *raw;
 }
 
+Object& Object::insertChild(std::unique_ptr<Object> child, std::size_t index) {
+    Object* raw = child.get();
+    raw->parent_ = this;
+    const std::size_t at = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    if (Scene* s = scene(); s && s->loaded()) {
+        s->createTree(*raw);
+        s->syncActivation(*raw);
+    }
+    return *raw;
+}
+
+void Object::setParent(Object& newParent, std::size_t index) {
+    if (!parent_ || destroyed_) return;
+    for (const Object* o = &newParent; o; o = o->parent_) {
+        if (o == this) return;
+    }
+    auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(),
+                           [&](const auto& c) { return c.get() == this; });
+    if (it == parent_->children_.end()) return;
+    std::unique_ptr<Object> owned = std::move(*it);
+    parent_->children_.erase(it);
+    const std::size_t at = std::min(index, newParent.children_.size());
+    newParent.children_.insert(newParent.children_.begin() + static_cast<std::ptrdiff_t>(at),
+                               std::move(owned));
+    parent_ = &newParent;
+    // Created once, in its first scene; only whether it is switched on can change with the move.
+    if (Scene* s = scene(); s && s->loaded()) s->syncActivation(*this);
+}
+
+std::size_t Object::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return i;
+    }
+    return 0;
+}
+
 Object& Object::createChild(std::string name) {
     return addChild(std::make_unique<Object>(std::move(name)));
 }

@@ -43,8 +43,18 @@ public:
     Object& addChild(std::unique_ptr<Object> child);
     // Creates an empty child with this name.
     Object& createChild(std::string name);
+    // Inserts a child so that it ends at `index` of the child list (at the end when `index` is
+    // past it) and returns it.
+    Object& insertChild(std::unique_ptr<Object> child, std::size_t index);
     // Takes a child out of this object, handing over ownership.
     std::unique_ptr<Object> detachChild(Object& child);
+    // Moves this object under `newParent` so that it ends at `index` of its children (at the end
+    // when `index` is past it). Its components keep their state: nothing is created again, only
+    // the activation follows the new place. Moving within the same parent reorders it. Does
+    // nothing for a root, a destroyed object, or a parent inside this object's own subtree.
+    void setParent(Object& newParent, std::size_t index = static_cast<std::size_t>(-1));
+    // This object's place among its parent's children; 0 for a root.
+    std::size_t siblingIndex() const;
     std::size_t childCount() const { return children_.size(); }
     Object& child(std::size_t index) const { return *children_.at(index); }
     // A direct child by name, switched off or not; null when there is none.

@@ -14,6 +14,8 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
+#include "cards/PanelChooseCardAIController.h"
+#include "cards/PanelSelectTargetAIController.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -61,8 +63,10 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CardPanels.h"
+#include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
@@ -199,8 +203,7 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
                 StateTemplates::Overluck(content.states);
             break;
         case GameplayPhase::TakeCard:
-            // Drawing cards joins the turn once the deck is part of the match.
-            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
+            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = true;
             break;
         case GameplayPhase::DiscardCard:
             o.addComponent<PhaseDiscardCardBehaviour>();
@@ -589,7 +592,13 @@ void BuildScreen(Object& root) {
     BuildUseCardPanel(canvas);
     BuildSelectTargetPanel(canvas);
     BuildChooseCardPanel(canvas);
+    // The computer's target and full-hand choices stand beside the panels they answer for.
+    if (Object* p = canvas.findChild("Select Target Panel"))
+        p->addComponent<PanelSelectTargetAIController>();
+    if (Object* p = canvas.findChild("Choose Card Panel"))
+        p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
+    LinkCardTable(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);
@@ -661,6 +670,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Character Manager").addComponent<CharacterManagerBehaviour>();
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
+    root.addChild(CardTemplates::Deck(content));
     BuildScreen(root);
     // In a boss duel the challenged side's portraits show the map's boss.
     for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
@@ -695,35 +705,8 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         });
     }
     RegisterResultScene(engine, content);
-    engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
-        Object& canvas = Child(s.root(), "Menu");
-        canvas.addComponent<platform::Canvas>();
-        canvas.addComponent<UiRect>().stretch();
-        Image(canvas, "", platform::Color{94, 158, 69, 255});
-        auto& title = Child(canvas, "Title");
-        Rect(title, {0.5f, 0.28f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
-        Text(title, "<size='84'>Marble Trail</size>", look::kTitleSize);
-        auto& play = Child(canvas, "Play Button");
-        Rect(play, {0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
-        Image(play, "ui.button", look::kButton);
-        play.addComponent<platform::UiButton>().onClick = [&content, &engine] {
-            SetupPlayerMatch(content, 0);
-            engine.loadScene(GameplaySceneName(content.maps.front()));
-        };
-        Text(Child(play, "Text"), "Play", look::kTitleSize)
-            .object()
-            .addComponent<UiRect>()
-            .stretch();
-        auto& quit = Child(canvas, "Quit Button");
-        Rect(quit, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
-        Image(quit, "ui.button", look::kButton);
-        quit.addComponent<platform::UiButton>().onClick = [&engine] { engine.phone().quit(); };
-        Text(Child(quit, "Text"), "Quit", look::kTitleSize)
-            .object()
-            .addComponent<UiRect>()
-            .stretch();
-        BuildNotificationBox(s.root());
-    });
+    // The splash, the menu, the selection, loading and credits scenes.
+    RegisterFrontendScenes(engine, content);
 }
 
 namespace {
