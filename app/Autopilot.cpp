@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include <cstdio>
+#include <string>
 
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -65,6 +66,13 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (!scene) return;
     platform::Input& input = engine.input();
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
+    // Which frame a duel opens in, so a run's pictures around it are easy to find.
+    const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
+    if (inDuel != inDuel_) {
+        inDuel_ = inDuel;
+        Announce(std::string(inDuel ? "duel opens" : "duel ends") + " at frame " +
+                 std::to_string(engine.time().frameCount));
+    }
     if (scene->find("Menu")) Announce("menu");
     if (cooldown_ > 0) {
         --cooldown_;

@@ -2,7 +2,8 @@
 // Plays the human seats through the on-screen controls with synthetic pointer input: it holds
 // and releases on the dice meter, clicks buttons where they are drawn, and holds a finger on
 // the board to rush the computer's turns, as a person would. It says on standard output when
-// the match reaches the win panel and when it is back at the menu, so tests can follow it.
+// the match reaches the win panel and when it is back at the menu, so tests can follow it, and
+// in which frames each duel opens and ends, so a run's pictures around them are easy to find.
 
 #include <string>
 
@@ -26,6 +27,7 @@ private:
     int cooldown_ = 0;
     bool holding_ = false;  // on the dice meter
     bool rushing_ = false;  // a finger resting on the board during a computer turn
+    bool inDuel_ = false;   // the battle panel is on screen
     std::string lastAnnounced_;
 };
 
