@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "cards/PhaseUseCardActionBehaviour.h"
+#include "core/GameConstants.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiButton.h"
@@ -38,15 +41,72 @@ void Autopilot::Announce(const std::string& what) {
     std::fflush(stdout);
 }
 
+bool Autopilot::Click(platform::Engine& engine, platform::Scene& scene, const std::string& path) {
+    platform::Object* o = scene.find(path);
+    auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
+    if (!button || !button->isActiveAndEnabled() || !button->interactable) return false;
+    platform::Vec2 at = CentreOf(*o);
+    if (engine.ui().buttonAt(scene, at) != button) return false;  // covered by something else
+    engine.input().feedPointerDown(at);
+    engine.input().feedPointerUp(at);
+    cooldown_ = 20;
+    return true;
+}
+
+bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
+    const std::string screen = "Gameplay Screen/";
+    // A full hand: give up one of the held cards, a different one each time.
+    if (Shown(scene, "Gameplay Screen/Choose Card Panel")) {
+        const int slot = 1 + int(engine.time().frameCount % MAX_CARD_SLOT);
+        return Click(engine, scene,
+                     screen + "Choose Card Panel/Card Slot/Slot " + std::to_string(slot)) ||
+               Click(engine, scene, screen + "Choose Card Panel/New Slot");
+    }
+    // A card aimed at one player: the first seat offered.
+    if (Shown(scene, "Gameplay Screen/Select Target Panel")) {
+        for (int seat = 1; seat <= MAX_PLAYER; ++seat) {
+            if (Click(engine, scene,
+                      screen + "Select Target Panel/Target Player " + std::to_string(seat)))
+                return true;
+        }
+        return false;
+    }
+    const bool shown = Shown(scene, "Gameplay Screen/Use Card Panel");
+    if (shown && !useCardShown_) triedSlots_ = 0;
+    useCardShown_ = shown;
+    if (!shown) return false;
+    // The detail view is open: the special move when it may, else the normal one, else close.
+    if (Shown(scene, "Gameplay Screen/Use Card Panel/CardDetail")) {
+        const std::string detail = screen + "Use Card Panel/CardDetail/";
+        return Click(engine, scene, detail + "Use Special Button") ||
+               Click(engine, scene, detail + "Use Card Button") ||
+               Click(engine, scene, detail + "Hide Detail Button");
+    }
+    // Read the first card not read yet that the seat can pay for.
+    for (int slot = 0; slot < MAX_CARD_SLOT; ++slot) {
+        if (triedSlots_ & (1 << slot)) continue;
+        const std::string path =
+            screen + "Use Card Panel/Cards UI/Slot " + std::to_string(slot + 1);
+        platform::Object* o = scene.find(path);
+        auto* a = o ? o->getComponent<platform::Animator>() : nullptr;
+        if (!a || !a->getBool("affordable")) continue;
+        if (Click(engine, scene, path)) {
+            triedSlots_ |= 1 << slot;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& scene) {
     const bool second = (engine.time().frameCount / 7) % 2 == 1;
-    const char* paths[] = {"Gameplay Screen/Win Panel/Next Button",
-                           "Gameplay Screen/Use Card Panel/Roll Dice Button",
-                           second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
-                                  : "Gameplay Screen/Battle Panel/Battle/Choice 1",
-                           "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
-                           "Result/Continue Button",
-                           "Menu/Quit Button"};
+    const char* paths[] = {
+        "Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
+        second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
+               : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+        "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+        // A full hand keeps what it holds.
+        "Gameplay Screen/Choose Card Panel/New Slot", "Result/Continue Button", "Menu/Quit Button"};
     for (const char* path : paths) {
         platform::Object* o = scene.find(path);
         auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
@@ -74,6 +134,10 @@ void Autopilot::Drive(platform::Engine& engine) {
                  std::to_string(engine.time().frameCount));
     }
     if (scene->find("Menu")) Announce("menu");
+    // The game's own word that the person's card is acting, not the autopilot's click.
+    if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
+        action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
+        Announce("person used a card");
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -114,6 +178,7 @@ void Autopilot::Drive(platform::Engine& engine) {
         holding_ = false;
         return;
     }
+    if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene);
 }
 

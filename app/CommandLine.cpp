@@ -27,6 +27,8 @@ std::string UsageText() {
            "  --simulate N           play N matches of four computer seats and summarise\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
            "  --autopilot            play the human seats through the on-screen controls\n"
+           "  --campaign             (headless) play the profile's campaign to its end, the\n"
+           "                         person's seat by the computer, one line per match\n"
            "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --screenshot-every K DIR  write a PNG every K frames into DIR\n";
@@ -62,6 +64,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.trace = true;
         } else if (a == "--autopilot") {
             o.autopilot = true;
+        } else if (a == "--campaign") {
+            o.campaign = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
         } else if (a == "--seed") {

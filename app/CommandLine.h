@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     bool autopilot = false;
+    bool campaign = false;
     bool frameStats = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location

@@ -3,18 +3,23 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Autopilot.h"
+#include "app/CampaignRun.h"
 #include "app/Simulator.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
+#include "frontend/UINotificationBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
+#include "scenes/CardFaceLooks.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
 #include "art/Art.h"
@@ -28,13 +33,39 @@ namespace mt::app {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-std::unique_ptr<platform::SqlitePreferenceStore> OpenProfile(const Options& options) {
+// The player's profile, or the one --profile names. A headless run without --profile plays on
+// a profile in memory (the engine's own), so scripted runs never count towards the player's.
+void OpenProfile(const Options& options, platform::Engine& engine) {
+    if (options.headless && options.profile.empty()) return;
     std::string path =
         options.profile.empty() ? platform::SqlitePreferenceStore::defaultPath() : options.profile;
     auto store = std::make_unique<platform::SqlitePreferenceStore>(path);
-    if (!store->recoveryMessage().empty()) std::cerr << store->recoveryMessage() << "\n";
-    return store;
+    engine.setGameServices(std::make_unique<platform::LocalGameServices>(*store));
+    engine.setPrefs(std::move(store));
 }
+
+// Messages for the player wait here until a scene shows the notification box; each goes to
+// stderr as well, so that a run from a terminal says it too.
+class Notices {
+public:
+    void Add(const std::string& message) {
+        std::cerr << "marbletrail: " << message << "\n";
+        pending_.push_back(message);
+    }
+    // Puts what is waiting into the box, all of it at once, when there is one.
+    void Deliver() {
+        if (pending_.empty()) return;
+        UINotificationBehaviour* box = UINotificationBehaviour::Instance();
+        if (!box) return;
+        std::string text;
+        for (const std::string& m : pending_) text += (text.empty() ? "" : "\n") + m;
+        pending_.clear();
+        box->ShowWarningNotification(text);
+    }
+
+private:
+    std::vector<std::string> pending_;
+};
 
 // Prints match-log lines with the frame, the game time and the seat whose turn it is.
 GameContext::LineSink TraceSink(platform::Engine& engine) {
@@ -73,23 +104,25 @@ int Run(const Options& options) {
     platform::Engine engine;
     engine.setHeadless(options.headless);
     if (options.seed) engine.random().setSeed(*options.seed);
-    auto store = OpenProfile(options);
-    auto* storePtr = store.get();
-    engine.setGameServices(std::make_unique<platform::LocalGameServices>(*storePtr));
-    engine.setPrefs(std::move(store));
-    // Messages for the player go to stderr until the window's notification box takes them.
-    GameContext context(
-        &engine.prefs(), &engine.gameServices(),
-        options.headless && options.trace ? TraceSink(engine) : nullptr,
-        [](const std::string& message) { std::cerr << "marbletrail: " << message << "\n"; });
+    OpenProfile(options, engine);
+    // Messages for the player: one line on stderr headless; in the window, the notification box.
+    Notices notices;
+    GameContext::LineSink tell = [](const std::string& message) {
+        std::cerr << "marbletrail: " << message << "\n";
+    };
+    if (!options.headless) tell = [&notices](const std::string& m) { notices.Add(m); };
+    GameContext context(&engine.prefs(), &engine.gameServices(),
+                        options.headless && options.trace ? TraceSink(engine) : nullptr, tell);
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
     ProfileData::LoadOptionsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
+    ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);
+    if (options.headless && options.campaign) return RunCampaign(engine, content, options);
     if (options.headless) {
         scenes::SetupHeadlessMatch(content, mapIndex);
         engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
@@ -112,11 +145,15 @@ int Run(const Options& options) {
         window.vsync = false;  // and as fast as the machine allows
     }
     Autopilot autopilot;
-    if (options.autopilot)
-        window.beforeFrame = [&autopilot](platform::Engine& e) { autopilot.Drive(e); };
+    const bool drive = options.autopilot;
+    window.beforeFrame = [&autopilot, &notices, drive](platform::Engine& e) {
+        notices.Deliver();
+        if (drive) autopilot.Drive(e);
+    };
     platform::PictureRegistry pictures;
     platform::SoundRegistry sounds;
     art::RegisterPictures(pictures);
+    art::RegisterCardFaces(pictures, scenes::CardFaceLooks(content.cards));
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
     window.iconPicture = art::kAppIconPicture;

@@ -1,12 +1,18 @@
 #pragma once
 // The computer's card decision beside the use-card panel.
 
+#include <array>
+#include <vector>
+
+#include "core/GameConstants.h"
 #include "platform/Component.h"
 
 namespace mt {
 
 class MapBehaviour;
 class CharacterManagerBehaviour;
+class CharacterBehaviour;
+class CardBehaviour;
 class PhaseUseCardBehaviour;
 
 // On a computer seat's turn, decides a second after the panel opens: a card, or the roll.
@@ -20,14 +26,37 @@ public:
     int useSpecialChance = 95;
     bool useAI = false;
 
+    // Slots without a ranked card keep this priority.
+    static constexpr int NO_PRIORITY = 2147483647;
+
     PanelUseCardAIController();
     // Finds the board, the seats and the use-card phase.
     void onCreate() override;
     // A computer seat decides one game second later.
     void onActivate() override;
 
-    // The decision: without a usable card the seat rolls.
+    // The decision: without a card that can be used the seat rolls.
     void HandleUseCard();
+    // The ranked decision: its own exclusive card first, then the best-ranked card worth using.
+    void ManagementUseCard(const CharacterBehaviour& character,
+                           const std::vector<CardBehaviour*>& hand);
+    // The random decision: three times in four, any card it can afford.
+    void RandomUseCard(const CharacterBehaviour& character,
+                       const std::vector<CardBehaviour*>& hand);
+    // One priority per slot, lower preferred; empty slots and unranked types keep NO_PRIORITY.
+    std::array<int, MAX_CARD_SLOT> GenerateCardPriorities(
+        const std::vector<CardBehaviour*>& hand) const;
+    // Whether the card is worth using now for this character.
+    bool GenerateCardValuable(const CharacterBehaviour& character, const CardBehaviour& card) const;
+    // The rank of a card type (3-20); NO_PRIORITY for every other type.
+    static int CardTypePriority(int cardType);
+
+private:
+    // Uses the card with the special move when the draw and the requirement allow it.
+    void UseWithSpecialChance(const CharacterBehaviour& character, int slot,
+                              const CardBehaviour& card);
+    // Uses a card; a use the phase refuses falls back to the roll.
+    void Use(int slot, bool special);
 };
 
 }  // namespace mt

@@ -1,6 +1,10 @@
 #include "cards/PhaseDiscardCardBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
+#include "cards/CardDeckBehaviour.h"
+#include "cards/CardTrace.h"
+#include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNetworkBehaviour.h"
 #include "platform/Object.h"
@@ -11,16 +15,46 @@ namespace mt {
 void PhaseDiscardCardBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
 }
 
+void PhaseDiscardCardBehaviour::onActivate() {
+    answered = false;
+}
+
 void PhaseDiscardCardBehaviour::ReplaceSlot(int slot) {
-    (void)slot;
-    _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
+    if (answered || !object().activeInHierarchy()) return;
+    CharacterBehaviour& character =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    platform::Object* hand = character.GetCards();
+    if (!hand || slot < 0 || std::size_t(slot) >= hand->childCount()) {
+        DiscardNewCard();
+        return;
+    }
+    answered = true;
+    auto* old = hand->child(std::size_t(slot)).getComponent<CardBehaviour>();
+    if (old && _cardDeck) old->PutCardToDeck(*_cardDeck);
+    if (_newCard) _newCard->AddCardToCharacter(character);
+    MatchLog::Write("discard: " + SeatLabel(character) + " gives up " +
+                    (old ? CardLabel(*old) : std::string("a card")) + " from slot " +
+                    std::to_string(slot) + " for " +
+                    (_newCard ? CardLabel(*_newCard) : std::string("the new card")));
+    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
 }
 
 void PhaseDiscardCardBehaviour::DiscardNewCard() {
-    _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
+    if (answered || !object().activeInHierarchy()) return;
+    answered = true;
+    if (_newCard && _cardDeck) _newCard->PutCardToDeck(*_cardDeck);
+    if (_characterManager) {
+        MatchLog::Write(
+            "discard: " +
+            SeatLabel(_characterManager->GetCharacter(_characterManager->GetCurrentPlayer())) +
+            " keeps the hand and throws away " +
+            (_newCard ? CardLabel(*_newCard) : std::string("the new card")));
+    }
+    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
 }
 
 }  // namespace mt

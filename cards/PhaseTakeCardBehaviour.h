@@ -11,27 +11,34 @@ class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
 class GameplayScreen;
 class PhaseDiscardCardBehaviour;
+class CardDeckBehaviour;
 
-// The TakeCard phase: draws the top card; with drawing switched off the turn ends at once.
+// The TakeCard phase: draws the top card; a point card pays, any other joins the hand, and a full
+// hand chooses what goes. With drawing switched off the turn ends at once.
 class PhaseTakeCardBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     GameplayScreen* _uiGameplayScreen = nullptr;
+    CardDeckBehaviour* _cardDeck = nullptr;
     PhaseDiscardCardBehaviour* _discardCard = nullptr;
     bool enableTakeCard = true;
     std::string takeCardStr = "Mendapatkan Kartu!";
 
     PhaseTakeCardBehaviour();
-    // Finds the root, the seats, the screen and the discard phase.
+    // Finds the root, the seats, the screen, the deck and the discard phase.
     void onCreate() override;
-    // Draws, or with drawing switched off goes straight to the next seat.
+    // Draws, or with drawing switched off (or no card anywhere) goes straight to the next seat.
     void onActivate() override;
 
     // The turn ends.
     void NextPlayerPhase();
     // The hand is full: the seat chooses what goes.
     void DiscardCardPhase();
+
+private:
+    // How long the drawn card's pop-up stays before the turn goes on.
+    float ShowCardDelay() const;
 };
 
 }  // namespace mt

@@ -1,6 +1,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplayScreen.h"
@@ -11,6 +12,7 @@
 namespace mt {
 
 PhaseUseCardActionBehaviour::PhaseUseCardActionBehaviour() {
+    registerOperation("ActivateCard", [this] { ActivateCard(); });
     registerOperation("DiactivateCard", [this] { DiactivateCard(); });
     registerOperation("DiactivateCardToBattlePhase", [this] { DiactivateCardToBattlePhase(); });
 }
@@ -24,22 +26,57 @@ void PhaseUseCardActionBehaviour::onCreate() {
     _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
 }
 
+bool PhaseUseCardActionBehaviour::IsOwnExclusiveSpecial() const {
+    if (!_cardUsed || !isUseSpecial || !_characterManager) return false;
+    return _cardUsed->IsOwnExclusive(
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()));
+}
+
 void PhaseUseCardActionBehaviour::onActivate() {
     if (_useCard) _useCard->SetCanUseCard(false);
     if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckStates);
-    _characterManager->GetCharacter(_characterManager->GetCurrentPlayer())
-        .SetAnimation(AnimationType::UseCard);
+    if (!_cardUsed || listTarget.empty()) {
+        // Nothing to act on: a duel would have no opponent and a swap no place to go.
+        NextPhase(GameplayPhase::RollDice);
+        return;
+    }
+    CharacterBehaviour& user =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    user.SetAnimation(AnimationType::UseCard);
+    const std::string& move =
+        isUseSpecial ? _cardUsed->GetCardSpecialMoveName() : _cardUsed->GetCardNormalMoveName();
+    const std::string title =
+        "<size='18'>" + user.GetCharacterName() + " " + useCardStr + "</size>\n" + move;
+    float delay = 1.0f;
+    if (_uiGameplayScreen) {
+        _uiGameplayScreen->ShowCard(*_cardUsed, user, true, isUseSpecial, title);
+        delay = _uiGameplayScreen->GetShowCardDelay();
+    }
+    if (IsOwnExclusiveSpecial()) {
+        if (_audioManager) _audioManager->SetAudioSourceMute(true);
+        if (_uiGameplayScreen) delay = _uiGameplayScreen->GetShowCardExclusiveDelay();
+    }
+    invoke("ActivateCard", delay);
 }
 
 void PhaseUseCardActionBehaviour::onDeactivate() {
     listTarget.clear();
 }
 
+void PhaseUseCardActionBehaviour::ActivateCard() {
+    // A use that has already ended (the turn moved on during the pop-up) starts nothing.
+    if (!_cardUsed || !object().activeInHierarchy()) return;
+    _cardUsed->cardActive = true;
+    _cardUsed->cardUseSpecial = isUseSpecial;
+}
+
 void PhaseUseCardActionBehaviour::DiactivateCard() {
+    if (_cardUsed) _cardUsed->cardActive = false;
     NextPhase(GameplayPhase::CheckTeleport);
 }
 
 void PhaseUseCardActionBehaviour::DiactivateCardToBattlePhase() {
+    if (_cardUsed) _cardUsed->cardActive = false;
     NextPhase(GameplayPhase::CheckBattle_Battle);
 }
 

@@ -16,8 +16,10 @@ class AudioManagerBehaviour;
 class PhaseUseCardBehaviour;
 class PhaseCheckKOBehaviour;
 class CharacterBehaviour;
+class CardBehaviour;
 
-// The UseCard_Action phase: holds the use's targets and hands the turn on when the effect is done.
+// The UseCard_Action phase: shows the card, starts its effect after the pop-up, and hands the
+// turn on when the effect reports its end.
 class PhaseUseCardActionBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
@@ -27,17 +29,21 @@ public:
     PhaseUseCardBehaviour* _useCard = nullptr;
     PhaseCheckKOBehaviour* _checkKO = nullptr;
     std::vector<CharacterBehaviour*> listTarget;
+    CardBehaviour* _cardUsed = nullptr;
     bool isUseSpecial = false;
     std::string useCardStr = "Menggunakan Kartu!!!";
 
     PhaseUseCardActionBehaviour();
-    // Finds the root, the seats, the screen, the card phase and the knock-out check.
+    // Finds the root, the seats, the screen, the audio, the card phase and the knock-out check.
     void onCreate() override;
-    // No second card this turn; after the effect the knock-outs lead back to the state check.
+    // No second card this turn; shows the card and starts its effect after the pop-up. A use
+    // without a card or without anyone to act on goes straight on to the roll.
     void onActivate() override;
     // The use is over: its targets are forgotten.
     void onDeactivate() override;
 
+    // After the pop-up: the card's effect starts on its next frame.
+    void ActivateCard();
     // The effect is done: the tiles are looked at again.
     void DiactivateCard();
     // The effect was a forced duel.
@@ -48,6 +54,10 @@ public:
     void SetListTarget(std::vector<CharacterBehaviour*> targets) {
         listTarget = std::move(targets);
     }
+    CardBehaviour* GetCardUsed() const { return _cardUsed; }
+    bool GetIsUseSpecial() const { return isUseSpecial; }
+    // The special move of the card's own exclusive character is being used.
+    bool IsOwnExclusiveSpecial() const;
 };
 
 }  // namespace mt

@@ -1,7 +1,9 @@
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardTrace.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
+#include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNetworkBehaviour.h"
 #include "platform/Object.h"
@@ -16,10 +18,27 @@ void PhaseUseCardSelectTargetBehaviour::onCreate() {
     _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
 }
 
-void PhaseUseCardSelectTargetBehaviour::UseCardActionPhase(int playerId) {
+void PhaseUseCardSelectTargetBehaviour::onActivate() {
+    answered = false;
+}
+
+bool PhaseUseCardSelectTargetBehaviour::CanTarget(int playerId) const {
+    return !answered && object().activeInHierarchy() && _characterManager && playerId >= 0 &&
+           playerId < MAX_PLAYER && playerId != _characterManager->GetCurrentPlayer();
+}
+
+bool PhaseUseCardSelectTargetBehaviour::UseCardActionPhase(int playerId) {
+    if (!CanTarget(playerId)) return false;
+    answered = true;
     target = &_characterManager->GetCharacter(playerId);
     _useCard_action->listTarget.push_back(target);
-    _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
+    MatchLog::Write("card: the target is " + SeatLabel(*target));
+    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
+    return true;
+}
+
+CardBehaviour* PhaseUseCardSelectTargetBehaviour::GetCardUsed() const {
+    return _useCard_action ? _useCard_action->_cardUsed : nullptr;
 }
 
 }  // namespace mt

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/CardContent.h"
+
 namespace mt::content {
 namespace {
 
@@ -928,6 +930,9 @@ GameContent LoadContent(const std::string& dataDir) {
     content.states = ParseStates(ReadContentFile(dataDir, STATES_FILE), STATES_FILE);
     content.maps = ParseMaps(ReadContentFile(dataDir, MAPS_FILE), MAPS_FILE);
     ValidateContent(content, MAPS_FILE);
+    content.cards = ParseCards(ReadContentFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
+                               content.characters);
+    LinkCharacterSpecials(content.cards, content.characters, CARDS_FILE);
     return content;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CardData.h"
 #include "content/CharacterLevel.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
@@ -143,6 +144,7 @@ struct GameContent {
     DiceTable dice;
     StateTemplates states;
     std::vector<MapData> maps;
+    CardContent cards;
 };
 
 }  // namespace mt::content

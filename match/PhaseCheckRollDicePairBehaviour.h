@@ -2,6 +2,7 @@
 // The pair check: a pair rolls again, a second pair in a row is an overluck, no pair draws a card.
 
 #include "match/GameplayManagerBehaviour.h"
+#include "match/TurnScoped.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -12,7 +13,7 @@ class CharacterManagerBehaviour;
 class GameplayScreen;
 
 // Looks at the last roll and sends the turn on to another roll, the next seat or the card draw.
-class PhaseCheckRollDicePairBehaviour : public platform::Component {
+class PhaseCheckRollDicePairBehaviour : public platform::Component, public TurnScoped {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
@@ -30,6 +31,12 @@ public:
 
     int GetPairedCount() const { return pairedCount; }
     void SetIsPaired(bool paired) { isPaired = paired; }
+    // A new turn has rolled nothing yet: a turn that reaches the check without a roll of its own
+    // (its piece knocked out by its own card) is no pair, whatever the last turn rolled.
+    void ResetForNextTurn() override {
+        isPaired = false;
+        pairedCount = 0;
+    }
     // Another roll for the same seat.
     void RollDicePhase();
     // The seat draws a card.

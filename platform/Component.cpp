@@ -24,14 +24,19 @@ void Component::onLateUpdate() {
 }
 
 void Component::wantFrameHook(Hook hook, bool wanted) {
-    setFrameHooks(wanted ? std::uint8_t(hooks_ | hook) : std::uint8_t(hooks_ & ~hook));
+    setFrameHooks(wanted ? std::uint8_t(hooks_ | (hook & overridden_))
+                         : std::uint8_t(hooks_ & ~hook));
 }
 
 void Component::setFrameHooks(std::uint8_t hooks) {
     if (hooks == hooks_) return;
+    const bool gained = (hooks & ~hooks_) != 0;
     hooks_ = hooks;
-    if (object_) {
-        if (Scene* s = object_->scene()) s->frameOrderDirty_ = true;
+    if (!object_) return;
+    if (Scene* s = object_->scene()) {
+        s->frameOrderDirty_ = true;
+        // A component that joins the walk late still starts before its first frame hook.
+        if (gained && !started_) s->engine().startPending_ = true;
     }
 }
 

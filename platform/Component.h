@@ -110,6 +110,7 @@ private:
     bool destroyed_ = false;
     bool drawingOnly_ = false;
     std::uint8_t hooks_ = kAllHooks;
+    std::uint8_t overridden_ = kAllHooks;  // the hooks the component's class overrides
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 

@@ -179,6 +179,7 @@ private:
     bool startPending_ = true;
 
     friend class Scene;
+    friend class Component;
 };
 
 }  // namespace mt::platform

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/SqlitePreferenceStore.h"
-
 namespace mt::platform {
 
 namespace {
@@ -26,45 +24,56 @@ Statement prepare(sqlite3* db, const char* sql) {
     return Statement(s);
 }
 
-int clampToInt(std::int64_t v) {
-    return static_cast<int>(v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : v));
+// Progress only ever grows from 0; whatever else a file holds is brought into that range, so
+// the game's "target minus progress" cannot overflow.
+int progressFrom(std::int64_t stored) {
+    return static_cast<int>(stored > INT_MAX ? INT_MAX : (stored < 0 ? 0 : stored));
 }
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(sqlite3* db) : db_(db) {
+LocalGameServices::LocalGameServices(SqlitePreferenceStore& store) : store_(&store) {
     load();
+    store_->attach(*this);
 }
 
-LocalGameServices::LocalGameServices(SqlitePreferenceStore& store) : db_(store.handle()) {
-    load();
+LocalGameServices::~LocalGameServices() {
+    if (store_) store_->detach(*this);
 }
 
 void LocalGameServices::load() {
-    if (!db_) return;
-    char* error = nullptr;
-    int rc = sqlite3_exec(db_,
-                          "CREATE TABLE IF NOT EXISTS achievements ("
-                          "id TEXT PRIMARY KEY NOT NULL, unlocked INTEGER NOT NULL DEFAULT 0, "
-                          "progress INTEGER NOT NULL DEFAULT 0)",
-                          nullptr, nullptr, &error);
-    Statement rows =
-        rc == SQLITE_OK ? prepare(db_, "SELECT id, unlocked, progress FROM achievements") : nullptr;
-    if (rows) {
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-            if (!id) continue;
-            std::string key(id, static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
-            records_[key] = Record{sqlite3_column_int64(rows.get(), 1) != 0,
-                                   clampToInt(sqlite3_column_int64(rows.get(), 2))};
+    sqlite3* db = store_->handle();
+    if (!db) return;
+    if (store_->persistent()) {
+        char* error = nullptr;
+        int rc = sqlite3_exec(db,
+                              "CREATE TABLE IF NOT EXISTS achievements ("
+                              "id TEXT PRIMARY KEY NOT NULL, unlocked INTEGER NOT NULL DEFAULT 0, "
+                              "progress INTEGER NOT NULL DEFAULT 0)",
+                              nullptr, nullptr, &error);
+        if (rc != SQLITE_OK) {
+            // Without its table the session still counts, it just is not kept.
+            lastError_ = std::string("achievements: ") + (error ? error : sqlite3_errmsg(db));
+            sqlite3_free(error);
+            return;
         }
+        tableReady_ = true;
     }
-    if (!rows || rc != SQLITE_DONE) {
-        // Without its table the session still counts, it just is not kept.
-        lastError_ = std::string("achievements: ") + (error ? error : sqlite3_errmsg(db_));
-        db_ = nullptr;
+    // A profile that is only read may have no table yet: then there is nothing to read.
+    Statement rows = prepare(db, "SELECT id, unlocked, progress FROM achievements");
+    if (!rows) return;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        if (!id) continue;
+        std::string key(id, static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        records_[key] = Record{sqlite3_column_int64(rows.get(), 1) != 0,
+                               progressFrom(sqlite3_column_int64(rows.get(), 2)), false};
     }
-    sqlite3_free(error);
+    if (rc != SQLITE_DONE) {
+        lastError_ = std::string("achievements: ") + sqlite3_errmsg(db);
+        tableReady_ = false;
+    }
 }
 
 bool LocalGameServices::signIn() {
@@ -72,19 +81,10 @@ bool LocalGameServices::signIn() {
     return true;
 }
 
-// One statement in autocommit mode: its own transaction, on disk before this returns.
-void LocalGameServices::write(const char* sql, std::string_view id, int steps) {
-    if (!db_) return;
-    Statement s = prepare(db_, sql);
-    int rc =
-        s ? sqlite3_bind_text64(s.get(), 1, id.data(), id.size(), SQLITE_TRANSIENT, SQLITE_UTF8)
-          : sqlite3_errcode(db_);
-    if (rc == SQLITE_OK && sqlite3_bind_parameter_count(s.get()) >= 2) {
-        rc = sqlite3_bind_int64(s.get(), 2, steps);
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_DONE) {
-        lastError_ = std::string("achievements: ") + sqlite3_errmsg(db_);
+void LocalGameServices::changed() {
+    if (!persistent()) return;
+    if (!store_->saveParticipants()) {
+        lastError_ = store_->lastError();
     } else {
         lastError_.clear();
     }
@@ -96,21 +96,55 @@ void LocalGameServices::unlockAchievement(std::string_view id) {
     if (it != records_.end() && it->second.unlocked) return;
     if (it == records_.end()) it = records_.emplace(std::string(id), Record{}).first;
     it->second.unlocked = true;
-    write(
-        "INSERT INTO achievements (id, unlocked, progress) VALUES (?1, 1, 0) "
-        "ON CONFLICT (id) DO UPDATE SET unlocked = 1",
-        id, 0);
+    it->second.unsaved = true;
+    changed();
     if (onUnlocked) onUnlocked(id);
 }
 
 void LocalGameServices::incrementAchievement(std::string_view id, int steps) {
     if (id.empty() || steps <= 0) return;
     Record& record = records_[std::string(id)];
-    record.progress = clampToInt(static_cast<std::int64_t>(record.progress) + steps);
-    write(
-        "INSERT INTO achievements (id, unlocked, progress) VALUES (?1, 0, ?2) "
-        "ON CONFLICT (id) DO UPDATE SET progress = min(progress + ?2, 2147483647)",
-        id, steps);
+    record.progress = progressFrom(static_cast<std::int64_t>(record.progress) + steps);
+    record.unsaved = true;
+    changed();
+}
+
+bool LocalGameServices::hasChanges() const {
+    for (const auto& entry : records_) {
+        if (entry.second.unsaved) return true;
+    }
+    return false;
+}
+
+// Unlocks and progress only ever move forward, so a row is never set back by an older value.
+bool LocalGameServices::write(sqlite3* db, std::string& error) {
+    Statement upsert = prepare(db,
+                               "INSERT INTO achievements (id, unlocked, progress) "
+                               "VALUES (?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET "
+                               "unlocked = max(unlocked, excluded.unlocked), "
+                               "progress = max(progress, excluded.progress)");
+    if (!upsert) {
+        error = std::string("achievements: ") + sqlite3_errmsg(db);
+        return false;
+    }
+    for (const auto& [id, record] : records_) {
+        if (!record.unsaved) continue;
+        sqlite3_reset(upsert.get());
+        int rc = sqlite3_bind_text64(upsert.get(), 1, id.data(), id.size(), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert.get(), 2, record.unlocked ? 1 : 0);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert.get(), 3, record.progress);
+        if (rc == SQLITE_OK) rc = sqlite3_step(upsert.get());
+        if (rc != SQLITE_DONE) {
+            error = std::string("achievements: ") + sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LocalGameServices::committed() {
+    for (auto& entry : records_) entry.second.unsaved = false;
 }
 
 bool LocalGameServices::isUnlocked(std::string_view id) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Game services kept on this device. Unlocks and progress live in the "achievements" table of
-// the profile database, written at once; the overlay is an in-game screen the game opens when
-// it finds the request raised.
+// the profile database, written with the profile's own saves; the overlay is an in-game screen
+// the game opens when it finds the request raised.
 
 #include <functional>
 #include <map>
@@ -9,22 +9,21 @@
 #include <string_view>
 
 #include "platform/GameServices.h"
-
-struct sqlite3;
+#include "platform/SqlitePreferenceStore.h"
 
 namespace mt::platform {
 
-class SqlitePreferenceStore;
-
-class LocalGameServices : public GameServices {
+class LocalGameServices : public GameServices, private SqlitePreferenceStore::Participant {
 public:
     // Keeps everything in memory: for tests and headless runs.
     LocalGameServices() = default;
-    // Keeps its table in `db`, which must outlive this object; null keeps it in memory.
-    explicit LocalGameServices(sqlite3* db);
-    // Uses the store's profile database (memory when the store has none); the store must
-    // outlive this object.
+    // Reads the table in the store's profile database (memory only when the store has none) and
+    // writes each change in the store's transactions: at once, or with the store's commit while
+    // its saves are held. The store must outlive this object.
     explicit LocalGameServices(SqlitePreferenceStore& store);
+    ~LocalGameServices() override;
+    LocalGameServices(const LocalGameServices&) = delete;
+    LocalGameServices& operator=(const LocalGameServices&) = delete;
 
     bool signIn() override;
     bool signedIn() const override { return signedIn_; }
@@ -39,8 +38,8 @@ public:
     // Returns the request and clears it, so the screen opens once per ask.
     bool takeOverlayRequest();
 
-    // False when kept in memory only.
-    bool persistent() const { return db_ != nullptr; }
+    // False when kept in memory only (no profile, or one that is only read).
+    bool persistent() const { return store_ != nullptr && store_->persistent() && tableReady_; }
     // The last failed write or load, for the log; empty when none failed.
     const std::string& lastError() const { return lastError_; }
 
@@ -51,12 +50,17 @@ private:
     struct Record {
         bool unlocked = false;
         int progress = 0;
+        bool unsaved = false;
     };
 
     void load();
-    void write(const char* sql, std::string_view id, int steps);
+    void changed();
+    bool hasChanges() const override;
+    bool write(sqlite3* db, std::string& error) override;
+    void committed() override;
 
-    sqlite3* db_ = nullptr;
+    SqlitePreferenceStore* store_ = nullptr;
+    bool tableReady_ = false;
     std::map<std::string, Record, std::less<>> records_;
     bool signedIn_ = false;
     bool overlayRequested_ = false;

@@ -61,7 +61,7 @@ void MemoryPreferenceStore::deleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
-bool MemoryPreferenceStore::save() {
+bool MemoryPreferenceStore::commit() {
     if (saveFails_) return false;
     committed_ = values_;
     ++saves_;

@@ -30,8 +30,6 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
 
-    bool save() override;
-
     // The working values, unsaved changes included.
     const Values& values() const { return values_; }
     // The values as of the last successful save.
@@ -40,9 +38,15 @@ public:
     int saveCount() const { return saves_; }
     // Test hook: while set, save() fails and commits nothing.
     void setSaveFails(bool fails) { saveFails_ = fails; }
+    std::string saveProblem() const override {
+        return saveFails_ ? "the store refuses every save" : std::string();
+    }
 
     // Equal type and value; floats compare bit for bit, so NaN equals itself and -0 differs from 0.
     static bool sameValue(const Value& a, const Value& b);
+
+protected:
+    bool commit() override;
 
 private:
     template <class T>

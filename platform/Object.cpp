@@ -21,11 +21,52 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     Object* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    Scene* s = scene();
+    if (s) s->treeChanged();
+    if (s && s->loaded()) {
+        s->createTree(*raw);
+        s->syncActivation(*raw);
+    }
+    return *raw;
+}
+
+Object& Object::insertChild(std::unique_ptr<Object> child, std::size_t index) {
+    Object* raw = child.get();
+    raw->parent_ = this;
+    const std::size_t at = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
     if (Scene* s = scene(); s && s->loaded()) {
         s->createTree(*raw);
         s->syncActivation(*raw);
     }
     return *raw;
+}
+
+void Object::setParent(Object& newParent, std::size_t index) {
+    if (!parent_ || destroyed_) return;
+    for (const Object* o = &newParent; o; o = o->parent_) {
+        if (o == this) return;
+    }
+    auto it = std::find_if(parent_->children_.begin(), parent_->children_.end(),
+                           [&](const auto& c) { return c.get() == this; });
+    if (it == parent_->children_.end()) return;
+    std::unique_ptr<Object> owned = std::move(*it);
+    parent_->children_.erase(it);
+    const std::size_t at = std::min(index, newParent.children_.size());
+    newParent.children_.insert(newParent.children_.begin() + static_cast<std::ptrdiff_t>(at),
+                               std::move(owned));
+    parent_ = &newParent;
+    // Created once, in its first scene; only whether it is switched on can change with the move.
+    if (Scene* s = scene(); s && s->loaded()) s->syncActivation(*this);
+}
+
+std::size_t Object::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return i;
+    }
+    return 0;
 }
 
 Object& Object::createChild(std::string name) {
@@ -38,6 +79,7 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
+    if (Scene* s = scene()) s->treeChanged();
     owned->parent_ = nullptr;
     return owned;
 }
@@ -104,11 +146,14 @@ void Object::setPosition(Vec3 world) {
     localPosition = {world.x - base.x, world.y - base.y, world.z - base.z};
 }
 
-void Object::attachComponent(std::unique_ptr<Component> component) {
+void Object::attachComponent(std::unique_ptr<Component> component, std::uint8_t hooks) {
     Component* raw = component.get();
+    raw->hooks_ &= hooks;
+    raw->overridden_ = hooks;
     raw->object_ = this;
     components_.push_back(std::move(component));
     Scene* s = scene();
+    if (s) s->treeChanged();
     if (!s || !s->loaded()) return;
     s->registerComponent(*raw);
     raw->created_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: ordered children, an active flag, a transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Math.h"
 
 namespace mt::platform {
@@ -41,8 +43,18 @@ public:
     Object& addChild(std::unique_ptr<Object> child);
     // Creates an empty child with this name.
     Object& createChild(std::string name);
+    // Inserts a child so that it ends at `index` of the child list (at the end when `index` is
+    // past it) and returns it.
+    Object& insertChild(std::unique_ptr<Object> child, std::size_t index);
     // Takes a child out of this object, handing over ownership.
     std::unique_ptr<Object> detachChild(Object& child);
+    // Moves this object under `newParent` so that it ends at `index` of its children (at the end
+    // when `index` is past it). Its components keep their state: nothing is created again, only
+    // the activation follows the new place. Moving within the same parent reorders it. Does
+    // nothing for a root, a destroyed object, or a parent inside this object's own subtree.
+    void setParent(Object& newParent, std::size_t index = static_cast<std::size_t>(-1));
+    // This object's place among its parent's children; 0 for a root.
+    std::size_t siblingIndex() const;
     std::size_t childCount() const { return children_.size(); }
     Object& child(std::size_t index) const { return *children_.at(index); }
     // A direct child by name, switched off or not; null when there is none.
@@ -74,7 +86,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        attachComponent(std::move(owned));
+        attachComponent(std::move(owned), overriddenHooks<T>());
         return ref;
     }
     // The first component of type T on this object, or null.
@@ -114,7 +126,11 @@ private:
         }
         for (const auto& ch : children_) ch->collect<T>(out);
     }
-    void attachComponent(std::unique_ptr<Component> component);
+    void attachComponent(std::unique_ptr<Component> component, std::uint8_t hooks);
+    // The per-frame hooks T (or a class between it and Component) overrides: a member inherited
+    // from Component keeps Component's member-pointer type.
+    template <class T>
+    static constexpr std::uint8_t overriddenHooks();
 
     std::string name_;
     Object* parent_ = nullptr;
@@ -125,5 +141,17 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T>
+constexpr std::uint8_t Object::overriddenHooks() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::onStart), Hook>) hooks |= Component::kStartHook;
+    if constexpr (!std::is_same_v<decltype(&T::onUpdate), Hook>) hooks |= Component::kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::onFixedUpdate), Hook>)
+        hooks |= Component::kFixedHook;
+    if constexpr (!std::is_same_v<decltype(&T::onLateUpdate), Hook>) hooks |= Component::kLateHook;
+    return hooks;
+}
 
 }  // namespace mt::platform

@@ -93,6 +93,7 @@ void Scene::createTree(Object& tree) {
 
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
+    treeChanged();
     frameOrderDirty_ = true;
     engine_->startPending_ = true;
 }
@@ -126,6 +127,7 @@ void Scene::syncActivation(Object& object) {
 
 void Scene::dropFreed() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    treeChanged();
     frameOrderDirty_ = true;
 }
 

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -34,11 +37,16 @@ public:
 
     // An object by path from the root ("Canvas/Pause Panel"); null when missing.
     Object* find(std::string_view path) const { return root_->find(path); }
-    // The first component of type T anywhere in the scene, switched-off objects included.
+    // The first component of type T anywhere in the scene, switched-off objects included. The
+    // answer is kept until the tree changes (an object or component added, taken out or freed).
     template <class T>
     T* findComponent() const {
+        const std::type_index key(typeid(T));
+        if (auto it = found_.find(key); it != found_.end()) return static_cast<T*>(it->second);
         auto all = root_->getComponentsInChildren<T>();
-        return all.empty() ? nullptr : all.front();
+        T* first = all.empty() ? nullptr : all.front();
+        found_.emplace(key, first);
+        return first;
     }
     // Every component of type T in tree order, switched-off objects included.
     template <class T>
@@ -71,6 +79,8 @@ private:
     void registerComponent(Component& c);
     void syncActivation(Object& object);
     void dropFreed();
+    // Forgets the kept answers of findComponent: the tree has changed.
+    void treeChanged() { found_.clear(); }
 
     Engine* engine_;
     std::string name_;
@@ -82,6 +92,7 @@ private:
     std::vector<Component*> fixedOrder_;
     std::vector<Component*> lateOrder_;
     bool frameOrderDirty_ = true;
+    mutable std::unordered_map<std::type_index, void*> found_;
 };
 
 }  // namespace mt::platform

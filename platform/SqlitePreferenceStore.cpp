@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,6 +35,9 @@ constexpr const char* kSetAsideMessage =
     "Your saved data could not be read. It has been set aside, and the game starts fresh.";
 constexpr const char* kCannotSetAsideMessage =
     "Your saved data could not be read. The game starts fresh, but cannot save this time.";
+constexpr const char* kNewerMessage =
+    "Your saved data comes from a newer version of Marble Trail and cannot be opened by this "
+    "one. This game starts fresh and leaves it untouched.";
 
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
@@ -91,10 +96,11 @@ int pragmaInt(sqlite3* db, const char* sql) {
     return step(db, s) ? sqlite3_column_int(s.get(), 0) : 0;
 }
 
-// Busy or out of memory says nothing about the file; anything else means we cannot read it.
-bool isTransient(int rc) {
+// Only these say the file itself is bad; busy, out of memory, a hot journal beside a file we
+// may only read and the like say nothing about it.
+bool isDamage(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
 bool tableHasColumns(sqlite3* db, std::string_view table,
@@ -162,14 +168,13 @@ std::string timestamp() {
     return text;
 }
 
-// 0 when something is at `path`, else the errno that says why not.
-int lookAt(const std::string& path) {
+bool fileExists(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? 0 : errno;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool fileExists(const std::string& path) {
-    return lookAt(path) == 0;
+std::string errorText(int error) {
+    return std::strerror(error);
 }
 
 std::optional<MemoryPreferenceStore::Value> rowValue(const Statement& s) {
@@ -196,17 +201,31 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move
         open();
     } catch (...) {
         closeDb();
+        unlock();
+        readOnly_ = false;
         lastError_ = "cannot open " + path_;
+        saveProblem_ = lastError_;
+    }
+    if (!persistent() && saveProblem_.empty()) {
+        saveProblem_ = lastError_.empty() ? "cannot open " + path_ : lastError_;
     }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     closeDb();
+    unlock();
 }
 
 void SqlitePreferenceStore::closeDb() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+}
+
+// Only after SQLite has let go of the file: closing another descriptor of it while SQLite has
+// it open would drop SQLite's own locks.
+void SqlitePreferenceStore::unlock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 std::string SqlitePreferenceStore::defaultPath() {
@@ -226,49 +245,183 @@ std::string SqlitePreferenceStore::defaultPath() {
     return base + "/marbletrail/profile.db";
 }
 
+SqlitePreferenceStore::OpenFailure SqlitePreferenceStore::classifyOpenError(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return OpenFailure::ReadOnly;
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case EINTR:
+        case EAGAIN:
+        case ENOSPC:
+        case EIO:
+            return OpenFailure::Passing;
+        default:
+            return OpenFailure::Unreadable;
+    }
+}
+
 void SqlitePreferenceStore::open() {
     if (!makeParentDirs(path_, lastError_)) return;
-    if (int err = lookAt(path_); err == 0) {
-        OpenResult result = openExisting();
-        if (result != OpenResult::Damaged) return;
-        if (!setAside()) {
-            recoveryMessage_ = kCannotSetAsideMessage;
-            return;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) {
+        const int err = errno;
+        struct stat link {};
+        if (err == ENOENT && ::lstat(path_.c_str(), &link) == 0) {
+            lastError_ = path_ + " is a link to a file that does not exist";
+        } else if (err == ENOENT) {
+            createFresh();
+        } else {
+            lastError_ = "cannot look at " + path_ + ": " + errorText(err);
         }
-        recoveryMessage_ = kSetAsideMessage;
-    } else if (err != ENOENT) {
-        lastError_ = "cannot look at " + path_ + ": " + std::strerror(err);
         return;
     }
-    // Made here rather than by SQLite, so it is private to the player from the first byte.
-    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (S_ISDIR(st.st_mode)) {
+        lastError_ = path_ + " is a folder, not a profile file";
+    } else if (!S_ISREG(st.st_mode)) {
+        lastError_ = path_ + " is not a regular file";
+    } else {
+        openRegularFile(unsigned(st.st_mode), unsigned(st.st_uid));
+    }
+}
+
+void SqlitePreferenceStore::openRegularFile(unsigned mode, unsigned owner) {
+    // The owner's own permission bits are honoured even where the system would let us past
+    // them (running as root): a profile made read-only stays unwritten.
+    const bool ours = owner == unsigned(::geteuid());
+    if (ours && (mode & S_IRUSR) == 0) {
+        lastError_ = "cannot read " + path_ + ": its owner may not read it";
+        return;
+    }
+    if (ours && (mode & S_IWUSR) == 0) {
+        openForReading("the profile " + path_ + " is read-only");
+        if (readOnly_) tightenPermissions(mode);
+        return;
+    }
+    // Non-blocking, in case something swapped a pipe in since the look above.
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        lastError_ = "cannot create " + path_ + ": " + std::strerror(errno);
+        const int err = errno;
+        switch (classifyOpenError(err)) {
+            case OpenFailure::ReadOnly: {
+                const int probe = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+                if (probe < 0) {
+                    lastError_ = "cannot read " + path_ + ": " + errorText(errno);
+                    return;
+                }
+                ::close(probe);
+                openForReading(err == EROFS ? path_ + " is on a read-only file system"
+                                            : "the profile " + path_ + " may not be written (" +
+                                                  errorText(err) + ")");
+                return;
+            }
+            case OpenFailure::Unreadable:
+            case OpenFailure::Passing:
+                lastError_ = "cannot open " + path_ + ": " + errorText(err);
+                return;
+        }
+    }
+    openWritable(fd, mode);
+}
+
+// Progress is the player's own business: what others could do with the file is taken back, and
+// the owner's own read and write bits are kept as they are.
+void SqlitePreferenceStore::tightenPermissions(unsigned mode) {
+    if ((mode & 0177) != 0) ::chmod(path_.c_str(), mode_t(mode & 0600));
+}
+
+// Made here rather than by SQLite, so it is private to the player from the first byte.
+void SqlitePreferenceStore::createFresh() {
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        lastError_ = "cannot create " + path_ + ": " + errorText(errno);
         return;
     }
     ::fchmod(fd, 0600);
-    ::close(fd);
-    if (openExisting() != OpenResult::Ok) closeDb();
+    openWritable(fd, 0600);
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openExisting() {
-    // Tell "not ours to read" apart from a passing shortage (too many open files and the like).
-    int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        int err = errno;
-        lastError_ = "cannot open " + path_ + ": " + std::strerror(err);
-        bool unreadable = err == EACCES || err == EPERM || err == EISDIR || err == ELOOP ||
-                          err == ENXIO || err == EROFS;
-        return unreadable ? OpenResult::Damaged : OpenResult::Unavailable;
+void SqlitePreferenceStore::openWritable(int fd, unsigned mode) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        lastError_ = path_ + " is not a regular file";
+        return;
     }
-    ::close(fd);
+    // A second copy of the game on the same profile would overwrite the first one's counts.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            openForReading("another copy of Marble Trail is using " + path_);
+        } else {
+            lastError_ = "cannot lock " + path_ + ": " + errorText(err);
+        }
+        return;
+    }
+    lockFd_ = fd;
+    switch (openDatabase(false)) {
+        case OpenResult::Ok:
+            tightenPermissions(mode);
+            return;
+        case OpenResult::Newer:
+            closeDb();
+            unlock();
+            recoveryMessage_ = kNewerMessage;
+            saveProblem_ = path_ + " was saved by a newer version of Marble Trail";
+            return;
+        case OpenResult::Unavailable:
+            closeDb();
+            unlock();
+            return;
+        case OpenResult::Damaged:
+            break;
+    }
+    closeDb();
+    if (!setAside()) {
+        unlock();
+        recoveryMessage_ = kCannotSetAsideMessage;
+        return;
+    }
+    unlock();
+    recoveryMessage_ = kSetAsideMessage;
+    createFresh();
+}
 
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+// The values are read and kept for this run; the file is never written.
+void SqlitePreferenceStore::openForReading(const std::string& why) {
+    saveProblem_ = why;
+    lastError_ = why;
+    switch (openDatabase(true)) {
+        case OpenResult::Ok:
+            readOnly_ = true;
+            return;
+        case OpenResult::Newer:
+            recoveryMessage_ = kNewerMessage;
+            saveProblem_ = path_ + " was saved by a newer version of Marble Trail";
+            break;
+        case OpenResult::Damaged:
+            // Not ours to move: it is left as it is, and this run starts fresh.
+            recoveryMessage_ = kCannotSetAsideMessage;
+            break;
+        case OpenResult::Unavailable:
+            break;
+    }
+    closeDb();
+    values_ = MemoryPreferenceStore();
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openDatabase(bool readOnly) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         lastError_ = path_ + ": " + sqlite3_errstr(rc);
         closeDb();
-        return isTransient(rc) || (rc & 0xff) == SQLITE_CANTOPEN ? OpenResult::Unavailable
-                                                                 : OpenResult::Damaged;
+        return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
     try {
         sqlite3_extended_result_codes(db_, 1);
@@ -276,25 +429,34 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::openExisting() {
         // The file may come from anywhere: let nothing in it run code of its own.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-        // A rollback journal synced at every commit: the file on disk is always a whole save.
-        exec(db_, "PRAGMA journal_mode=DELETE");
-        exec(db_, "PRAGMA synchronous=FULL");
+        if (!readOnly) {
+            // A rollback journal synced at every commit: the file on disk is always a whole save.
+            exec(db_, "PRAGMA journal_mode=DELETE");
+            exec(db_, "PRAGMA synchronous=FULL");
+        }
         exec(db_, "PRAGMA cell_size_check=ON");
-        if (checkAndLoad()) return OpenResult::Ok;
-        lastError_ = path_ + " is not a Marble Trail profile or is damaged";
-        closeDb();
-        return OpenResult::Damaged;
+        OpenResult result = checkAndLoad(readOnly);
+        if (result == OpenResult::Damaged) {
+            lastError_ = path_ + " is not a Marble Trail profile or is damaged";
+            closeDb();
+        } else if (result == OpenResult::Newer) {
+            lastError_ = path_ + " was saved by a newer version of Marble Trail";
+            closeDb();
+        }
+        return result;
     } catch (const SqlError& e) {
         lastError_ = path_ + ": " + e.message;
         closeDb();
-        return isTransient(e.code) ? OpenResult::Unavailable : OpenResult::Damaged;
+        return isDamage(e.code) ? OpenResult::Damaged : OpenResult::Unavailable;
     }
 }
 
-bool SqlitePreferenceStore::checkAndLoad() {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::checkAndLoad(bool readOnly) {
     {
         Statement check = prepare(db_, "PRAGMA integrity_check");
-        if (!step(db_, check) || columnText(check, 0) != "ok" || step(db_, check)) return false;
+        if (!step(db_, check) || columnText(check, 0) != "ok" || step(db_, check)) {
+            return OpenResult::Damaged;
+        }
     }
     int applicationId = pragmaInt(db_, "PRAGMA application_id");
     int version = pragmaInt(db_, "PRAGMA user_version");
@@ -304,22 +466,25 @@ bool SqlitePreferenceStore::checkAndLoad() {
         while (step(db_, objects)) {
             std::string type = columnText(objects, 0);
             // We never make views or triggers; one in the file would run on our writes.
-            if (type == "view" || type == "trigger") return false;
+            if (type == "view" || type == "trigger") return OpenResult::Damaged;
             if (type == "table") tables.insert(columnText(objects, 1));
         }
     }
     bool empty = tables.empty();
-    if (applicationId != kApplicationId && !(applicationId == 0 && empty)) return false;
-    if (version > kSchemaVersion) return false;
+    if (applicationId != kApplicationId && !(applicationId == 0 && empty)) {
+        return OpenResult::Damaged;
+    }
+    // Ours, but from a later version: its layout may mean something this one cannot know.
+    if (version > kSchemaVersion) return OpenResult::Newer;
     if (tables.count("preferences") &&
         !tableHasColumns(db_, "preferences", {"key", "type", "value"}, "key")) {
-        return false;
+        return OpenResult::Damaged;
     }
     if (tables.count("achievements") &&
         !tableHasColumns(db_, "achievements", {"id", "unlocked", "progress"}, "id")) {
-        return false;
+        return OpenResult::Damaged;
     }
-    if (empty || version != kSchemaVersion || !tables.count("preferences")) {
+    if (!readOnly && (empty || version != kSchemaVersion || !tables.count("preferences"))) {
         exec(db_, "BEGIN IMMEDIATE");
         try {
             exec(db_,
@@ -333,16 +498,19 @@ bool SqlitePreferenceStore::checkAndLoad() {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        tables.insert("preferences");
     }
     MemoryPreferenceStore::Values loaded;
-    Statement rows = prepare(db_, "SELECT key, type, value FROM preferences");
-    while (step(db_, rows)) {
-        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) continue;
-        // A row we cannot make sense of reads as missing, as a mistyped one does.
-        if (auto value = rowValue(rows)) loaded.emplace(columnText(rows, 0), std::move(*value));
+    if (tables.count("preferences")) {
+        Statement rows = prepare(db_, "SELECT key, type, value FROM preferences");
+        while (step(db_, rows)) {
+            if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) continue;
+            // A row we cannot make sense of reads as missing, as a mistyped one does.
+            if (auto value = rowValue(rows)) loaded.emplace(columnText(rows, 0), std::move(*value));
+        }
     }
     values_ = MemoryPreferenceStore(std::move(loaded));
-    return true;
+    return OpenResult::Ok;
 }
 
 bool SqlitePreferenceStore::setAside() {
@@ -360,6 +528,7 @@ bool SqlitePreferenceStore::setAside() {
         if (errno != EEXIST) break;
     }
     lastError_ = "cannot set " + path_ + " aside: " + std::strerror(errno);
+    saveProblem_ = lastError_;
     return false;
 }
 
@@ -396,23 +565,61 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
     values_.deleteKey(key);
 }
 
-bool SqlitePreferenceStore::save() {
-    if (!db_) return false;
+void SqlitePreferenceStore::attach(Participant& participant) {
+    participants_.push_back(&participant);
+}
+
+void SqlitePreferenceStore::detach(Participant& participant) {
+    std::erase(participants_, &participant);
+}
+
+bool SqlitePreferenceStore::commit() {
+    return write(true, true);
+}
+
+bool SqlitePreferenceStore::commitHeld(bool saveDue) {
+    const bool participants = participantsDue_;
+    participantsDue_ = false;
+    return write(saveDue, participants || saveDue);
+}
+
+bool SqlitePreferenceStore::saveParticipants() {
+    if (savesHeld()) {
+        participantsDue_ = true;
+        return true;
+    }
+    return write(false, true);
+}
+
+bool SqlitePreferenceStore::write(bool preferences, bool participants) {
+    if (!persistent()) {
+        if (!saveProblem_.empty()) lastError_ = saveProblem_;
+        return false;
+    }
     using Values = MemoryPreferenceStore::Values;
     const Values& now = values_.values();
     const Values& before = values_.committed();
     std::vector<const Values::value_type*> changed;
     std::vector<const std::string*> removed;
-    for (const auto& entry : now) {
-        auto old = before.find(entry.first);
-        if (old == before.end() || !MemoryPreferenceStore::sameValue(old->second, entry.second)) {
-            changed.push_back(&entry);
+    if (preferences) {
+        for (const auto& entry : now) {
+            auto old = before.find(entry.first);
+            if (old == before.end() ||
+                !MemoryPreferenceStore::sameValue(old->second, entry.second)) {
+                changed.push_back(&entry);
+            }
+        }
+        for (const auto& entry : before) {
+            if (now.find(entry.first) == now.end()) removed.push_back(&entry.first);
         }
     }
-    for (const auto& entry : before) {
-        if (now.find(entry.first) == now.end()) removed.push_back(&entry.first);
+    std::vector<Participant*> writing;
+    if (participants) {
+        for (Participant* p : participants_) {
+            if (p->hasChanges()) writing.push_back(p);
+        }
     }
-    if (changed.empty() && removed.empty()) return true;
+    if (changed.empty() && removed.empty() && writing.empty()) return true;
     try {
         exec(db_, "BEGIN IMMEDIATE");
         Statement upsert = prepare(db_,
@@ -443,18 +650,26 @@ bool SqlitePreferenceStore::save() {
         }
         upsert.reset();
         erase.reset();
+        for (Participant* p : writing) {
+            std::string error;
+            if (!p->write(db_, error)) throw SqlError{SQLITE_ERROR, error};
+        }
         exec(db_, "COMMIT");
     } catch (const SqlError& e) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         lastError_ = "saving " + path_ + ": " + e.message;
+        saveProblem_ = "saving to " + path_ + " failed (" + e.message + ")";
         return false;
     } catch (...) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         lastError_ = "saving " + path_ + " failed";
+        saveProblem_ = lastError_;
         return false;
     }
-    values_.save();
+    if (preferences) values_.save();
+    for (Participant* p : writing) p->committed();
     lastError_.clear();
+    saveProblem_.clear();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "progression/Achievement.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -46,16 +47,24 @@ platform::GameServices* Achievement::GetServices() {
 // missing steps are sent.
 void Achievement::ReportProgress(const char* id, int value) {
     if (!boundServices) return;
-    int steps = value - boundServices->progress(id);
-    if (steps > 0) boundServices->incrementAchievement(id, steps);
+    // In 64 bits: a platform may report any progress at all.
+    const std::int64_t steps =
+        static_cast<std::int64_t>(value) - static_cast<std::int64_t>(boundServices->progress(id));
+    if (steps > 0)
+        boundServices->incrementAchievement(
+            id, static_cast<int>(std::min<std::int64_t>(steps, INT_MAX)));
 }
 
 void Achievement::UpdateGameStats() {
+    // The counter and the progress it drives are one save.
+    ProfileData::SaveBatch batch;
     if (MatchSetup::isCampaign) {
         Unlock("lets_go_to_the_school");
         return;
     }
-    ProfileData::achievement_multiplayer_play_count += 1;
+    if (ProfileData::achievement_multiplayer_play_count < INT_MAX) {
+        ProfileData::achievement_multiplayer_play_count += 1;
+    }
     ProfileData::SaveAchievementData();
     int count = ProfileData::achievement_multiplayer_play_count;
     ReportProgress("lets_play_together", Percent(count, 5));
@@ -69,6 +78,8 @@ void Achievement::UpdateRollDiceStats(int playerId, bool isPaired) {
 }
 
 void Achievement::UpdateWinStats(bool isWin, int turnCount) {
+    // The match's outcome and its pace are one save.
+    ProfileData::SaveBatch batch;
     if (MatchSetup::isCampaign) {
         Unlock(isWin ? "mommy_i_win_yeaaay" : "i_lose_because_youre_cheating");
     }

@@ -1,9 +1,11 @@
 #include "progression/ProfileData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "core/UserMessages.h"
 #include "platform/PreferenceStore.h"
 
 namespace mt {
@@ -68,6 +70,38 @@ int Clamped(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
 
+// Coins, counters and other free numbers stay this far from the ends of an int, so the game's
+// additions and subtractions on them cannot overflow whatever a file holds.
+constexpr int kStoredNumberLimit = 1000000000;
+
+int Bounded(int value, int low = -kStoredNumberLimit) {
+    return std::clamp(value, low, kStoredNumberLimit);
+}
+
+// A mixer level between off and full; anything else (NaN written by hand, say) reads as on.
+float Level(float value) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, -80.0f, 0.0f);
+}
+
+// What the player was last told about saving, so that a run of failing saves says it once.
+std::string toldProblem;
+
+void Tell(const std::string& problem) {
+    if (problem == toldProblem) return;
+    toldProblem = problem;
+    if (!problem.empty()) UserMessages::Show("Progress cannot be saved: " + problem);
+}
+
+// Commits the group just written, and tells the player when it did not reach the disk.
+void Commit() {
+    if (boundStore->save()) {
+        if (boundStore->saveProblem().empty()) toldProblem.clear();
+        return;
+    }
+    const std::string problem = boundStore->saveProblem();
+    Tell(problem.empty() ? "the profile could not be written" : problem);
+}
+
 // An identifier outside its range carries no meaning to keep; the key's default stands in.
 int InRangeOr(int value, int low, int high, int fallback) {
     return value < low || value > high ? fallback : value;
@@ -77,10 +111,33 @@ int InRangeOr(int value, int low, int high, int fallback) {
 
 void ProfileData::SetStore(platform::PreferenceStore& store) {
     boundStore = &store;
+    toldProblem.clear();
 }
 
 void ProfileData::UnbindStore() {
     boundStore = nullptr;
+    toldProblem.clear();
+}
+
+void ProfileData::TellStoreProblems() {
+    if (!boundStore) return;
+    const std::string recovery = boundStore->recoveryMessage();
+    if (!recovery.empty()) UserMessages::Show(recovery);
+    Tell(boundStore->saveProblem());
+}
+
+ProfileData::SaveBatch::SaveBatch() : store_(boundStore) {
+    if (store_) store_->holdSaves();
+}
+
+ProfileData::SaveBatch::~SaveBatch() {
+    if (!store_ || store_ != boundStore) {
+        if (store_) store_->releaseSaves();
+        return;
+    }
+    if (store_->releaseSaves()) return;
+    const std::string problem = store_->saveProblem();
+    Tell(problem.empty() ? "the profile could not be written" : problem);
 }
 
 platform::PreferenceStore* ProfileData::GetStore() {
@@ -111,12 +168,12 @@ void ProfileData::SaveSettingsData() {
     if (!boundStore) return;
     boundStore->setFloat("settings_music", settings_music);
     boundStore->setFloat("settings_sfx", settings_sfx);
-    boundStore->save();
+    Commit();
 }
 
 void ProfileData::LoadSettingsData() {
-    settings_music = ReadFloat("settings_music", 0.0f);
-    settings_sfx = ReadFloat("settings_sfx", 0.0f);
+    settings_music = Level(ReadFloat("settings_music", 0.0f));
+    settings_sfx = Level(ReadFloat("settings_sfx", 0.0f));
 }
 
 void ProfileData::SaveOptionsData() {
@@ -152,14 +209,14 @@ void ProfileData::SaveMapData() {
         boundStore->setInt(Key("map_win_difficulty", i), map_win_difficulty[at]);
         WriteBool(Key("map_storyline_done", i), map_storyline_done[at]);
     }
-    boundStore->save();
+    Commit();
 }
 
 void ProfileData::LoadMapData() {
     for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i) {
         auto at = static_cast<std::size_t>(i);
         map_unlocked[at] = ReadBool(Key("map_unlocked", i), i < INITIAL_AVAILABLE_MAP);
-        map_win_difficulty[at] = ReadInt(Key("map_win_difficulty", i), 0);
+        map_win_difficulty[at] = Bounded(ReadInt(Key("map_win_difficulty", i), 0));
         map_storyline_done[at] = ReadBool(Key("map_storyline_done", i), StorylineDoneByDefault(i));
     }
 }
@@ -173,7 +230,7 @@ void ProfileData::SaveCharacterData() {
         boundStore->setInt(Key("character_campaign_lastMapUnlocked", i),
                            character_campaign_lastMapUnlocked[at]);
     }
-    boundStore->save();
+    Commit();
 }
 
 void ProfileData::LoadCharacterData() {
@@ -197,11 +254,11 @@ void ProfileData::SaveProfileData() {
         boundStore->setInt(Key("profile_campaign_lastCharacter", i),
                            profile_campaign_lastCharacters[static_cast<std::size_t>(i)]);
     }
-    boundStore->save();
+    Commit();
 }
 
 void ProfileData::LoadProfileData() {
-    profile_coin = ReadInt("profile_coin", 0);
+    profile_coin = Bounded(ReadInt("profile_coin", 0));
     profile_campaign_playerId =
         InRangeOr(ReadInt("profile_campaign_playerId", 0), 0, MAX_PLAYER - 1, 0);
     profile_campaign_lastMap =
@@ -215,11 +272,12 @@ void ProfileData::LoadProfileData() {
 void ProfileData::SaveAchievementData() {
     if (!boundStore) return;
     boundStore->setInt("achievement_multiplayer_play_count", achievement_multiplayer_play_count);
-    boundStore->save();
+    Commit();
 }
 
 void ProfileData::LoadAchievementData() {
-    achievement_multiplayer_play_count = ReadInt("achievement_multiplayer_play_count", 0);
+    achievement_multiplayer_play_count =
+        Bounded(ReadInt("achievement_multiplayer_play_count", 0), 0);
 }
 
 }  // namespace mt

@@ -51,6 +51,24 @@ public:
     static void UnbindStore();
     // The bound store, or null.
     static platform::PreferenceStore* GetStore();
+    // Tells the player, through the user messages, what the bound store found when it opened
+    // (a file set aside, one from a newer version) and why progress cannot be saved, if so.
+    // Later saves that fail say so the same way, once per reason.
+    static void TellStoreProblems();
+
+    // The saves made while one lives (the group saves here, the local game services' rows)
+    // reach the store as one commit when it ends, so a crash keeps all of them or none.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        platform::PreferenceStore* store_;
+    };
+
     // Puts every field back to its value before the first load (tests start from it).
     static void ResetData();
 

@@ -33,17 +33,41 @@ public:
         return g;
     }
 
+    // Only the picture changes.
+    CardFaceBinding() { onlyFeedsDrawing(); }
+
+    void onCreate() override {
+        _image = object().getComponent<platform::UiImage>();
+        _animator = object().getComponent<platform::Animator>();
+    }
+
     void onLateUpdate() override {
-        auto* image = object().getComponent<platform::UiImage>();
-        auto* animator = object().getComponent<platform::Animator>();
-        if (!image || !animator) return;
-        image->picture = Picture(animator->getInteger("cardType"), animator->getBool("isVisible"));
+        if (!_image || !_animator) return;
+        // The picture's name is made again only when the card or its side changes.
+        const int type = _animator->getInteger("cardType");
+        const bool visible = _animator->getBool("isVisible");
+        if (!_shown || type != _shownType || visible != _shownVisible ||
+            _image->picture != _shownPicture) {
+            _shown = true;
+            _shownType = type;
+            _shownVisible = visible;
+            _shownPicture = Picture(type, visible);
+            _image->picture = _shownPicture;
+        }
         // Turning over: the card narrows to its edge and opens again.
         float width = 1.0f;
-        if (animator->currentStateName() == "turn")
-            width = std::abs(std::cos(3.14159265f * animator->normalizedTime()));
+        if (_animator->currentStateName() == "turn")
+            width = std::abs(std::cos(3.14159265f * _animator->normalizedTime()));
         object().localScale.x = width;
     }
+
+private:
+    platform::UiImage* _image = nullptr;
+    platform::Animator* _animator = nullptr;
+    bool _shown = false;
+    int _shownType = 0;
+    bool _shownVisible = false;
+    std::string _shownPicture;
 };
 
 }  // namespace mt::scenes

@@ -10,6 +10,7 @@
 #include "cards/PanelSelectTargetBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
 #include "cards/PanelUseCardBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameConstants.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -17,6 +18,7 @@
 #include "platform/Animator.h"
 #include "platform/StateToggle.h"
 #include "platform/TextBinding.h"
+#include "scenes/AnimatorTint.h"
 #include "scenes/CardFaceBinding.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/PortraitBinding.h"
@@ -85,6 +87,11 @@ Object& HandSlot(Object& parent, int index, Vec2 pos, float width, std::function
         Object& cost = Child(slot, "Cost");
         Rect(cost, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -6}, {width * 0.78f, 30});
         Image(cost, "ui.panel", platform::Color{255, 255, 255, 255});
+        auto& tint = cost.addComponent<AnimatorTint>();
+        tint.source = slot.getComponent<platform::Animator>();
+        tint.parameter = "affordable";
+        tint.whenTrue = {170, 235, 150, 255};
+        tint.whenFalse = {205, 195, 185, 255};
         Object& marble = Child(cost, "Marble");
         Rect(marble, {0, 0.5f}, {0, 0.5f}, {4, 0}, {22, 22});
         Image(marble, "icon.marble");
@@ -230,8 +237,23 @@ void BuildUseCardPanel(Object& canvas) {
             hand, i, {62.0f + 124.0f * float(i), -6}, 112,
             [owner, i] { owner->CheckCardDetailButton(i); }, true);
     }
+    // A line over the hand that says what the hand can do now.
     Object& hint = Child(p, "Hand Hint");
-    Rect(hint, {0, 0}, {0, 0.5f}, {166, 4}, {500, 20});
+    Rect(hint, {0, 0}, {0, 0.5f}, {166, 100}, {500, 60});
+    Text(hint, "", look::kSmallSize + 4);
+    Object* panelObject = &p;
+    PhaseUseCardBehaviour* phase = nullptr;
+    CharacterManagerBehaviour* seats = nullptr;
+    hint.addComponent<platform::TextBinding>().source = [panelObject, phase,
+                                                         seats]() mutable -> std::string {
+        if (!phase) phase = panelObject->scene()->findComponent<PhaseUseCardBehaviour>();
+        if (!seats) seats = panelObject->scene()->findComponent<CharacterManagerBehaviour>();
+        if (!phase || !seats || !PanelBehaviour::userCanInput) return "";
+        const platform::Object* hand = seats->GetCharacter(seats->GetCurrentPlayer()).GetCards();
+        if (!hand || hand->childCount() == 0) return "No cards yet: you draw one after rolling";
+        if (!phase->GetCanUseCard()) return "One card a turn: now roll!";
+        return "";
+    };
 
     Button(p, "Roll Dice Button", "Roll!", {1, 0.5f}, {-330, 0}, {260, 120},
            [owner] { owner->RollDiceButton(); })
@@ -342,7 +364,7 @@ void BuildDeckDetailPanel(Object& canvas) {
         Rect(n, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {48, 44});
         InkText(n, "", look::kBodySize).align = platform::TextAlign::Right;
     }
-    Button(p, "Close Button", "Close", {0.5f, 0.5f}, {0, 300}, {220, 72},
+    Button(content, "Close Button", "Close", {0, 0}, {100, 510}, {180, 72},
            [owner] { owner->CloseButton(); });
     p.setActive(false);
 }

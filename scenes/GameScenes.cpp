@@ -14,6 +14,8 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/GameplaySpriteOrderController.h"
 #include "board/MapBehaviour.h"
+#include "cards/PanelChooseCardAIController.h"
+#include "cards/PanelSelectTargetAIController.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -61,9 +63,11 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CardPanels.h"
+#include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
@@ -198,8 +202,7 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
                 StateTemplates::Overluck(content.states);
             break;
         case GameplayPhase::TakeCard:
-            // Drawing cards joins the turn once the deck is part of the match.
-            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = false;
+            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = true;
             break;
         case GameplayPhase::DiscardCard:
             o.addComponent<PhaseDiscardCardBehaviour>();
@@ -632,6 +635,11 @@ void BuildScreen(Object& root) {
     BuildUseCardPanel(canvas);
     BuildSelectTargetPanel(canvas);
     BuildChooseCardPanel(canvas);
+    // The computer's target and full-hand choices stand beside the panels they answer for.
+    if (Object* p = canvas.findChild("Select Target Panel"))
+        p->addComponent<PanelSelectTargetAIController>();
+    if (Object* p = canvas.findChild("Choose Card Panel"))
+        p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
@@ -705,6 +713,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Character Manager").addComponent<CharacterManagerBehaviour>();
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
+    root.addChild(CardTemplates::Deck(content));
     BuildScreen(root);
     // In a boss duel the challenged side's portraits show the map's boss.
     for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
@@ -728,6 +737,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
     BuildPhases(manager, content);
+    BuildNotificationBox(root);
 }
 
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {
@@ -765,6 +775,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
             .object()
             .addComponent<UiRect>()
             .stretch();
+        BuildNotificationBox(s.root());
     });
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "frontend/CampaignScreenBehaviour.h"
-#include "frontend/UINotificationBehaviour.h"
 #include "frontend/UIResultScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -18,6 +17,7 @@
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CampaignContent.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 
 namespace mt::scenes {
@@ -94,34 +94,6 @@ platform::AnimatorGraph ScreenGraph() {
         {"enter", 0.4f, false, ""}, {"idle", 1.0f, true, ""}, {"exit", 0.5f, false, "ChangeScene"}};
     g.transitions = {{"enter", "idle", {}, true}, {"", "exit", {{"exit", Op::Trigger, 0}}, false}};
     return g;
-}
-
-// The one pop-up message box, as every scene of the front-end builds it; the copy that is
-// already live (from an earlier scene) wins and this one removes itself.
-void BuildNotification(Object& canvas, UINotificationBehaviour** out) {
-    Object& root = canvas.createChild("Notification");
-    root.addComponent<UiRect>().stretch();
-    const char* panels[] = {"Error Notification", "Warning Notification", "Ping Notification",
-                            "Wait For Other Player Notification"};
-    for (const char* name : panels) {
-        Object& panel = root.createChild(name);
-        Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {760, 260});
-        Object& plate = panel.createChild("BackPlate");
-        plate.addComponent<UiRect>().stretch();
-        Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
-        Object& text = plate.createChild("Text");
-        text.addComponent<UiRect>().stretch(30, 20, 30, 90);
-        InkText(text, "", look::kBodySize);
-        panel.setActive(false);
-    }
-    auto& box = root.addComponent<UINotificationBehaviour>();
-    if (out) *out = &box;
-    for (const char* name : {"Error Notification", "Warning Notification"}) {
-        Object* plate = root.find(std::string(name) + "/BackPlate");
-        UINotificationBehaviour* owner = &box;
-        Button(*plate, "OK Button", "OK", {0.5f, 1.0f}, {0, -50}, {200, 72},
-               [owner] { owner->HideNotification(); });
-    }
 }
 
 void BuildCoinBoard(Object& canvas) {
@@ -217,7 +189,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     BuildUpgradePanel(canvas, screen);
     Object* panel = canvas.findChild("Upgrade Panel");
     upgrade.getComponent<platform::UiButton>()->onClick = [panel] { panel->setActive(true); };
-    BuildNotification(canvas, nullptr);
+    BuildNotificationBox(scene.root());
 }
 
 void RegisterResultScene(platform::Engine& engine, const content::GameContent& content) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +30,14 @@ namespace {
 // Taken while the program starts, so the first-frame time covers loading and painting.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-void PrintFrameStats(double firstFrameAt, std::vector<double> seconds) {
+// The figures --frame-stats prints: a frame's time is all the work of one turn of the loop
+// (events, the engine's step, drawing, presenting and whatever starts after the first frame),
+// without the wait for the next frame; CPU time counts every thread, the driver's included.
+void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds) {
+    const std::size_t early = std::min<std::size_t>(seconds.size(), 120);
+    const double worstEarly =
+        early ? *std::max_element(seconds.begin(), seconds.begin() + std::ptrdiff_t(early)) : 0.0;
+    const double frames = double(seconds.size());
     std::sort(seconds.begin(), seconds.end());
     auto at = [&](double q) {
         if (seconds.empty()) return 0.0;
@@ -38,16 +46,26 @@ void PrintFrameStats(double firstFrameAt, std::vector<double> seconds) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::fprintf(stderr,
-                 "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms peak-rss %ld MB\n",
+                 "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms worst %.2f ms "
+                 "worst-of-first-120 %.2f ms cpu-per-frame %.2f ms peak-rss %ld MB\n",
                  seconds.size(), firstFrameAt * 1000.0, at(0.5) * 1000.0, at(0.99) * 1000.0,
-                 usage.ru_maxrss / 1024);
+                 seconds.empty() ? 0.0 : seconds.back() * 1000.0, worstEarly * 1000.0,
+                 frames > 0 ? cpuSeconds / frames * 1000.0 : 0.0, usage.ru_maxrss / 1024);
+}
+
+// CPU seconds used by every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 }  // namespace
 
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;
-constexpr double kIdleFrameSeconds = 1.0 / 60.0;
+// The frame rate is held to this, vsync or not: a game waiting for a tap need not draw faster.
+constexpr double kFramePeriod = 1.0 / 60.0;
 
 // Everything the window owns, torn down in reverse order even when the loop ends early.
 struct Window {
@@ -223,6 +241,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         double last = realNow();
         std::vector<double> frameSeconds;
         double firstFrameAt = -1.0;
+        double cpuAtStart = ProcessCpuSeconds();
+        // When the next frame is due; runs that are scripted or checked go as fast as they can.
+        const bool paced = options.frames < 0 && options.fixedDelta <= 0.0;
+        double nextFrameAt = realNow();
         bool running = true;
         while (running) {
             double frameStart = realNow();
@@ -268,25 +290,29 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 shoot(numberedShot(options.screenshotDir, frame));
             }
             if (lastFrame && !options.screenshot.empty()) shoot(options.screenshot);
-            if (options.frameStats) frameSeconds.push_back(realNow() - frameStart);
             SDL_RenderPresent(w.renderer);
             if (firstFrameAt < 0.0) {
                 firstFrameAt =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)
                         .count();
-                // The first frame is on screen: now the music and the rest of the sounds.
+                // The first frame is on screen: now the music, as soon as it is synthesised.
                 audio->finishStartup();
+                cpuAtStart = ProcessCpuSeconds();
             }
+            audio->pump();
+            if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
             if (lastFrame) break;
 
-            if (!options.vsync && options.frames < 0) {
-                double spent = realNow() - frameStart;
-                if (spent < kIdleFrameSeconds)
-                    SDL_Delay(Uint32((kIdleFrameSeconds - spent) * 1000.0));
+            if (paced) {
+                // Wait out the rest of the frame; after a slow one, start afresh from now.
+                nextFrameAt = std::max(nextFrameAt + kFramePeriod, realNow() - kFramePeriod);
+                const double wait = nextFrameAt - realNow();
+                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
             }
         }
 
-        if (options.frameStats) PrintFrameStats(firstFrameAt, frameSeconds);
+        if (options.frameStats)
+            PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart);
         if (phone) phone->onVibrate = previousBuzz;
         // The engine outlives the window; its sounds must not outlive the mixer.
         engine.setAudio(std::make_unique<platform::NullAudio>());

@@ -72,11 +72,67 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
         Mix_AllocateChannels(kChannels);
         channelVoice_.assign(kChannels, 0);
     }
-    if (!deferring_) finishStartup();
+    if (!deferring_) {
+        finishStartup();
+        return;
+    }
+    worker_ =
+        std::thread([this, names = sounds_.names()]() mutable { synthesiseAll(std::move(names)); });
+}
+
+void SdlAudio::synthesiseAll(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        if (quitWorker_) break;
+        const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);
+        platform::Pcm pcm = make ? (*make)() : platform::Pcm{};
+        std::lock_guard<std::mutex> lock(madeMutex_);
+        made_[name] = std::move(pcm);
+        madeChanged_.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(madeMutex_);
+    workerDone_ = true;
+    madeChanged_.notify_all();
+}
+
+platform::Pcm SdlAudio::takeMade(std::string_view name) {
+    std::unique_lock<std::mutex> lock(madeMutex_);
+    madeChanged_.wait(lock, [&] { return workerDone_ || made_.find(name) != made_.end(); });
+    auto it = made_.find(name);
+    if (it == made_.end()) {
+        lock.unlock();
+        const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);
+        return make ? (*make)() : platform::Pcm{};
+    }
+    platform::Pcm pcm = std::move(it->second);
+    made_.erase(it);
+    return pcm;
+}
+
+bool SdlAudio::clipReady(std::string_view name) {
+    if (!worker_.joinable() || clips_.find(name) != clips_.end()) return true;
+    std::lock_guard<std::mutex> lock(madeMutex_);
+    return workerDone_ || made_.find(name) != made_.end();
+}
+
+void SdlAudio::pump() {
+    if (deferring_ || pendingLoops_.empty()) return;
+    std::vector<PendingLoop> loops = std::move(pendingLoops_);
+    pendingLoops_.clear();
+    for (const PendingLoop& l : loops) {
+        if (clipReady(l.clip)) {
+            start(l.clip, l.group, l.volume, true, l.id);
+        } else {
+            pendingLoops_.push_back(l);
+        }
+    }
 }
 
 void SdlAudio::finishStartup() {
     deferring_ = false;
+    if (worker_.joinable()) {
+        pump();
+        return;
+    }
     for (const std::string& name : sounds_.names()) clip(name);
     std::vector<PendingLoop> loops = std::move(pendingLoops_);
     pendingLoops_.clear();
@@ -84,6 +140,8 @@ void SdlAudio::finishStartup() {
 }
 
 SdlAudio::~SdlAudio() {
+    quitWorker_ = true;
+    if (worker_.joinable()) worker_.join();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [name, c] : clips_) {
@@ -112,7 +170,7 @@ SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
         return &clips_[std::string(name)];
     }
     Clip& c = clips_[std::string(name)];
-    c.pcm = (*make)();
+    c.pcm = worker_.joinable() ? takeMade(name) : (*make)();
     if (open_ && !c.pcm.empty()) {
         c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                     static_cast<Uint32>(c.pcm.size() * sizeof(c.pcm[0])));
@@ -147,7 +205,8 @@ void SdlAudio::applyVolume(const Voice& v) const {
 int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop,
                     int id) {
     if (id == 0) id = nextVoice_++;
-    if (loop && deferring_) {
+    // A loop waits for its clip rather than hold the frame up (see pump()).
+    if (loop && (deferring_ || !clipReady(name))) {
         pendingLoops_.push_back({id, std::string(name), group, volume});
         return id;
     }

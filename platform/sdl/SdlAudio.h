@@ -5,9 +5,13 @@
 // failing that plays nothing; it never fails the game. A clip nobody registered is an error:
 // thrown in builds with assertions, reported once on stderr (and silent) in release builds.
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -20,13 +24,17 @@ namespace mt::platform::sdl {
 
 class SdlAudio : public platform::AudioBackend {
 public:
-    // Plays the clips of `sounds`, which must outlive it. With `deferStartup`, clips are
-    // synthesised when first played and loops asked for before finishStartup() begin then, so
-    // a window can show its first frame without waiting.
+    // Plays the clips of `sounds`, which must outlive it. With `deferStartup`, the clips are
+    // synthesised on a thread of their own while the window starts, and loops asked for before
+    // finishStartup() begin once it has been called and their clip is made, so a window shows
+    // its first frames without waiting for sound.
     explicit SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup = false);
     ~SdlAudio() override;
-    // Synthesises every remaining clip and starts the loops that were asked for meanwhile.
+    // Without a deferred start: synthesises every remaining clip and starts the waiting loops.
+    // With one: lets the waiting loops start as soon as their clips are made (see pump()).
     void finishStartup();
+    // Starts the waiting loops whose clips are made; the window calls it once a frame.
+    void pump();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -79,6 +87,18 @@ private:
     };
     bool deferring_ = false;
     std::vector<PendingLoop> pendingLoops_;
+    // True when the clip of this name can be played without waiting for the synthesiser.
+    bool clipReady(std::string_view name);
+    // The worker: synthesises every clip of the registry in turn into made_.
+    void synthesiseAll(std::vector<std::string> names);
+    // A clip's samples from the worker, waiting for them if it has not got there yet.
+    platform::Pcm takeMade(std::string_view name);
+    std::thread worker_;
+    std::mutex madeMutex_;
+    std::condition_variable madeChanged_;
+    std::map<std::string, platform::Pcm, std::less<>> made_;
+    bool workerDone_ = false;
+    std::atomic<bool> quitWorker_{false};
     // Sets a voice's channel to its volume times its group's level.
     void applyVolume(const Voice& voice) const;
     // True while the voice still plays on its channel.

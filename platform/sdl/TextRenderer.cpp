@@ -175,6 +175,22 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     const int limitW = maxW > 0 ? int(maxW * scale) : 0;
     const int limitH = maxH > 0 ? int(maxH * scale) : 0;
 
+    // The width of the run of same-size pieces from `i` as it is drawn, in one piece; moves `i`
+    // past them.
+    auto groupWidth = [this](const std::vector<Piece>& pieces, std::size_t& i) {
+        std::string text;
+        const int size = pieces[i].size;
+        int measured = 0;
+        while (i < pieces.size() && pieces[i].size == size) {
+            text += pieces[i].text;
+            measured += pieces[i].w;
+            ++i;
+        }
+        TTF_Font* f = font(size, 0);
+        int w = 0, h = 0;
+        if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return measured;
+        return std::max(w, measured);
+    };
     std::vector<Line> lines;
     int blockW = 0, blockH = 0;
     // Lay out at full size; text that does not fit its rectangle is made smaller, not cut.
@@ -210,6 +226,12 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 line.w -= line.pieces.back().w;
                 line.pieces.pop_back();
             }
+            // Drawn together, neighbouring pieces of one size can come out wider than measured
+            // one by one; the block is made as wide as what is drawn, so no letter is cut off.
+            line.w = 0;
+            for (std::size_t i = 0; i < line.pieces.size();) {
+                line.w += groupWidth(line.pieces, i);
+            }
             for (const Piece& p : line.pieces) {
                 TTF_Font* f = font(p.size, 0);
                 if (!f) continue;
@@ -239,8 +261,11 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     const int outline = style.hasOutline ? std::max(1, int(std::lround(maxSize * 0.09f))) : 0;
     const int shadowDy = std::max(1, int(std::lround(maxSize * 0.08f)));
     const int pad = outline + 1;
+    // A last letter may reach past its advance (an italic-like "s" or "p" of a bold face); room
+    // on the right keeps it whole.
+    const int overhang = std::max(2, maxSize / 8);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-        0, blockW + pad * 2, blockH + pad * 2 + shadowDy, 32, SDL_PIXELFORMAT_ARGB8888);
+        0, blockW + pad * 2 + overhang, blockH + pad * 2 + shadowDy, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
 
@@ -259,12 +284,9 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 // Neighbouring pieces of one size are rendered together (kerning, speed).
                 std::string text;
                 int size = line.pieces[i].size;
-                int w = 0;
-                while (i < line.pieces.size() && line.pieces[i].size == size) {
-                    text += line.pieces[i].text;
-                    w += line.pieces[i].w;
-                    ++i;
-                }
+                for (std::size_t j = i; j < line.pieces.size() && line.pieces[j].size == size; ++j)
+                    text += line.pieces[j].text;
+                const int w = groupWidth(line.pieces, i);
                 TTF_Font* plain = font(size, 0);
                 if (!plain) {
                     x += w;

@@ -1,9 +1,14 @@
 // The executable's command line and start-up: exit codes, damaged profiles, bad content.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -91,6 +96,89 @@ TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {
     Outcome again = RunGame("--headless --frames 5 --profile " + profile);
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(again.output.find("set aside"), std::string::npos) << again.output;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Scripted runs must not count towards the player's own profile: without --profile a headless
+// run plays on a profile in memory.
+TEST(CommandLine, HeadlessRunsWithoutProfileLeaveThePlayersProfileAlone) {
+    mt::test::TempDir home("mt-cli-home");
+    const std::string env = "XDG_DATA_HOME=" + home.file("data") + " HOME=" + home.path().string();
+    for (const char* run : {"--headless --frames 120", "--headless --trace --frames 120",
+                            "--headless --frames 120 --seed 4"}) {
+        Outcome o = RunGame(run, env);
+        EXPECT_EQ(o.code, 0) << run << o.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.file("data")));
+    EXPECT_FALSE(std::filesystem::exists(home.file(".local")));
+    // Named with --profile, the same run does keep its match.
+    const std::string profile = home.file("named.db");
+    EXPECT_EQ(RunGame("--headless --frames 120 --profile " + profile, env).code, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(profile));
+}
+
+// Whatever stands in the way of saving, the run goes on and says why in one line, and what is
+// there is left as it was.
+TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& profile)> make;
+        std::string reason;
+        std::function<bool(const std::string& profile)> untouched;
+    };
+    auto newer = [](const std::string& p) {
+        // The game's own mark ("MTrl"), with a layout version from the future.
+        const std::string sql = "PRAGMA application_id=" + std::to_string(0x4D54726C) +
+                                "; PRAGMA user_version=7; CREATE TABLE preferences (key TEXT "
+                                "PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "is a folder, not a profile file",
+         [](const std::string& p) { return std::filesystem::is_directory(p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is not a regular file", [](const std::string& p) { return std::filesystem::is_fifo(p); }},
+        {"read-only file",
+         [](const std::string& p) {
+             ASSERT_EQ(RunGame("--headless --frames 5 --profile " + p).code, 0);
+             ASSERT_EQ(::chmod(p.c_str(), 0400), 0);
+         },
+         "is read-only",
+         [](const std::string& p) {
+             struct stat st {};
+             return ::stat(p.c_str(), &st) == 0 && (st.st_mode & 0777) == 0400;
+         }},
+        {"newer version", newer, "was saved by a newer version of Marble Trail",
+         [](const std::string& p) { return std::filesystem::is_regular_file(p); }},
+        {"dangling link",
+         [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
+         "is a link to a file that does not exist",
+         [](const std::string& p) { return std::filesystem::is_symlink(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::test::TempDir dir("mt-cli-profile");
+        const std::string profile = dir.file("profile.db");
+        c.make(profile);
+        Outcome run = RunGame("--headless --frames 5 --profile " + profile);
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_EQ(Occurrences(run.output, "marbletrail: Progress cannot be saved: "), 1)
+            << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+        EXPECT_TRUE(c.untouched(profile));
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos);
+        }
+    }
 }
 
 TEST(CommandLine, BrokenContentStopsBeforeAnySceneWithTheFileNamed) {

@@ -17,6 +17,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/WorldLink.h"
+#include "scenes/CardFaceLooks.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 
@@ -34,6 +35,7 @@ struct Art {
     SoundRegistry sounds;
     Art() {
         mt::art::RegisterPictures(pictures);
+        mt::art::RegisterCardFaces(pictures, mt::scenes::CardFaceLooks(Shipped().cards));
         mt::art::RegisterSounds(sounds);
     }
 };

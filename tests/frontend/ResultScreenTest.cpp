@@ -206,7 +206,7 @@ TEST_F(ResultScreenTest, TheLevelNewsWinsOverTheCharacterNews) {
     auto* result = h.engine.scene()->findComponent<ResultScreenBehaviour>();
     ASSERT_NE(result->GetNewCharacterLevel(), nullptr);
     h.step(20);
-    platform::Object* error = h.find("Result Screen/Notification/Error Notification");
+    platform::Object* error = h.find("Notification/Error Notification");
     EXPECT_FALSE(error->activeSelf()) << "the news waits half a second";
     h.step(20);
     ASSERT_TRUE(error->activeSelf());

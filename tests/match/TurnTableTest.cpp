@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 
+#include "cards/CardBehaviour.h"
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -146,8 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     1},
                       ImmediateCase{"AfterACardEffect",
                                     [](MatchScene& m) {
+                                        // A card in use on the current seat: the action waits
+                                        // for its effect.
+                                        auto& action = m.phase<PhaseUseCardActionBehaviour>();
+                                        action._cardUsed =
+                                            &m.h.engine.scene()
+                                                 ->instantiate(
+                                                     std::make_unique<platform::Object>("Card"))
+                                                 .addComponent<CardBehaviour>();
+                                        action.SetListTarget({&m.piece(1)});
                                         m.enter(GameplayPhase::UseCard_Action);
-                                        m.phase<PhaseUseCardActionBehaviour>().DiactivateCard();
+                                        action.DiactivateCard();
                                     },
                                     {"UseCard_Action", "CheckTeleport", "CheckKO", "CheckStates"},
                                     1},

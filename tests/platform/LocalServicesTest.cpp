@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -101,6 +103,64 @@ TEST(LocalGameServices, WritesAtOnceAndSurvivesReopeningTheProfile) {
     SqlitePreferenceStore store(path);
     LocalGameServices services(store);
     EXPECT_EQ(services.progress("laps"), 11);
+}
+
+// Whatever a file holds, progress reads as 0 to INT_MAX, so "target minus progress" and "progress
+// plus steps" stay inside an int.
+TEST(LocalGameServices, StoredExtremesAreBroughtIntoRange) {
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    {
+        SqlitePreferenceStore store(path);
+        LocalGameServices services(store);
+        services.incrementAchievement("made", 1);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO achievements VALUES "
+                               "('low', 0, -9223372036854775808), "
+                               "('high', 1, 9223372036854775807), "
+                               "('negative', 0, -5), ('fine', 0, 12)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    SqlitePreferenceStore store(path);
+    LocalGameServices services(store);
+    EXPECT_EQ(services.progress("low"), 0);
+    EXPECT_EQ(services.progress("high"), INT_MAX);
+    EXPECT_TRUE(services.isUnlocked("high"));
+    EXPECT_EQ(services.progress("negative"), 0);
+    EXPECT_EQ(services.progress("fine"), 12);
+    services.incrementAchievement("high", INT_MAX);
+    EXPECT_EQ(services.progress("high"), INT_MAX);
+}
+
+// On a profile that is only read the services show what it holds and write nothing back.
+TEST(LocalGameServices, AReadOnlyProfileIsShownButNotWritten) {
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    {
+        SqlitePreferenceStore store(path);
+        LocalGameServices services(store);
+        services.unlockAchievement("first_win");
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+    {
+        SqlitePreferenceStore store(path);
+        ASSERT_TRUE(store.readOnly());
+        LocalGameServices services(store);
+        EXPECT_FALSE(services.persistent());
+        EXPECT_TRUE(services.isUnlocked("first_win"));
+        services.unlockAchievement("second_win");
+        EXPECT_TRUE(services.isUnlocked("second_win"));
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    SqlitePreferenceStore store(path);
+    LocalGameServices services(store);
+    EXPECT_FALSE(services.isUnlocked("second_win"));
 }
 
 struct UrlCase {

@@ -12,7 +12,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -376,6 +378,340 @@ TEST(SqlitePreferenceStore, CreatesFileAndFoldersForTheUserOnly) {
     EXPECT_EQ(mode(path), 0600u);
     EXPECT_EQ(mode(dir.file("a/b")), 0700u);
     EXPECT_EQ(mode(dir.file("a")), 0700u);
+}
+
+bool anythingSetAside(const TempDir& dir) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Something that is not a profile file stands where the profile should be: the store says why
+// it cannot save, keeps its values in memory, and moves or changes nothing.
+TEST(SqlitePreferenceStore, WhatIsNoProfileFileIsReportedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        const char* path;  // inside the test folder
+        std::function<void(const TempDir&)> make;
+        const char* problem;
+        // Still there afterwards, exactly as made.
+        std::function<bool(const TempDir&)> untouched;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", "profile.db",
+         [](const TempDir& d) {
+             fs::create_directory(d.file("profile.db"));
+             writeBytes(d.file("profile.db/notes.txt"), "mine");
+         },
+         "is a folder, not a profile file",
+         [](const TempDir& d) { return readBytes(d.file("profile.db/notes.txt")) == "mine"; }},
+        {"a pipe", "profile.db",
+         [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("profile.db").c_str(), 0600), 0); },
+         "is not a regular file",
+         [](const TempDir& d) { return fs::is_fifo(d.file("profile.db")); }},
+        {"a device", "profile.db",
+         [](const TempDir& d) { fs::create_symlink("/dev/null", d.file("profile.db")); },
+         "is not a regular file",
+         [](const TempDir& d) { return fs::is_character_file(d.file("profile.db")); }},
+        {"a dangling link", "profile.db",
+         [](const TempDir& d) { fs::create_symlink(d.file("gone.db"), d.file("profile.db")); },
+         "is a link to a file that does not exist",
+         [](const TempDir& d) {
+             return fs::is_symlink(d.file("profile.db")) && !fs::exists(d.file("gone.db"));
+         }},
+        {"a file where its folder should be", "parent/profile.db",
+         [](const TempDir& d) { writeBytes(d.file("parent"), "a file"); }, "parent is not a folder",
+         [](const TempDir& d) { return readBytes(d.file("parent")) == "a file"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.make(dir);
+        {
+            SqlitePreferenceStore store(dir.file(c.path));
+            EXPECT_FALSE(store.persistent());
+            EXPECT_FALSE(store.readOnly());
+            EXPECT_EQ(store.recoveryMessage(), "");
+            EXPECT_NE(store.saveProblem().find(c.problem), std::string::npos)
+                << store.saveProblem();
+            store.setInt("coins", 5);
+            EXPECT_FALSE(store.save());
+            EXPECT_EQ(store.getInt("coins", 0), 5) << "the run keeps its values";
+        }
+        EXPECT_TRUE(c.untouched(dir));
+        EXPECT_FALSE(anythingSetAside(dir));
+    }
+}
+
+int fileMode(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return int(st.st_mode & 07777);
+}
+
+// A profile the player made read-only keeps their progress for the run and is never written.
+TEST(SqlitePreferenceStore, ReadOnlyProfileIsReadButNeverWritten) {
+    for (int mode : {0400, 0444, 0500}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir.file("profile.db");
+        {
+            SqlitePreferenceStore store(path);
+            store.setInt("coins", 40);
+            ASSERT_TRUE(store.save());
+        }
+        ASSERT_EQ(::chmod(path.c_str(), mode_t(mode)), 0);
+        const std::string before = readBytes(path);
+        {
+            SqlitePreferenceStore store(path);
+            EXPECT_TRUE(store.readOnly());
+            EXPECT_FALSE(store.persistent());
+            EXPECT_EQ(store.getInt("coins", 0), 40);
+            EXPECT_NE(store.saveProblem().find("is read-only"), std::string::npos)
+                << store.saveProblem();
+            store.setInt("coins", 41);
+            EXPECT_FALSE(store.save());
+        }
+        EXPECT_TRUE(readBytes(path) == before);
+        EXPECT_EQ(fileMode(path), mode & 0600) << "only what others could do is taken away";
+        EXPECT_FALSE(anythingSetAside(dir));
+    }
+}
+
+TEST(SqlitePreferenceStore, ProfileOfANewerVersionIsLeftUntouched) {
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    {
+        SqlitePreferenceStore store(path);
+        store.setInt("coins", 40);
+        ASSERT_TRUE(store.save());
+    }
+    sql(path, "PRAGMA user_version=2; CREATE TABLE things_to_come (x)");
+    const std::string before = readBytes(path);
+    {
+        SqlitePreferenceStore store(path);
+        EXPECT_FALSE(store.persistent());
+        EXPECT_FALSE(store.hasKey("coins")) << "a layout it does not know is not read";
+        EXPECT_NE(store.recoveryMessage().find("newer version"), std::string::npos);
+        EXPECT_NE(store.saveProblem().find("newer version"), std::string::npos);
+        store.setInt("coins", 1);
+        EXPECT_FALSE(store.save());
+    }
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_FALSE(anythingSetAside(dir));
+}
+
+TEST(SqlitePreferenceStore, WiderPermissionsAreTightenedOnOpening) {
+    for (int mode : {0644, 0666, 0640, 0606, 0777, 0600}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        const std::string path = dir.file("profile.db");
+        { SqlitePreferenceStore created(path); }
+        ASSERT_EQ(::chmod(path.c_str(), mode_t(mode)), 0);
+        SqlitePreferenceStore store(path);
+        EXPECT_TRUE(store.persistent()) << store.lastError();
+        EXPECT_EQ(fileMode(path), 0600);
+    }
+}
+
+// A second copy of the game on the same profile runs on what the first one has saved, and saves
+// nothing of its own, so neither copy's counts are lost to the other's.
+TEST(SqlitePreferenceStore, ASecondCopyOnOneProfileRunsInMemory) {
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    SqlitePreferenceStore first(path);
+    ASSERT_TRUE(first.persistent()) << first.lastError();
+    first.setInt("plays", 1);
+    ASSERT_TRUE(first.save());
+    {
+        SqlitePreferenceStore second(path);
+        EXPECT_FALSE(second.persistent());
+        EXPECT_TRUE(second.readOnly());
+        EXPECT_NE(second.saveProblem().find("another copy of Marble Trail"), std::string::npos)
+            << second.saveProblem();
+        EXPECT_EQ(second.getInt("plays", 0), 1);
+        for (int i = 0; i < 3; ++i) {
+            first.setInt("plays", first.getInt("plays", 0) + 1);
+            EXPECT_TRUE(first.save());
+            second.setInt("plays", second.getInt("plays", 0) + 1);
+            EXPECT_FALSE(second.save());
+        }
+    }
+    EXPECT_EQ(first.getInt("plays", 0), 4);
+    {
+        SqlitePreferenceStore reader(path);
+        EXPECT_EQ(reader.getInt("plays", 0), 4);
+    }
+}
+
+TEST(SqlitePreferenceStore, TheLockEndsWithTheStore) {
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    { SqlitePreferenceStore first(path); }
+    SqlitePreferenceStore next(path);
+    EXPECT_TRUE(next.persistent()) << next.saveProblem();
+}
+
+TEST(SqlitePreferenceStore, OpenErrorsAreTakenForWhatTheyMean) {
+    using F = SqlitePreferenceStore::OpenFailure;
+    const std::pair<int, F> cases[] = {
+        {EACCES, F::ReadOnly},  {EPERM, F::ReadOnly},     {EROFS, F::ReadOnly},
+        {ETXTBSY, F::ReadOnly}, {EISDIR, F::Unreadable},  {ENXIO, F::Unreadable},
+        {ELOOP, F::Unreadable}, {ENOTDIR, F::Unreadable}, {EMFILE, F::Passing},
+        {ENFILE, F::Passing},   {ENOMEM, F::Passing},     {EINTR, F::Passing},
+    };
+    for (auto [error, expected] : cases) {
+        EXPECT_EQ(SqlitePreferenceStore::classifyOpenError(error), expected)
+            << std::strerror(error);
+    }
+}
+
+struct AsOtherUser {
+    bool persistent = false;
+    bool readOnly = false;
+    int coins = -1;
+    char problem[400] = {};
+};
+
+// What the store makes of `path` for a user who owns nothing here, seen from a child process
+// that has given up root. Null when the test cannot change user.
+std::optional<AsOtherUser> openAsOtherUser(const std::string& path) {
+    if (::geteuid() != 0) return std::nullopt;
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        AsOtherUser seen;
+        {
+            SqlitePreferenceStore store(path);
+            seen.persistent = store.persistent();
+            seen.readOnly = store.readOnly();
+            seen.coins = store.getInt("coins", -1);
+            std::snprintf(seen.problem, sizeof seen.problem, "%s", store.saveProblem().c_str());
+        }
+        ::_exit(::write(out[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+    }
+    ::close(out[1]);
+    AsOtherUser seen;
+    const bool got = ::read(out[0], &seen, sizeof seen) == sizeof seen;
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return seen;
+}
+
+// The system's own refusals, as another user meets them: nothing is renamed, the player is told.
+TEST(SqlitePreferenceStore, PermissionRefusalsAreReportedNotSetAside) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to play another user";
+    struct Case {
+        const char* name;
+        int fileMode;  // 0: no file
+        int folderMode;
+        bool readOnly;
+        int coins;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"unreadable file", 0600, 0755, false, -1, "cannot read"},
+        {"readable, not writable file", 0644, 0777, true, 40, "may not be written"},
+        {"folder not writable", 0, 0755, false, -1, "cannot create"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("profile.db");
+        if (c.fileMode != 0) {
+            {
+                SqlitePreferenceStore store(path);
+                store.setInt("coins", 40);
+                ASSERT_TRUE(store.save());
+            }
+            ASSERT_EQ(::chmod(path.c_str(), mode_t(c.fileMode)), 0);
+        }
+        ASSERT_EQ(::chmod(dir.path().c_str(), mode_t(c.folderMode)), 0);
+        const std::string before = c.fileMode ? readBytes(path) : "";
+        std::optional<AsOtherUser> seen = openAsOtherUser(path);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_FALSE(seen->persistent);
+        EXPECT_EQ(seen->readOnly, c.readOnly);
+        EXPECT_EQ(seen->coins, c.coins);
+        EXPECT_NE(std::string(seen->problem).find(c.problem), std::string::npos) << seen->problem;
+        EXPECT_FALSE(anythingSetAside(dir));
+        if (c.fileMode) {
+            EXPECT_TRUE(readBytes(path) == before);
+        } else {
+            EXPECT_FALSE(fs::exists(path));
+        }
+    }
+}
+
+// A save that fails leaves the file as it was, says why, and keeps the changes for a later try.
+TEST(SqlitePreferenceStore, AFailedSaveIsReportedAndTriedAgainLater) {
+    struct Failing : SqlitePreferenceStore::Participant {
+        bool fail = true;
+        bool pending = true;
+        bool hasChanges() const override { return pending; }
+        bool write(sqlite3* db, std::string& error) override {
+            if (fail) {
+                error = "the disk is full";
+                return false;
+            }
+            return sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS extra (x)", nullptr, nullptr,
+                                nullptr) == SQLITE_OK;
+        }
+        void committed() override { pending = false; }
+    };
+    TempDir dir;
+    const std::string path = dir.file("profile.db");
+    Failing extra;
+    {
+        SqlitePreferenceStore store(path);
+        store.attach(extra);
+        store.setInt("coins", 7);
+        EXPECT_FALSE(store.save());
+        EXPECT_NE(store.saveProblem().find("the disk is full"), std::string::npos)
+            << store.saveProblem();
+        EXPECT_EQ(store.getInt("coins", 0), 7);
+        extra.fail = false;
+        EXPECT_TRUE(store.save());
+        EXPECT_EQ(store.saveProblem(), "");
+        store.detach(extra);
+    }
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getInt("coins", 0), 7);
+}
+
+// Held saves become one commit, however many were asked for meanwhile.
+TEST(SqlitePreferenceStore, HeldSavesCommitOnceAtTheEnd) {
+    TempDir dir;
+    SqlitePreferenceStore store(dir.file("profile.db"));
+    int commits = 0;
+    sqlite3_commit_hook(
+        store.handle(),
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    store.holdSaves();
+    store.holdSaves();
+    for (int i = 0; i < 3; ++i) {
+        store.setInt("k" + std::to_string(i), i);
+        EXPECT_TRUE(store.save());
+    }
+    EXPECT_TRUE(store.releaseSaves());
+    EXPECT_EQ(commits, 0) << "the inner release commits nothing";
+    EXPECT_TRUE(store.releaseSaves());
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(store.releaseSaves()) << "an unmatched release is harmless";
+    EXPECT_EQ(commits, 1);
+    store.setInt("k0", 9);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(commits, 2);
 }
 
 // Sets (or, with nullptr, removes) an environment variable for one scope.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <set>
@@ -9,9 +11,11 @@
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/LocalGameServices.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
+#include "tests/TempDir.h"
 
 namespace mt {
 namespace {
@@ -186,6 +190,72 @@ TEST_F(AchievementTest, WithoutServicesReportsAreLostButTheCounterStillCounts) {
     EXPECT_EQ(ProfileData::achievement_multiplayer_play_count, 1);
     EXPECT_EQ(store.saveCount(), 1);
     EXPECT_TRUE(Unlocked().empty());
+}
+
+// With the real profile, a match start's counter and the progress it drives reach the disk in one
+// commit, and so do a match end's unlocks: a crash keeps all of them or none.
+TEST(AchievementSaves, EachReportIsOneCommitOfTheProfile) {
+    struct Case {
+        const char* name;
+        bool campaign;
+        std::function<void()> report;
+        std::vector<std::string> unlocked;
+    };
+    const std::vector<Case> cases = {
+        {"free-play start", false, [] { Achievement::UpdateGameStats(); }, {}},
+        {"campaign win",
+         true,
+         [] { Achievement::UpdateWinStats(true, 12); },
+         {"mommy_i_win_yeaaay", "im_speedrunner"}},
+        {"free-play end",
+         false,
+         [] { Achievement::UpdateWinStats(false, 40); },
+         {"its_really_tough_competition"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::test::TempDir dir("mt-achievements");
+        const std::string path = dir.file("profile.db");
+        GameplayManagerBehaviour::ResetSetup();
+        GameplayManagerBehaviour::isCampaign = c.campaign;
+        ProfileData::ResetData();
+        ProfileData::achievement_multiplayer_play_count = 4;
+        {
+            platform::SqlitePreferenceStore store(path);
+            platform::LocalGameServices services(store);
+            ASSERT_TRUE(services.persistent()) << services.lastError();
+            GameContext context(&store, &services);
+            int commits = 0;
+            sqlite3_commit_hook(
+                store.handle(),
+                [](void* count) {
+                    ++*static_cast<int*>(count);
+                    return 0;
+                },
+                &commits);
+            c.report();
+            EXPECT_EQ(commits, 1);
+        }
+        platform::SqlitePreferenceStore reopened(path);
+        platform::LocalGameServices services(reopened);
+        if (!c.campaign && c.unlocked.empty()) {
+            EXPECT_EQ(reopened.getInt("achievement_multiplayer_play_count", 0), 5);
+            EXPECT_EQ(services.progress("lets_play_together"), 100);
+            EXPECT_EQ(services.progress("lets_play_together_2"), 50);
+        }
+        for (const std::string& id : c.unlocked) EXPECT_TRUE(services.isUnlocked(id)) << id;
+    }
+    ProfileData::ResetData();
+    GameplayManagerBehaviour::ResetSetup();
+}
+
+// A counter at the very top keeps counting without wrapping round.
+TEST_F(AchievementTest, ACounterAtItsLimitStaysThere) {
+    GameplayManagerBehaviour::isCampaign = false;
+    ProfileData::achievement_multiplayer_play_count = INT_MAX;
+    Achievement::UpdateGameStats();
+    EXPECT_EQ(ProfileData::achievement_multiplayer_play_count, INT_MAX);
+    EXPECT_GT(services.progress("lets_play_together"), 100);
 }
 
 }  // namespace

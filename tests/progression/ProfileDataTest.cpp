@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/UserMessages.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "progression/ProfileData.h"
 
@@ -283,6 +286,17 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
         {"profile_campaign_lastCharacter2", 6, [] { return P::profile_campaign_lastCharacters[2]; },
          2},
         {"profile_coin", -50, [] { return P::profile_coin; }, -50},
+        // The ends of an int would overflow the first coin or match added to them.
+        {"profile_coin", INT_MAX, [] { return P::profile_coin; }, 1000000000},
+        {"profile_coin", INT_MIN, [] { return P::profile_coin; }, -1000000000},
+        {"achievement_multiplayer_play_count", INT_MAX,
+         [] { return P::achievement_multiplayer_play_count; }, 1000000000},
+        {"achievement_multiplayer_play_count", INT_MIN,
+         [] { return P::achievement_multiplayer_play_count; }, 0},
+        {"achievement_multiplayer_play_count", 12,
+         [] { return P::achievement_multiplayer_play_count; }, 12},
+        {"map_win_difficulty4", INT_MIN, [] { return P::map_win_difficulty[4]; }, -1000000000},
+        {"character_level1", INT_MIN, [] { return P::character_level[1]; }, 0},
         {"settings_duel_difficulty", 1, [] { return P::settings_duel_difficulty; }, 1},
         {"settings_duel_difficulty", 2, [] { return P::settings_duel_difficulty; }, 0},
         {"settings_window_width", 1600, [] { return P::settings_window_width; }, 1600},
@@ -297,6 +311,54 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
         LoadAll();
         EXPECT_EQ(c.field(), c.expected);
     }
+}
+
+TEST_F(ProfileDataTest, MixerLevelsLoadBetweenOffAndOn) {
+    const std::pair<float, float> cases[] = {
+        {-20.0f, -20.0f},
+        {-80.0f, -80.0f},
+        {0.0f, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {std::numeric_limits<float>::infinity(), 0.0f},
+        {-std::numeric_limits<float>::infinity(), -80.0f},
+        {-1e30f, -80.0f},
+        {6.0f, 0.0f},
+    };
+    for (auto [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        MemoryPreferenceStore s;
+        s.setFloat("settings_music", stored);
+        s.setFloat("settings_sfx", stored);
+        ProfileData::SetStore(s);
+        ProfileData::LoadSettingsData();
+        EXPECT_EQ(ProfileData::settings_music, expected);
+        EXPECT_EQ(ProfileData::settings_sfx, expected);
+    }
+}
+
+// The player hears about a save that did not reach the disk, once for as long as the reason
+// stays the same, and again when saving fails anew after it had worked.
+TEST_F(ProfileDataTest, FailedSavesAreToldOncePerReason) {
+    std::vector<std::string> told;
+    auto previous = UserMessages::sink;
+    UserMessages::sink = [&told](const std::string& m) { told.push_back(m); };
+    store.setSaveFails(true);
+    ProfileData::SaveMapData();
+    ProfileData::SaveProfileData();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Progress cannot be saved: the store refuses every save");
+    store.setSaveFails(false);
+    ProfileData::SaveSettingsData();
+    EXPECT_EQ(told.size(), 1u);
+    store.setSaveFails(true);
+    {
+        ProfileData::SaveBatch batch;
+        ProfileData::SaveCharacterData();
+        ProfileData::SaveAchievementData();
+        EXPECT_EQ(told.size(), 1u) << "nothing is written until the batch ends";
+    }
+    EXPECT_EQ(told.size(), 2u);
+    UserMessages::sink = previous;
 }
 
 TEST_F(ProfileDataTest, TheDuelDifficultyTogglesBetweenItsTwoValuesAndIsSavedAtOnce) {

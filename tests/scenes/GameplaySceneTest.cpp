@@ -60,12 +60,12 @@ TEST(GameplayScene, SeatsTakeTurnsInOrderAndTheCycleCountsUp) {
     h.engine.loadSceneNow(mt::scenes::GameplaySceneName(Shipped().maps[0]));
     auto* manager = h.engine.scene()->findComponent<mt::GameplayManagerBehaviour>();
     ASSERT_NE(manager, nullptr);
-    std::vector<int> seatsAtTurnStart;
+    std::vector<int> seatsAtTurnEnd;
     int lastTurnText = 1;
     bool turnTextsAscend = true;
     auto* cm = h.engine.scene()->findComponent<mt::CharacterManagerBehaviour>();
     mt::MatchLog::sink = [&](const std::string& l) {
-        if (l == "phase CheckStates") seatsAtTurnStart.push_back(cm->GetCurrentPlayer());
+        if (l == "phase NextPlayer") seatsAtTurnEnd.push_back(cm->GetCurrentPlayer());
         static const std::regex turn("text Turn-([0-9]+)");
         std::smatch m;
         if (std::regex_search(l, m, turn)) {
@@ -76,10 +76,10 @@ TEST(GameplayScene, SeatsTakeTurnsInOrderAndTheCycleCountsUp) {
     };
     h.step(12000);
     mt::MatchLog::sink = nullptr;
-    ASSERT_GT(seatsAtTurnStart.size(), 8u);
-    // CheckStates also opens again after a card; without cards each opening is a new turn.
-    for (std::size_t i = 1; i < seatsAtTurnStart.size(); ++i) {
-        EXPECT_EQ(seatsAtTurnStart[i], (seatsAtTurnStart[i - 1] + 1) % 4) << "turn " << i;
+    ASSERT_GT(seatsAtTurnEnd.size(), 8u);
+    // Every turn ends once, in seat order (CheckStates opens a second time after a card).
+    for (std::size_t i = 1; i < seatsAtTurnEnd.size(); ++i) {
+        EXPECT_EQ(seatsAtTurnEnd[i], (seatsAtTurnEnd[i - 1] + 1) % 4) << "turn " << i;
     }
     EXPECT_GE(lastTurnText, 3);
     EXPECT_TRUE(turnTextsAscend);

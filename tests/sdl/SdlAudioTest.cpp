@@ -84,3 +84,29 @@ TEST(SdlAudioTest, WithoutAnyWorkingDriverTheGameRunsSilently) {
 }
 
 }  // namespace
+
+namespace {
+// A window starting up: the clips are made on the side, and a loop asked for meanwhile begins
+// once the first frame is out and its clip is made; a loop stopped while it waits never begins.
+TEST(SdlAudioTest, ADeferredStartMakesTheClipsOnTheSideAndStartsWaitingLoopsLater) {
+    mt::test::sdl::ScopedHint driver(SDL_HINT_AUDIODRIVER, "dummy");
+    SdlAudio audio(GameSounds(), /*deferStartup=*/true);
+    ASSERT_TRUE(audio.open());
+    const int music = audio.playLoop("music", AudioGroup::Music, 0.8f);
+    const int dropped = audio.playLoop("music", AudioGroup::Music, 0.8f);
+    audio.stop(dropped);
+    audio.pump();
+    EXPECT_EQ(audio.playingVoices(), 0) << "nothing plays before the first frame is out";
+    audio.finishStartup();
+    for (int i = 0; i < 2000 && audio.playingVoices() == 0; ++i) {
+        SDL_Delay(1);
+        audio.pump();
+    }
+    EXPECT_EQ(audio.playingVoices(), 1);
+    EXPECT_NE(music, 0);
+    // A sound played at once waits for its clip rather than stay silent.
+    audio.playOnce("dice", AudioGroup::Sfx, 1.0f);
+    EXPECT_TRUE(audio.hasClip("dice"));
+    EXPECT_EQ(audio.playingVoices(), 2);
+}
+}  // namespace

@@ -52,6 +52,40 @@ TextStyle Style(const std::string& text, int size = 28) {
     return s;
 }
 
+// Every letter ends inside its block: a long wrapped message drawn as whole lines keeps a clear
+// margin on both sides, whatever the words measured one by one added up to.
+TEST(SdlTextTest, WrappedLinesAreNeverCutAtTheEdge) {
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64);
+    TextRenderer& text = out.scene().text();
+    ASSERT_TRUE(text.available()) << "no bold sans font on this machine";
+    const char* messages[] = {
+        "Your saved data comes from a newer version of Marble Trail and cannot be opened by "
+        "this one. This game starts fresh and leaves it untouched.",
+        "Progress cannot be saved: /tmp/a/profile.db was saved by a newer version of Marble "
+        "Trail",
+        "Wwwww Mmmmm Wwwww Mmmmm Wwwww Mmmmm Wwwww Mmmmm Wwwww Mmmmm Wwwww",
+    };
+    for (const char* message : messages) {
+        for (bool outline : {false, true}) {
+            SCOPED_TRACE(message);
+            TextStyle style = Style(message, 24);
+            style.hasOutline = outline;
+            SDL_Surface* s = text.renderBlock(style, 950, 0, 1.0f);
+            ASSERT_NE(s, nullptr);
+            for (int y = 0; y < s->h; ++y) {
+                for (int x : {0, s->w - 1}) {
+                    Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                          y * s->pitch + x * 4);
+                    Uint8 r, g, b, a;
+                    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+                    EXPECT_EQ(a, 0) << "column " << x << " row " << y;
+                }
+            }
+            SDL_FreeSurface(s);
+        }
+    }
+}
+
 TEST(SdlTextTest, TextRendersWrapsAndGrowsWithSizeTags) {
     OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64);
     TextRenderer& text = out.scene().text();

@@ -1,0 +1,48 @@
+#include "cards/PanelSelectTargetAIController.h"
+
+#include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
+#include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace mt {
+
+PanelSelectTargetAIController::PanelSelectTargetAIController() {
+    registerOperation("HandleSelectTarget", [this] { HandleSelectTarget(); });
+}
+
+void PanelSelectTargetAIController::onCreate() {
+    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
+    _map = scene().findComponent<MapBehaviour>();
+}
+
+void PanelSelectTargetAIController::onActivate() {
+    const int seat = _characterManager->GetCurrentPlayer();
+    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    if (useAI) invoke("HandleSelectTarget", 1.0);
+}
+
+int PanelSelectTargetAIController::ChooseTarget() const {
+    const int self = _characterManager->GetCurrentPlayer();
+    if (isFirstPosTarget && _map) {
+        for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
+            for (const CharacterBehaviour* c :
+                 _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), nullptr)) {
+                if (c->playerId != self) return c->playerId;
+            }
+        }
+    }
+    int seat = self;
+    while (seat == self) seat = engine().random().Range(0, MAX_PLAYER);
+    return seat;
+}
+
+void PanelSelectTargetAIController::HandleSelectTarget() {
+    if (_useCardSelectTarget) _useCardSelectTarget->UseCardActionPhase(ChooseTarget());
+}
+
+}  // namespace mt

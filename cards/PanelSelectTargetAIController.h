@@ -1,0 +1,34 @@
+#pragma once
+// The computer's choice of target beside the select-target panel.
+
+#include "platform/Component.h"
+
+namespace mt {
+
+class CharacterManagerBehaviour;
+class MapBehaviour;
+class PhaseUseCardSelectTargetBehaviour;
+
+// On a computer seat's turn, names the target a second after the panel opens: the rival
+// furthest along the track, or any rival at random.
+class PanelSelectTargetAIController : public platform::Component {
+public:
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    PhaseUseCardSelectTargetBehaviour* _useCardSelectTarget = nullptr;
+    MapBehaviour* _map = nullptr;
+    bool useAI = false;
+    bool isFirstPosTarget = true;
+
+    PanelSelectTargetAIController();
+    // Finds the seats, the select-target phase and the board.
+    void onCreate() override;
+    // A computer seat chooses one game second later.
+    void onActivate() override;
+
+    // Names the target seat.
+    void HandleSelectTarget();
+    // The seat it would name now.
+    int ChooseTarget() const;
+};
+
+}  // namespace mt

@@ -1,0 +1,460 @@
+#include "content/CardContent.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace mt::content {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Costs and amounts are Marbles or stamina: never above what a piece can hold.
+constexpr int kMaxAmount = MAX_POINT;
+
+// A JSON object with the place it came from, so every complaint names file and entry.
+class CardEntry {
+public:
+    CardEntry(const Json& value, std::string file, std::string name)
+        : value_(value), file_(std::move(file)), name_(std::move(name)) {
+        if (!value_.is_object()) Fail("must be a JSON object");
+    }
+    CardEntry Sub(const Json& value, std::string name) const {
+        return CardEntry(value, file_, std::move(name));
+    }
+    [[noreturn]] void Fail(const std::string& problem) const { FailAt(name_, problem); }
+    [[noreturn]] void FailAt(const std::string& name, const std::string& problem) const {
+        throw ContentError(name.empty() ? file_ + ": " + problem
+                                        : file_ + ": " + name + ": " + problem);
+    }
+    const std::string& name() const { return name_; }
+    bool Has(const char* key) const { return value_.contains(key); }
+    const Json& Field(const char* key) const {
+        auto it = value_.find(key);
+        if (it == value_.end()) Fail(std::string("missing field '") + key + "'");
+        return *it;
+    }
+    int AsInt(const Json& v, const std::string& what) const {
+        if (!v.is_number_integer()) Fail("'" + what + "' must be a whole number");
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
+                Fail("'" + what + "' is too large");
+            return int(v.get<std::uint64_t>());
+        }
+        const auto i = v.get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            Fail("'" + what + "' is out of range");
+        return int(i);
+    }
+    int Int(const char* key) const { return AsInt(Field(key), key); }
+    int IntOr(const char* key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+    // A whole number in [lo, hi].
+    int IntIn(const char* key, int lo, int hi) const { return InRange(Int(key), key, lo, hi); }
+    int IntInOr(const char* key, int lo, int hi, int fallback) const {
+        return Has(key) ? IntIn(key, lo, hi) : fallback;
+    }
+    int InRange(int v, const std::string& what, int lo, int hi) const {
+        if (v < lo || v > hi)
+            Fail("'" + what + "' is " + std::to_string(v) + ", outside " + std::to_string(lo) +
+                 "-" + std::to_string(hi));
+        return v;
+    }
+    std::string String(const char* key) const {
+        const Json& v = Field(key);
+        if (!v.is_string()) Fail(std::string("'") + key + "' must be a string");
+        return v.get<std::string>();
+    }
+    std::string StringOr(const char* key, const std::string& fallback) const {
+        return Has(key) ? String(key) : fallback;
+    }
+    std::string NonEmptyString(const char* key) const {
+        std::string s = String(key);
+        if (s.empty()) Fail(std::string("'") + key + "' is empty");
+        return s;
+    }
+    const Json& Array(const char* key) const {
+        const Json& v = Field(key);
+        if (!v.is_array()) Fail(std::string("'") + key + "' must be a list");
+        return v;
+    }
+    // A list of exactly one entry per character level.
+    const Json& LevelArray(const char* key) const {
+        const Json& v = Array(key);
+        if (v.size() != std::size_t(MAX_CHARACTER_LEVEL))
+            Fail(std::string("'") + key + "' has " + std::to_string(v.size()) +
+                 " entries; it needs one per level (" + std::to_string(MAX_CHARACTER_LEVEL) + ")");
+        return v;
+    }
+
+private:
+    const Json& value_;
+    std::string file_;
+    std::string name_;
+};
+
+const std::map<std::string, CardEffect>& EffectNames() {
+    static const std::map<std::string, CardEffect> names = {
+        {"Point", CardEffect::Point},
+        {"DamagePlayer", CardEffect::DamagePlayer},
+        {"Heal", CardEffect::Heal},
+        {"StealPoint", CardEffect::StealPoint},
+        {"SkipTurn", CardEffect::SkipTurn},
+        {"MultiplierSpeed", CardEffect::MultiplierSpeed},
+        {"SwapPosition", CardEffect::SwapPosition},
+        {"ReversePosition", CardEffect::ReversePosition},
+        {"ForceBattle", CardEffect::ForceBattle},
+        {"RandomizeCard", CardEffect::RandomizeCard},
+        {"ThrowCard", CardEffect::ThrowCard},
+    };
+    return names;
+}
+
+const std::map<std::string, TargetType>& TargetNames() {
+    static const std::map<std::string, TargetType> names = {
+        {"None", TargetType::None},
+        {"Self", TargetType::Self},
+        {"Target", TargetType::Target},
+        {"AllExceptSelf", TargetType::AllExceptSelf},
+        {"All", TargetType::All},
+        {"ClosestPlayer", TargetType::ClosestPlayer},
+        {"TargetWithSelf", TargetType::TargetWithSelf},
+    };
+    return names;
+}
+
+std::string TargetName(TargetType t) {
+    for (const auto& [name, value] : TargetNames()) {
+        if (value == t) return name;
+    }
+    return "?";
+}
+
+TargetType ReadTarget(const CardEntry& e, const char* key, TargetType fallback) {
+    if (!e.Has(key)) return fallback;
+    const std::string name = e.String(key);
+    auto it = TargetNames().find(name);
+    if (it == TargetNames().end())
+        e.Fail(std::string("'") + key + "' is \"" + name +
+               "\"; use None, Self, Target, AllExceptSelf, All, ClosestPlayer or TargetWithSelf");
+    return it->second;
+}
+
+CardEffect ReadEffect(const CardEntry& e) {
+    if (!e.Has("effect"))
+        e.Fail("has no effect; every card pays Marbles (Point) or does one thing");
+    const Json& v = e.Field("effect");
+    if (v.is_array()) {
+        e.Fail("has " + std::to_string(v.size()) +
+               " effects; a card carries exactly one (both would run and both would charge)");
+    }
+    if (!v.is_string()) e.Fail("'effect' must be the name of one effect");
+    auto it = EffectNames().find(v.get<std::string>());
+    if (it == EffectNames().end())
+        e.Fail("'effect' \"" + v.get<std::string>() + "\" is not an effect of the game");
+    return it->second;
+}
+
+std::string Turns(int n) {
+    return std::to_string(n) + (n == 1 ? " turn" : " turns");
+}
+
+// The words a description may quote, for the normal move (level -1) or the special move of a
+// level: {cost}, {amount}, {turns} and {times}, each only where the effect has it.
+std::map<std::string, std::string> Quotes(const CardTypeData& c, const StateTemplates& states,
+                                          int level) {
+    std::map<std::string, std::string> q;
+    const bool special = level >= 0;
+    const std::size_t l = std::size_t(special ? level : 0);
+    q["cost"] = std::to_string(special ? c.cardSpecialReqPoint[l] : c.cardReqPoint);
+    switch (c.effect) {
+        case CardEffect::Point:
+            q["amount"] = std::to_string(c.point);
+            break;
+        case CardEffect::Heal:
+            q["amount"] = std::to_string(special ? c.maxSpecialHealHP : c.maxHealHP);
+            break;
+        case CardEffect::StealPoint:
+            q["amount"] = std::to_string(special ? c.maxSpecialStolePoint[l] : c.maxStolePoint);
+            break;
+        case CardEffect::SkipTurn:
+            q["turns"] = Turns(special ? states.skipSpecial[l].turnRemain : states.skip.turnRemain);
+            break;
+        case CardEffect::MultiplierSpeed: {
+            const StateTemplate& s = special ? states.rollDiceSpecial[l] : states.rollDice;
+            q["turns"] = Turns(s.turnRemain);
+            q["times"] = "x" + std::to_string(s.multiplier);
+            break;
+        }
+        default:
+            break;
+    }
+    return q;
+}
+
+// Puts the quoted values into a description; an unknown or unclosed {word} is refused.
+std::string FillIn(const CardEntry& e, const std::string& what, const std::string& text,
+                   const std::map<std::string, std::string>& quotes) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') {
+            out += text[i];
+            continue;
+        }
+        const std::size_t close = text.find('}', i);
+        if (close == std::string::npos) e.Fail(what + " has a '{' without its '}'");
+        const std::string word = text.substr(i + 1, close - i - 1);
+        auto it = quotes.find(word);
+        if (it == quotes.end()) {
+            std::string known;
+            for (const auto& [k, v] : quotes) known += (known.empty() ? "{" : ", {") + k + "}";
+            e.Fail(what + " quotes {" + word + "}, which this card does not have (it has " + known +
+                   ")");
+        }
+        out += it->second;
+        i = close;
+    }
+    return out;
+}
+
+bool UsesAmountOverCost(CardEffect effect) {
+    return effect == CardEffect::DamagePlayer || effect == CardEffect::ReversePosition ||
+           effect == CardEffect::ThrowCard;
+}
+
+std::string CharacterLabel(const std::vector<CharacterData>& characters, int type) {
+    if (type >= 0 && std::size_t(type) < characters.size())
+        return "'" + characters[std::size_t(type)].characterName + "'";
+    return std::to_string(type);
+}
+
+void CheckTargets(const CardEntry& e, const CardTypeData& c, TargetType kind, const char* key) {
+    const bool needsRival =
+        c.effect == CardEffect::SwapPosition || c.effect == CardEffect::ForceBattle;
+    if (needsRival && !TargetsOnlyRivals(kind)) {
+        e.Fail(std::string("'") + key + "' " + TargetName(kind) + " can list the user or nobody; " +
+               (c.effect == CardEffect::SwapPosition ? "a swap" : "a forced duel") +
+               " needs rivals only (Target, AllExceptSelf or ClosestPlayer)");
+    }
+}
+
+CardTypeData ReadCard(const CardEntry& e, const StateTemplates& states,
+                      const std::vector<CharacterData>& characters) {
+    CardTypeData c;
+    c.cardType = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
+    c.effect = ReadEffect(e);
+    c.cardNormalMoveName = e.NonEmptyString("cardNormalMoveName");
+    const std::string rawDesc = e.StringOr("cardDesc", "");
+
+    if (c.effect == CardEffect::Point) {
+        c.point = e.IntIn("point", 1, MAX_POINT);
+        for (const char* key : {"cardTargetType", "cardSpecialTargetType", "exclusiveCharacter",
+                                "cardSpecialMoveName", "cardSpecialDesc", "cardSpecialReqPoint"}) {
+            if (e.Has(key))
+                e.Fail(std::string("a point card pays when drawn and is never used; '") + key +
+                       "' does not belong on it");
+        }
+        c.cardDesc = FillIn(e, "cardDesc", rawDesc, Quotes(c, states, -1));
+        return c;
+    }
+    if (e.Has("point")) e.Fail("'point' belongs on point cards only");
+
+    c.cardTargetType = ReadTarget(e, "cardTargetType", TargetType::Self);
+    c.cardReqPoint = e.IntIn("cardReqPoint", 0, kMaxAmount);
+    c.cardSpecialTargetType = ReadTarget(e, "cardSpecialTargetType", TargetType::None);
+    c.exclusiveCharacter = e.IntInOr("exclusiveCharacter", 0, AVAILABLE_CHARACTER - 1, -1);
+    c.maxHealHP = e.IntInOr("maxHealHP", 0, kMaxAmount, c.maxHealHP);
+    c.maxSpecialHealHP = e.IntInOr("maxSpecialHealHP", 0, kMaxAmount, c.maxSpecialHealHP);
+    c.maxStolePoint = e.IntInOr("maxStolePoint", 0, kMaxAmount, c.maxStolePoint);
+    if (e.Has("maxSpecialStolePoint")) {
+        const Json& list = e.LevelArray("maxSpecialStolePoint");
+        for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
+            const std::string what = "maxSpecialStolePoint[" + std::to_string(l) + "]";
+            c.maxSpecialStolePoint[std::size_t(l)] =
+                e.InRange(e.AsInt(list[std::size_t(l)], what), what, 0, kMaxAmount);
+        }
+    }
+    CheckTargets(e, c, c.cardTargetType, "cardTargetType");
+    if (UsesAmountOverCost(c.effect) && c.cardReqPoint < 1)
+        e.Fail(
+            "cardReqPoint 0: this effect counts the user's Marbles per cost, so it would do "
+            "nothing");
+    c.cardDesc = FillIn(e, "cardDesc", rawDesc, Quotes(c, states, -1));
+
+    if (!c.HasSpecial()) {
+        if (c.exclusiveCharacter >= 0)
+            e.Fail("is exclusive to " + CharacterLabel(characters, c.exclusiveCharacter) +
+                   " but has no special move; give it a cardSpecialTargetType");
+        for (const char* key : {"cardSpecialMoveName", "cardSpecialDesc", "cardSpecialReqPoint"}) {
+            if (e.Has(key))
+                e.Fail(std::string("has no special move (cardSpecialTargetType None) but sets '") +
+                       key + "'");
+        }
+        return c;
+    }
+    CheckTargets(e, c, c.cardSpecialTargetType, "cardSpecialTargetType");
+    c.cardSpecialMoveName = e.NonEmptyString("cardSpecialMoveName");
+    const Json& costs = e.LevelArray("cardSpecialReqPoint");
+    const Json& descs = e.LevelArray("cardSpecialDesc");
+    for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
+        const std::string what = "cardSpecialReqPoint[" + std::to_string(l) + "]";
+        const int cost = e.InRange(e.AsInt(costs[std::size_t(l)], what), what, 0, kMaxAmount);
+        if (UsesAmountOverCost(c.effect) && cost < 1)
+            e.Fail(what + " is 0: this effect counts the user's Marbles per cost");
+        c.cardSpecialReqPoint[std::size_t(l)] = cost;
+    }
+    for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
+        const std::string what = "cardSpecialDesc[" + std::to_string(l) + "]";
+        const Json& d = descs[std::size_t(l)];
+        if (!d.is_string() || d.get<std::string>().empty())
+            e.Fail(what + " must be a description (a non-empty string)");
+        c.cardSpecialDesc[std::size_t(l)] =
+            FillIn(e, what, d.get<std::string>(), Quotes(c, states, l));
+    }
+    return c;
+}
+
+std::vector<CardTypeData> ReadTypes(const CardEntry& root, const StateTemplates& states,
+                                    const std::vector<CharacterData>& characters) {
+    const Json& list = root.Array("cards");
+    if (list.size() != std::size_t(AVAILABLE_CARD_TYPE))
+        root.Fail("'cards' has " + std::to_string(list.size()) +
+                  " entries; it needs one per card " + "type 0-" +
+                  std::to_string(AVAILABLE_CARD_TYPE - 1));
+    std::vector<CardTypeData> types;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        CardEntry e = root.Sub(list[i], "card at position " + std::to_string(i));
+        const int type = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
+        if (type != int(i))
+            e.Fail("has cardType " + std::to_string(type) + "; entry " + std::to_string(i) +
+                   " must be card type " + std::to_string(i));
+        types.push_back(
+            ReadCard(root.Sub(list[i], "card " + std::to_string(i)), states, characters));
+    }
+    // The computer's card table and the gallery count on these shapes.
+    for (const CardTypeData& c : types) {
+        const bool isPoint = c.effect == CardEffect::Point;
+        const bool pointType = c.cardType <= 2;
+        if (isPoint != pointType)
+            root.FailAt("card " + std::to_string(c.cardType),
+                        pointType ? "card types 0-2 are the point cards (effect Point)"
+                                  : "only card types 0-2 may be point cards");
+    }
+    return types;
+}
+
+std::vector<int> ReadDeck(const CardEntry& root) {
+    const Json& list = root.Array("deck");
+    std::vector<int> deck;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        CardEntry e = root.Sub(list[i], "deck entry " + std::to_string(i));
+        const int type = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
+        const int copies = e.IntInOr("copies", 1, MAX_DECK_CARDS, 1);
+        if (int(deck.size()) + copies > MAX_DECK_CARDS)
+            e.Fail("the deck grows past " + std::to_string(MAX_DECK_CARDS) + " cards");
+        deck.insert(deck.end(), std::size_t(copies), type);
+    }
+    const int handsTogether = MAX_PLAYER * MAX_CARD_SLOT;
+    if (int(deck.size()) <= handsTogether)
+        root.Fail("the deck has " + std::to_string(deck.size()) + " cards; it needs more than " +
+                  std::to_string(handsTogether) +
+                  " (the four full hands) so a card is always left to draw");
+    return deck;
+}
+
+CardContent ReadCardFile(const CardEntry& root, const StateTemplates& states,
+                         const std::vector<CharacterData>& characters) {
+    CardContent cards;
+    cards.types = ReadTypes(root, states, characters);
+    cards.deck = ReadDeck(root);
+    const int lastDepth = MAX_DECK_CARDS;
+    cards.minSpecialCardOrder = root.IntInOr("minSpecialCardOrder", 0, lastDepth, 3);
+    cards.maxSpecialCardOrder = root.IntInOr("maxSpecialCardOrder", 0, lastDepth, 7);
+    if (cards.minSpecialCardOrder > cards.maxSpecialCardOrder)
+        root.Fail("minSpecialCardOrder " + std::to_string(cards.minSpecialCardOrder) +
+                  " is above maxSpecialCardOrder " + std::to_string(cards.maxSpecialCardOrder));
+
+    const Json& specials = root.Array("playerSpecialCard");
+    if (specials.size() != std::size_t(AVAILABLE_CHARACTER))
+        root.Fail("'playerSpecialCard' has " + std::to_string(specials.size()) +
+                  " entries; it needs one card type per character type (" +
+                  std::to_string(AVAILABLE_CHARACTER) + ")");
+    for (int t = 0; t < AVAILABLE_CHARACTER; ++t) {
+        const std::string what = "playerSpecialCard[" + std::to_string(t) + "]";
+        const int type = root.InRange(root.AsInt(specials[std::size_t(t)], what), what, 0,
+                                      AVAILABLE_CARD_TYPE - 1);
+        const std::string who = what + " (" + CharacterLabel(characters, t) + ")";
+        bool inDeck = false;
+        for (int d : cards.deck) inDeck = inDeck || d == type;
+        if (!inDeck)
+            root.FailAt(who, "card type " + std::to_string(type) +
+                                 " is not one of the deck's cards, so it could never be planted");
+        const CardTypeData& card = cards.types[std::size_t(type)];
+        if (!card.HasSpecial())
+            root.FailAt(who, "card type " + std::to_string(type) + " has no special move");
+        if (card.exclusiveCharacter >= 0 && card.exclusiveCharacter != t)
+            root.FailAt(who, "card type " + std::to_string(type) + " is exclusive to " +
+                                 CharacterLabel(characters, card.exclusiveCharacter));
+        cards.playerSpecialCard[std::size_t(t)] = type;
+    }
+    return cards;
+}
+
+}  // namespace
+
+const char* CardEffectName(CardEffect effect) {
+    for (const auto& [name, value] : EffectNames()) {
+        if (value == effect) return name.c_str();
+    }
+    return "?";
+}
+
+bool TargetsOnlyRivals(TargetType kind) {
+    return kind == TargetType::Target || kind == TargetType::AllExceptSelf ||
+           kind == TargetType::ClosestPlayer;
+}
+
+CardContent ParseCards(const std::string& jsonText, const std::string& fileName,
+                       const StateTemplates& states, const std::vector<CharacterData>& characters) {
+    Json doc;
+    try {
+        doc = Json::parse(jsonText);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        if (auto close = what.find("] "); !what.empty() && what[0] == '[' && close != what.npos)
+            what.erase(0, close + 2);
+        throw ContentError(fileName + ": malformed JSON: " + what);
+    }
+    try {
+        return ReadCardFile(CardEntry(doc, fileName, ""), states, characters);
+    } catch (const Json::exception& e) {
+        throw ContentError(fileName + ": " + e.what());
+    }
+}
+
+void LinkCharacterSpecials(const CardContent& cards, std::vector<CharacterData>& characters,
+                           const std::string& fileName) {
+    for (CharacterData& c : characters) {
+        if (c.characterType < 0 || c.characterType >= AVAILABLE_CHARACTER) continue;
+        const int type = cards.playerSpecialCard[std::size_t(c.characterType)];
+        if (type < 0 || std::size_t(type) >= cards.types.size()) continue;
+        const CardTypeData& card = cards.types[std::size_t(type)];
+        for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
+            CharacterLevel& level = c.characterLevels[std::size_t(l)];
+            if (!level.specialDesc.empty() &&
+                level.specialDesc != card.cardSpecialDesc[std::size_t(l)]) {
+                throw ContentError(fileName + ": character '" + c.characterName + "' level " +
+                                   std::to_string(l) +
+                                   ": has its own specialDesc; leave it out of characters.json, "
+                                   "it is the special description of card " +
+                                   std::to_string(type));
+            }
+            level.specialDesc = card.cardSpecialDesc[std::size_t(l)];
+        }
+    }
+}
+
+}  // namespace mt::content

@@ -1,0 +1,84 @@
+#include "scenes/NotificationBox.h"
+
+#include <string>
+
+#include "frontend/UINotificationBehaviour.h"
+#include "platform/Canvas.h"
+#include "platform/Object.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+
+namespace mt::scenes {
+
+namespace {
+
+using platform::Object;
+using platform::UiRect;
+
+// Above the match's own screen and its panels.
+constexpr int kCanvasOrder = 100;
+const platform::Color kPlate{255, 246, 226, 250};
+const platform::Color kErrorEdge{196, 62, 46, 255};
+const platform::Color kWarningEdge{226, 150, 40, 255};
+const platform::Color kInk{60, 42, 30, 255};
+const platform::Color kButton{255, 196, 84, 255};
+
+// A panel with an edge in its colour, the message and a button that closes it: "BackPlate" and
+// its first child, the text, are the names the component writes into.
+Object& MessagePanel(Object& canvas, const std::string& name, platform::Color edge,
+                     UINotificationBehaviour& box) {
+    Object& panel = canvas.createChild(name);
+    panel.addComponent<UiRect>().place({0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {1000, 270});
+    auto& frame = panel.addComponent<platform::UiImage>();
+    frame.picture = "ui.panel";
+    frame.color = edge;
+    frame.blocksPointer = true;
+    Object& plate = panel.createChild("BackPlate");
+    plate.addComponent<UiRect>().stretch(8, 8, 8, 8);
+    auto& back = plate.addComponent<platform::UiImage>();
+    back.picture = "ui.panel";
+    back.color = kPlate;
+    // A tap on the message is not a tap on the board behind it.
+    back.blocksPointer = true;
+    Object& message = plate.createChild("Text");
+    message.addComponent<UiRect>().stretch(24, 16, 24, 76);
+    auto& text = message.addComponent<platform::UiText>();
+    text.fontSize = 24;
+    text.color = kInk;
+    text.hasOutline = false;
+    Object& close = plate.createChild("Close Button");
+    close.addComponent<UiRect>().place({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -10}, {180, 64});
+    auto& face = close.addComponent<platform::UiImage>();
+    face.picture = "ui.button";
+    face.color = kButton;
+    UINotificationBehaviour* owner = &box;
+    close.addComponent<platform::UiButton>().onClick = [owner] { owner->HideNotification(); };
+    Object& label = close.createChild("Text");
+    label.addComponent<UiRect>().stretch();
+    label.addComponent<platform::UiText>().text = "OK";
+    panel.setActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildNotificationBox(Object& root) {
+    Object& canvas = root.createChild("Notification");
+    canvas.addComponent<platform::Canvas>().sortingOrder = kCanvasOrder;
+    canvas.addComponent<UiRect>().stretch();
+    // Added before its panels exist, so that it finds them when the scene creates it.
+    auto& box = canvas.addComponent<UINotificationBehaviour>();
+    MessagePanel(canvas, "Error Notification", kErrorEdge, box);
+    MessagePanel(canvas, "Warning Notification", kWarningEdge, box);
+    Object& ping = canvas.createChild("Ping Notification");
+    ping.addComponent<UiRect>().place({1.0f, 0.0f}, {1.0f, 0.0f}, {-16, 16}, {200, 48});
+    ping.setActive(false);
+    Object& waiting = canvas.createChild("Wait For Other Player Notification");
+    waiting.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 90});
+    waiting.addComponent<platform::UiText>().text = "Waiting for the other players ...";
+    waiting.setActive(false);
+}
+
+}  // namespace mt::scenes
