@@ -5,6 +5,7 @@
 
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
@@ -98,26 +99,40 @@ bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
     return false;
 }
 
+bool Autopilot::ClickFirstOf(platform::Engine& engine, platform::Scene& scene,
+                             std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        if (Click(engine, scene, path)) return true;
+    }
+    return false;
+}
+
 bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& scene) {
     const bool second = (engine.time().frameCount / 7) % 2 == 1;
-    const char* paths[] = {
-        "Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
-        second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
-               : "Gameplay Screen/Battle Panel/Battle/Choice 1",
-        "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
-        // A full hand keeps what it holds.
-        "Gameplay Screen/Choose Card Panel/New Slot", "Result/Continue Button", "Menu/Quit Button"};
-    for (const char* path : paths) {
-        platform::Object* o = scene.find(path);
-        auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
-        if (!button || !button->isActiveAndEnabled() || !button->interactable) continue;
-        platform::Vec2 at = CentreOf(*o);
-        if (engine.ui().buttonAt(scene, at) != button) continue;  // covered by something else
-        engine.input().feedPointerDown(at);
-        engine.input().feedPointerUp(at);
-        cooldown_ = 20;
-        return true;
+    return ClickFirstOf(
+        engine, scene,
+        {"Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
+         second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
+                : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+         "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+         // A full hand keeps what it holds.
+         "Gameplay Screen/Choose Card Panel/New Slot"});
+}
+
+bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {
+    const std::string& name = scene.name();
+    if (name == "menuscreen") {
+        if (playedMatch_)
+            return ClickFirstOf(engine, scene,
+                                {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+        return ClickFirstOf(engine, scene,
+                            {"Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button",
+                             "Canvas/Menu/Main Menu Screen/Buttons/Free Play Button"});
     }
+    if (name == "resultscreen") return ClickFirstOf(engine, scene, {"Result/Continue Button"});
+    if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
+    if (name == "choosecharacter")
+        return ClickFirstOf(engine, scene, {"Canvas/Choose Character Screen/Ready"});
     return false;
 }
 
@@ -125,6 +140,11 @@ void Autopilot::Drive(platform::Engine& engine) {
     platform::Scene* scene = engine.scene();
     if (!scene) return;
     platform::Input& input = engine.input();
+    if (scene->name() != lastScene_) {
+        lastScene_ = scene->name();
+        Announce("scene " + lastScene_);
+        if (scene->find("Gameplay Screen")) playedMatch_ = true;
+    }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
     // Which frame a duel opens in, so a run's pictures around it are easy to find.
     const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
@@ -133,7 +153,7 @@ void Autopilot::Drive(platform::Engine& engine) {
         Announce(std::string(inDuel ? "duel opens" : "duel ends") + " at frame " +
                  std::to_string(engine.time().frameCount));
     }
-    if (scene->find("Menu")) Announce("menu");
+    if (scene->name() == "menuscreen") Announce("menu");
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
@@ -143,6 +163,10 @@ void Autopilot::Drive(platform::Engine& engine) {
         return;
     }
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
+    if (!inMatch) {
+        DriveFrontEnd(engine, *scene);
+        return;
+    }
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
@@ -178,6 +202,10 @@ void Autopilot::Drive(platform::Engine& engine) {
         holding_ = false;
         return;
     }
+    // The person's own turns go at the fastest speed the speed button offers.
+    if (rushHumanSeat && GameplaySpeedController::GetGameSpeed() < MAX_GAMESPEED &&
+        Click(engine, *scene, "Gameplay Screen/Use Card Panel/Game Speed Button"))
+        return;
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene);
 }

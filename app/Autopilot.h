@@ -1,12 +1,14 @@
 #pragma once
-// Plays the human seats through the on-screen controls with synthetic pointer input: it holds
-// and releases on the dice meter, clicks buttons where they are drawn, and holds a finger on
-// the board to rush the computer's turns, as a person would. It plays cards too: it reads one
-// it can pay for, uses it (the special move when it may) and picks the target. It says on
-// standard output when the match reaches the win panel and when it is back at the menu, so tests
-// can follow it, and in which frames each duel opens and ends, so a run's pictures around them
-// are easy to find.
+// Plays the game through the on-screen controls with synthetic pointer input, as a person
+// would: from the menu into free play (one person, the first map, the first character), then
+// the match: it holds and releases on the dice meter, clicks buttons where they are drawn, and
+// holds a finger on the board to rush the computer's turns. It plays cards too: it reads one it
+// can pay for, uses it (the special move when it may) and picks the target. Back at the menu
+// after the match it quits. It says on standard output which scene it is in, when the match
+// reaches the win panel and when it is back at the menu, so tests can follow it, and in which
+// frames each duel opens and ends, so a run's pictures around them are easy to find.
 
+#include <initializer_list>
 #include <string>
 
 namespace mt::platform {
@@ -18,11 +20,18 @@ namespace mt::app {
 
 class Autopilot {
 public:
+    // Presses the speed button on the person's turns until the match runs at its fastest.
+    bool rushHumanSeat = false;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
 private:
     bool ClickFirstOffered(platform::Engine& engine, platform::Scene& scene);
+    // Clicks the first of these buttons that is shown, interactable and not covered.
+    bool ClickFirstOf(platform::Engine& engine, platform::Scene& scene,
+                      std::initializer_list<const char*> paths);
+    // The screens around the match: which button leads on.
+    bool DriveFrontEnd(platform::Engine& engine, platform::Scene& scene);
     // Clicks the button at `path` when it is shown, pressable and not covered.
     bool Click(platform::Engine& engine, platform::Scene& scene, const std::string& path);
     // Plays the cards of a human turn: reads a card it can pay for and uses it (the special
@@ -36,6 +45,8 @@ private:
     bool rushing_ = false;  // a finger resting on the board during a computer turn
     bool inDuel_ = false;   // the battle panel is on screen
     std::string lastAnnounced_;
+    std::string lastScene_;
+    bool playedMatch_ = false;
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;

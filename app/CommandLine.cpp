@@ -26,12 +26,15 @@ std::string UsageText() {
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
+           "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
            "  --autopilot            play the human seats through the on-screen controls\n"
            "  --campaign             (headless) play the profile's campaign to its end, the\n"
            "                         person's seat by the computer, one line per match\n"
            "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n";
+           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
+           "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
+           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +71,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.campaign = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
+        } else if (a == "--draw-shots-only") {
+            o.drawShotsOnly = true;
+        } else if (a == "--rush-person") {
+            o.rushPerson = true;
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return std::nullopt;
@@ -99,6 +106,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!nonEmpty(o.scene, "a scene name")) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!nonEmpty(o.screenshot, "a file path")) return std::nullopt;
         } else if (a == "--screenshot-every") {

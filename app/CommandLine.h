@@ -15,6 +15,8 @@ struct Options {
     bool autopilot = false;
     bool campaign = false;
     bool frameStats = false;
+    bool drawShotsOnly = false;
+    bool rushPerson = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)
@@ -23,7 +25,8 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::optional<int> simulate;
-    std::string map;  // name or index
+    std::string map;    // name or index
+    std::string scene;  // the scene to start at; empty: the splash (or the --map match)
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

@@ -12,6 +12,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
+#include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
@@ -20,6 +21,7 @@
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/CardFaceLooks.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
 #include "art/Art.h"
@@ -122,29 +124,50 @@ int Run(const Options& options) {
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);
+    // Every scene the chain can change to must exist before the first one opens.
+    if (const auto missing = scenes::MissingScenes(engine, content); !missing.empty()) {
+        for (const std::string& m : missing) std::cerr << "marbletrail: content: " << m << "\n";
+        return 1;
+    }
+    if (!options.scene.empty() && !engine.hasScene(options.scene)) {
+        std::cerr << "marbletrail: unknown scene '" << options.scene << "'\n";
+        return 2;
+    }
     if (options.headless && options.campaign) return RunCampaign(engine, content, options);
     if (options.headless) {
-        scenes::SetupHeadlessMatch(content, mapIndex);
-        engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+        if (!options.scene.empty()) {
+            engine.loadSceneNow(options.scene);
+        } else {
+            scenes::SetupHeadlessMatch(content, mapIndex);
+            engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+        }
         long long frames = options.frames.value_or(1);
         for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);
         return 0;
     }
 #ifdef MT_HAVE_SDL
-    scenes::SetupPlayerMatch(content, mapIndex);
     platform::sdl::WindowOptions window;
-    window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    // The game opens at the splash; --scene opens another scene, --map goes straight to a match.
+    window.firstScene = std::string(SceneNames::SPLASH);
+    if (!options.scene.empty()) {
+        window.firstScene = options.scene;
+    } else if (!options.map.empty()) {
+        scenes::SetupPlayerMatch(content, mapIndex);
+        window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    }
     window.frames = options.frames.value_or(-1);
     window.screenshot = options.screenshot;
     window.screenshotEvery = options.screenshotEvery;
     window.screenshotDir = options.screenshotDir;
     window.frameStats = options.frameStats;
+    window.drawShotsOnly = options.drawShotsOnly;
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if (options.frames || options.autopilot) {
         window.fixedDelta = kFrameSeconds;
         window.vsync = false;  // and as fast as the machine allows
     }
     Autopilot autopilot;
+    autopilot.rushHumanSeat = options.rushPerson;
     const bool drive = options.autopilot;
     window.beforeFrame = [&autopilot, &notices, drive](platform::Engine& e) {
         notices.Deliver();

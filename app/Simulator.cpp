@@ -9,6 +9,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
@@ -37,6 +38,7 @@ struct MatchResult {
     double gameSeconds = 0.0;
     std::array<int, 4> rankSeats{-1, -1, -1, -1};
     std::array<int, 4> rankMarbles{};
+    CardUseTally cards;
 };
 
 MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
@@ -62,6 +64,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
+    if (auto* useCard = scene.findComponent<PhaseUseCardBehaviour>()) r.cards = useCard->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
@@ -100,9 +103,16 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     long long totalFrames = 0;
     long long turnSum = 0;
     int turnMax = 0;
+    CardUseTally cards;
     for (int i = 0; i < matches; ++i) {
         MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
         totalFrames += r.frames;
+        for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
+            cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];
+            cards.specialUses[std::size_t(t)] += r.cards.specialUses[std::size_t(t)];
+        }
+        cards.cpuUses += r.cards.cpuUses;
+        cards.cpuSpecialUses += r.cards.cpuSpecialUses;
         if (!r.finished) {
             std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
                         r.seed, r.turnCount, r.frames, r.gameSeconds);
@@ -145,6 +155,21 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         "%.1f max %d\n",
         matches, finished, matches - finished, byRanking, seats.c_str(), characters.c_str(),
         finished ? double(turnSum) / finished : 0.0, turnMax);
+    // How the cards were played: normal/special uses per type, and the computers' specials.
+    std::string byType;
+    int used = 0;
+    for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
+        const int n = cards.normalUses[std::size_t(t)];
+        const int sp = cards.specialUses[std::size_t(t)];
+        used += n + sp;
+        if (n + sp == 0) continue;
+        byType += " t" + std::to_string(t) + " " + std::to_string(n) + "/" + std::to_string(sp);
+    }
+    std::printf(
+        "cards used %d (%.1f a match) normal/special by type%s cpu specials %d of %d uses "
+        "(%.1f%%)\n",
+        used, matches ? double(used) / matches : 0.0, byType.c_str(), cards.cpuSpecialUses,
+        cards.cpuUses, cards.cpuUses ? 100.0 * cards.cpuSpecialUses / cards.cpuUses : 0.0);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
     std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
                  double(totalFrames) / seconds, seconds);

@@ -12,6 +12,7 @@ void RegisterPictures(platform::PictureRegistry& registry) {
     RegisterPropPictures(registry);
     RegisterSceneryPictures(registry);
     RegisterInterfacePictures(registry);
+    RegisterMenuPictures(registry);
     RegisterAppIconPicture(registry);
     RegisterCardBasics(registry);
     registry.addLink("link.ladder", PaintLadder);

@@ -12,6 +12,8 @@ void RegisterBossPictures(platform::PictureRegistry& registry);
 void RegisterPropPictures(platform::PictureRegistry& registry);
 void RegisterSceneryPictures(platform::PictureRegistry& registry);
 void RegisterInterfacePictures(platform::PictureRegistry& registry);
+// The menus' icons (lock, stars, arrows, audio, trophy) and their backdrop.
+void RegisterMenuPictures(platform::PictureRegistry& registry);
 // The game's own icon (kAppIconPicture), for the window and the desktop.
 void RegisterAppIconPicture(platform::PictureRegistry& registry);
 

@@ -929,6 +929,7 @@ GameContent LoadContent(const std::string& dataDir) {
     content.dice = ParseDiceTable(ReadContentFile(dataDir, DICE_FILE), DICE_FILE);
     content.states = ParseStates(ReadContentFile(dataDir, STATES_FILE), STATES_FILE);
     content.maps = ParseMaps(ReadContentFile(dataDir, MAPS_FILE), MAPS_FILE);
+    content.frontend = ParseFrontend(ReadContentFile(dataDir, FRONTEND_FILE), FRONTEND_FILE);
     ValidateContent(content, MAPS_FILE);
     content.cards = ParseCards(ReadContentFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
                                content.characters);

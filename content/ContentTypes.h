@@ -10,6 +10,7 @@
 
 #include "content/CardData.h"
 #include "content/CharacterLevel.h"
+#include "content/FrontendContent.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
 
@@ -145,6 +146,7 @@ struct GameContent {
     StateTemplates states;
     std::vector<MapData> maps;
     CardContent cards;
+    FrontendTexts frontend;
 };
 
 }  // namespace mt::content

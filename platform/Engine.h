@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -79,6 +80,8 @@ public:
     Phone& phone() { return *phone_; }
     RewardedAds& ads() { return *ads_; }
     UiSystem& ui() { return *ui_; }
+    // The window the game is shown in, as far as the game may change it.
+    Display& display() { return display_; }
 
     void setAudio(std::unique_ptr<AudioBackend> audio);
     void setPrefs(std::unique_ptr<PreferenceStore> prefs);
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<Phone> phone_;
     std::unique_ptr<RewardedAds> ads_;
     std::unique_ptr<UiSystem> ui_;
+    Display display_;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;

@@ -14,6 +14,15 @@ void Input::feedPointerMove(Vec2 at) {
 void Input::feedBack() {
     queuedBack_ = true;
 }
+void Input::feedNavigate(NavKey key) {
+    queuedNav_[static_cast<int>(key)] = true;
+}
+bool Input::anyNavigatePressed() const {
+    for (bool k : nav_) {
+        if (k) return true;
+    }
+    return false;
+}
 void Input::feedTouches(std::vector<Vec2> touches) {
     touches_ = std::move(touches);
 }
@@ -23,6 +32,10 @@ void Input::beginFrame() {
     released_ = false;
     back_ = queuedBack_;
     queuedBack_ = false;
+    for (int i = 0; i < 5; ++i) {
+        nav_[i] = queuedNav_[i];
+        queuedNav_[i] = false;
+    }
     // A press and a release in the same frame both show as edges; held follows the last one.
     for (const Event& e : queue_) {
         position_ = e.at;

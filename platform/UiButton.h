@@ -14,6 +14,8 @@ public:
     static constexpr const char* kDefaultPicture = "ui.button";
     bool interactable = true;
     std::function<void()> onClick;
+    // False for a control the keyboard focus skips (a hidden one).
+    bool focusable = true;
     // Held down under the pointer right now (for the pressed look).
     bool pressed() const { return pressed_; }
     // Clicks the button as a pointer would; ignored while not interactable or switched off.

@@ -1,6 +1,8 @@
 #include "platform/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/Canvas.h"
 #include "platform/Input.h"
@@ -60,8 +62,99 @@ bool UiSystem::blocksAt(Scene& scene, Vec2 at) const {
     return false;
 }
 
+namespace {
+Vec2 centreOf(const UiButton& b) {
+    Rect r = b.object().getComponent<UiRect>()->screenRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+}  // namespace
+
+std::vector<UiButton*> UiSystem::focusable(Scene& scene) const {
+    std::vector<UiButton*> out;
+    for (UiButton* b : inDrawOrder<UiButton>(scene)) {
+        if (!b->interactable || !b->focusable || !b->onClick || !b->object().getComponent<UiRect>())
+            continue;
+        if (buttonAt(scene, centreOf(*b)) != b) continue;
+        out.push_back(b);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const UiButton* a, const UiButton* b) {
+        Vec2 pa = centreOf(*a), pb = centreOf(*b);
+        if (std::fabs(pa.y - pb.y) > 8.0f) return pa.y < pb.y;
+        return pa.x < pb.x;
+    });
+    return out;
+}
+
+void UiSystem::navigate(Scene& scene, NavKey key) {
+    std::vector<UiButton*> options = focusable(scene);
+    if (options.empty()) {
+        focused_ = nullptr;
+        return;
+    }
+    auto current = std::find(options.begin(), options.end(), focused_);
+    if (current == options.end()) {
+        focused_ = options.front();
+        return;
+    }
+    const Vec2 from = centreOf(**current);
+    UiButton* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (UiButton* b : options) {
+        if (b == focused_) continue;
+        const Vec2 to = centreOf(*b);
+        const float dx = to.x - from.x;
+        const float dy = to.y - from.y;
+        float along = 0.0f;
+        float across = 0.0f;
+        switch (key) {
+            case NavKey::Left:
+                along = -dx;
+                across = dy;
+                break;
+            case NavKey::Right:
+                along = dx;
+                across = dy;
+                break;
+            case NavKey::Up:
+                along = -dy;
+                across = dx;
+                break;
+            case NavKey::Down:
+                along = dy;
+                across = dx;
+                break;
+            case NavKey::Submit:
+                return;
+        }
+        if (along <= 1.0f) continue;
+        // Straight ahead counts more than off to the side.
+        const float score = along + 2.0f * std::fabs(across);
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    }
+    if (best) focused_ = best;
+}
+
 void UiSystem::handleInput(Scene& scene, const Input& input) {
+    if (focused_) {
+        // The focused button may have gone with its object; only a live one keeps the focus.
+        auto live = scene.findComponents<UiButton>();
+        if (std::find(live.begin(), live.end(), focused_) == live.end()) focused_ = nullptr;
+    }
+    for (NavKey key : {NavKey::Up, NavKey::Down, NavKey::Left, NavKey::Right}) {
+        if (input.navigatePressed(key)) navigate(scene, key);
+    }
+    if (input.navigatePressed(NavKey::Submit)) {
+        if (focused_ && focused_->isActiveAndEnabled() && focused_->interactable) {
+            focused_->click();
+        } else {
+            navigate(scene, NavKey::Submit);
+        }
+    }
     if (input.pointerPressed()) {
+        focused_ = nullptr;
         pressed_ = buttonAt(scene, input.pointerPosition());
         captured_ = blocksAt(scene, input.pointerPosition());
         if (pressed_ && !pressed_->interactable) pressed_ = nullptr;
@@ -82,6 +175,7 @@ void UiSystem::handleInput(Scene& scene, const Input& input) {
 
 void UiSystem::forgetScene() {
     pressed_ = nullptr;
+    focused_ = nullptr;
     captured_ = false;
 }
 

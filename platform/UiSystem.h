@@ -1,5 +1,7 @@
 #pragma once
-// Turns pointer input into button clicks: the top-most button under the pointer wins.
+// Turns pointer input into button clicks: the top-most button under the pointer wins. The
+// keyboard moves a focus between the buttons that can be clicked (arrows) and clicks the
+// focused one (Enter); a press of the pointer puts the focus away.
 
 #include <vector>
 
@@ -8,6 +10,7 @@
 namespace mt::platform {
 
 class Input;
+enum class NavKey;
 class Scene;
 class UiButton;
 class UiRect;
@@ -24,8 +27,20 @@ public:
     bool blocksAt(Scene& scene, Vec2 at) const;
     void forgetScene();
 
+    // The button the keyboard acts on, or null while none has the focus.
+    UiButton* focused() const { return focused_; }
+    // Gives a button the focus (null puts it away).
+    void setFocus(UiButton* button) { focused_ = button; }
+    // The buttons the focus can reach now: switched on, interactable and not covered by
+    // another element at their centre, in reading order (top to bottom, then left to right).
+    std::vector<UiButton*> focusable(Scene& scene) const;
+    // The focus moves to the nearest reachable button that way; without a focus, the first
+    // reachable button takes it.
+    void navigate(Scene& scene, NavKey key);
+
 private:
     UiButton* pressed_ = nullptr;
+    UiButton* focused_ = nullptr;
     bool captured_ = false;
 };
 

@@ -66,6 +66,7 @@
 #include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DiceFaceBinding.h"
+#include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
@@ -641,6 +642,7 @@ void BuildScreen(Object& root) {
     if (Object* p = canvas.findChild("Choose Card Panel"))
         p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
+    LinkCardTable(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);
@@ -748,35 +750,8 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         });
     }
     RegisterResultScene(engine, content);
-    engine.registerScene("menuscreen", [&content, &engine](Scene& s) {
-        Object& canvas = Child(s.root(), "Menu");
-        canvas.addComponent<platform::Canvas>();
-        canvas.addComponent<UiRect>().stretch();
-        Image(canvas, "", platform::Color{94, 158, 69, 255});
-        auto& title = Child(canvas, "Title");
-        Rect(title, {0.5f, 0.28f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
-        Text(title, "<size='84'>Marble Trail</size>", look::kTitleSize);
-        auto& play = Child(canvas, "Play Button");
-        Rect(play, {0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
-        Image(play, "ui.button", look::kButton);
-        play.addComponent<platform::UiButton>().onClick = [&content, &engine] {
-            SetupPlayerMatch(content, 0);
-            engine.loadScene(GameplaySceneName(content.maps.front()));
-        };
-        Text(Child(play, "Text"), "Play", look::kTitleSize)
-            .object()
-            .addComponent<UiRect>()
-            .stretch();
-        auto& quit = Child(canvas, "Quit Button");
-        Rect(quit, {0.5f, 0.72f}, {0.5f, 0.5f}, {0, 0}, {360, 90});
-        Image(quit, "ui.button", look::kButton);
-        quit.addComponent<platform::UiButton>().onClick = [&engine] { engine.phone().quit(); };
-        Text(Child(quit, "Text"), "Quit", look::kTitleSize)
-            .object()
-            .addComponent<UiRect>()
-            .stretch();
-        BuildNotificationBox(s.root());
-    });
+    // The splash, the menu, the selection, loading and credits scenes.
+    RegisterFrontendScenes(engine, content);
 }
 
 namespace {

@@ -19,7 +19,8 @@ namespace mt::scenes {
 std::string GameplaySceneName(const content::MapData& map);
 // The map given by its name or its campaign index; -1 when there is none.
 int FindMapIndex(const content::GameContent& content, const std::string& nameOrIndex);
-// Registers every map's gameplay scene and the menu. The content must outlive the engine.
+// Registers every scene of the game: each map's match, the result scene and the scenes of
+// the front-end. The content must outlive the engine.
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content);
 // One child of `root` per phase of the turn, each with its phase components in the game's
 // order, switched off; the match scene and the tests' match fixtures both build them here.

@@ -3,17 +3,21 @@
 #include <functional>
 #include <string>
 
+#include "core/MatchSetup.h"
 #include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/UINotificationBehaviour.h"
 #include "frontend/UIResultScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/TextBinding.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "progression/ProfileData.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/CampaignContent.h"
 #include "scenes/CharacterTemplates.h"
@@ -98,17 +102,17 @@ platform::AnimatorGraph ScreenGraph() {
 
 void BuildCoinBoard(Object& canvas) {
     Object& board = canvas.createChild("Coin Board");
-    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 20}, {620, 300});
+    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, -30}, {620, 210});
     Image(board, "ui.panel", look::kPanel);
     Object& labels = board.createChild("Labels");
-    Rect(labels, {0, 0.5f}, {0, 0.5f}, {34, 0}, {300, 240});
+    Rect(labels, {0, 0.5f}, {0, 0.5f}, {34, 0}, {300, 180});
     InkText(labels, "Map reward\nPerfect rolls\n\nTotal", look::kBodySize,
             platform::TextAlign::Left);
     Object& coins = canvas.createChild("Coin Text");
-    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 20}, {300, 240});
+    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, -30}, {300, 180});
     InkText(coins, "", look::kBodySize, platform::TextAlign::Right);
     Object& rule = board.createChild("Rule");
-    Rect(rule, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 38}, {560, 4});
+    Rect(rule, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {560, 4});
     Image(rule, "", look::kInk);
 }
 
@@ -129,14 +133,14 @@ void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
         .addComponent<UiRect>()
         .stretch();
     Object& from = plate.createChild("Previous Level Text");
-    Rect(from, {0.25f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {440, 300});
-    InkText(from, "", look::kSmallSize);
+    Rect(from, {0.25f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {460, 300});
+    InkText(from, "", look::kSmallSize + 2);
     Object& arrow = plate.createChild("Arrow");
     Rect(arrow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60});
     InkText(arrow, ">", look::kHugeSize);
     Object& to = plate.createChild("Next Level Text");
-    Rect(to, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {440, 300});
-    InkText(to, "", look::kSmallSize);
+    Rect(to, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {460, 300});
+    InkText(to, "", look::kSmallSize + 2);
     UIResultScreenBehaviour* owner = &screen;
     Button(plate, "OK Button", "", {0.5f, 1}, {110, -64}, {360, 96},
            [owner] { owner->UpgradeButton(); });
@@ -170,25 +174,50 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     Text(rank, "", look::kTitleSize);
 
     Object& figure = canvas.createChild("Player UI");
-    Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 20}, {300, 300});
+    Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, -70}, {210, 210});
     Image(figure, "character.0");
     figure.addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
     figure.addComponent<PortraitBinding>();
+    // The scene is built when it loads, after the match: the owner's character is known.
+    Object& name = canvas.createChild("Player Name Text");
+    Rect(name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 58}, {300, 44});
+    const int owner = MatchSetup::playerIdTurn;
+    Text(name,
+         owner >= 0 && owner < MAX_PLAYER
+             ? MatchSetup::initialCharacterData[std::size_t(owner)].characterName
+             : "",
+         look::kBodySize);
     BuildCoinBoard(canvas);
+    // What "Next" or "Retry" leads to, read after the result step has moved the campaign on.
+    Object& stage = canvas.createChild("Stage Text");
+    Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 110}, {640, 50});
+    Text(stage, "", look::kBodySize);
+    const content::GameContent* maps = &content;
+    stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
+        const int next = ProfileData::profile_campaign_lastMap;
+        if (next >= int(maps->maps.size())) return "Every map is won!";
+        const std::string& name = maps->maps[std::size_t(next)].mapName;
+        return ResultScreenBehaviour::playerOrder == 0 ? "Next: " + name : "Try " + name + " again";
+    };
 
-    UIResultScreenBehaviour* owner = &screen;
+    UIResultScreenBehaviour* ui = &screen;
     Button(canvas, "Home Button", "Menu", {0.5f, 1}, {-360, -70}, {260, 96},
-           [owner] { owner->HomeButton(); });
+           [ui] { ui->HomeButton(); });
     Object& upgrade =
         Button(canvas, "Upgrade Button", "Upgrade", {0.5f, 1}, {0, -70}, {260, 96}, {});
     Button(canvas, "Next Stage Button", "Next", {0.5f, 1}, {360, -70}, {260, 96},
-           [owner] { owner->NextStageButton(); });
-    Button(canvas, "Watch Ads Button", "Watch an advert", {1, 0}, {-180, 60}, {300, 80}, [owner] {
-        owner->WatchAdsButton();
+           [ui] { ui->NextStageButton(); });
+    Button(canvas, "Watch Ads Button", "Watch an advert", {1, 0}, {-180, 60}, {300, 80}, [ui] {
+        ui->WatchAdsButton();
     }).setActive(false);
     BuildUpgradePanel(canvas, screen);
     Object* panel = canvas.findChild("Upgrade Panel");
-    upgrade.getComponent<platform::UiButton>()->onClick = [panel] { panel->setActive(true); };
+    // Opening the sale answers the news about it, so the box makes way for the panel.
+    upgrade.getComponent<platform::UiButton>()->onClick = [panel] {
+        if (UINotificationBehaviour* box = UINotificationBehaviour::Instance())
+            box->HideNotification();
+        panel->setActive(true);
+    };
     BuildNotificationBox(scene.root());
 }
 

@@ -108,6 +108,29 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
                 if (down && !e.key.repeat) input.feedBack();
                 return true;
             }
+            if (down) {
+                // Arrows repeat while held, as in any list; Enter presses once per stroke.
+                switch (key) {
+                    case SDL_SCANCODE_UP:
+                        input.feedNavigate(platform::NavKey::Up);
+                        return true;
+                    case SDL_SCANCODE_DOWN:
+                        input.feedNavigate(platform::NavKey::Down);
+                        return true;
+                    case SDL_SCANCODE_LEFT:
+                        input.feedNavigate(platform::NavKey::Left);
+                        return true;
+                    case SDL_SCANCODE_RIGHT:
+                        input.feedNavigate(platform::NavKey::Right);
+                        return true;
+                    case SDL_SCANCODE_RETURN:
+                    case SDL_SCANCODE_KP_ENTER:
+                        if (!e.key.repeat) input.feedNavigate(platform::NavKey::Submit);
+                        return true;
+                    default:
+                        break;
+                }
+            }
             if (key == SDL_SCANCODE_SPACE) {
                 if (e.key.repeat) return true;
                 if (down) {

@@ -17,6 +17,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 #include "platform/UiText.h"
 #include "platform/WorldLink.h"
 #include "platform/WorldText.h"
@@ -154,6 +155,7 @@ void SceneRenderer::SizeCameras(platform::Scene& scene) {
 }
 
 void SceneRenderer::draw(platform::Engine& engine, int outputW, int outputH) {
+    focus_ = engine.ui().focused();
     if (engine.scene()) {
         drawScene(*engine.scene(), engine.time().time, outputW, outputH);
         return;
@@ -448,6 +450,16 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         }
                         drawPicture(renderer_, pic, dst, flipX);
                         if (fill < 1.0f) SDL_RenderSetClipRect(renderer_, nullptr);
+                    }
+                    if (button && button == focus_) {
+                        // A warm ring that breathes, so the keyboard's place is easy to find.
+                        const float pulse = 0.5f + 0.5f * float(std::sin(frame.time * 5.0));
+                        SDL_SetRenderDrawColor(renderer_, 255, 226, 80, Uint8(170 + 85 * pulse));
+                        for (int i = 0; i < 4; ++i) {
+                            const float g = (4.0f + float(i)) * k;
+                            SDL_FRect ring{dst.x - g, dst.y - g, dst.w + 2 * g, dst.h + 2 * g};
+                            SDL_RenderDrawRectF(renderer_, &ring);
+                        }
                     }
                 }
                 if (auto* text = o.getComponent<platform::UiText>()) {

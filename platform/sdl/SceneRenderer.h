@@ -20,6 +20,7 @@ namespace mt::platform {
 class Engine;
 class Scene;
 class Camera;
+class UiButton;
 }  // namespace mt::platform
 
 namespace mt::platform::sdl {
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     Letterbox box_;
     platform::Vec2 shake_;
+    // The button the keyboard acts on, drawn with a ring; null when none.
+    const platform::UiButton* focus_ = nullptr;
 };
 
 }  // namespace mt::platform::sdl

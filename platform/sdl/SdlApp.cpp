@@ -108,10 +108,13 @@ bool onlyAHeadlessDriver() {
     return !(asked && std::strstr(asked, driver));
 }
 
-void toggleFullscreen(SDL_Window* window) {
-    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool isFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void setFullscreen(SDL_Window* window, bool full) {
+    SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Shrinks the size, keeping its shape, to what the first display leaves free for windows.
@@ -203,6 +206,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                                                      /*deferStartup=*/true);
         SdlAudio* audio = ownedAudio.get();
         engine.setAudio(std::move(ownedAudio));
+        // The mode last asked of the window; it may take effect a frame or two later.
+        bool appliedFullscreen = isFullscreen(w.window);
+        engine.display().canFullscreen = true;
+        engine.display().fullscreen = appliedFullscreen;
         if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -259,7 +266,11 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 if (e.type == SDL_QUIT) {
                     running = false;
                 } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                    if (!e.key.repeat) toggleFullscreen(w.window);
+                    if (!e.key.repeat) {
+                        appliedFullscreen = !appliedFullscreen;
+                        setFullscreen(w.window, appliedFullscreen);
+                        engine.display().fullscreen = appliedFullscreen;
+                    }
                 } else {
                     translator.handle(e, engine.input());
                 }
@@ -277,6 +288,11 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             double delta = options.fixedDelta > 0.0 ? options.fixedDelta
                                                     : std::min(now - last, kMaxFrameSeconds);
             last = now;
+            // The game's settings may ask for the other mode.
+            if (engine.display().fullscreen != appliedFullscreen) {
+                appliedFullscreen = engine.display().fullscreen;
+                setFullscreen(w.window, appliedFullscreen);
+            }
             if (options.beforeFrame) options.beforeFrame(engine);
             if (engine.scene()) SceneRenderer::SizeCameras(*engine.scene());
             engine.step(delta);
@@ -284,13 +300,14 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
             bool lastFrame =
                 (options.frames >= 0 && frame >= options.frames) || engine.phone().quitRequested();
-            drawFrame();
-            if (options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
-                frame % options.screenshotEvery == 0) {
-                shoot(numberedShot(options.screenshotDir, frame));
-            }
-            if (lastFrame && !options.screenshot.empty()) shoot(options.screenshot);
-            SDL_RenderPresent(w.renderer);
+            const bool everyShot = options.screenshotEvery > 0 && !options.screenshotDir.empty() &&
+                                   frame % options.screenshotEvery == 0;
+            const bool lastShot = lastFrame && !options.screenshot.empty();
+            const bool draw = !options.drawShotsOnly || everyShot || lastShot;
+            if (draw) drawFrame();
+            if (everyShot) shoot(numberedShot(options.screenshotDir, frame));
+            if (lastShot) shoot(options.screenshot);
+            if (draw) SDL_RenderPresent(w.renderer);
             if (firstFrameAt < 0.0) {
                 firstFrameAt =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)

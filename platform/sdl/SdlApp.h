@@ -23,6 +23,9 @@ struct WindowOptions {
     int screenshotEvery = 0;
     std::string screenshotDir;
     bool vsync = true;
+    // Draws only the frames a screenshot is taken of; the others are stepped, not drawn (a test
+    // that checks a few pictures of a long run).
+    bool drawShotsOnly = false;
     // Seconds of game time per frame; 0 uses the real time between frames.
     double fixedDelta = 0.0;
     // Starts in borderless fullscreen (F11 toggles it anyway).

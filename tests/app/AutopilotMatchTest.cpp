@@ -64,15 +64,17 @@ TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
         "1280x720x24' " +
-        exe + " --seed 3 --autopilot --frames 60000 --profile " + (dir / "profile.db").string() +
-        " --screenshot-every 1500 " + (dir / "shots").string() + " --screenshot " +
-        (dir / "last.png").string() + " 2>&1";
+        exe + " --seed 3 --autopilot --rush-person --draw-shots-only --frames 60000 --profile " +
+        (dir / "profile.db").string() + " --screenshot-every 1500 " + (dir / "shots").string() +
+        " --screenshot " + (dir / "last.png").string() + " 2>&1";
     int status = 0;
     const std::string out = RunCommand(command, status);
     EXPECT_EQ(status, 0) << out;
     // The autopilot says where it got: the match was won, then left through its panels.
     EXPECT_NE(out.find("autopilot: win panel"), std::string::npos) << out;
     EXPECT_NE(out.find("autopilot: menu"), std::string::npos) << out;
+    // On the way the person's seat played a card through the card panels.
+    EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
 
     int frames = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "shots")) {

@@ -1,0 +1,57 @@
+#include "frontend/ChooseCharacterManagerBehaviour.h"
+
+#include "frontend/LoadingScreenBehaviour.h"
+
+namespace mt {
+
+int ChooseCharacterManagerBehaviour::userCount = 1;
+
+void ChooseCharacterManagerBehaviour::onCreate() {
+    playerName.fill("");
+    playerIsBot.fill(true);
+    characterType.fill(-1);
+    characterLevel.fill(0);
+    isReady.fill(false);
+    canPlay = false;
+}
+
+void ChooseCharacterManagerBehaviour::onUpdate() {
+    CheckCanPlay();
+    HandleLoadingCharacterType();
+}
+
+void ChooseCharacterManagerBehaviour::CheckCanPlay() {
+    const bool all = isReady[0] && isReady[1] && isReady[2] && isReady[3];
+    if (all != canPlay) handedOver_ = false;
+    canPlay = all;
+}
+
+// The seats cannot change once all are ready, so one hand-over per change is enough.
+void ChooseCharacterManagerBehaviour::HandleLoadingCharacterType() {
+    if (!canPlay || handedOver_) return;
+    std::array<CharacterChoice, MAX_PLAYER> templates;
+    for (int s = 0; s < MAX_PLAYER; ++s) {
+        const int type = characterType[std::size_t(s)];
+        if (type >= 0 && std::size_t(type) < _characterTemplates.size())
+            templates[std::size_t(s)] = _characterTemplates[std::size_t(type)];
+    }
+    LoadingScreenBehaviour::SetInitialCharacter(templates);
+    LoadingScreenBehaviour::SetInitialCharacterLevel(characterLevel);
+    handedOver_ = true;
+}
+
+void ChooseCharacterManagerBehaviour::LoadingScene() {
+    CheckCanPlay();
+    handedOver_ = false;
+    HandleLoadingCharacterType();
+    LoadingScreenBehaviour::SetPlayerName(playerName);
+    LoadingScreenBehaviour::SetPlayerIsBot(playerIsBot);
+    LoadingScreenBehaviour::SetPlayerIdTurn(playerId);
+}
+
+void ChooseCharacterManagerBehaviour::SetCharacterType(int id, int type, int level) {
+    characterType.at(std::size_t(id)) = type;
+    characterLevel.at(std::size_t(id)) = level;
+}
+
+}  // namespace mt

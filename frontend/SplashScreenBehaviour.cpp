@@ -1,0 +1,28 @@
+#include "frontend/SplashScreenBehaviour.h"
+
+#include "frontend/SceneNames.h"
+#include "platform/Engine.h"
+#include "platform/GameServices.h"
+#include "progression/ProfileData.h"
+
+namespace mt {
+
+SplashScreenBehaviour::SplashScreenBehaviour() {
+    registerOperation("ChangeScene", [this] { ChangeScene(); });
+}
+
+void SplashScreenBehaviour::onActivate() {
+    engine().gameServices().signIn();
+    ProfileData::LoadMapData();
+    ProfileData::LoadCharacterData();
+    ProfileData::LoadSettingsData();
+    ProfileData::LoadProfileData();
+    ProfileData::LoadAchievementData();
+    invoke("ChangeScene", loadingTime);
+}
+
+void SplashScreenBehaviour::ChangeScene() {
+    engine().loadScene(SceneNames::MENU);
+}
+
+}  // namespace mt

@@ -1,0 +1,256 @@
+#include "frontend/UIChooseCharacterScreenBehaviour.h"
+
+#include <algorithm>
+
+#include "board/CharacterBehaviour.h"
+#include "core/MatchSetup.h"
+#include "frontend/ChooseCharacterController.h"
+#include "frontend/ChooseCharacterManagerBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SceneTransition.h"
+#include "frontend/UINotificationBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiButton.h"
+#include "platform/UiText.h"
+#include "presentation/SwipeToChangeObjectBehaviour.h"
+#include "progression/ProfileData.h"
+
+namespace mt {
+
+namespace {
+platform::UiText* TextAt(platform::Object& root, std::string_view path) {
+    platform::Object* o = root.find(path);
+    return o ? o->getComponent<platform::UiText>() : nullptr;
+}
+platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
+    platform::Object* o = root.find(path);
+    return o ? o->getComponent<platform::UiButton>() : nullptr;
+}
+// A button's caption is its first child's text; the caption's first child is a second line.
+platform::UiText* Caption(platform::UiButton* button, bool secondLine = false) {
+    if (!button || button->object().childCount() == 0) return nullptr;
+    platform::Object* o = &button->object().child(0);
+    if (secondLine) {
+        if (o->childCount() == 0) return nullptr;
+        o = &o->child(0);
+    }
+    return o->getComponent<platform::UiText>();
+}
+void SetText(platform::UiText* text, const std::string& value) {
+    if (text && text->text != value) text->text = value;
+}
+void SetChildText(platform::Object* parent, const char* child, const std::string& value) {
+    if (!parent) return;
+    if (platform::Object* o = parent->findChild(child))
+        SetText(o->getComponent<platform::UiText>(), value);
+}
+std::string LevelText(const char* lead, const CharacterLevel& level) {
+    return lead + level.levelItemName + "\n\nStamina : " + std::to_string(level.maxHP) +
+           "\n\nSpecial : \n" + level.specialDesc;
+}
+}  // namespace
+
+void UIChooseCharacterScreenBehaviour::onCreate() {
+    platform::Object& o = object();
+    _nameText = TextAt(o, "Name");
+    _descText = TextAt(o, "Desc Box/Desc");
+    for (int i = 0; i < MAX_PLAYER; ++i)
+        _playerHUD[std::size_t(i)] = o.findChild("Player " + std::to_string(i + 1));
+    _readyButton = ButtonAt(o, "Ready");
+    _upgradeButton = ButtonAt(o, "Upgrade");
+    _upgradePanelButton = ButtonAt(o, "Upgrade Panel/BackPlate/OK Button");
+    if (platform::Object* money = o.find("Upgrade Panel/BackPlate/Current Money Text")) {
+        if (money->childCount() > 0)
+            _upgradePanelCurrentMoneyText = money->child(0).getComponent<platform::UiText>();
+    }
+    _upgradePanelNextLevelText = TextAt(o, "Upgrade Panel/BackPlate/Next Level Text");
+    _upgradePanelPrevLevelText = TextAt(o, "Upgrade Panel/BackPlate/Previous Level Text");
+    _manager = scene().findComponent<ChooseCharacterManagerBehaviour>();
+    _controller = scene().findComponent<ChooseCharacterController>();
+    _carousel = scene().findComponent<SwipeToChangeObjectBehaviour>();
+}
+
+void UIChooseCharacterScreenBehaviour::onActivate() {
+    if (!_carousel) return;
+    for (platform::Object* slide : _carousel->_slide) {
+        auto* c = slide->getComponent<CharacterBehaviour>();
+        if (!c) continue;
+        const int t = c->GetCharacterType();
+        if (t >= 0 && t < AVAILABLE_CHARACTER)
+            c->ChangeCharacterLevel(ProfileData::character_level[std::size_t(t)]);
+    }
+}
+
+void UIChooseCharacterScreenBehaviour::onUpdate() {
+    HandleText();
+    HandleHUD();
+    HandleReadyButton();
+    HandleUpgradeCharacterLevel();
+    HandlePlayerChooseNotification();
+    if (engine().input().backPressed()) BackButton();
+}
+
+int UIChooseCharacterScreenBehaviour::GetShownSlide() const {
+    return _carousel ? _carousel->GetCurrentSlide() : 0;
+}
+
+CharacterBehaviour* UIChooseCharacterScreenBehaviour::GetShownCharacter() const {
+    if (!_carousel) return nullptr;
+    const int s = _carousel->GetCurrentSlide();
+    if (s < 0 || std::size_t(s) >= _carousel->_slide.size()) return nullptr;
+    return _carousel->_slide[std::size_t(s)]->getComponent<CharacterBehaviour>();
+}
+
+void UIChooseCharacterScreenBehaviour::HandleText() {
+    const CharacterBehaviour* c = GetShownCharacter();
+    if (!c) return;
+    SetText(_nameText, c->GetCharacterName());
+    SetText(_descText, "Stamina : " + std::to_string(c->GetMaxHP()) +
+                           "\nSpecial : " + c->GetSpecialDesc() + "\n\n" + c->GetStoryDesc());
+}
+
+void UIChooseCharacterScreenBehaviour::HandleHUD() {
+    if (!_manager || !_carousel) return;
+    for (int i = 0; i < MAX_PLAYER; ++i) {
+        platform::Object* hud = _playerHUD[std::size_t(i)];
+        if (!hud) continue;
+        const bool ready = _manager->GetIsReady(i);
+        const int type = _manager->GetCharacterType(i);
+        if (auto* a = hud->getComponent<platform::Animator>()) {
+            a->setBool("isReady", ready);
+            a->setInteger("characterType", type);
+        }
+        const CharacterBehaviour* c = nullptr;
+        if (ready && type >= 0 && std::size_t(type) < _carousel->_slide.size())
+            c = _carousel->_slide[std::size_t(type)]->getComponent<CharacterBehaviour>();
+        SetChildText(hud, "Health", c ? std::to_string(c->currentHP) : "-");
+        SetChildText(hud, "Point", c ? std::to_string(c->currentPoint) : "-");
+        if (platform::Object* cards = hud->findChild("CardsCount"); cards && cards->activeSelf())
+            cards->setActive(false);
+        const std::string& name = _manager->GetPlayerName(i);
+        SetChildText(hud, "Name", name.empty() ? "-" : name);
+    }
+}
+
+void UIChooseCharacterScreenBehaviour::HandleReadyButton() {
+    if (!_readyButton || !_manager) return;
+    const CharacterBehaviour* c = GetShownCharacter();
+    const int t = c ? c->GetCharacterType() : -1;
+    const bool unlocked =
+        t >= 0 && t < AVAILABLE_CHARACTER && ProfileData::character_unlocked[std::size_t(t)];
+    if (unlocked) {
+        const int people = ChooseCharacterManagerBehaviour::userCount;
+        std::string caption = "Ready!";
+        if (_manager->GetIsReady(currentUserChoose)) {
+            caption = "Start!";
+        } else if (currentUserChoose + 1 < people) {
+            caption = "Next Player";
+        }
+        SetText(Caption(_readyButton), caption);
+        SetText(Caption(_readyButton, true), "");
+        _readyButton->interactable = true;
+    } else {
+        const int slide = GetShownSlide();
+        SetText(Caption(_readyButton), lockedStr);
+        SetText(Caption(_readyButton, true),
+                slide >= 0 && slide < AVAILABLE_CHARACTER ? lockedDescStr[std::size_t(slide)] : "");
+        _readyButton->interactable = false;
+    }
+}
+
+void UIChooseCharacterScreenBehaviour::ReadyButton() {
+    if (!_manager || changing_) return;
+    if (_manager->GetCanPlay()) {
+        _manager->LoadingScene();
+        LoadingScene();
+        return;
+    }
+    CharacterBehaviour* c = GetShownCharacter();
+    if (!c) return;
+    const int t = c->GetCharacterType();
+    // A locked character cannot be chosen, whatever pressed the button.
+    if (t < 0 || t >= AVAILABLE_CHARACTER || !ProfileData::character_unlocked[std::size_t(t)])
+        return;
+    const int people = ChooseCharacterManagerBehaviour::userCount;
+    _manager->SetCharacterType(currentUserChoose, t, c->GetCurrentLevel());
+    _manager->SetIsReady(currentUserChoose, true);
+    if (_carousel) _carousel->SetEnabled(currentUserChoose + 1 < people);
+    isDoneShowingNotification = currentUserChoose + 1 >= people;
+    currentUserChoose = std::min(currentUserChoose + 1, people - 1);
+}
+
+bool UIChooseCharacterScreenBehaviour::IsNextLevelEarned() const {
+    const CharacterBehaviour* c = GetShownCharacter();
+    if (!c) return false;
+    const int next = c->GetCurrentLevel() + 1;
+    const int t = c->GetCharacterType();
+    if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return false;
+    return c->GetCharacterLevels()[std::size_t(next)].mapIdRequirement <
+           ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)];
+}
+
+void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
+    const CharacterBehaviour* c = GetShownCharacter();
+    if (!c || !_upgradeButton) return;
+    const int level = c->GetCurrentLevel();
+    const bool canPlay = _manager && _manager->GetCanPlay();
+    if (_upgradeButton->object().activeSelf() != MatchSetup::isCampaign)
+        _upgradeButton->object().setActive(MatchSetup::isCampaign);
+    _upgradeButton->interactable = level + 1 < MAX_CHARACTER_LEVEL && !canPlay;
+    if (level + 1 >= MAX_CHARACTER_LEVEL) return;
+    const CharacterLevel& now = c->GetCharacterLevels()[std::size_t(level)];
+    const CharacterLevel& next = c->GetCharacterLevels()[std::size_t(level + 1)];
+    SetText(_upgradePanelCurrentMoneyText,
+            "Rp " + std::to_string(ProfileData::profile_coin) + ",-");
+    SetText(_upgradePanelPrevLevelText, LevelText("From ", now));
+    SetText(_upgradePanelNextLevelText, LevelText("Upgrade to ", next));
+    const bool earned = IsNextLevelEarned();
+    SetText(Caption(_upgradePanelButton), earned ? "<size='8'>Upgrade " + c->GetCharacterName() +
+                                                       " for\n</size>Rp " +
+                                                       std::to_string(next.coinRequirement) + ",-"
+                                                 : upgradeNotAvailableStr);
+    if (_upgradePanelButton)
+        _upgradePanelButton->interactable =
+            earned && ProfileData::profile_coin >= next.coinRequirement;
+}
+
+void UIChooseCharacterScreenBehaviour::UpgradeButton() {
+    CharacterBehaviour* c = GetShownCharacter();
+    if (!c) return;
+    const int next = c->GetCurrentLevel() + 1;
+    const int t = c->GetCharacterType();
+    if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return;
+    const int price = c->GetCharacterLevels()[std::size_t(next)].coinRequirement;
+    // Only what the panel offers can be bought.
+    if (!IsNextLevelEarned() || ProfileData::profile_coin < price) return;
+    if (_manager && _manager->GetCanPlay()) return;
+    c->ChangeCharacterLevel(next);
+    ProfileData::character_level[std::size_t(t)] = c->GetCurrentLevel();
+    ProfileData::profile_coin -= price;
+    ProfileData::SaveCharacterData();
+    ProfileData::SaveProfileData();
+}
+
+void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
+    if (MatchSetup::isCampaign || isDoneShowingNotification || !_manager) return;
+    if (auto* n = UINotificationBehaviour::Instance())
+        n->ShowErrorNotification("Choose character for " +
+                                 _manager->GetPlayerName(currentUserChoose));
+    isDoneShowingNotification = true;
+}
+
+void UIChooseCharacterScreenBehaviour::BackButton() {
+    ChangeScene(std::string(SceneNames::MENU));
+}
+
+void UIChooseCharacterScreenBehaviour::LoadingScene() {
+    ChangeScene(std::string(SceneNames::LOADING));
+}
+
+void UIChooseCharacterScreenBehaviour::ChangeScene(const std::string& newScene) {
+    SceneTransition::Start(*this, changing_, _transition, object(), newScene, transitionTime);
+}
+
+}  // namespace mt

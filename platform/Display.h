@@ -1,0 +1,15 @@
+#pragma once
+// What the game asks of the window it is shown in. The window backend follows `fullscreen`
+// every frame and writes it back when the player switches by other means (F11).
+
+namespace mt::platform {
+
+class Display {
+public:
+    // Set by a backend that can switch between a window and the full screen.
+    bool canFullscreen = false;
+    // The mode wanted now.
+    bool fullscreen = false;
+};
+
+}  // namespace mt::platform

@@ -1,0 +1,288 @@
+// The splash, loading and credits scenes, the notification box, and the registration of every
+// scene around the match with the check that the chain's names all exist.
+
+#include "scenes/FrontendScenes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/LoadingScreenBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SplashScreenBehaviour.h"
+#include "frontend/UICreditScreenBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/UiButton.h"
+#include "scenes/Binding.h"
+#include "scenes/FrontendLook.h"
+#include "scenes/NotificationBox.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::Vec2;
+namespace lk = look;
+
+void BuildSplashScene(platform::Scene& scene, const content::GameContent& content) {
+    (void)content;
+    BuildNotificationBox(scene.root());
+    Object& canvas = lk::Canvas(scene.root(), "Canvas");
+    lk::Backdrop(canvas);
+    Object& splash = canvas.createChild("Splash");
+    splash.addComponent<platform::UiRect>().stretch();
+    auto& behaviour = splash.addComponent<SplashScreenBehaviour>();
+    auto& logo = splash.createChild("Logo");
+    lk::Rect(logo, {0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {190, 190});
+    lk::Image(logo, "icon.marble");
+    logo.addComponent<Breathe>().amount = 0.06f;
+    auto& title = splash.createChild("Title");
+    lk::Rect(title, {0.5f, 0.58f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
+    lk::Text(title, "Marble Trail", lk::kHeroSize + 12);
+    auto& subtitle = splash.createChild("Subtitle");
+    lk::Rect(subtitle, {0.5f, 0.69f}, {0.5f, 0.5f}, {0, 0}, {900, 44});
+    lk::Text(subtitle, "Dice, cards and quick sums on the trail", lk::kBodySize);
+    auto& bar = splash.createChild("Loading Bar");
+    lk::Rect(bar, {0.5f, 0.85f}, {0.5f, 0.5f}, {0, 0}, {420, 34});
+    lk::Image(bar, "ui.meter", {140, 110, 90, 255});
+    auto& fillObject = bar.createChild("Fill");
+    fillObject.addComponent<platform::UiRect>().stretch();
+    lk::Image(fillObject, "ui.meter", {255, 206, 70, 255});
+    fillObject.addComponent<FillOverTime>().seconds = behaviour.loadingTime;
+}
+
+namespace {
+
+// The campaign's trail across the loading screen: one stop per map, the map being loaded
+// lit, the ones behind it done. Its animator takes one trigger per map name.
+Object& StoryProgress(Object& loading, const content::GameContent& content) {
+    Object& progress = loading.createChild("Story Progress");
+    lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 90}, {1120, 260});
+    lk::Image(progress, "ui.panel", lk::kPanel);
+    platform::AnimatorGraph graph;
+    graph.states.push_back({"none", 1.0f, true, ""});
+    for (const content::MapData& m : content.maps) {
+        graph.states.push_back({m.mapName, 1.0f, true, ""});
+        graph.transitions.push_back(
+            {"", m.mapName, {{m.mapName, platform::AnimatorCondition::Op::Trigger, 0}}, false});
+    }
+    auto& animator = progress.addComponent<platform::Animator>();
+    animator.setGraph(graph);
+    auto& title = progress.createChild("Level Name Text");
+    lk::Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 46}, {900, 60});
+    lk::Text(title, "", lk::kTitleSize, lk::kGold);
+    const int count = int(content.maps.size());
+    const float step = 1000.0f / float(std::max(1, count - 1));
+    auto& path = progress.createChild("Path");
+    lk::Rect(path, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {1010, 14});
+    lk::Image(path, "ui.meter", {201, 164, 106, 255});
+    for (int i = 0; i < count; ++i) {
+        auto& stop = progress.createChild("Stop " + std::to_string(i + 1));
+        const float x = -500.0f + step * float(i);
+        lk::Rect(stop, {0.5f, 0.0f}, {0.5f, 0.5f}, {x, 150}, {64, 64});
+        lk::Image(stop, "ui.panel", lk::kQuiet);
+        auto& number = stop.createChild("Number");
+        number.addComponent<platform::UiRect>().stretch(0, 0, 0, 4);
+        lk::InkText(number, std::to_string(i + 1), lk::kBodySize);
+        auto& label = stop.createChild("Label");
+        lk::Rect(label, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 6}, {130, 40});
+        lk::InkText(label, content.maps[std::size_t(i)].mapName, lk::kSmallSize - 4);
+        auto* image = stop.getComponent<platform::UiImage>();
+        auto* rect = stop.getComponent<platform::UiRect>();
+        const std::string name = content.maps[std::size_t(i)].mapName;
+        const content::GameContent* c = &content;
+        stop.addComponent<Binding>().update = [&animator, image, rect, name, c, i] {
+            int current = -1;
+            for (std::size_t k = 0; k < c->maps.size(); ++k)
+                if (animator.isInState(c->maps[k].mapName)) current = int(k);
+            const bool here = i == current;
+            image->color =
+                here ? lk::kGold : (i < current ? platform::Color{150, 210, 120, 255} : lk::kQuiet);
+            const float size = here ? 84.0f : 64.0f;
+            rect->sizeDelta = {size, size};
+            (void)name;
+        };
+    }
+    progress.setActive(false);
+    return progress;
+}
+
+}  // namespace
+
+void BuildLoadingScene(platform::Scene& scene, const content::GameContent& content) {
+    BuildNotificationBox(scene.root());
+    Object& canvas = lk::Canvas(scene.root(), "Canvas");
+    lk::Backdrop(canvas);
+    Object& loading = canvas.createChild("Loading");
+    loading.addComponent<platform::UiRect>().stretch();
+    auto& behaviour = loading.addComponent<LoadingScreenBehaviour>();
+    behaviour.fact = content.frontend.facts;
+    Object& progress = StoryProgress(loading, content);
+    behaviour._storyProgress = progress.getComponent<platform::Animator>();
+    // The fact sits in the middle; in the campaign it moves down under the trail.
+    Object& fact = loading.createChild("Fact Text");
+    lk::Rect(fact, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 150});
+    lk::Image(fact, "ui.panel", {255, 250, 238, 240});
+    behaviour._factText = &lk::InkText(fact, "", lk::kBodySize);
+    auto& heading = fact.createChild("Heading");
+    lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 0}, {300, 46});
+    lk::Image(heading, "ui.button", lk::kButton);
+    auto& headingText = heading.createChild("Text");
+    headingText.addComponent<platform::UiRect>().stretch(4, 2, 4, 8);
+    lk::Text(headingText, "Did you know?", lk::kSmallSize + 2);
+    auto& bar = loading.createChild("Loading Bar");
+    lk::Rect(bar, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -70}, {460, 34});
+    lk::Image(bar, "ui.meter", {140, 110, 90, 255});
+    auto& fill = bar.createChild("Fill");
+    fill.addComponent<platform::UiRect>().stretch();
+    lk::Image(fill, "ui.meter", {255, 206, 70, 255});
+    fill.addComponent<FillOverTime>().seconds = behaviour.loadingTime;
+    auto& label = bar.createChild("Label");
+    lk::Rect(label, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -6}, {400, 40});
+    lk::Text(label, "Loading...", lk::kBodySize);
+    lk::OpeningCurtain(canvas);
+}
+
+namespace {
+
+// Scrolls the credits up as their animation plays.
+class CreditsRoll : public platform::Component {
+public:
+    platform::Animator* animator = nullptr;
+    platform::UiRect* content = nullptr;
+    float height = 0.0f;
+    void onUpdate() override {
+        if (!animator || !content) return;
+        const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
+        content->anchoredPosition = {0.0f, 720.0f - t * (720.0f + height)};
+    }
+};
+
+}  // namespace
+
+void BuildCreditsScene(platform::Scene& scene, const content::GameContent& content) {
+    BuildNotificationBox(scene.root());
+    Object& canvas = lk::Canvas(scene.root(), "Canvas");
+    lk::Backdrop(canvas);
+    Object& veil = canvas.createChild("Veil");
+    lk::Dim(veil, {20, 30, 24, 150});
+    veil.getComponent<platform::UiImage>()->blocksPointer = false;
+    Object& credits = canvas.createChild("Credits");
+    credits.addComponent<platform::UiRect>().stretch();
+    auto& behaviour = credits.addComponent<UICreditScreenBehaviour>();
+    Object& roll = credits.createChild("Roll");
+    auto& rollRect = lk::Rect(roll, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 720}, {1000, 10});
+    float y = 0.0f;
+    for (std::size_t i = 0; i < content.frontend.credits.size(); ++i) {
+        const content::CreditSection& section = content.frontend.credits[i];
+        auto& heading = roll.createChild("Heading " + std::to_string(i + 1));
+        const bool first = i == 0;
+        lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, first ? 110.0f : 60.0f});
+        lk::Text(heading, section.heading, first ? lk::kHeroSize : lk::kTitleSize - 4,
+                 first ? lk::kWhite : lk::kGold);
+        y += first ? 120.0f : 64.0f;
+        for (std::size_t k = 0; k < section.lines.size(); ++k) {
+            auto& line =
+                roll.createChild("Line " + std::to_string(i + 1) + "." + std::to_string(k + 1));
+            lk::Rect(line, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, 44});
+            lk::Text(line, section.lines[k], lk::kBodySize);
+            y += 46.0f;
+        }
+        y += 56.0f;
+    }
+    // About one screen's height every seven seconds, and the roll leaves the screen at its end.
+    const float seconds = std::max(8.0f, (720.0f + y) / 100.0f);
+    platform::AnimatorGraph graph;
+    graph.states = {{"roll", seconds, false, "ChangeScene"}};
+    auto& animator = credits.addComponent<platform::Animator>();
+    animator.setGraph(graph);
+    auto& scroll = credits.addComponent<CreditsRoll>();
+    scroll.animator = &animator;
+    scroll.content = &rollRect;
+    scroll.height = y;
+    lk::Button(
+        canvas, "Skip Button", "Skip", {1.0f, 1.0f}, {-120, -56}, {180, 70},
+        [&behaviour] { behaviour.ChangeScene(); }, lk::kQuiet);
+    lk::OpeningCurtain(canvas);
+}
+
+namespace {
+
+// Stands in for a map's storyline until its pictures and lines exist: the chapter's title for
+// a moment, then the match. It marks nothing as seen.
+class StorylineCard : public platform::Component {
+public:
+    std::string matchScene;
+    StorylineCard() {
+        registerOperation("ExitStoryline", [this] { engine().loadScene(matchScene); });
+    }
+    void onActivate() override { invoke("ExitStoryline", 1.5); }
+};
+
+void BuildStorylineCard(platform::Scene& scene, const content::MapData& map) {
+    BuildNotificationBox(scene.root());
+    Object& canvas = lk::Canvas(scene.root(), "Canvas");
+    lk::Backdrop(canvas);
+    Object& card = lk::Panel(canvas, "Chapter", {0.5f, 0.5f}, {0, 0}, {820, 220});
+    card.addComponent<SlideIn>().from = {0, 80};
+    card.addComponent<StorylineCard>().matchScene = SceneNames::Gameplay(map.mapName);
+    auto& title = card.createChild("Title");
+    title.addComponent<platform::UiRect>().stretch(20, 20, 20, 20);
+    lk::InkText(title, "<size='30'>The trail continues to</size>\n" + map.mapName,
+                lk::kHeroSize - 24);
+}
+
+}  // namespace
+
+std::vector<std::string> RequiredSceneNames(const content::GameContent& content) {
+    std::vector<std::string> names;
+    for (std::string_view n :
+         {SceneNames::SPLASH, SceneNames::MENU, SceneNames::CHOOSE_CHARACTER,
+          SceneNames::CHOOSE_MAP, SceneNames::LOADING, SceneNames::RESULT, SceneNames::CREDITS})
+        names.emplace_back(n);
+    for (const content::MapData& m : content.maps) {
+        names.push_back(SceneNames::Gameplay(m.mapName));
+        if (m.mapHasStoryline) names.push_back(SceneNames::Storyline(m.mapName));
+    }
+    return names;
+}
+
+std::vector<std::string> MissingScenes(const platform::Engine& engine,
+                                       const content::GameContent& content) {
+    std::vector<std::string> missing;
+    for (const std::string& name : RequiredSceneNames(content)) {
+        if (engine.hasScene(name)) continue;
+        std::string why = "scene '" + name + "' is not registered";
+        for (const content::MapData& m : content.maps) {
+            if (name == SceneNames::Storyline(m.mapName))
+                why += " (map '" + m.mapName + "' has a storyline)";
+            if (name == SceneNames::Gameplay(m.mapName)) why += " (map '" + m.mapName + "')";
+        }
+        missing.push_back(why);
+    }
+    return missing;
+}
+
+void RegisterFrontendScenes(platform::Engine& engine, const content::GameContent& content) {
+    const content::GameContent* c = &content;
+    engine.registerScene(std::string(SceneNames::SPLASH),
+                         [c](platform::Scene& s) { BuildSplashScene(s, *c); });
+    engine.registerScene(std::string(SceneNames::MENU),
+                         [c](platform::Scene& s) { BuildMenuScene(s, *c); });
+    engine.registerScene(std::string(SceneNames::CHOOSE_MAP),
+                         [c](platform::Scene& s) { BuildChooseMapScene(s, *c); });
+    engine.registerScene(std::string(SceneNames::CHOOSE_CHARACTER),
+                         [c](platform::Scene& s) { BuildChooseCharacterScene(s, *c); });
+    engine.registerScene(std::string(SceneNames::LOADING),
+                         [c](platform::Scene& s) { BuildLoadingScene(s, *c); });
+    engine.registerScene(std::string(SceneNames::CREDITS),
+                         [c](platform::Scene& s) { BuildCreditsScene(s, *c); });
+    // Until a map's storyline is written, a title card leads into its match.
+    for (const content::MapData& m : content.maps) {
+        const std::string name = SceneNames::Storyline(m.mapName);
+        if (!m.mapHasStoryline || engine.hasScene(name)) continue;
+        const content::MapData* map = &m;
+        engine.registerScene(name, [map](platform::Scene& s) { BuildStorylineCard(s, *map); });
+    }
+}
+
+}  // namespace mt::scenes

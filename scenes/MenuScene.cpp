@@ -1,0 +1,348 @@
+// The menu scene: the main menu and its settings, campaign and free-play sub-screens, and the
+// achievements screen laid over them.
+
+#include "core/MatchSetup.h"
+#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/ChooseCharacterManagerBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
+#include "frontend/MultiplayerScreenBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "frontend/SpriteToggler.h"
+#include "frontend/UIAchievementScreenBehaviour.h"
+#include "frontend/UIMenuScreenBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Phone.h"
+#include "platform/TextBinding.h"
+#include "platform/UiButton.h"
+#include "progression/AudioManagerBehaviour.h"
+#include "progression/ProfileData.h"
+#include "scenes/Binding.h"
+#include "scenes/CampaignContent.h"
+#include "scenes/FrontendLook.h"
+#include "scenes/FrontendScenes.h"
+#include "scenes/NotificationBox.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::Vec2;
+using Screen = UIMenuScreenBehaviour::CurrentScreen;
+namespace lk = look;
+
+namespace {
+
+void Heading(Object& parent, const std::string& text, float y) {
+    auto& o = parent.createChild("Heading");
+    lk::Rect(o, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, y}, {640, 64});
+    lk::Text(o, text, lk::kTitleSize);
+}
+
+Object& SubScreen(Object& menu, const std::string& name, Vec2 size) {
+    Object& screen = menu.createChild(name);
+    screen.addComponent<platform::UiRect>().stretch();
+    Object& panel = lk::Panel(screen, "Panel", {0.5f, 0.53f}, {0, 0}, size);
+    panel.addComponent<SlideIn>().from = {0, 80};
+    screen.setActive(false);
+    return panel;
+}
+
+void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::GameContent& content,
+                     platform::Engine& engine) {
+    Object& screen = menu.createChild("Main Menu Screen");
+    screen.addComponent<platform::UiRect>().stretch();
+    screen.setActive(false);
+
+    auto& title = screen.createChild("Title");
+    lk::Rect(title, {0.5f, 0.2f}, {0.5f, 0.5f}, {40, 0}, {760, 120});
+    lk::Text(title, "Marble Trail", lk::kHeroSize);
+    title.addComponent<Breathe>().amount = 0.02f;
+    // The marble by the title is the hidden control: enough taps open every map and character.
+    Object& logo = screen.createChild("Logo");
+    lk::Rect(logo, {0.5f, 0.2f}, {0.5f, 0.5f}, {-330, 0}, {110, 110});
+    lk::Image(logo, "icon.marble");
+    auto& logoButton = logo.addComponent<platform::UiButton>();
+    logoButton.onClick = [&m] { m.UseCheatCodes(); };
+    logoButton.focusable = false;
+    auto& subtitle = screen.createChild("Subtitle");
+    lk::Rect(subtitle, {0.5f, 0.31f}, {0.5f, 0.5f}, {0, 0}, {900, 44});
+    lk::Text(subtitle, "Dice, cards and quick sums on the trail", lk::kBodySize);
+
+    Object& column = screen.createChild("Buttons");
+    column.addComponent<platform::UiRect>().stretch();
+    column.addComponent<SlideIn>().from = {0, 60};
+    lk::Button(
+        column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
+        [&m] {
+            CampaignScreenBehaviour::SetIsCampaign(true);
+            m.SwitchScreen(Screen::CampaignScreen);
+            // Without a saved campaign a new one has just begun: one person chooses.
+            if (ProfileData::profile_campaign_lastMap == 0) {
+                ChooseCharacterManagerBehaviour::userCount = 1;
+                m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+            }
+        },
+        lk::kButton, lk::kTitleSize);
+    lk::Button(
+        column, "Free Play Button", "Free Play", {0.5f, 0.585f}, {0, 0}, {400, 80},
+        [&m] {
+            CampaignScreenBehaviour::SetIsCampaign(false);
+            m.SwitchScreen(Screen::MultiplayerScreen);
+        },
+        lk::kButton, lk::kTitleSize);
+    lk::Button(column, "Settings Button", "Settings", {0.5f, 0.71f}, {0, 0}, {400, 80},
+               [&m] { m.SwitchScreen(Screen::SettingScreen); });
+    lk::Button(
+        column, "Credits Button", "Credits", {0.5f, 0.85f}, {-290, 0}, {260, 72},
+        [&m] { m.ChangeScene(std::string(SceneNames::CREDITS)); }, lk::kQuiet);
+    const bool gallery = engine.hasScene(SceneNames::CARD_GALLERY);
+    Object& cards = lk::Button(
+        column, "Card Gallery Button", gallery ? "Card Gallery" : "", {0.5f, 0.85f}, {0, 0},
+        {260, 72},
+        [&m, gallery] {
+            if (gallery) m.ChangeScene(std::string(SceneNames::CARD_GALLERY));
+        },
+        lk::kQuiet);
+    if (!gallery) {
+        // The gallery is not part of this build yet: the button says so and does nothing.
+        cards.getComponent<platform::UiButton>()->interactable = false;
+        cards.findChild("Text")->getComponent<platform::UiText>()->text =
+            "Card Gallery\n<size='18'>coming soon</size>";
+        cards.findChild("Text")->getComponent<platform::UiText>()->fontSize = 24;
+    }
+    lk::Button(
+        column, "Quit Button", "Quit", {0.5f, 0.85f}, {290, 0}, {260, 72},
+        [&engine] { engine.phone().quit(); }, lk::kQuiet);
+    if (!content.frontend.links.empty()) {
+        const content::WebLink link = content.frontend.links.front();
+        lk::Button(
+            screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
+            [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
+    }
+}
+
+// A settings row: an icon that shows the state and a caption that says it.
+void ToggleRow(Object& panel, const std::string& name, float y, const std::string& onIcon,
+               const std::string& offIcon, std::function<bool()> isOn, std::function<void()> toggle,
+               const std::string& label) {
+    Object& row = lk::Button(panel, name, "", {0.5f, 0.0f}, {0, y}, {480, 74}, std::move(toggle));
+    auto& text = *row.findChild("Text");
+    text.getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
+    text.addComponent<platform::TextBinding>().source = [isOn, label] {
+        return label + (isOn() ? ": On" : ": Off");
+    };
+    auto& icon = row.createChild("Icon");
+    lk::Rect(icon, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
+    lk::Image(icon, onIcon);
+    auto& toggler = icon.addComponent<SpriteToggler>();
+    toggler.sprites = {onIcon, offIcon};
+    icon.addComponent<Binding>().update = [&toggler, isOn] {
+        toggler.SetWrapIndex(isOn() ? 0 : 1);
+    };
+}
+
+void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBehaviour& audio,
+                        platform::Engine& engine) {
+    Object& panel = SubScreen(menu, "Setting Screen", {640, 560});
+    Heading(panel, "Settings", 52);
+    ToggleRow(
+        panel, "Music Button", 140, "icon.music", "icon.music.off",
+        [&audio] { return audio.GetMusicIsMute(); }, [&audio] { audio.ToggleMusic(); }, "Music");
+    ToggleRow(
+        panel, "Sound Button", 228, "icon.sound", "icon.sound.off",
+        [&audio] { return audio.GetSFXIsMute(); }, [&audio] { audio.ToggleSFX(); }, "Sound");
+    platform::Display* display = &engine.display();
+    ToggleRow(
+        panel, "Fullscreen Button", 316, "icon.fullscreen", "icon.fullscreen",
+        [display] { return display->fullscreen; },
+        [display] { display->fullscreen = !display->fullscreen; }, "Full screen");
+    Object& trophies = lk::Button(panel, "Achievements Button", "Achievements", {0.5f, 0.0f},
+                                  {0, 404}, {480, 74}, [&m] { m.ShowAchievement(); });
+    trophies.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
+    auto& cup = trophies.createChild("Icon");
+    lk::Rect(cup, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
+    lk::Image(cup, "icon.trophy");
+    lk::Button(
+        panel, "Back Button", "Back", {0.5f, 1.0f}, {0, -52}, {260, 68},
+        [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
+}
+
+void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
+                         const content::GameContent& content) {
+    Object& panel = SubScreen(menu, "Campaign Screen", {700, 480});
+    Object& screen = *panel.parent();
+    screen.addComponent<platform::Animator>();
+    CampaignScreenBehaviour& campaign = screen.addComponent<CampaignScreenBehaviour>();
+    FillCampaign(campaign, content);
+    Heading(panel, "Campaign", 52);
+    auto& progress = panel.createChild("Progress Text");
+    lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 140}, {620, 90});
+    lk::InkText(progress, "", lk::kBodySize);
+    const content::GameContent* c = &content;
+    progress.addComponent<platform::TextBinding>().source = [c] {
+        const int next = ProfileData::profile_campaign_lastMap;
+        if (CampaignScreenBehaviour::IsCampaignComplete())
+            return std::string("Every map is won!\nSee who made the trail");
+        if (!CampaignScreenBehaviour::HasCampaignToContinue())
+            return std::string("A new journey along the trail");
+        return "Next: map " + std::to_string(next + 1) + " of " + std::to_string(c->maps.size()) +
+               "\n" + c->maps[std::size_t(next)].mapName;
+    };
+    // Continue while a map is left; once every map is won the same place leads to the credits,
+    // which close the finished campaign.
+    Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
+                                {260, 80}, [&campaign, &m] {
+                                    if (CampaignScreenBehaviour::IsCampaignComplete()) {
+                                        m.ChangeScene(std::string(SceneNames::CREDITS));
+                                    } else if (campaign.ContinueButton()) {
+                                        m.ChangeScene(std::string(SceneNames::LOADING));
+                                    }
+                                });
+    auto* resumeText = resume.findChild("Text")->getComponent<platform::UiText>();
+    resume.addComponent<Binding>().update = [resumeText] {
+        resumeText->text = CampaignScreenBehaviour::IsCampaignComplete() ? "Credits" : "Continue";
+    };
+    lk::Button(panel, "New Game Button", "New Game", {0.5f, 0.0f}, {150, 260}, {260, 80},
+               [&campaign, &m] {
+                   campaign.NewGameButton();
+                   ChooseCharacterManagerBehaviour::userCount = 1;
+                   m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+               });
+    lk::Button(
+        panel, "Back Button", "Back", {0.5f, 1.0f}, {0, -52}, {260, 68},
+        [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
+}
+
+void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {
+    Object& panel = SubScreen(menu, "Multiplayer Screen", {940, 540});
+    Object& screen = *panel.parent();
+    screen.addComponent<platform::Animator>();
+    auto& multiplayer = screen.addComponent<MultiplayerScreenBehaviour>();
+    Heading(panel, "Free Play", 52);
+    auto& ask = panel.createChild("Question");
+    lk::Rect(ask, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 118}, {860, 44});
+    lk::InkText(ask, "How many people are playing?", lk::kBodySize);
+    for (int n = 1; n <= MAX_PLAYER; ++n) {
+        const std::string label = std::to_string(n) + (n == 1 ? " Player" : " Players");
+        Object& b = lk::Button(panel, label + " Button", label, {0.5f, 0.0f},
+                               {-318.0f + 212.0f * float(n - 1), 222}, {196, 110},
+                               [&multiplayer, n] { multiplayer.SetPlayerButton(n); });
+        b.findChild("Text")->getComponent<platform::UiRect>()->stretch(6, 54, 6, 10);
+        for (int s = 0; s < n; ++s) {
+            auto& seat = b.createChild("Seat " + std::to_string(s + 1));
+            lk::Rect(seat, {0.5f, 0.0f}, {0.5f, 0.5f},
+                     {-float(n - 1) * 21.0f + 42.0f * float(s), 32}, {38, 38});
+            lk::Image(seat, "seat." + std::to_string(s));
+        }
+        auto* image = b.getComponent<platform::UiImage>();
+        b.addComponent<Binding>().update = [image, n] {
+            image->color = ChooseCharacterManagerBehaviour::userCount == n ? lk::kGold : lk::kQuiet;
+        };
+    }
+    auto& summary = panel.createChild("Summary");
+    lk::Rect(summary, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 318}, {860, 44});
+    lk::InkText(summary, "", lk::kSmallSize + 4);
+    summary.addComponent<platform::TextBinding>().source = [] {
+        const int people = ChooseCharacterManagerBehaviour::userCount;
+        const int cpu = MAX_PLAYER - people;
+        std::string text = std::to_string(people) + (people == 1 ? " person" : " people");
+        if (cpu > 0)
+            text += " and " + std::to_string(cpu) + " computer player" + (cpu == 1 ? "" : "s");
+        return text + " on one device";
+    };
+    lk::Button(
+        panel, "Back Button", "Back", {0.5f, 1.0f}, {-170, -60}, {240, 76},
+        [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
+    lk::Button(
+        panel, "Choose Map Button", "Choose Map", {0.5f, 1.0f}, {150, -60}, {320, 84},
+        [&m] {
+            CampaignScreenBehaviour::SetIsCampaign(false);
+            m.ChangeScene(std::string(SceneNames::CHOOSE_MAP));
+        },
+        lk::kButton, lk::kTitleSize - 6);
+}
+
+Object& BuildAchievementScreen(Object& menu, const content::GameContent& content) {
+    Object& screen = menu.createChild("Achievement Screen");
+    lk::Dim(screen);
+    Object& panel = lk::Panel(screen, "Panel", {0.5f, 0.5f}, {0, 0}, {1180, 660});
+    panel.addComponent<SlideIn>().from = {0, 60};
+    Heading(panel, "Achievements", 44);
+    Object& list = panel.createChild("List");
+    list.addComponent<platform::UiRect>().stretch(24, 84, 24, 84);
+    const int count = int(content.frontend.achievements.size());
+    const int perColumn = (count + 1) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int column = i / std::max(1, perColumn);
+        const int line = i % std::max(1, perColumn);
+        Object& row = list.createChild("Row " + std::to_string(i + 1));
+        lk::Rect(row, {0, 0}, {0, 0}, {float(column) * 570.0f, float(line) * 82.0f}, {556, 76});
+        lk::Image(row, "ui.panel", {248, 238, 214, 255});
+        auto& cup = row.createChild("Icon");
+        lk::Rect(cup, {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {52, 52});
+        lk::Image(cup, "icon.trophy");
+        auto& title = row.createChild("Title");
+        lk::Rect(title, {0, 0}, {0, 0}, {72, 6}, {340, 34});
+        auto& t = lk::InkText(title, "", lk::kSmallSize + 2);
+        t.align = platform::TextAlign::Left;
+        auto& desc = row.createChild("Desc");
+        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {360, 28});
+        auto& d = lk::InkText(desc, "", lk::kSmallSize - 3);
+        d.align = platform::TextAlign::Left;
+        auto& state = row.createChild("State");
+        lk::Rect(state, {1, 0}, {1, 0}, {-14, 8}, {120, 34});
+        auto& s = lk::InkText(state, "", lk::kSmallSize);
+        s.align = platform::TextAlign::Right;
+        auto& bar = row.createChild("Bar");
+        lk::Rect(bar, {1, 1}, {1, 1}, {-14, -12}, {120, 16});
+        lk::Image(bar, "ui.meter", {96, 206, 96, 255});
+        // The cup shines once unlocked, and the state reads in the colour of its news.
+        auto* cupImage = cup.getComponent<platform::UiImage>();
+        row.addComponent<Binding>().update = [cupImage, &s] {
+            const bool unlocked = s.text == "Unlocked";
+            cupImage->color = unlocked ? lk::kWhite : platform::Color{120, 110, 100, 150};
+            s.color = unlocked ? platform::Color{40, 130, 40, 255} : lk::kInk;
+        };
+    }
+    Object* screenPtr = &screen;
+    lk::Button(
+        panel, "Close Button", "Close", {0.5f, 1.0f}, {0, -44}, {240, 66},
+        [screenPtr] { screenPtr->setActive(false); }, lk::kQuiet);
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void BuildMenuScene(platform::Scene& scene, const content::GameContent& content) {
+    platform::Engine& engine = scene.engine();
+    Object& root = scene.root();
+    BuildNotificationBox(scene.root());
+    Object& audioObject = root.createChild("Audio Manager");
+    auto& music = audioObject.addComponent<platform::AudioSource>();
+    music.clip = "music";
+    music.group = platform::AudioGroup::Music;
+    auto& audio = audioObject.addComponent<AudioManagerBehaviour>();
+
+    Object& canvas = lk::Canvas(root, "Canvas");
+    lk::Backdrop(canvas);
+    Object& menu = canvas.createChild("Menu");
+    menu.addComponent<platform::UiRect>().stretch();
+    auto& m = menu.addComponent<UIMenuScreenBehaviour>();
+    m.cheatCodesCountNeed = content.frontend.cheatCodesCountNeed;
+    m._transition = lk::Curtain(m.transitionTime);
+    // The sub-screens are the menu's first four children, in the order of their values.
+    BuildMainScreen(menu, m, content, engine);
+    BuildSettingScreen(menu, m, audio, engine);
+    BuildCampaignScreen(menu, m, content);
+    BuildMultiplayerScreen(menu, m);
+    Object& trophies = BuildAchievementScreen(menu, content);
+    m._achievementScreen = &trophies;
+    auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
+    achievements.achievements = content.frontend.achievements;
+    achievements._screen = &trophies;
+    lk::OpeningCurtain(canvas);
+}
+
+}  // namespace mt::scenes

@@ -1,0 +1,102 @@
+#pragma once
+// The scenes around the match as the game builds them, on the shipped content, with a fresh
+// profile in memory, a phone that records the pages it is asked to open, and helpers that
+// press buttons where they are drawn.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ContentLoader.h"
+#include "core/MatchSetup.h"
+#include "frontend/ChooseCharacterManagerBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
+#include "platform/LocalPhone.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/UiButton.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "progression/ProfileData.h"
+#include "scenes/GameScenes.h"
+#include "tests/Harness.h"
+
+namespace mt::test {
+
+inline const content::GameContent& ShippedContent() {
+    static const content::GameContent content = content::LoadContent(MT_TEST_DATA_DIR);
+    return content;
+}
+
+class FrontendFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MatchSetup::ResetSetup();
+        LoadingScreenBehaviour::ResetLoadingTarget();
+        ChooseCharacterManagerBehaviour::userCount = 1;
+        ProfileData::ResetData();
+        ProfileData::SetStore(store);
+        // As the program does at start: a new profile's defaults (map 0 and four characters).
+        ProfileData::LoadMapData();
+        ProfileData::LoadCharacterData();
+        ProfileData::LoadSettingsData();
+        ProfileData::LoadProfileData();
+        ProfileData::LoadAchievementData();
+        auto phone =
+            std::make_unique<platform::LocalPhone>([this](const std::vector<std::string>& argv) {
+                opened.push_back(argv.back());
+                return true;
+            });
+        h.engine.setPhone(std::move(phone));
+        scenes::RegisterGameScenes(h.engine, ShippedContent());
+    }
+    void TearDown() override {
+        ProfileData::UnbindStore();
+        ProfileData::ResetData();
+        MatchSetup::ResetSetup();
+        LoadingScreenBehaviour::ResetLoadingTarget();
+        ChooseCharacterManagerBehaviour::userCount = 1;
+    }
+
+    platform::Scene& Open(const std::string& scene) {
+        platform::Scene& s = h.engine.loadSceneNow(scene);
+        // Past the opening curtain and the panels' slide.
+        Seconds(0.6);
+        return s;
+    }
+    void Seconds(double s) { h.step(int(s / Harness::kFrame + 0.5)); }
+    std::string SceneName() const { return h.engine.scene() ? h.engine.scene()->name() : ""; }
+
+    platform::Object& Find(const std::string& path) const {
+        platform::Object* o = h.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    platform::UiButton& ButtonAt(const std::string& path) const {
+        return *Find(path).getComponent<platform::UiButton>();
+    }
+    std::string TextOf(const std::string& path) const {
+        auto* t = Find(path).getComponent<platform::UiText>();
+        return t ? t->text : "";
+    }
+    // Taps a button in the middle of where it is drawn, as a finger would.
+    void Tap(const std::string& path) {
+        platform::Rect r = Find(path).getComponent<platform::UiRect>()->screenRect();
+        h.tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
+    // Taps and waits until the scene has changed (at most `seconds`).
+    void TapAndWaitForScene(const std::string& path, double seconds = 2.0) {
+        const platform::Scene* before = h.engine.scene();
+        Tap(path);
+        h.stepUntil([&] { return h.engine.scene() != before; }, int(seconds / Harness::kFrame));
+        Seconds(0.6);
+    }
+
+    Harness h;
+    platform::MemoryPreferenceStore store;
+    std::vector<std::string> opened;
+};
+
+}  // namespace mt::test

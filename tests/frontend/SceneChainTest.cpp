@@ -1,0 +1,194 @@
+// The chain of scenes from the splash to the match, through the real scenes and their buttons,
+// and what the match receives from each way in.
+
+#include <gtest/gtest.h>
+
+#include "board/CharacterBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "frontend/UIMenuScreenBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "scenes/FrontendScenes.h"
+#include "tests/frontend/FrontendFixture.h"
+
+namespace mt {
+namespace {
+
+using test::FrontendFixture;
+
+const char* const kMain = "Canvas/Menu/Main Menu Screen/Buttons/";
+const char* const kReady = "Canvas/Choose Character Screen/Ready";
+const char* const kPrompt = "Notification/Error Notification/BackPlate";
+
+// The character a seat was handed: its template and the type recorded beside it must agree.
+int TemplateType(int seat) {
+    const platform::Template& t = MatchSetup::initialCharacter[std::size_t(seat)];
+    const int type = MatchSetup::initialCharacterData[std::size_t(seat)].characterType;
+    if (!t) return -1;
+    auto piece = t();
+    EXPECT_EQ(piece->getComponent<CharacterBehaviour>()->characterName,
+              MatchSetup::initialCharacterData[std::size_t(seat)].characterName);
+    return type;
+}
+
+class SceneChainTest : public FrontendFixture {};
+
+TEST_F(SceneChainTest, EveryNameTheChainLoadsIsRegistered) {
+    EXPECT_TRUE(scenes::MissingScenes(h.engine, test::ShippedContent()).empty());
+    for (const std::string& name : scenes::RequiredSceneNames(test::ShippedContent()))
+        EXPECT_TRUE(h.engine.hasScene(name)) << name;
+}
+
+// A map with a storyline but no storyline scene is found before anything runs, with its reason.
+TEST_F(SceneChainTest, AMissingStorylineSceneIsReportedByName) {
+    test::Harness bare;
+    const content::GameContent& c = test::ShippedContent();
+    for (const content::MapData& m : c.maps)
+        bare.engine.registerScene(SceneNames::Gameplay(m.mapName), [](platform::Scene&) {});
+    std::vector<std::string> missing = scenes::MissingScenes(bare.engine, c);
+    bool storyline = false;
+    for (const std::string& m : missing)
+        storyline |= m ==
+                     "scene 'storyline - hutan tropis' is not registered (map 'hutan tropis' "
+                     "has a storyline)";
+    EXPECT_TRUE(storyline) << ::testing::PrintToString(missing);
+    bool menu = false;
+    for (const std::string& m : missing) menu |= m == "scene 'menuscreen' is not registered";
+    EXPECT_TRUE(menu);
+}
+
+TEST_F(SceneChainTest, TheSplashLoadsTheProfileAndOpensTheMenuAfterTwoSeconds) {
+    store.setString("map_unlocked1", "True");
+    h.engine.loadSceneNow(std::string(SceneNames::SPLASH));
+    EXPECT_TRUE(ProfileData::map_unlocked[1]) << "the splash reads the profile";
+    h.step(int(1.9 / test::Harness::kFrame));
+    EXPECT_EQ(SceneName(), "splashscreen");
+    h.step(12);
+    EXPECT_EQ(SceneName(), "menuscreen");
+}
+
+// Two people in free play on the first map: the match gets both people, two computer seats
+// with different characters, seat 0 as the owner and the speed the map selection sets.
+TEST_F(SceneChainTest, FreePlayHandsTheMatchEverySeatChosenOnTheWay) {
+    Open("menuscreen");
+    Tap(std::string(kMain) + "Free Play Button");
+    Seconds(0.5);
+    EXPECT_FALSE(MatchSetup::isCampaign);
+    Tap("Canvas/Menu/Multiplayer Screen/Panel/2 Players Button");
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    TapAndWaitForScene("Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button");
+    ASSERT_EQ(SceneName(), "choosemap");
+    TapAndWaitForScene("Canvas/Choose Map Screen/Next");
+    ASSERT_EQ(SceneName(), "choosecharacter");
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis");
+    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline) << "free play never shows a storyline";
+
+    EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Next Player");
+    // Each person is asked in turn; the prompt is closed before choosing.
+    EXPECT_EQ(TextOf(std::string(kPrompt) + "/Text"), "Choose character for Player 1");
+    Tap(std::string(kPrompt) + "/Close Button");
+    Tap("Canvas/Choose Character Screen/Next Arrow");
+    Seconds(1.7);
+    Tap(kReady);  // Player 1 takes type 1
+    EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Ready!");
+    h.step();
+    EXPECT_EQ(TextOf(std::string(kPrompt) + "/Text"), "Choose character for Player 2");
+    Tap(std::string(kPrompt) + "/Close Button");
+    Tap("Canvas/Choose Character Screen/Next Arrow");
+    Seconds(1.7);
+    Tap(kReady);  // Player 2 takes type 2
+    h.step(2);
+    EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Start!");
+    TapAndWaitForScene(kReady);
+    ASSERT_EQ(SceneName(), "loading");
+    h.stepUntil([&] { return SceneName() != "loading"; }, 200);
+    EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
+
+    EXPECT_FALSE(MatchSetup::isCampaign);
+    EXPECT_EQ(MatchSetup::playerIdTurn, 0);
+    EXPECT_EQ(MatchSetup::initialGameSpeed, 2);
+    EXPECT_EQ(MatchSetup::playerName,
+              (std::array<std::string, MAX_PLAYER>{"Player 1", "Player 2", "CPU 3", "CPU 4"}));
+    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, false, true, true}));
+    EXPECT_EQ(TemplateType(0), 1);
+    EXPECT_EQ(TemplateType(1), 2);
+    const int cpu3 = TemplateType(2), cpu4 = TemplateType(3);
+    EXPECT_NE(cpu3, cpu4);
+    for (int t : {cpu3, cpu4}) EXPECT_TRUE(t == 0 || t == 3) << t;
+}
+
+// A new profile's campaign: straight to character selection for one person, then the loading
+// scene with the campaign's progress, the unseen storyline, and the match.
+TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline) {
+    Open("menuscreen");
+    TapAndWaitForScene(std::string(kMain) + "Campaign Button");
+    ASSERT_EQ(SceneName(), "choosecharacter");
+    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 1);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis");
+    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline) << "map 0's storyline is not seen yet";
+    EXPECT_TRUE(Find("Canvas/Choose Character Screen/Upgrade").activeSelf());
+    Tap(kReady);
+    h.step(2);
+    TapAndWaitForScene(kReady);
+    ASSERT_EQ(SceneName(), "loading");
+    EXPECT_TRUE(Find("Canvas/Loading/Story Progress").activeSelf());
+    EXPECT_EQ(TextOf("Canvas/Loading/Story Progress/Level Name Text"), "hutan tropis");
+    EXPECT_EQ(Find("Canvas/Loading/Story Progress")
+                  .getComponent<platform::Animator>()
+                  ->currentStateName(),
+              "hutan tropis");
+    h.stepUntil([&] { return SceneName() != "loading"; }, 200);
+    EXPECT_EQ(SceneName(), "storyline - hutan tropis");
+    h.stepUntil([&] { return SceneName() != "storyline - hutan tropis"; }, 200);
+    EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
+    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
+    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{0, 0, 0, 0}))
+        << "the first campaign match is against level-0 computer seats";
+}
+
+// A saved campaign is continued with its seats, the bought level and the map's computer level.
+TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
+    ProfileData::profile_campaign_lastMap = 4;
+    ProfileData::profile_campaign_playerId = 0;
+    ProfileData::profile_campaign_lastCharacters = {2, 0, 1, 3};
+    ProfileData::character_level[2] = 1;
+    ProfileData::map_storyline_done[4] = true;
+    Open("menuscreen");
+    Tap(std::string(kMain) + "Campaign Button");
+    Seconds(0.5);
+    EXPECT_EQ(SceneName(), "menuscreen") << "a saved campaign waits for continue or new game";
+    TapAndWaitForScene("Canvas/Menu/Campaign Screen/Panel/Continue Button");
+    ASSERT_EQ(SceneName(), "loading");
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "rawa bakau");
+    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline);
+    EXPECT_EQ(MatchSetup::playerName,
+              (std::array<std::string, MAX_PLAYER>{"Player", "CPU", "CPU", "CPU"}));
+    const int botLevel = test::ShippedContent().maps[4].botLevel;
+    EXPECT_EQ(MatchSetup::initialCharacterLevel,
+              (std::array<int, MAX_PLAYER>{1, botLevel, botLevel, botLevel}));
+    EXPECT_EQ(TemplateType(0), 2);
+    EXPECT_EQ(TemplateType(3), 3);
+}
+
+TEST_F(SceneChainTest, TheCreditsCloseAFinishedCampaignAndReturnToTheMenu) {
+    for (int lastMap : {7, 8, 9}) {
+        SCOPED_TRACE(lastMap);
+        ProfileData::profile_campaign_lastMap = lastMap;
+        Open("credits");
+        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap > 7 ? 0 : 7);
+        EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), lastMap > 7 ? 0 : -1);
+        TapAndWaitForScene("Canvas/Skip Button");
+        EXPECT_EQ(SceneName(), "menuscreen");
+    }
+}
+
+TEST_F(SceneChainTest, TheCreditsEndByThemselves) {
+    Open("credits");
+    h.stepUntil([&] { return SceneName() != "credits"; }, 60 * 60);
+    EXPECT_EQ(SceneName(), "menuscreen");
+}
+
+}  // namespace
+}  // namespace mt
