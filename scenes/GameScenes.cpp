@@ -71,9 +71,9 @@
 #include "scenes/MatchRecordButtons.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
-#include "scenes/StorylineScenes.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/StorylineScenes.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
