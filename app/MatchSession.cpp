@@ -168,7 +168,8 @@ void MatchSession::Checkpoint() {
         std::fwrite(body.data(), 1, body.size(), file_);
         std::fflush(file_);
     }
-    if (entry_ != 0 && unsaved_.empty() && !entryFinished_ && recorder_.Record().finishedFrame > 0) {
+    if (entry_ != 0 && unsaved_.empty() && !entryFinished_ &&
+        recorder_.Record().finishedFrame > 0) {
         entryFinished_ = journal_->setState(entry_, platform::RecordJournal::State::Finished);
         journal_->trimClosed(kKeptFinishedRecords);
     }
