@@ -14,6 +14,7 @@
 #include "core/MatchLog.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -34,6 +35,22 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Steps the loaded match until it reaches its winner (or leaves its scene, or four hours of game
+// pass, which no match that is going somewhere needs); false when it never found a winner.
+bool PlayMatchToTheEnd(platform::Engine& engine) {
+    constexpr long long kFrameLimit = 60LL * 60 * 60 * 4;
+    platform::Scene* match = engine.scene();
+    auto* manager = match ? match->findComponent<GameplayManagerBehaviour>() : nullptr;
+    if (!manager) return false;
+    for (long long i = 0; i < kFrameLimit; ++i) {
+        if (manager->GetCurrentPhase() == GameplayPhase::Win) return true;
+        engine.step(kFrameSeconds);
+        if (engine.scene() != match) return false;
+    }
+    std::cerr << "marbletrail: the match found no winner in four hours of game time\n";
+    return false;
+}
 
 // The player's profile, or the one --profile names. A headless run without --profile plays on
 // a profile in memory (the engine's own), so scripted runs never count towards the player's.
@@ -100,7 +117,8 @@ int Run(const Options& options) {
         }
     }
     if (options.simulate) {
-        return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1));
+        return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
+                             options.mixCharacters);
     }
 
     platform::Engine engine;
@@ -139,6 +157,10 @@ int Run(const Options& options) {
         } else {
             scenes::SetupHeadlessMatch(content, mapIndex);
             engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+        }
+        if (!options.frames && options.scene.empty()) {
+            // A match without a frame count is played to its winner, so `--trace` tells it all.
+            return PlayMatchToTheEnd(engine) ? 0 : 3;
         }
         long long frames = options.frames.value_or(1);
         for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);

@@ -9,6 +9,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
@@ -39,16 +40,18 @@ struct MatchResult {
     std::array<int, 4> rankSeats{-1, -1, -1, -1};
     std::array<int, 4> rankMarbles{};
     CardUseTally cards;
+    CardDrawTally draws;
 };
 
-MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
+MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
+                    const std::array<int, MAX_PLAYER>& characterOfSeat) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
     engine.setHeadless(true);
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
-    scenes::SetupHeadlessMatch(content, mapIndex);
+    scenes::SetupHeadlessMatch(content, mapIndex, characterOfSeat);
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
     engine.input().feedPointerDown({640.0f, 260.0f});
@@ -65,6 +68,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
     if (auto* useCard = scene.findComponent<PhaseUseCardBehaviour>()) r.cards = useCard->tally;
+    if (auto* take = scene.findComponent<PhaseTakeCardBehaviour>()) r.draws = take->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
@@ -90,7 +94,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed) {
+                  unsigned long long seed, bool mixCharacters) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -104,8 +108,17 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     long long turnSum = 0;
     int turnMax = 0;
     CardUseTally cards;
+    CardDrawTally draws;
+    int matchesWithFullHand = 0;
+    int matchesWithSignature = 0;
     for (int i = 0; i < matches; ++i) {
-        MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
+        std::array<int, MAX_PLAYER> characterOfSeat{0, 1, 2, 3};
+        if (mixCharacters && !content.characters.empty()) {
+            const int n = int(content.characters.size());
+            for (int s = 0; s < MAX_PLAYER; ++s) characterOfSeat[std::size_t(s)] = (i + s) % n;
+        }
+        MatchResult r =
+            PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i), characterOfSeat);
         totalFrames += r.frames;
         for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
             cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];
@@ -113,6 +126,12 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         }
         cards.cpuUses += r.cards.cpuUses;
         cards.cpuSpecialUses += r.cards.cpuSpecialUses;
+        cards.ownExclusiveSpecialUses += r.cards.ownExclusiveSpecialUses;
+        draws.draws += r.draws.draws;
+        draws.pointDraws += r.draws.pointDraws;
+        draws.fullHandDraws += r.draws.fullHandDraws;
+        matchesWithFullHand += r.draws.fullHandDraws > 0;
+        matchesWithSignature += r.cards.ownExclusiveSpecialUses > 0;
         if (!r.finished) {
             std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
                         r.seed, r.turnCount, r.frames, r.gameSeconds);
@@ -170,6 +189,13 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         "(%.1f%%)\n",
         used, matches ? double(used) / matches : 0.0, byType.c_str(), cards.cpuSpecialUses,
         cards.cpuUses, cards.cpuUses ? 100.0 * cards.cpuSpecialUses / cards.cpuUses : 0.0);
+    const double perMatch = matches ? 1.0 / matches : 0.0;
+    std::printf(
+        "cards drawn %d (%.1f a match) point cards %d (%.1f a match) full-hand draws %d (in %d "
+        "matches) own exclusive specials %d (in %d matches)\n",
+        draws.draws, draws.draws * perMatch, draws.pointDraws, draws.pointDraws * perMatch,
+        draws.fullHandDraws, matchesWithFullHand, cards.ownExclusiveSpecialUses,
+        matchesWithSignature);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
     std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
                  double(totalFrames) / seconds, seconds);
