@@ -598,6 +598,7 @@ void BuildScreen(Object& root) {
     if (Object* p = canvas.findChild("Choose Card Panel"))
         p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
+    LinkCardTable(canvas);
     BuildBattlePanel(canvas);
     BuildWinPanel(canvas);
     BuildRollDicePanel(canvas);

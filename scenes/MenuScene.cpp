@@ -76,12 +76,8 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
         column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
         [&m] {
             CampaignScreenBehaviour::SetIsCampaign(true);
+            // Without a saved campaign the sub-screen starts one and opens character selection.
             m.SwitchScreen(Screen::CampaignScreen);
-            // Without a saved campaign a new one has just begun: one person chooses.
-            if (ProfileData::profile_campaign_lastMap == 0) {
-                ChooseCharacterManagerBehaviour::userCount = 1;
-                m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
-            }
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
@@ -190,7 +186,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
                "\n" + c->maps[std::size_t(next)].mapName;
     };
     // Continue while a map is left; once every map is won the same place leads to the credits,
-    // which close the finished campaign.
+    // and New Game closes the finished campaign.
     Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
                                 {260, 80}, [&campaign, &m] {
                                     if (CampaignScreenBehaviour::IsCampaignComplete()) {
@@ -342,6 +338,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;
+    achievements._list = trophies.find("Panel/List");
     lk::OpeningCurtain(canvas);
 }
 
