@@ -149,9 +149,10 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         }
         byRanking += r.byRanking;
         std::printf(
-            "match %d seed %llu winner seat %d %s%s turns %d frames %lld time %.1fs rank%s\n", i,
+            "match %d seed %llu winner seat %d %s%s turns %d frames %lld time %.1fs rank%s%s\n", i,
             r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.byRanking ? " by ranking" : "",
-            r.turnCount, r.frames, r.gameSeconds, ranking.c_str());
+            r.turnCount, r.frames, r.gameSeconds, ranking.c_str(),
+            r.draws.fullHandDraws ? " full-hand" : "");
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -71,8 +71,7 @@ void PhaseTakeCardBehaviour::onActivate() {
     } else if (held < std::size_t(MAX_CARD_SLOT)) {
         card->AddCardToCharacter(character);
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
-                        " into the hand (" + std::to_string(held + 1) +
-                        (held == 0 ? " card)" : " cards)"));
+                        " into the hand (" + CountOf(int(held) + 1, "card") + ")");
         invoke("NextPlayerPhase", ShowCardDelay());
     } else {
         tally.fullHandDraws++;
