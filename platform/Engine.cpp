@@ -60,8 +60,20 @@ void Engine::setAds(std::unique_ptr<RewardedAds> ads) {
     ads_ = std::move(ads);
 }
 
+std::unique_ptr<AudioBackend> Engine::swapAudio(std::unique_ptr<AudioBackend> audio) {
+    std::swap(audio_, audio);
+    mixer_.rebind(*audio_);
+    return audio;
+}
+
+void Engine::restoreClock(const EngineClock& clock) {
+    time_ = clock.time;
+    fixedAccumulator_ = clock.fixedAccumulator;
+}
+
 void Engine::step(double realSeconds) {
     time_.frameCount++;
+    if (stepListener_) stepListener_(realSeconds);
     time_.unscaledDeltaTime = realSeconds;
     time_.realTime += realSeconds;
     time_.deltaTime = realSeconds * time_.timeScale;
@@ -356,6 +368,7 @@ Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
     std::vector<std::unique_ptr<Object>> kept;
     unloadCurrent(kept);
     scene_ = std::make_unique<Scene>(*this, std::move(name));
+    if (sceneListener_) sceneListener_(*scene_);
     for (auto& k : kept) scene_->root().addChild(std::move(k));
     builder(*scene_);
     scene_->load();

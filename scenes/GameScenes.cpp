@@ -68,6 +68,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MatchRecordButtons.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
@@ -325,6 +326,7 @@ void BuildPausePanel(Object& canvas) {
         {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
         {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
         {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
+    AddExportRecord(p, {0.86f, 0.92f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
