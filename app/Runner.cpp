@@ -139,6 +139,7 @@ int Run(const Options& options) {
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
+    ProfileData::LoadOptionsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
     ProfileData::TellStoreProblems();
