@@ -8,6 +8,7 @@
 // reaches the win panel and when it is back at the menu, so tests can follow it, and in which
 // frames each duel opens and ends, so a run's pictures around them are easy to find.
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -50,6 +51,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    // The target, choose-card and card-detail panels, as last seen.
+    std::array<bool, 3> cardPanelShown_{};
 };
 
 }  // namespace mt::app
