@@ -183,7 +183,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     // The dice meter: press on the bar, hold a while, let go.
     if (auto* dice = scene->findComponent<PanelRollDiceBehaviour>();
         dice && dice->isActiveAndEnabled()) {
-        platform::Object* bar = dice->object().findChild("Roll Dice Meter");
+        platform::Object* bar = dice->_rollDiceMeter ? &dice->_rollDiceMeter->object() : nullptr;
         platform::Vec2 at = bar ? CentreOf(*bar) : platform::Vec2{640, 600};
         const bool rolled = dice->_rollDice && dice->_rollDice->GetHasRollDiced();
         if (!holding_ && !dice->hasInput && !rolled) {

@@ -100,8 +100,10 @@ void Engine::runFixedSteps() {
             break;
         }
         if (!scene_) continue;
-        passScratch_ = scene_->hookOrder(Component::kFixedHook);
-        for (Component* c : passScratch_) {
+        Scene& scene = *scene_;
+        const std::vector<Component*>& pass = scene.hookOrder(Component::kFixedHook);
+        const Scene::Walk walk(scene);
+        for (Component* c : pass) {
             if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
         }
     }
@@ -111,25 +113,28 @@ void Engine::runFixedSteps() {
 // this frame's list (both lists as they stood when the pass began).
 void Engine::runFrameHooks() {
     if (!scene_) return;
-    updateScratch_ = scene_->hookOrder(Component::kUpdateHook);
+    Scene& scene = *scene_;
+    const std::vector<Component*>& updates = scene.hookOrder(Component::kUpdateHook);
+    const Scene::Walk walk(scene);
     if (startPending_) {
         startPending_ = false;
-        passScratch_ = scene_->frameOrder();
-        for (Component* c : passScratch_) {
+        for (Component* c : scene.frameOrder()) {
             if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
             c->started_ = true;
             if (c->hooks_ & Component::kStartHook) c->onStart();
         }
     }
-    for (Component* c : updateScratch_) {
+    for (Component* c : updates) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
     }
 }
 
 void Engine::runLateHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->hookOrder(Component::kLateHook);
-    for (Component* c : passScratch_) {
+    Scene& scene = *scene_;
+    const std::vector<Component*>& pass = scene.hookOrder(Component::kLateHook);
+    const Scene::Walk walk(scene);
+    for (Component* c : pass) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
     }
 }

@@ -212,8 +212,6 @@ private:
     std::uint64_t nextSeq_ = 1;
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<Component*> passScratch_;
-    std::vector<Component*> updateScratch_;
     bool headless_ = false;
     // Set when a component may be due its start hook: one was registered or switched on.
     bool startPending_ = true;

@@ -287,7 +287,7 @@ void BuildRollDicePanel(Object& canvas) {
     auto& text = Child(p, "Dice Text");
     Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
     Text(text, "", look::kBodySize, look::kInk).hasOutline = false;
-    auto& meter = Child(p, "Roll Dice Meter");
+    auto& meter = Child(p, names::dice::kMeter);
     Rect(meter, {0.5f, 1}, {0.5f, 1}, {40, -36}, {500, 60});
     // The bar is 100 meter units wide; its zones are laid out on it from its left edge.
     auto& bar = Child(meter, "Bar");
@@ -299,10 +299,10 @@ void BuildRollDicePanel(Object& canvas) {
         float width;
         float height;
     };
-    for (const Zone& z : {Zone{"Random Meter", {255, 206, 70, 255}, 10, 60},
-                          Zone{"Pair Meter", {96, 206, 96, 255}, 10, 60},
-                          Zone{"Perfect Meter", {255, 255, 255, 255}, 4, 60},
-                          Zone{"Arrow", {60, 42, 30, 255}, 8, 84}}) {
+    for (const Zone& z : {Zone{names::dice::kRandomZone, {255, 206, 70, 255}, 10, 60},
+                          Zone{names::dice::kPairZone, {96, 206, 96, 255}, 10, 60},
+                          Zone{names::dice::kPerfectMark, {255, 255, 255, 255}, 4, 60},
+                          Zone{names::dice::kArrow, {60, 42, 30, 255}, 8, 84}}) {
         auto& zone = Child(bar, z.name);
         Rect(zone, {0, 0.5f}, {0, 0.5f}, {0, 0}, {z.width, z.height});
         Image(zone, "", z.color);
