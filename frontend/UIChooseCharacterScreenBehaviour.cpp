@@ -219,19 +219,12 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
 
 void UIChooseCharacterScreenBehaviour::UpgradeButton() {
     CharacterBehaviour* c = GetShownCharacter();
-    if (!c) return;
-    const int next = c->GetCurrentLevel() + 1;
+    if (!c || (_manager && _manager->GetCanPlay())) return;
     const int t = c->GetCharacterType();
-    if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return;
-    const int price = c->GetCharacterLevels()[std::size_t(next)].coinRequirement;
-    // Only what the panel offers can be bought.
-    if (!IsNextLevelEarned() || ProfileData::profile_coin < price) return;
-    if (_manager && _manager->GetCanPlay()) return;
-    c->ChangeCharacterLevel(next);
-    ProfileData::character_level[std::size_t(t)] = c->GetCurrentLevel();
-    ProfileData::profile_coin -= price;
-    ProfileData::SaveCharacterData();
-    ProfileData::SaveProfileData();
+    // Only what the panel offers can be bought; the purchase saves the character data, then the
+    // profile.
+    if (!CharacterUpgrade::BuyNextLevel(t, c->GetCharacterLevels())) return;
+    c->ChangeCharacterLevel(ProfileData::character_level[std::size_t(t)]);
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {

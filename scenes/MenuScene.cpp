@@ -338,6 +338,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;
+    achievements._list = trophies.find("Panel/List");
     lk::OpeningCurtain(canvas);
 }
 
