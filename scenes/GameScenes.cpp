@@ -64,6 +64,7 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/Binding.h"
+#include "scenes/CardGalleryScene.h"
 #include "scenes/CardPanels.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
@@ -840,6 +841,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
     }
     RegisterResultScene(engine, content);
     RegisterStorylineScenes(engine, content);
+    RegisterCardGalleryScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }
