@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
+#include "core/MatchRecorder.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
@@ -18,6 +21,7 @@
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
 
 namespace mt::app {
 
@@ -37,9 +41,21 @@ struct MatchResult {
     double gameSeconds = 0.0;
     std::array<int, 4> rankSeats{-1, -1, -1, -1};
     std::array<int, 4> rankMarbles{};
+    CardUseTally cards;
 };
 
-MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
+// Writes the record to `file`; false with a line on stderr when it cannot.
+bool WriteRecord(const MatchRecord& record, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const std::string text = FormatRecord(record);
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "marbletrail: cannot write the record to %s\n", file.c_str());
+    return ok;
+}
+
+MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
+                    const std::string& contentHash, const std::string& recordFile) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
@@ -47,6 +63,18 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex);
+    // The record sees what the match sees: set-up, seed, then every input and frame step.
+    MatchRecorder recorder;
+    if (!recordFile.empty()) {
+        MatchRecord header = scenes::RecordHeaderFromSetup(content, mapIndex);
+        header.gameVersion = MT_VERSION;
+        header.contentHash = contentHash;
+        header.seed = seed;
+        recorder.Begin(engine, std::move(header));
+        engine.input().setListener(
+            [&recorder](const platform::InputEvent& e) { recorder.Input(e); });
+        engine.setStepListener([&recorder](double seconds) { recorder.Step(seconds); });
+    }
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
     engine.input().feedPointerDown({640.0f, 260.0f});
@@ -59,9 +87,16 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (engine.scene() != matchScene) break;  // the match left its scene without a winner
     }
     r.gameSeconds = engine.time().time;
+    if (recorder.Recording()) {
+        if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
+        engine.setStepListener({});
+        engine.input().setListener({});
+        WriteRecord(recorder.Record(), recordFile);
+    }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
+    if (auto* useCard = scene.findComponent<PhaseUseCardBehaviour>()) r.cards = useCard->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
@@ -87,12 +122,13 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed) {
+                  unsigned long long seed, const SimulationRecord& record) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
 
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     std::array<int, 4> seatWins{};
     std::map<std::string, int> characterWins;
     int finished = 0;
@@ -100,9 +136,19 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     long long totalFrames = 0;
     long long turnSum = 0;
     int turnMax = 0;
+    CardUseTally cards;
     for (int i = 0; i < matches; ++i) {
-        MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
+        const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
+        std::string file = record.file;
+        if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
+        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file);
         totalFrames += r.frames;
+        for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
+            cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];
+            cards.specialUses[std::size_t(t)] += r.cards.specialUses[std::size_t(t)];
+        }
+        cards.cpuUses += r.cards.cpuUses;
+        cards.cpuSpecialUses += r.cards.cpuSpecialUses;
         if (!r.finished) {
             std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
                         r.seed, r.turnCount, r.frames, r.gameSeconds);
@@ -126,6 +172,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // On a machine shared with other work the processor time tells more than the clock.
+    const double cpuSeconds = double(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
 
     std::string seats;
     for (int s = 0; s < 4; ++s) {
@@ -145,9 +193,28 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         "%.1f max %d\n",
         matches, finished, matches - finished, byRanking, seats.c_str(), characters.c_str(),
         finished ? double(turnSum) / finished : 0.0, turnMax);
+    // How the cards were played: normal/special uses per type, and the computers' specials.
+    std::string byType;
+    int used = 0;
+    for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
+        const int n = cards.normalUses[std::size_t(t)];
+        const int sp = cards.specialUses[std::size_t(t)];
+        used += n + sp;
+        if (n + sp == 0) continue;
+        byType += " t" + std::to_string(t) + " " + std::to_string(n) + "/" + std::to_string(sp);
+    }
+    std::printf(
+        "cards used %d (%.1f a match) normal/special by type%s cpu specials %d of %d uses "
+        "(%.1f%%)\n",
+        used, matches ? double(used) / matches : 0.0, byType.c_str(), cards.cpuSpecialUses,
+        cards.cpuUses, cards.cpuUses ? 100.0 * cards.cpuSpecialUses / cards.cpuUses : 0.0);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
-    std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
-                 double(totalFrames) / seconds, seconds);
+    std::fprintf(stderr,
+                 "speed %.2f matches/s %.0f frames/s (%.2f s); per processor second %.2f "
+                 "matches %.0f frames (%.2f s)\n",
+                 matches / seconds, double(totalFrames) / seconds, seconds,
+                 cpuSeconds > 0.0 ? matches / cpuSeconds : 0.0,
+                 cpuSeconds > 0.0 ? double(totalFrames) / cpuSeconds : 0.0, cpuSeconds);
     std::fflush(stdout);
     return finished == matches ? 0 : 3;
 }

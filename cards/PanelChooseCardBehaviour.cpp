@@ -1,11 +1,15 @@
 #include "cards/PanelChooseCardBehaviour.h"
 
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
 #include "cards/PhaseDiscardCardBehaviour.h"
 #include "core/GameConstants.h"
 #include "match/PanelBehaviour.h"
+#include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiButton.h"
 
 namespace mt {
 
@@ -19,8 +23,36 @@ void PanelChooseCardBehaviour::onCreate() {
     }
 }
 
+namespace {
+
+void ShowSlot(platform::Object* slot, const CardBehaviour* card, bool human) {
+    if (!slot) return;
+    slot->setActive(card != nullptr);
+    if (!card) return;
+    if (auto* b = slot->getComponent<platform::UiButton>()) b->interactable = human;
+    if (auto* a = slot->getComponent<platform::Animator>()) {
+        a->setInteger("cardType", card->GetCardType());
+        a->setBool("isVisible", human);
+    }
+}
+
+}  // namespace
+
 void PanelChooseCardBehaviour::onActivate() {
     choiceMade = false;
+    const bool human = PanelBehaviour::userCanInput;
+    _newCard = _discardCard ? _discardCard->GetNewCard() : nullptr;
+    ShowSlot(_newSlotButton, _newCard, human);
+    const platform::Object* hand =
+        _characterManager
+            ? _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()).GetCards()
+            : nullptr;
+    for (int i = 0; i < MAX_CARD_SLOT; ++i) {
+        const CardBehaviour* card = hand && std::size_t(i) < hand->childCount()
+                                        ? hand->child(std::size_t(i)).getComponent<CardBehaviour>()
+                                        : nullptr;
+        ShowSlot(_slotButton[std::size_t(i)], card, human);
+    }
 }
 
 void PanelChooseCardBehaviour::ReplaceSlotButton(int slot) {

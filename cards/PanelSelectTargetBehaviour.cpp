@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/GameConstants.h"
 #include "match/PanelBehaviour.h"
@@ -28,6 +29,13 @@ bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {
 
 void PanelSelectTargetBehaviour::onActivate() {
     choiceMade = false;
+    // The card being aimed is shown face up: it has already left the hand.
+    if (auto* a = _cardUI ? _cardUI->getComponent<platform::Animator>() : nullptr) {
+        const CardBehaviour* card =
+            _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
+        a->setInteger("cardType", card ? card->GetCardType() : -1);
+        a->setBool("isVisible", true);
+    }
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Object* b = _arrowButton[std::size_t(i)];
         if (!b) continue;

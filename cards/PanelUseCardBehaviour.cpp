@@ -4,8 +4,11 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
+#include "cards/CardDeckBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameConstants.h"
+#include "core/MatchSetup.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
@@ -25,19 +28,31 @@ platform::UiText* TextOf(platform::Object* o) {
     return below.empty() ? nullptr : below.front();
 }
 
-[[maybe_unused]] void SetText(platform::Object* o, const std::string& text) {
+void SetText(platform::Object* o, const std::string& text) {
     if (auto* t = TextOf(o)) t->text = text;
 }
 
-[[maybe_unused]] void SetInteractable(platform::Object* o, bool on) {
+void SetInteractable(platform::Object* o, bool on) {
     if (!o) return;
     if (auto* b = o->getComponent<platform::UiButton>()) b->interactable = on;
+}
+
+platform::Animator* AnimatorOf(platform::Object* o) {
+    return o ? o->getComponent<platform::Animator>() : nullptr;
+}
+
+void ShowFace(platform::Object* o, int cardType, bool isVisible) {
+    if (auto* a = AnimatorOf(o)) {
+        a->setInteger("cardType", cardType);
+        a->setBool("isVisible", isVisible);
+    }
 }
 
 }  // namespace
 
 void PanelUseCardBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = object().getComponent<platform::Animator>();
     _speedController = scene().findComponent<GameplaySpeedController>();
@@ -69,8 +84,15 @@ CharacterBehaviour* PanelUseCardBehaviour::Viewer() const {
 }
 
 CardBehaviour* PanelUseCardBehaviour::HandCard(int slot) const {
-    (void)slot;
-    return nullptr;
+    const CharacterBehaviour* viewer = Viewer();
+    platform::Object* hand = viewer ? viewer->GetCards() : nullptr;
+    if (!hand || slot < 0 || slot >= MAX_CARD_SLOT || std::size_t(slot) >= hand->childCount())
+        return nullptr;
+    return hand->child(std::size_t(slot)).getComponent<CardBehaviour>();
+}
+
+bool PanelUseCardBehaviour::CanOpenDetail() const {
+    return PanelBehaviour::userCanInput && _useCard && _useCard->GetCanUseCard() && !choiceMade;
 }
 
 void PanelUseCardBehaviour::ResetDetail() {
@@ -86,39 +108,122 @@ void PanelUseCardBehaviour::onActivate() {
         if (b) b->setActive(human);
     }
     if (_animator) _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
-    // A detail view left open from an earlier visit shows a card that may have been used or
-    // may belong to another seat: the panel always opens on the hand.
+    if (_deckDetailButton && _cardDeck) {
+        ShowFace(_deckDetailButton->findChild("Last Card UI"), _cardDeck->ViewLastCardUsedType(),
+                 true);
+        platform::Object* available = _cardDeck->GetAvailableDeck();
+        SetText(_deckDetailButton->findChild("Available Card Text"),
+                std::to_string(available ? available->childCount() : 0));
+    }
+    // A detail view left open on an earlier visit shows a card that may since have been used,
+    // moved or belong to another seat: the panel always opens on the hand.
+    choiceMade = false;
     ResetDetail();
     RefreshSlots();
 }
 
 void PanelUseCardBehaviour::RefreshSlots() {
+    const bool human = PanelBehaviour::userCanInput;
+    const CharacterBehaviour* viewer = Viewer();
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
         platform::Object* slot = _slotButton[std::size_t(i)];
         if (!slot) continue;
-        slot->setActive(HandCard(i) != nullptr);
+        CardBehaviour* card = HandCard(i);
+        slot->setActive(card != nullptr);
+        if (!card) continue;
+        SetInteractable(slot, CanOpenDetail());
+        ShowFace(slot, card->GetCardType(), human);
+        // The cost tells only the viewer's own cards apart; a computer's hand stays hidden.
+        const bool affordable = viewer && (card->CheckNormalRequirement(*viewer) ||
+                                           card->CheckSpecialRequirement(*viewer));
+        if (auto* a = AnimatorOf(slot)) a->setBool("affordable", affordable);
+        if (platform::Object* cost = slot->findChild("Cost")) {
+            cost->setActive(human);
+            SetText(cost, std::to_string(card->GetCardReqPoint()));
+        }
     }
 }
 
 bool PanelUseCardBehaviour::CanUseCardNow(bool isUseSpecial) const {
-    (void)isUseSpecial;
-    return false;
+    if (!PanelBehaviour::userCanInput || !_useCard || choiceMade || !_cardUsed) return false;
+    // The view must still show the card that sits in its slot of the current seat's hand.
+    if (HandCard(slotUsed) != _cardUsed) return false;
+    return _useCard->CanUseSlot(slotUsed, isUseSpecial);
 }
 
 void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
-    (void)slot;
+    CardBehaviour* card = HandCard(slot);
+    CharacterBehaviour* viewer = Viewer();
+    if (!card || !viewer || !CanOpenDetail()) return;
+    slotUsed = slot;
+    _cardUsed = card;
+    const bool human = PanelBehaviour::userCanInput;
+    if (auto* a = AnimatorOf(_cardDetail_cardUI)) a->setTrigger("hide");
+    ShowFace(_cardDetail_cardUI, card->GetCardType(), human);
+    if (auto* a = AnimatorOf(_cardDetail_playerUI))
+        a->setInteger("characterType", viewer->GetCharacterType());
+    const int seat = viewer->playerId;
+    SetText(_cardDetail_playerNameText, seat >= 0 && seat < MAX_PLAYER
+                                            ? MatchSetup::playerName[std::size_t(seat)]
+                                            : viewer->characterName);
+    SetText(_cardDetail_playerMarblesText, std::to_string(viewer->currentPoint) + " Marbles");
+    SetText(_cardDetail_cardNameText, card->GetCardName());
+
+    const content::CharacterData* exclusive = card->GetExclusiveCharacter();
+    std::string desc = card->GetCardDesc();
+    if (exclusive && exclusive->characterType == viewer->GetCharacterType()) {
+        desc += "\n\n" + card->GetCardSpecialDesc(viewer->currentLevel);
+    } else if (card->GetHasSpecial()) {
+        desc += "\n\n" + card->GetCardSpecialDesc(0);
+    }
+    SetText(_cardDetail_cardDescText, desc);
+
+    const std::string small = "\n<size='" + std::to_string(costTextSize) + "'>(";
+    if (_cardDetail_useSpecialButton) {
+        _cardDetail_useSpecialButton->setActive(card->GetHasSpecial());
+        SetInteractable(_cardDetail_useSpecialButton, CanUseCardNow(true));
+        if (card->GetHasSpecial()) {
+            std::string label = card->GetCardSpecialMoveName() + small +
+                                std::to_string(card->GetCardSpecialReqPoint(viewer->currentLevel)) +
+                                " Marbles";
+            label += exclusive ? ", " + exclusive->characterName + " only)</size>" : ")</size>";
+            SetText(_cardDetail_useSpecialButton, label);
+        }
+    }
+    SetInteractable(_cardDetail_useCardButton, CanUseCardNow(false));
+    SetText(_cardDetail_useCardButton, card->GetCardNormalMoveName() + small +
+                                           std::to_string(card->GetCardReqPoint()) +
+                                           " Marbles)</size>");
+    if (_animator) _animator->setBool("showDetail", true);
 }
 
-void PanelUseCardBehaviour::UseCardButton() {}
+void PanelUseCardBehaviour::Use(bool isUseSpecial) {
+    if (!CanUseCardNow(isUseSpecial)) return;
+    choiceMade = true;
+    const int slot = slotUsed;
+    ResetDetail();
+    RefreshSlots();
+    _useCard->UseCard(slot, isUseSpecial);
+}
 
-void PanelUseCardBehaviour::UseSpecialButton() {}
+void PanelUseCardBehaviour::UseCardButton() {
+    Use(false);
+}
+
+void PanelUseCardBehaviour::UseSpecialButton() {
+    Use(true);
+}
 
 void PanelUseCardBehaviour::HideDetailButton() {
-    if (_animator) _animator->setBool("showDetail", false);
+    ResetDetail();
 }
 
 void PanelUseCardBehaviour::RollDiceButton() {
-    if (_useCard) _useCard->RollDicePhase();
+    if (!PanelBehaviour::userCanInput || choiceMade || !_useCard) return;
+    choiceMade = true;
+    ResetDetail();
+    RefreshSlots();
+    _useCard->RollDicePhase();
 }
 
 void PanelUseCardBehaviour::ChangeGameSpeedButton() {

@@ -45,6 +45,11 @@ public:
     // The card in the detail view and its slot; -1 while no detail view is open.
     CardBehaviour* _cardUsed = nullptr;
     int slotUsed = -1;
+    // The size of the cost line under a move's name on the use buttons.
+    int costTextSize = 10;
+    // The seat answered while the panel is open (a card or the roll); the hand-off to the next
+    // phase takes a frame, and a second tap in it must not answer again.
+    bool choiceMade = false;
 
     // Finds the phase, the seats, the deck and the named children.
     void onCreate() override;
@@ -66,6 +71,8 @@ public:
     // Whether the detail view's card may be used now with that move: a card not yet used this
     // turn, still in the viewer's hand at its slot, the move allowed and affordable.
     bool CanUseCardNow(bool isUseSpecial) const;
+    // Whether a slot's detail view may be opened now: a human seat that has not used a card.
+    bool CanOpenDetail() const;
 
 private:
     // The current seat's piece.
@@ -76,6 +83,8 @@ private:
     void ResetDetail();
     // Redraws the slots from the hand.
     void RefreshSlots();
+    // The two use buttons.
+    void Use(bool isUseSpecial);
 };
 
 }  // namespace mt

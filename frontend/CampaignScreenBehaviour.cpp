@@ -1,6 +1,9 @@
 #include "frontend/CampaignScreenBehaviour.h"
 
+#include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "progression/ProfileData.h"
@@ -31,7 +34,12 @@ void CampaignScreenBehaviour::onActivate() {
         _animator->setBool("loadIsExist", HasCampaignToContinue());
         _animator->setBool("campaignComplete", IsCampaignComplete());
     }
-    if (ProfileData::profile_campaign_lastMap == 0) NewGameButton();
+    if (ProfileData::profile_campaign_lastMap != 0) return;
+    NewGameButton();
+    ChooseCharacterManagerBehaviour::userCount = 1;
+    if (auto* menu = scene().findComponent<UIMenuScreenBehaviour>()) {
+        menu->ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+    }
 }
 
 bool CampaignScreenBehaviour::HasCampaignToContinue() {

@@ -24,7 +24,7 @@ std::string UIAchievementScreenBehaviour::StateText(bool unlocked, bool incremen
 void UIAchievementScreenBehaviour::Open() {
     if (!_screen) return;
     const platform::GameServices& services = engine().gameServices();
-    platform::Object* list = _screen->findChild("List");
+    platform::Object* list = _list;
     for (std::size_t i = 0; list && i < list->childCount(); ++i) {
         platform::Object& row = list->child(i);
         const bool used = i < achievements.size();

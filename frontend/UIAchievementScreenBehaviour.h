@@ -18,9 +18,11 @@ class UIAchievementScreenBehaviour : public platform::Component {
 public:
     // The achievements in the order they are listed.
     std::vector<content::AchievementInfo> achievements;
-    // The screen; its child "List" holds one row per achievement ("Row 1" …), each with the
-    // texts "Title", "Desc" and "State" and a "Bar" image whose fill shows the progress.
+    // The screen, switched on to show it.
     platform::Object* _screen = nullptr;
+    // Inside it, one row per achievement ("Row 1" …), each with the texts "Title", "Desc" and
+    // "State" and a "Bar" image whose fill shows the progress.
+    platform::Object* _list = nullptr;
 
     // Opens the screen when the services raised their request.
     void onUpdate() override;

@@ -15,6 +15,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
+#include "progression/CharacterUpgrade.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
@@ -187,8 +188,8 @@ bool UIChooseCharacterScreenBehaviour::IsNextLevelEarned() const {
     const int next = c->GetCurrentLevel() + 1;
     const int t = c->GetCharacterType();
     if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return false;
-    return c->GetCharacterLevels()[std::size_t(next)].mapIdRequirement <
-           ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)];
+    // The same rule as the result screen's, so the two never disagree about a level.
+    return CharacterUpgrade::IsLevelEarned(t, c->GetCharacterLevels()[std::size_t(next)]);
 }
 
 void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
@@ -218,19 +219,12 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
 
 void UIChooseCharacterScreenBehaviour::UpgradeButton() {
     CharacterBehaviour* c = GetShownCharacter();
-    if (!c) return;
-    const int next = c->GetCurrentLevel() + 1;
+    if (!c || (_manager && _manager->GetCanPlay())) return;
     const int t = c->GetCharacterType();
-    if (next >= MAX_CHARACTER_LEVEL || t < 0 || t >= AVAILABLE_CHARACTER) return;
-    const int price = c->GetCharacterLevels()[std::size_t(next)].coinRequirement;
-    // Only what the panel offers can be bought.
-    if (!IsNextLevelEarned() || ProfileData::profile_coin < price) return;
-    if (_manager && _manager->GetCanPlay()) return;
-    c->ChangeCharacterLevel(next);
-    ProfileData::character_level[std::size_t(t)] = c->GetCurrentLevel();
-    ProfileData::profile_coin -= price;
-    ProfileData::SaveCharacterData();
-    ProfileData::SaveProfileData();
+    // Only what the panel offers can be bought; the purchase saves the character data, then the
+    // profile.
+    if (!CharacterUpgrade::BuyNextLevel(t, c->GetCharacterLevels())) return;
+    c->ChangeCharacterLevel(ProfileData::character_level[std::size_t(t)]);
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {

@@ -1,19 +1,11 @@
 #include "frontend/UICreditScreenBehaviour.h"
 
 #include "platform/Engine.h"
-#include "progression/ProfileData.h"
 
 namespace mt {
 
 UICreditScreenBehaviour::UICreditScreenBehaviour() {
     registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
-void UICreditScreenBehaviour::onActivate() {
-    if (ProfileData::profile_campaign_lastMap > 7) {
-        ProfileData::profile_campaign_lastMap = 0;
-        ProfileData::SaveProfileData();
-    }
 }
 
 void UICreditScreenBehaviour::onUpdate() {

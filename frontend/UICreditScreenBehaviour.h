@@ -1,5 +1,6 @@
 #pragma once
-// The credits: showing them closes a finished campaign; their end opens the next scene.
+// The credits: their end opens the next scene. They leave the saved campaign alone; a finished
+// campaign is closed when the player starts a new one.
 
 #include <string>
 
@@ -12,8 +13,6 @@ public:
     std::string nextSceneName = "menuscreen";
 
     UICreditScreenBehaviour();
-    // A campaign past its last map (8 or 9) is reset to 0 and saved.
-    void onActivate() override;
     // The back key skips the rest of the credits.
     void onUpdate() override;
     // Loads `nextSceneName`; the end of the credits calls it. Once only.

@@ -1,5 +1,7 @@
 #include "frontend/UIMenuScreenBehaviour.h"
 
+#include <algorithm>
+
 #include "frontend/SceneTransition.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Engine.h"
@@ -75,7 +77,9 @@ void UIMenuScreenBehaviour::UseCheatCodes() {
     ProfileData::map_unlocked.fill(true);
     ProfileData::character_unlocked.fill(true);
     ProfileData::character_level.fill(MAX_CHARACTER_LEVEL - 1);
-    ProfileData::character_campaign_lastMapUnlocked.fill(AVAILABLE_CAMPAIGN_MAP - 1);
+    // Every level is earned at map 8; a character that has finished a campaign (9) keeps it.
+    for (int& progress : ProfileData::character_campaign_lastMapUnlocked)
+        progress = std::max(progress, AVAILABLE_CAMPAIGN_MAP - 1);
     ProfileData::SaveCharacterData();
     ProfileData::SaveMapData();
 }

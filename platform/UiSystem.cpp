@@ -47,9 +47,20 @@ bool under(const Component& c, Vec2 at) {
 }  // namespace
 
 UiButton* UiSystem::buttonAt(Scene& scene, Vec2 at) const {
-    auto buttons = inDrawOrder<UiButton>(scene);
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        if (under(**it, at)) return *it;
+    // Buttons and pointer-blocking images in drawing order: the top-most one under the point
+    // takes it, so a panel's plate covers the buttons drawn beneath it.
+    auto elements = inDrawOrder<Component>(scene);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (auto* button = dynamic_cast<UiButton*>(*it)) {
+            if (under(*button, at)) return button;
+            continue;
+        }
+        auto* image = dynamic_cast<UiImage*>(*it);
+        if (!image || !image->blocksPointer || !under(*image, at)) continue;
+        // A button's own picture is part of the button.
+        auto* own = image->object().getComponent<UiButton>();
+        if (own && own->isActiveAndEnabled()) return own;
+        return nullptr;
     }
     return nullptr;
 }

@@ -59,8 +59,11 @@ void GameplayAISpeedController::CheckCanRush() {
         canRush = _battleAIController && _battleAIController->CheckBattleBothUsingAI();
         if (!canRush) Request(GameplaySpeedController::RushRequest::Normal);
     } else if (phase == GameplayPhase::UseCard_Action) {
-        canRush = true;
-        if (_useCardAction) {
+        // A computer's own exclusive special move is watched at normal speed, targets or not.
+        canRush = !(_useCardAction && _useCardAction->IsOwnExclusiveSpecial());
+        if (!canRush) {
+            Request(GameplaySpeedController::RushRequest::Normal);
+        } else if (_useCardAction) {
             for (const CharacterBehaviour* target : _useCardAction->GetListTarget()) {
                 if (target && SeatIsHuman(target->playerId)) {
                     canRush = false;

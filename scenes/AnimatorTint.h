@@ -18,6 +18,8 @@ public:
     platform::Color whenTrue{255, 255, 255, 255};
     platform::Color whenFalse{255, 255, 255, 255};
 
+    AnimatorTint() { onlyFeedsDrawing(); }
+
     void onLateUpdate() override {
         auto* image = object().getComponent<platform::UiImage>();
         if (!image || !source) return;

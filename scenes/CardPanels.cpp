@@ -18,6 +18,7 @@
 #include "platform/Animator.h"
 #include "platform/StateToggle.h"
 #include "platform/TextBinding.h"
+#include "presentation/CardTableBehaviour.h"
 #include "scenes/AnimatorTint.h"
 #include "scenes/CardFaceBinding.h"
 #include "scenes/CharacterTemplates.h"
@@ -184,7 +185,8 @@ Object& CardFace(Object& parent, const std::string& name, Vec2 anchor, Vec2 pos,
 platform::Template ShowCardTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Show Card");
-        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {440, 420});
+        // Below the seat cards, so the title never covers them.
+        Rect(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {440, 360});
         // The root's "isUseSpecial" lights the glow; "isExclusive" brings the character in.
         platform::AnimatorGraph g;
         g.states = {
@@ -195,11 +197,11 @@ platform::Template ShowCardTemplate() {
         auto& root = o->addComponent<platform::Animator>();
         root.setGraph(g);
         Object& glow = Child(*o, "Glow");
-        Rect(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {420, 420});
+        Rect(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {400, 400});
         Image(glow, art::SpecialGlowPicture());
-        CardFace(*o, "Card UI", {0.5f, 0.5f}, {0, 30}, CardSize(220));
+        CardFace(*o, "Card UI", {0.5f, 0.5f}, {0, 10}, CardSize(190));
         Object& title = Child(*o, "Title Text");
-        Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 14}, {640, 90});
+        Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 4}, {640, 84});
         Text(title, "", look::kBodySize);
         // The character cheers beside its own card's special move.
         Object& player = Child(*o, "Player UI");
@@ -226,6 +228,8 @@ void BuildUseCardPanel(Object& canvas) {
     auto& animator = p.addComponent<platform::Animator>();
     animator.setGraph(g);
     auto& panel = p.addComponent<PanelUseCardBehaviour>();
+    // The cost line under a move's name, readable on these buttons.
+    panel.costTextSize = 16;
     p.addComponent<PanelUseCardAIController>();
     auto* owner = &panel;
 
@@ -248,8 +252,11 @@ void BuildUseCardPanel(Object& canvas) {
                                                          seats]() mutable -> std::string {
         if (!phase) phase = panelObject->scene()->findComponent<PhaseUseCardBehaviour>();
         if (!seats) seats = panelObject->scene()->findComponent<CharacterManagerBehaviour>();
-        if (!phase || !seats || !PanelBehaviour::userCanInput) return "";
-        const platform::Object* hand = seats->GetCharacter(seats->GetCurrentPlayer()).GetCards();
+        if (!phase || !seats) return "";
+        const int seat = seats->GetCurrentPlayer();
+        if (!PanelBehaviour::userCanInput)
+            return GameplayManagerBehaviour::playerName[std::size_t(seat)] + " is thinking ...";
+        const platform::Object* hand = seats->GetCharacter(seat).GetCards();
         if (!hand || hand->childCount() == 0) return "No cards yet: you draw one after rolling";
         if (!phase->GetCanUseCard()) return "One card a turn: now roll!";
         return "";
@@ -374,7 +381,30 @@ void BuildCardTable(Object& canvas) {
     Rect(table, {1, 0}, {1, 0}, {-12, 118}, {80, 210});
     Object& deck = CardFace(table, "Deck Pile", {0.5f, 0}, {0, 50}, CardSize(68));
     deck.getComponent<platform::Animator>()->setBool("isVisible", false);
-    CardFace(table, "Grave Pile", {0.5f, 1}, {0, -50}, CardSize(68));
+    Object& grave = CardFace(table, "Grave Pile", {0.5f, 1}, {0, -50}, CardSize(68));
+    auto& motion = table.addComponent<CardTableBehaviour>();
+    motion._deckPile = &deck;
+    motion._gravePile = &grave;
+    motion._flightParent = &canvas;
+    motion._flightTemplate = [] {
+        auto o = std::make_unique<Object>("Flying Card");
+        Rect(*o, {0, 0}, {0.5f, 0.5f}, {0, 0}, CardSize(96));
+        Image(*o, art::CardBackPicture());
+        auto& animator = o->addComponent<platform::Animator>();
+        animator.setGraph(CardFaceBinding::Graph());
+        o->addComponent<CardFaceBinding>();
+        return o;
+    };
+}
+
+void LinkCardTable(Object& canvas) {
+    Object* table = canvas.findChild("Card Table");
+    auto* motion = table ? table->getComponent<CardTableBehaviour>() : nullptr;
+    if (!motion) return;
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        motion->_seatHand[std::size_t(seat)] =
+            canvas.find("Player HUD/Player " + std::to_string(seat + 1) + "/CardsCount");
+    }
 }
 
 }  // namespace mt::scenes

@@ -24,5 +24,7 @@ void BuildChooseCardPanel(platform::Object& canvas);
 void BuildDeckDetailPanel(platform::Object& canvas);
 // The deck and the grave beside the board, where drawn cards come from and used ones go.
 void BuildCardTable(platform::Object& canvas);
+// Tells the card table where each seat's hand is drawn, once the seat cards exist.
+void LinkCardTable(platform::Object& canvas);
 
 }  // namespace mt::scenes

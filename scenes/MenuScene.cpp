@@ -2,6 +2,7 @@
 // achievements screen laid over them.
 
 #include "core/MatchSetup.h"
+#include "core/SavedMatches.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
@@ -48,6 +49,29 @@ Object& SubScreen(Object& menu, const std::string& name, Vec2 size) {
     return panel;
 }
 
+// "Continue match" beside the column while a match was left unfinished, or in its place a line
+// saying why that match cannot be continued (it is kept until a new match starts).
+void AddContinueMatch(Object& screen) {
+    SavedMatches* saved = SavedMatches::Bound();
+    if (!saved) return;
+    if (saved->CanContinue()) {
+        Object& b = lk::Button(
+            screen, "Continue Match Button", "Continue match", {0.5f, 0.46f}, {-430, 45},
+            {300, 110},
+            [] {
+                if (SavedMatches* s = SavedMatches::Bound()) s->Continue();
+            },
+            lk::kGold, lk::kTitleSize - 10);
+        b.addComponent<SlideIn>().from = {-60, 0};
+        return;
+    }
+    const std::string refusal = saved->ContinueRefusal();
+    if (refusal.empty()) return;
+    Object& line = screen.createChild("Continue Refusal");
+    lk::Rect(line, {0.5f, 1.0f}, {0.5f, 0.5f}, {-130, -36}, {980, 60});
+    lk::Text(line, refusal, lk::kSmallSize);
+}
+
 void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::GameContent& content,
                      platform::Engine& engine) {
     Object& screen = menu.createChild("Main Menu Screen");
@@ -76,12 +100,8 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
         column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
         [&m] {
             CampaignScreenBehaviour::SetIsCampaign(true);
+            // Without a saved campaign the sub-screen starts one and opens character selection.
             m.SwitchScreen(Screen::CampaignScreen);
-            // Without a saved campaign a new one has just begun: one person chooses.
-            if (ProfileData::profile_campaign_lastMap == 0) {
-                ChooseCharacterManagerBehaviour::userCount = 1;
-                m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
-            }
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
@@ -114,6 +134,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     lk::Button(
         column, "Quit Button", "Quit", {0.5f, 0.85f}, {290, 0}, {260, 72},
         [&engine] { engine.phone().quit(); }, lk::kQuiet);
+    AddContinueMatch(screen);
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
@@ -190,10 +211,14 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
                "\n" + c->maps[std::size_t(next)].mapName;
     };
     // Continue while a map is left; once every map is won the same place leads to the credits,
-    // which close the finished campaign.
+    // and New Game closes the finished campaign.
     Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
                                 {260, 80}, [&campaign, &m] {
-                                    if (CampaignScreenBehaviour::IsCampaignComplete()) {
+                                    // A campaign match left unfinished goes on where it was.
+                                    SavedMatches* saved = SavedMatches::Bound();
+                                    if (saved && saved->ContinueIsCampaign()) {
+                                        saved->Continue();
+                                    } else if (CampaignScreenBehaviour::IsCampaignComplete()) {
                                         m.ChangeScene(std::string(SceneNames::CREDITS));
                                     } else if (campaign.ContinueButton()) {
                                         m.ChangeScene(std::string(SceneNames::LOADING));
@@ -342,6 +367,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;
+    achievements._list = trophies.find("Panel/List");
     lk::OpeningCurtain(canvas);
 }
 

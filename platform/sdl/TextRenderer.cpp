@@ -238,6 +238,26 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
                 line.ascent = std::max(line.ascent, TTF_FontAscent(f));
                 line.descent = std::max(line.descent, -TTF_FontDescent(f));
             }
+            // Words are measured one by one but drawn in runs; a run is a little wider than
+            // its words added up, so the line is measured again as it is drawn.
+            int drawn = 0;
+            for (std::size_t i = 0; i < line.pieces.size();) {
+                std::string text;
+                const int size = line.pieces[i].size;
+                int words = 0;
+                while (i < line.pieces.size() && line.pieces[i].size == size) {
+                    text += line.pieces[i].text;
+                    words += line.pieces[i].w;
+                    ++i;
+                }
+                int w = 0, h = 0;
+                TTF_Font* f = font(size, 0);
+                if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0)
+                    drawn += std::max(w, words);
+                else
+                    drawn += words;
+            }
+            line.w = std::max(line.w, drawn);
             if (line.pieces.empty() && line.ascent == 0) {
                 TTF_Font* f =
                     font(std::max(kMinPixelSize, int(style.runs.front().size * factor)), 0);

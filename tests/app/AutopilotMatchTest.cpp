@@ -73,6 +73,8 @@ TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     // The autopilot says where it got: the match was won, then left through its panels.
     EXPECT_NE(out.find("autopilot: win panel"), std::string::npos) << out;
     EXPECT_NE(out.find("autopilot: menu"), std::string::npos) << out;
+    // On the way the person's seat played a card through the card panels.
+    EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
 
     int frames = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "shots")) {

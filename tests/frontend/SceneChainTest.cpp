@@ -172,15 +172,19 @@ TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
     EXPECT_EQ(TemplateType(3), 3);
 }
 
-TEST_F(SceneChainTest, TheCreditsCloseAFinishedCampaignAndReturnToTheMenu) {
+// The credits only show who made the trail: a campaign with its last map still to win, or one
+// already won, is kept as it is; starting a new campaign is what closes a finished one.
+TEST_F(SceneChainTest, TheCreditsKeepTheSavedCampaignAndReturnToTheMenu) {
     for (int lastMap : {7, 8, 9}) {
         SCOPED_TRACE(lastMap);
         ProfileData::profile_campaign_lastMap = lastMap;
         Open("credits");
-        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap > 7 ? 0 : 7);
-        EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), lastMap > 7 ? 0 : -1);
+        h.step(2);
+        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap);
+        EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), -1) << "nothing was written";
         TapAndWaitForScene("Canvas/Skip Button");
         EXPECT_EQ(SceneName(), "menuscreen");
+        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "battle/PanelBattleAIController.h"
+#include "cards/CardBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "presentation/GameplayAISpeedController.h"
 #include "tests/match/MatchFixture.h"
@@ -141,6 +142,24 @@ std::function<void(SpeedScene&)> Targets(std::vector<int> seats) {
     };
 }
 
+// Seat 1 (a Tarsi, type 2) uses a card exclusive to `owner` on two computer seats.
+std::function<void(SpeedScene&)> ExclusiveCard(int owner, bool special) {
+    return [owner, special](SpeedScene& s) {
+        static content::CharacterData records[AVAILABLE_CHARACTER];
+        for (int t = 0; t < AVAILABLE_CHARACTER; ++t) records[t].characterType = t;
+        s.m->piece(1).characterType = 2;
+        auto& card = s.m->h.engine.scene()
+                         ->instantiate(std::make_unique<platform::Object>("Card"))
+                         .addComponent<CardBehaviour>();
+        card._exclusiveCharacter = &records[owner];
+        card._cardSpecialTargetType = TargetType::AllExceptSelf;
+        auto& action = s.m->phase<PhaseUseCardActionBehaviour>();
+        action._cardUsed = &card;
+        action.isUseSpecial = special;
+        Targets({2, 3})(s);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Speed, Rush,
     ::testing::Values(RushCase{"HumanWalkRunsAtTheChosenSpeed", GameplayPhase::RollDice_Move, 0,
@@ -159,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                                Targets({2, 3}), 6.0f, 3.0f, true},
                       RushCase{"CardOnAHumanIsNot", GameplayPhase::UseCard_Action, 1,
                                Targets({2, 0}), 1.0f, 1.0f, false},
+                      RushCase{"OwnExclusiveSpecialIsNot", GameplayPhase::UseCard_Action, 1,
+                               ExclusiveCard(2, true), 1.0f, 1.0f, false},
+                      RushCase{"OwnExclusiveNormalMoveIsRushed", GameplayPhase::UseCard_Action, 1,
+                               ExclusiveCard(2, false), 6.0f, 3.0f, true},
+                      RushCase{"AnotherCharactersSpecialIsRushed", GameplayPhase::UseCard_Action, 1,
+                               ExclusiveCard(0, true), 6.0f, 3.0f, true},
                       RushCase{"TheWinIsNot", GameplayPhase::Win, 1, nullptr, 1.0f, 1.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Component.h"
 #include "tests/Harness.h"
 
@@ -312,4 +314,54 @@ TEST_F(LifecycleTest, ARequiredChildThatIsMissingNamesTheObjectAndTheChild) {
         EXPECT_STREQ(e.what(), "'Screen/HUD' has no child named 'Highlight'");
     }
     EXPECT_THROW(hud.requireComponent<Recorder>("recorder"), SceneDataError);
+}
+
+namespace {
+
+std::vector<std::string> ChildNames(const Object& o) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < o.childCount(); ++i) out.push_back(o.child(i).name());
+    return out;
+}
+
+}  // namespace
+
+// What moving a card to a place in a pile needs: insert at an index, move between parents and
+// within one, with the components kept as they are.
+TEST_F(LifecycleTest, ChildrenMoveToAnIndexKeepingTheirComponents) {
+    Object* on = nullptr;
+    Object* off = nullptr;
+    h.load([&](Scene& s) {
+        on = &s.root().createChild("On");
+        off = &s.root().createChild("Off");
+        off->setActive(false);
+        for (const char* n : {"a", "b", "c"}) on->createChild(n);
+        on->findChild("b")->addComponent<Recorder>("b");
+    });
+    log.clear();
+    on->insertChild(std::make_unique<Object>("x"), 1);
+    on->insertChild(std::make_unique<Object>("y"), 99);
+    EXPECT_EQ(ChildNames(*on), (std::vector<std::string>{"a", "x", "b", "c", "y"}));
+
+    Object& b = *on->findChild("b");
+    b.setParent(*on, 0);
+    EXPECT_EQ(ChildNames(*on), (std::vector<std::string>{"b", "a", "x", "c", "y"}));
+    // Past the end of its own list it becomes the last child.
+    b.setParent(*on, 40);
+    EXPECT_EQ(ChildNames(*on), (std::vector<std::string>{"a", "x", "c", "y", "b"}));
+    EXPECT_EQ(b.siblingIndex(), 4u);
+    EXPECT_TRUE(log.empty()) << "a move within an active parent runs no hooks";
+
+    b.setParent(*off);
+    EXPECT_EQ(b.parent(), off);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:deactivate"}));
+    b.setParent(*on, 2);
+    EXPECT_EQ(ChildNames(*on), (std::vector<std::string>{"a", "x", "b", "c", "y"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b:deactivate", "b:activate"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:create"), 0);
+
+    // An object cannot move under itself.
+    Object& inner = b.createChild("inner");
+    b.setParent(inner);
+    EXPECT_EQ(b.parent(), on);
 }

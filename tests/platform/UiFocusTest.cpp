@@ -1,0 +1,102 @@
+// Keyboard focus on the interface: arrows move it to the nearest button that way, Enter clicks
+// the focused one, and covered, switched-off or disabled buttons are passed over.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Input.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiSystem.h"
+#include "tests/Harness.h"
+
+namespace mt {
+namespace {
+
+using platform::NavKey;
+
+// Three buttons in a row at the top, one below the middle one, and a shade that can cover it.
+class UiFocusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.load([this](platform::Scene& s) {
+            auto& canvas = s.root().createChild("Canvas");
+            canvas.addComponent<platform::Canvas>();
+            canvas.addComponent<platform::UiRect>().stretch();
+            auto add = [&](const std::string& name, float x, float y) {
+                auto& o = canvas.createChild(name);
+                o.addComponent<platform::UiRect>().place({0, 0}, {0.5f, 0.5f}, {x, y}, {100, 60});
+                o.addComponent<platform::UiButton>().onClick = [this, name] {
+                    clicks.push_back(name);
+                };
+            };
+            add("Left", 200, 100);
+            add("Middle", 640, 100);
+            add("Right", 1080, 100);
+            add("Below", 640, 400);
+            auto& shade = canvas.createChild("Shade");
+            shade.addComponent<platform::UiRect>().place({0, 0}, {0.5f, 0.5f}, {640, 400},
+                                                         {300, 200});
+            shade.addComponent<platform::UiImage>().blocksPointer = true;
+            shade.setActive(false);
+        });
+    }
+    void Key(NavKey k) {
+        h.engine.input().feedNavigate(k);
+        h.step();
+    }
+    std::string Focused() {
+        platform::UiButton* b = h.engine.ui().focused();
+        return b ? b->object().name() : "";
+    }
+    test::Harness h;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(UiFocusTest, ArrowsMoveTheFocusAndEnterClicks) {
+    Key(NavKey::Right);
+    EXPECT_EQ(Focused(), "Left") << "the first key gives the focus to the first button";
+    Key(NavKey::Right);
+    EXPECT_EQ(Focused(), "Middle");
+    Key(NavKey::Down);
+    EXPECT_EQ(Focused(), "Below");
+    Key(NavKey::Down);
+    EXPECT_EQ(Focused(), "Below") << "nothing further down";
+    Key(NavKey::Up);
+    EXPECT_EQ(Focused(), "Middle");
+    Key(NavKey::Right);
+    Key(NavKey::Submit);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Right"}));
+}
+
+TEST_F(UiFocusTest, CoveredDisabledAndHiddenButtonsArePassedOver) {
+    h.find("Canvas/Middle")->getComponent<platform::UiButton>()->interactable = false;
+    h.find("Canvas/Shade")->setActive(true);
+    Key(NavKey::Right);
+    EXPECT_EQ(Focused(), "Left");
+    Key(NavKey::Right);
+    EXPECT_EQ(Focused(), "Right") << "the disabled middle button is skipped";
+    Key(NavKey::Down);
+    EXPECT_EQ(Focused(), "Right") << "the covered button below is out of reach";
+    h.find("Canvas/Right")->setActive(false);
+    Key(NavKey::Submit);
+    EXPECT_TRUE(clicks.empty()) << "a hidden button is not clicked";
+    EXPECT_EQ(Focused(), "Left");
+}
+
+TEST_F(UiFocusTest, APointerPressPutsTheFocusAway) {
+    Key(NavKey::Down);
+    ASSERT_FALSE(Focused().empty());
+    h.tap({10, 700});
+    EXPECT_EQ(Focused(), "");
+    Key(NavKey::Submit);
+    EXPECT_TRUE(clicks.empty()) << "Enter without a focus only gives the focus";
+    EXPECT_EQ(Focused(), "Left");
+}
+
+}  // namespace
+}  // namespace mt
