@@ -1,18 +1,22 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Phone.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
+#include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt::app {
@@ -20,6 +24,8 @@ namespace mt::app {
 namespace {
 // Where a resting finger rushes the computer: the middle of the board, clear of the panels.
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
+// How long each screen around the match is looked at before its button is pressed.
+constexpr int kReadingFrames = 40;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
     auto* rect = o.getComponent<platform::UiRect>();
@@ -28,9 +34,15 @@ platform::Vec2 CentreOf(const platform::Object& o) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-bool Shown(platform::Scene& scene, const char* path) {
+bool Shown(platform::Scene& scene, const std::string& path) {
     platform::Object* o = scene.find(path);
     return o && o->activeInHierarchy();
+}
+
+std::string TextOf(platform::Scene& scene, const std::string& path) {
+    platform::Object* o = scene.find(path);
+    auto* text = o ? o->getComponent<platform::UiText>() : nullptr;
+    return text ? text->text : "";
 }
 }  // namespace
 
@@ -39,6 +51,10 @@ void Autopilot::Announce(const std::string& what) {
     lastAnnounced_ = what;
     std::printf("autopilot: %s\n", what.c_str());
     std::fflush(stdout);
+}
+
+void Autopilot::AnnounceOnce(const std::string& what) {
+    if (seenHere_.insert(what).second) Announce(what);
 }
 
 bool Autopilot::Click(platform::Engine& engine, platform::Scene& scene, const std::string& path) {
@@ -118,20 +134,86 @@ bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& sce
          "Gameplay Screen/Choose Card Panel/New Slot"});
 }
 
+bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
+    const std::string menu = "Canvas/Menu/";
+    if (playedMatch_)
+        return ClickFirstOf(engine, scene, {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+    // Free play first looks at the settings and the achievements, and leaves them by the back
+    // key, as someone new to the game might.
+    if (!campaign && !toured_) {
+        if (Shown(scene, "Canvas/Menu/Achievement Screen")) {
+            AnnounceOnce("achievements");
+            sawAchievements_ = true;
+            engine.input().feedBack();
+            cooldown_ = kReadingFrames;
+            return true;
+        }
+        if (Shown(scene, "Canvas/Menu/Setting Screen")) {
+            AnnounceOnce("settings");
+            if (sawAchievements_) {
+                toured_ = true;
+                engine.input().feedBack();
+                cooldown_ = kReadingFrames;
+                return true;
+            }
+            return Click(engine, scene, menu + "Setting Screen/Panel/Achievements Button");
+        }
+        return Click(engine, scene, menu + "Main Menu Screen/Buttons/Settings Button");
+    }
+    if (campaign) {
+        // A saved campaign is continued; without one the button starts it.
+        return ClickFirstOf(engine, scene,
+                            {"Canvas/Menu/Campaign Screen/Panel/Continue Button",
+                             "Canvas/Menu/Main Menu Screen/Buttons/Campaign Button"});
+    }
+    if (Shown(scene, "Canvas/Menu/Multiplayer Screen")) {
+        AnnounceOnce("free play set-up");
+        const std::string count = menu + "Multiplayer Screen/Panel/" + std::to_string(people) +
+                                  (people == 1 ? " Player Button" : " Players Button");
+        if (!chosePeople_ && Click(engine, scene, count)) {
+            chosePeople_ = true;
+            return true;
+        }
+        return Click(engine, scene, menu + "Multiplayer Screen/Panel/Choose Map Button");
+    }
+    return Click(engine, scene, menu + "Main Menu Screen/Buttons/Free Play Button");
+}
+
 bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {
     const std::string& name = scene.name();
-    if (name == "menuscreen") {
-        if (playedMatch_)
-            return ClickFirstOf(engine, scene,
-                                {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
-        return ClickFirstOf(engine, scene,
-                            {"Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button",
-                             "Canvas/Menu/Main Menu Screen/Buttons/Free Play Button"});
+    // A message first: it is read, then closed.
+    if (Click(engine, scene, "Notification/Error Notification/BackPlate/Close Button") ||
+        Click(engine, scene, "Notification/Warning Notification/BackPlate/Close Button"))
+        return true;
+    if (name == "menuscreen") return DriveMenu(engine, scene);
+    if (name == "resultscreen") {
+        sawResult_ = true;
+        AnnounceOnce("result " + TextOf(scene, "Result Screen/Rank Text") + ", " +
+                     TextOf(scene, "Result Screen/Stage Text"));
+        return ClickFirstOf(engine, scene, {"Result Screen/Next Stage Button"});
     }
-    if (name == "resultscreen") return ClickFirstOf(engine, scene, {"Result/Continue Button"});
+    if (name == "loading" && sawResult_) {
+        // The campaign has moved on to its next stage (or the retry of this one): done.
+        Announce("next stage " + LoadingScreenBehaviour::changeScene);
+        engine.phone().quit();
+        return true;
+    }
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
-    if (name == "choosecharacter")
-        return ClickFirstOf(engine, scene, {"Canvas/Choose Character Screen/Ready"});
+    if (name == "choosecharacter") {
+        const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
+        if (start) AnnounceOnce("everyone has chosen");
+        // Each person takes the next character along the carousel.
+        if (!start && !movedCarousel_) {
+            movedCarousel_ = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            if (movedCarousel_) cooldown_ = 2 * kReadingFrames;  // the slide takes its time
+            return movedCarousel_;
+        }
+        if (Click(engine, scene, "Canvas/Choose Character Screen/Ready")) {
+            movedCarousel_ = false;
+            return true;
+        }
+        return false;
+    }
     return false;
 }
 
@@ -142,10 +224,11 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (scene->name() != lastScene_) {
         lastScene_ = scene->name();
         Announce("scene " + lastScene_);
+        seenHere_.clear();
+        if (lastScene_ == "menuscreen") Announce("menu");
         if (scene->find("Gameplay Screen")) playedMatch_ = true;
     }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
-    if (scene->name() == "menuscreen") Announce("menu");
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
@@ -156,7 +239,8 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
     if (!inMatch) {
-        DriveFrontEnd(engine, *scene);
+        // Each screen stays a moment before its button is pressed, as if read.
+        if (DriveFrontEnd(engine, *scene)) cooldown_ = std::max(cooldown_, kReadingFrames);
         return;
     }
     const bool computerTurn =

@@ -1,13 +1,17 @@
 #pragma once
 // Plays the game through the on-screen controls with synthetic pointer input, as a person
-// would: from the menu into free play (one person, the first map, the first character), then
-// the match: it holds and releases on the dice meter, clicks buttons where they are drawn, and
-// holds a finger on the board to rush the computer's turns. It plays cards too: it reads one it
-// can pay for, uses it (the special move when it may) and picks the target. Back at the menu
-// after the match it quits. It says on standard output which scene it is in, when the match
-// reaches the win panel and when it is back at the menu, so tests can follow it.
+// would. From the splash to the menu, where it looks at the settings and the achievements
+// (leaving them by the back key), then free play: the set-up for two people, the first map,
+// each person the next character along the carousel. Or, with `campaign`, one campaign stage
+// through the result screen to the next stage. In the match it holds and releases on the dice
+// meter, clicks buttons where they are drawn, and holds a finger on the board to rush the
+// computer's turns. It plays cards too: it reads one it can pay for, uses it (the special move
+// when it may) and picks the target. Back at the menu after the match it quits. It says on
+// standard output which scene and sub-screen it is in, when the match reaches the win panel
+// and when it is back at the menu, so tests can follow it.
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace mt::platform {
@@ -21,6 +25,12 @@ class Autopilot {
 public:
     // Presses the speed button on the person's turns until the match runs at its fastest.
     bool rushHumanSeat = false;
+    // Plays one campaign stage instead of free play: the campaign sub-screen (continue, or a
+    // new campaign), character selection, the match, the result screen and its next stage,
+    // and quits when the loading scene of that stage opens.
+    bool campaign = false;
+    // The number of people in free play (1 to 4).
+    int people = 2;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
@@ -31,12 +41,16 @@ private:
                       std::initializer_list<const char*> paths);
     // The screens around the match: which button leads on.
     bool DriveFrontEnd(platform::Engine& engine, platform::Scene& scene);
+    // The menu and its sub-screens.
+    bool DriveMenu(platform::Engine& engine, platform::Scene& scene);
     // Clicks the button at `path` when it is shown, pressable and not covered.
     bool Click(platform::Engine& engine, platform::Scene& scene, const std::string& path);
     // Plays the cards of a human turn: reads a card it can pay for and uses it (the special
     // move when allowed), picks a target, and gives up a card when the hand is full.
     bool PlayCards(platform::Engine& engine, platform::Scene& scene);
     void Announce(const std::string& what);
+    // Says it once while in this scene.
+    void AnnounceOnce(const std::string& what);
 
     int holdFrames_ = 0;
     int cooldown_ = 0;
@@ -44,7 +58,13 @@ private:
     bool rushing_ = false;  // a finger resting on the board during a computer turn
     std::string lastAnnounced_;
     std::string lastScene_;
+    std::set<std::string> seenHere_;
     bool playedMatch_ = false;
+    bool toured_ = false;  // the settings and achievements were looked at
+    bool sawAchievements_ = false;
+    bool chosePeople_ = false;
+    bool movedCarousel_ = false;  // for the person choosing now
+    bool sawResult_ = false;
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;

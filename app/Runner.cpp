@@ -167,6 +167,7 @@ int Run(const Options& options) {
     }
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
+    autopilot.campaign = options.campaign;
     const bool drive = options.autopilot;
     window.beforeFrame = [&autopilot, &notices, drive](platform::Engine& e) {
         notices.Deliver();

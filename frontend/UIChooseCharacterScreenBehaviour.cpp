@@ -90,7 +90,9 @@ void UIChooseCharacterScreenBehaviour::onUpdate() {
     HandleReadyButton();
     HandleUpgradeCharacterLevel();
     HandlePlayerChooseNotification();
-    if (engine().input().backPressed()) BackButton();
+    // The back key first closes an open message (the prompt to choose, say).
+    if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
+        BackButton();
 }
 
 int UIChooseCharacterScreenBehaviour::GetShownSlide() const {
@@ -244,6 +246,11 @@ void UIChooseCharacterScreenBehaviour::LoadingScene() {
 }
 
 void UIChooseCharacterScreenBehaviour::ChangeScene(const std::string& newScene) {
+    // The prompt to choose means nothing on the next screen: it goes with this one.
+    if (!changing_ && !MatchSetup::isCampaign) {
+        if (UINotificationBehaviour* box = UINotificationBehaviour::Instance())
+            box->HideNotification();
+    }
     SceneTransition::Start(*this, changing_, _transition, object(), newScene, transitionTime);
 }
 
