@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
@@ -229,6 +230,13 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (scene->find("Gameplay Screen")) playedMatch_ = true;
     }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
+    // Which frame a duel opens in, so a run's pictures around it are easy to find.
+    const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
+    if (inDuel != inDuel_) {
+        inDuel_ = inDuel;
+        Announce(std::string(inDuel ? "duel opens" : "duel ends") + " at frame " +
+                 std::to_string(engine.time().frameCount));
+    }
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
@@ -259,7 +267,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     // The dice meter: press on the bar, hold a while, let go.
     if (auto* dice = scene->findComponent<PanelRollDiceBehaviour>();
         dice && dice->isActiveAndEnabled()) {
-        platform::Object* bar = dice->object().findChild("Roll Dice Meter");
+        platform::Object* bar = dice->_rollDiceMeter ? &dice->_rollDiceMeter->object() : nullptr;
         platform::Vec2 at = bar ? CentreOf(*bar) : platform::Vec2{640, 600};
         const bool rolled = dice->_rollDice && dice->_rollDice->GetHasRollDiced();
         if (!holding_ && !dice->hasInput && !rolled) {

@@ -8,7 +8,8 @@
 // computer's turns. It plays cards too: it reads one it can pay for, uses it (the special move
 // when it may) and picks the target. Back at the menu after the match it quits. It says on
 // standard output which scene and sub-screen it is in, when the match reaches the win panel
-// and when it is back at the menu, so tests can follow it.
+// and when it is back at the menu, so tests can follow it, and in which frames each duel opens
+// and ends, so a run's pictures around them are easy to find.
 
 #include <initializer_list>
 #include <set>
@@ -56,6 +57,7 @@ private:
     int cooldown_ = 0;
     bool holding_ = false;  // on the dice meter
     bool rushing_ = false;  // a finger resting on the board during a computer turn
+    bool inDuel_ = false;   // the battle panel is on screen
     std::string lastAnnounced_;
     std::string lastScene_;
     std::set<std::string> seenHere_;

@@ -33,6 +33,14 @@ std::string UsageText() {
            "                         person's seat by the computer, one line per match;\n"
            "                         with --autopilot in the window: play one campaign stage\n"
            "                         through the screens (menu to the next stage's loading)\n"
+           "  --record FILE          write the record of the match being played to FILE (with\n"
+           "                         --simulate: of each match, FILE-SEED for more than one)\n"
+           "  --replay FILE          play a match record again (in the window: Space pauses,\n"
+           "                         Right/Left change the speed, N plays to the next phase)\n"
+           "  --continue             continue the profile's unfinished match\n"
+           "  --script FILE          play a record's inputs as the person's hands, on its set-up\n"
+           "  --real-time            step the time that passed between frames even with --frames\n"
+           "                         or --autopilot\n"
            "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
@@ -107,6 +115,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.profile, "a file path")) return std::nullopt;
         } else if (a == "--data") {
             if (!nonEmpty(o.dataDir, "a folder")) return std::nullopt;
+        } else if (a == "--record") {
+            if (!nonEmpty(o.record, "a file path")) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!nonEmpty(o.replay, "a file path")) return std::nullopt;
+        } else if (a == "--script") {
+            if (!nonEmpty(o.script, "a file path")) return std::nullopt;
+        } else if (a == "--continue") {
+            o.continueMatch = true;
+        } else if (a == "--real-time") {
+            o.realTime = true;
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
         } else if (a == "--scene") {
@@ -128,6 +146,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "marbletrail: unknown option '" + a + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (!o.replay.empty() && (o.continueMatch || !o.script.empty() || o.simulate)) {
+        error =
+            "marbletrail: --replay plays a record on its own, without --continue, --script or "
+            "--simulate";
+        return std::nullopt;
+    }
+    if (o.continueMatch && o.simulate) {
+        error = "marbletrail: --continue and --simulate do not go together";
+        return std::nullopt;
     }
     return o;
 }

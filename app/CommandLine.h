@@ -25,8 +25,13 @@ struct Options {
     int screenshotEvery = 0;
     std::string screenshotDir;
     std::optional<int> simulate;
-    std::string map;    // name or index
-    std::string scene;  // the scene to start at; empty: the splash (or the --map match)
+    std::string map;             // name or index
+    std::string scene;           // the scene to start at; empty: the splash (or the --map match)
+    std::string record;          // --record FILE: the match's record goes there too
+    std::string replay;          // --replay FILE
+    std::string script;          // --script FILE: a record's inputs as a person's hands
+    bool continueMatch = false;  // --continue: the unfinished match of the profile
+    bool realTime = false;       // --real-time: the window steps measured time even when scripted
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

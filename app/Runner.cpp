@@ -1,15 +1,21 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "app/CampaignRun.h"
+#include "app/MatchSession.h"
+#include "app/Replay.h"
 #include "app/Simulator.h"
-#include "board/CharacterManagerBehaviour.h"
+#include "app/Trace.h"
+#include "app/Window.h"
+#include "content/ContentHash.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
 #include "frontend/SceneNames.h"
@@ -20,13 +26,9 @@
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
-#include "scenes/CardFaceLooks.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/GameScenes.h"
 #ifdef MT_HAVE_SDL
-#include "art/Art.h"
-#include "platform/PictureRegistry.h"
-#include "platform/SoundRegistry.h"
 #include "platform/sdl/SdlApp.h"
 #endif
 
@@ -69,17 +71,11 @@ private:
     std::vector<std::string> pending_;
 };
 
-// Prints match-log lines with the frame, the game time and the seat whose turn it is.
-GameContext::LineSink TraceSink(platform::Engine& engine) {
-    return [&engine](const std::string& line) {
-        int seat = -1;
-        if (platform::Scene* s = engine.scene()) {
-            if (auto* cm = s->findComponent<CharacterManagerBehaviour>())
-                seat = cm->GetCurrentPlayer();
-        }
-        std::printf("%7lld %9.3f s%d %s\n", engine.time().frameCount, engine.time().time, seat,
-                    line.c_str());
-    };
+// The pause panel's exports go beside the profile.
+std::string RecordsFolder(const Options& options) {
+    std::filesystem::path profile =
+        options.profile.empty() ? platform::SqlitePreferenceStore::defaultPath() : options.profile;
+    return (profile.parent_path() / "records").string();
 }
 }  // namespace
 
@@ -99,13 +95,27 @@ int Run(const Options& options) {
             return 2;
         }
     }
+    const std::string contentHash = content::ContentHash(options.dataDir);
     if (options.simulate) {
-        return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1));
+        return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
+                             {options.record, contentHash});
+    }
+    if (!options.replay.empty()) return RunReplay(options, content, contentHash);
+    // A scripted match plays the script's set-up, seed and map.
+    std::optional<ScriptedHands> hands;
+    if (!options.script.empty()) {
+        std::string error;
+        auto script = ReadRecordFile(options.script, error);
+        if (!script || !PrepareRecord(*script, content, contentHash, error)) {
+            std::cerr << "marbletrail: " << error << "\n";
+            return 1;
+        }
+        mapIndex = script->mapIndex;
+        hands.emplace(std::move(*script));
     }
 
     platform::Engine engine;
     engine.setHeadless(options.headless);
-    if (options.seed) engine.random().setSeed(*options.seed);
     OpenProfile(options, engine);
     // Messages for the player: one line on stderr headless; in the window, the notification box.
     Notices notices;
@@ -114,10 +124,11 @@ int Run(const Options& options) {
     };
     if (!options.headless) tell = [&notices](const std::string& m) { notices.Add(m); };
     GameContext context(&engine.prefs(), &engine.gameServices(),
-                        options.headless && options.trace ? TraceSink(engine) : nullptr, tell);
+                        options.trace ? TraceSink(engine) : nullptr, tell);
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
+    ProfileData::LoadOptionsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
     ProfileData::TellStoreProblems();
@@ -133,26 +144,77 @@ int Run(const Options& options) {
         return 2;
     }
     if (options.headless && options.campaign) return RunCampaign(engine, content, options);
+    // Every match is recorded, saved in the profile as it goes; its seed is drawn at its start
+    // (headless runs start from seed 1 when none is given, as they always have).
+    SessionOptions recording;
+    recording.gameVersion = MT_VERSION;
+    recording.contentHash = contentHash;
+    recording.firstSeed = options.seed;
+    if (options.headless && !options.seed) recording.firstSeed = 1;
+    if (hands) recording.firstSeed = hands->Script().seed;
+    recording.recordFile = options.record;
+    recording.exportDir = RecordsFolder(options);
+    recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
+    MatchSession session(engine, content, recording);
+    Autopilot autopilot;
+    autopilot.rushHumanSeat = options.rushPerson;
+    autopilot.campaign = options.campaign;
+    const bool autopilotOn = options.autopilot;
+    auto drive = [&session, &autopilot, &hands, autopilotOn](platform::Engine& e) {
+        session.BeforeFrame();
+        if (hands) hands->Drive(e, session.Recorder().NextFrame());
+        if (autopilotOn) autopilot.Drive(e);
+    };
+    auto setUpMatch = [&] {
+        if (hands) return;  // the script's set-up is in place
+        if (options.headless && !options.autopilot) {
+            scenes::SetupHeadlessMatch(content, mapIndex);
+        } else {
+            scenes::SetupPlayerMatch(content, mapIndex);
+        }
+    };
+    const std::string matchScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
     if (options.headless) {
-        if (!options.scene.empty()) {
+        if (options.continueMatch) {
+            std::string error;
+            if (!session.ContinueNow(error)) {
+                std::cerr << "marbletrail: " << error << "\n";
+                return 1;
+            }
+            std::fprintf(stderr, "marbletrail: continued the match at frame %lld in %.3f s\n",
+                         session.ContinuedFrames(), session.ContinueSeconds());
+        } else if (!options.scene.empty()) {
             engine.loadSceneNow(options.scene);
         } else {
-            scenes::SetupHeadlessMatch(content, mapIndex);
-            engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
+            setUpMatch();
+            engine.loadSceneNow(matchScene);
         }
-        long long frames = options.frames.value_or(1);
-        for (long long i = 0; i < frames; ++i) engine.step(kFrameSeconds);
+        const long long frames = options.frames.value_or(1);
+        while (engine.time().frameCount < frames) {
+            drive(engine);
+            engine.step(kFrameSeconds);
+        }
+        session.Flush();
+        std::fflush(stdout);
+        if (!session.SaveProblem().empty()) {
+            std::cerr << "marbletrail: " << session.SaveProblem() << "\n";
+        }
         return 0;
     }
 #ifdef MT_HAVE_SDL
     platform::sdl::WindowOptions window;
-    // The game opens at the splash; --scene opens another scene, --map goes straight to a match.
+    // The game opens at the splash; --scene opens another scene, --map (or a script) goes
+    // straight to a match, --continue to the saved one.
     window.firstScene = std::string(SceneNames::SPLASH);
-    if (!options.scene.empty()) {
+    if (options.continueMatch) {
+        // Continued once the window and its sound are up; the menu is there should it fail.
+        session.Continue();
+        window.firstScene = std::string(SceneNames::MENU);
+    } else if (!options.scene.empty()) {
         window.firstScene = options.scene;
-    } else if (!options.map.empty()) {
-        scenes::SetupPlayerMatch(content, mapIndex);
-        window.firstScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    } else if (!options.map.empty() || hands) {
+        setUpMatch();
+        window.firstScene = matchScene;
     }
     window.frames = options.frames.value_or(-1);
     window.screenshot = options.screenshot;
@@ -161,27 +223,18 @@ int Run(const Options& options) {
     window.frameStats = options.frameStats;
     window.drawShotsOnly = options.drawShotsOnly;
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
-    if (options.frames || options.autopilot) {
+    if ((options.frames || options.autopilot) && !options.realTime) {
         window.fixedDelta = kFrameSeconds;
         window.vsync = false;  // and as fast as the machine allows
     }
-    Autopilot autopilot;
-    autopilot.rushHumanSeat = options.rushPerson;
-    autopilot.campaign = options.campaign;
-    const bool drive = options.autopilot;
-    window.beforeFrame = [&autopilot, &notices, drive](platform::Engine& e) {
+    window.beforeFrame = [&drive, &notices](platform::Engine& e) {
         notices.Deliver();
-        if (drive) autopilot.Drive(e);
+        drive(e);
     };
-    platform::PictureRegistry pictures;
-    platform::SoundRegistry sounds;
-    art::RegisterPictures(pictures);
-    art::RegisterCardFaces(pictures, scenes::CardFaceLooks(content.cards));
-    art::RegisterSounds(sounds);
-    window.pictures = &pictures;
-    window.iconPicture = art::kAppIconPicture;
-    window.sounds = &sounds;
-    return platform::sdl::RunWindow(engine, window);
+    const int code = RunGameWindow(engine, content, window);
+    session.Flush();
+    std::fflush(stdout);
+    return code;
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";
     return 1;

@@ -10,6 +10,7 @@
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
+#include "core/MatchRecorder.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
@@ -19,6 +20,7 @@
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
 
 namespace mt::app {
 
@@ -41,7 +43,18 @@ struct MatchResult {
     CardUseTally cards;
 };
 
-MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed) {
+// Writes the record to `file`; false with a line on stderr when it cannot.
+bool WriteRecord(const MatchRecord& record, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const std::string text = FormatRecord(record);
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out && std::fclose(out) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "marbletrail: cannot write the record to %s\n", file.c_str());
+    return ok;
+}
+
+MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
+                    const std::string& contentHash, const std::string& recordFile) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
@@ -49,6 +62,18 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex);
+    // The record sees what the match sees: set-up, seed, then every input and frame step.
+    MatchRecorder recorder;
+    if (!recordFile.empty()) {
+        MatchRecord header = scenes::RecordHeaderFromSetup(content, mapIndex);
+        header.gameVersion = MT_VERSION;
+        header.contentHash = contentHash;
+        header.seed = seed;
+        recorder.Begin(engine, std::move(header));
+        engine.input().setListener(
+            [&recorder](const platform::InputEvent& e) { recorder.Input(e); });
+        engine.setStepListener([&recorder](double seconds) { recorder.Step(seconds); });
+    }
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
     engine.input().feedPointerDown({640.0f, 260.0f});
@@ -61,6 +86,12 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (engine.scene() != matchScene) break;  // the match left its scene without a winner
     }
     r.gameSeconds = engine.time().time;
+    if (recorder.Recording()) {
+        if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
+        engine.setStepListener({});
+        engine.input().setListener({});
+        WriteRecord(recorder.Record(), recordFile);
+    }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
@@ -90,7 +121,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed) {
+                  unsigned long long seed, const SimulationRecord& record) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -105,7 +136,10 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     int turnMax = 0;
     CardUseTally cards;
     for (int i = 0; i < matches; ++i) {
-        MatchResult r = PlayOne(content, mapIndex, seed + static_cast<unsigned long long>(i));
+        const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
+        std::string file = record.file;
+        if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
+        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file);
         totalFrames += r.frames;
         for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
             cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];

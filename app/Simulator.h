@@ -1,13 +1,22 @@
 #pragma once
 // The balance lab: many free-play matches of four computer seats, as fast as the machine allows.
 
+#include <string>
+
 #include "content/ContentTypes.h"
 
 namespace mt::app {
 
+// Where the simulated matches' records go: `file` for a single match, `file`-SEED for each of
+// several; empty: nowhere.
+struct SimulationRecord {
+    std::string file;
+    std::string contentHash;
+};
+
 // Plays `matches` matches on the map, match i with seed `seed` + i; prints one line a match and a
 // summary. Returns the process exit code.
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed);
+                  unsigned long long seed, const SimulationRecord& record = {});
 
 }  // namespace mt::app

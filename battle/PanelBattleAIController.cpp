@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -37,6 +38,37 @@ void PanelBattleAIController::onActivate() {
     challengerUseAI = SeatIsBot(_checkBattleBattle->_challenger);
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
+    const bool againstPerson = challengerUseAI != challengedUseAI;
+    answerDelayScale =
+        againstPerson && ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED
+            ? relaxedDelayScale
+            : 1.0f;
+    clockLength = 0.0;
+}
+
+void PanelBattleAIController::Schedule(const char* operation, float delay, bool isChallenger) {
+    // One answer per question, whatever happens to the set-up.
+    cancelInvoke(operation);
+    const double stretched = double(delay) * double(answerDelayScale);
+    invoke(operation, stretched);
+    clockIsChallenger = isChallenger;
+    clockStart = engine().time().time;
+    clockLength = stretched;
+}
+
+float PanelBattleAIController::GetAnswerClock() const {
+    if (clockLength <= 0.0 || CheckBattleBothUsingAI() || !_checkBattleBattle ||
+        _checkBattleBattle->GetBattlePhase() != BattlePhase::ChooseAnswer)
+        return -1.0f;
+    const char* operation = clockIsChallenger ? "ChallengerAnswer" : "ChallengedAnswer";
+    if (!isInvoking(operation)) return -1.0f;
+    const double left = 1.0 - (engine().time().time - clockStart) / clockLength;
+    return float(left < 0.0 ? 0.0 : left > 1.0 ? 1.0 : left);
+}
+
+float PanelBattleAIController::GetAnswerSecondsLeft() const {
+    const float share = GetAnswerClock();
+    return share < 0.0f ? 0.0f : share * float(clockLength);
 }
 
 void PanelBattleAIController::onUpdate() {
@@ -53,9 +85,7 @@ void PanelBattleAIController::HandleChallengerAI() {
         case BattlePhase::SetupQuestion:
             challengerAcc = battleAcc;
             challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
-            // One answer per question, whatever happens to the set-up.
-            cancelInvoke("ChallengerAnswer");
-            invoke("ChallengerAnswer", challengerTime);
+            Schedule("ChallengerAnswer", challengerTime, true);
             break;
         default:
             break;
@@ -73,8 +103,7 @@ void PanelBattleAIController::HandleChallengedAI() {
             challengedAcc = boss ? battleAccBoss : battleAcc;
             challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
                                   : engine().random().Range(battleSpeedMax, battleSpeedMin);
-            cancelInvoke("ChallengedAnswer");
-            invoke("ChallengedAnswer", challengedTime);
+            Schedule("ChallengedAnswer", challengedTime, false);
             break;
         }
         default:

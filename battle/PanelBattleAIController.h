@@ -27,6 +27,11 @@ public:
     float challengerTime = 0.0f;
     int challengedAcc = 0;
     float challengedTime = 0.0f;
+    // The "Relaxed" duel difficulty (the profile's choice) stretches every answer delay by this
+    // much in a duel against a person; the rules' delays are the normal difficulty.
+    float relaxedDelayScale = 2.0f;
+    // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
+    float answerDelayScale = 1.0f;
 
     PanelBattleAIController();
     // Finds the duel and the panel beside it.
@@ -48,6 +53,22 @@ public:
     void ChallengedAnswer();
     // True when no human answers in this duel; only then may it be rushed.
     bool CheckBattleBothUsingAI() const { return challengerUseAI && challengedUseAI; }
+
+    // The clock of the computer's pending answer to a person: the share of its delay still to
+    // run (1 just asked, 0 answering), or a negative value when no such answer is pending.
+    float GetAnswerClock() const;
+    // The game seconds until that answer comes (0 when none is pending).
+    float GetAnswerSecondsLeft() const;
+    // True when the pending answer is the challenger's side's (else the challenged side's).
+    bool GetAnswerClockIsChallenger() const { return clockIsChallenger; }
+
+private:
+    // Schedules one side's answer after its delay, stretched for this duel, and keeps its clock.
+    void Schedule(const char* operation, float delay, bool isChallenger);
+    // The side the clock follows and when its answer was asked for, in game seconds.
+    bool clockIsChallenger = false;
+    double clockStart = 0.0;
+    double clockLength = 0.0;
 };
 
 }  // namespace mt

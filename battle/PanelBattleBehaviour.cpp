@@ -1,8 +1,10 @@
 #include "battle/PanelBattleBehaviour.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "battle/PanelBattleAIController.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
@@ -117,6 +119,13 @@ void PanelBattleBehaviour::onCreate() {
         Below<platform::UiButton>(_battleFrame, "Player 2 Choice 2");
     _battleFrame_player1_HPText = Below<platform::UiText>(frame, "Player 1 HP");
     _battleFrame_player2_HPText = Below<platform::UiText>(frame, "Player 2 HP");
+    _battleFrame_player1Name = Below<platform::UiText>(frame, "Player 1 Name");
+    _battleFrame_player2Name = Below<platform::UiText>(frame, "Player 2 Name");
+    _battleFrame_questionLine = Below<platform::UiText>(_battleFrame, "Question");
+    _answerClock = FindBelow(_battleFrame, "Answer Clock");
+    _answerClockFill = FindBelow(_answerClock, "Fill");
+    _answerClockLabel = Below<platform::UiText>(_answerClock, "Label");
+    _battleAI = object().getComponent<PanelBattleAIController>();
 
     // Buttons the scene left unbound answer as their names say.
     auto bind = [](platform::UiButton* button, std::function<void()> op) {
@@ -168,7 +177,107 @@ void PanelBattleBehaviour::onActivate() {
     ShowButton(_battleFrame_player2ChoiceButton2, multiplayer);
 
     SetupPlayerUI(multiplayer);
+    PresentNewDuel();
     if (!multiplayer) invoke("StartBattle", 3.0);
+}
+
+void PanelBattleBehaviour::PresentNewDuel() {
+    // The panel's animation starts again from its opening frame: the last duel left it on the
+    // duel frame, which would otherwise be drawn before the opening.
+    if (_animator && !_animator->graph().states.empty()) {
+        _animator->resetTrigger("startBattle");
+        _animator->play(_animator->graph().states.front().name);
+    }
+    ClearQuestion();
+    const PhaseCheckBattleBattleBehaviour& duel = *_checkBattle_battle;
+    if (duel._challenger && duel._challenged) {
+        SetText(_battleFrame_player1_HPText, std::to_string(duel._challenger->currentHP));
+        SetText(_battleFrame_player2_HPText, std::to_string(duel._challenged->currentHP));
+        if (_battleFrame_player1UI) {
+            _battleFrame_player1UI->setInteger("characterType",
+                                               duel._challenger->GetCharacterType());
+        }
+        if (_battleFrame_player2UI) {
+            _battleFrame_player2UI->setInteger("characterType",
+                                               duel._challenged->GetCharacterType());
+        }
+    }
+    Trigger(_battleFrame_player1UI, "idle");
+    Trigger(_battleFrame_player2UI, "idle");
+    SetText(_battleFrame_player1Name, GetFighterName(true));
+    SetText(_battleFrame_player2Name, GetFighterName(false));
+}
+
+void PanelBattleBehaviour::ClearQuestion() {
+    SetText(_battleFrame_player1_calloutText, "...");
+    SetText(_battleFrame_player2_calloutText, "...");
+    SetText(_battleFrame_questionText, "");
+    SetText(_battleFrame_questionLine, "");
+    for (platform::Animator* die : _questionDice) {
+        if (!die) continue;
+        die->setInteger("output", 0);
+        die->play("dice_idle");
+    }
+    for (platform::UiButton* b : AllChoiceButtons()) SetText(ButtonText(b), "?");
+    if (_answerClock) _answerClock->setActive(false);
+}
+
+std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
+    if (!_checkBattle_battle) return "";
+    const CharacterBehaviour* piece =
+        isChallenger ? _checkBattle_battle->_challenger : _checkBattle_battle->_challenged;
+    if (!piece) return "";
+    const bool boss = !isChallenger && _checkBattle_battle->GetIsBossBattle();
+    const int seat = piece->playerId;
+    if (boss || seat < 0 || seat >= MAX_PLAYER) return piece->GetCharacterName();
+    const std::string& seatName = GM::playerName[std::size_t(seat)];
+    if (seatName.empty()) return piece->GetCharacterName();
+    return seatName + " - " + piece->GetCharacterName();
+}
+
+std::string PanelBattleBehaviour::GetQuestionLine() const {
+    if (!_checkBattle_battle) return "";
+    const BattlePhase phase = _checkBattle_battle->GetBattlePhase();
+    if (phase == BattlePhase::Idle && _checkBattle_battle->GetBattleCount() == 0) return "";
+    if (phase == BattlePhase::SetupQuestion) return "";
+    const char* sign = " ? ";
+    switch (_checkBattle_battle->GetBattleType()) {
+        case BattleType::Addition:
+            sign = " + ";
+            break;
+        case BattleType::Substraction:
+            sign = " - ";
+            break;
+        case BattleType::Multiplication:
+            sign = " x ";
+            break;
+    }
+    std::string line;
+    const auto& num = _checkBattle_battle->GetNum();
+    for (std::size_t i = 0; i < num.size(); ++i) {
+        if (i > 0) line += sign;
+        line += std::to_string(num[i]);
+    }
+    return line + " = ?";
+}
+
+void PanelBattleBehaviour::HandleAnswerClock() {
+    if (!_answerClock) return;
+    const float share = _battleAI ? _battleAI->GetAnswerClock() : -1.0f;
+    const bool shown = share >= 0.0f;
+    if (_answerClock->activeSelf() != shown) _answerClock->setActive(shown);
+    if (!shown) return;
+    // The bar keeps its left end and shrinks towards it.
+    if (_answerClockFill) _answerClockFill->localScale.x = share;
+    if (_answerClockLabel) {
+        const bool challenger = _battleAI->GetAnswerClockIsChallenger();
+        const CharacterBehaviour* piece =
+            challenger ? _checkBattle_battle->_challenger : _checkBattle_battle->_challenged;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f s", double(_battleAI->GetAnswerSecondsLeft()));
+        SetText(_answerClockLabel,
+                (piece ? piece->GetCharacterName() : std::string()) + " answers in " + seconds);
+    }
 }
 
 void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
@@ -217,9 +326,9 @@ void PanelBattleBehaviour::onUpdate() {
             for (platform::UiButton* button : AllChoiceButtons()) {
                 if (button) button->interactable = isInteractable;
             }
-            for (platform::Animator* die : _questionDice) {
-                if (die) die->play("dice_idle");
-            }
+            // The next question is posed in this frame; until the panel shows it, nothing of
+            // the last one stays on screen.
+            ClearQuestion();
             break;
         case BattlePhase::ChooseAnswer: {
             SetText(_battleFrame_player1_calloutText, "...");
@@ -227,6 +336,7 @@ void PanelBattleBehaviour::onUpdate() {
             Trigger(_battleFrame_player1UI, "idle");
             Trigger(_battleFrame_player2UI, "idle");
             SetText(_battleFrame_questionText, GenerateQuestionText());
+            SetText(_battleFrame_questionLine, GetQuestionLine());
             const auto& choices = duel->GetChoiceNum();
             for (platform::UiButton* b :
                  {_battleFrame_choiceButton1, _battleFrame_player1ChoiceButton1,
@@ -246,6 +356,7 @@ void PanelBattleBehaviour::onUpdate() {
             HandleCheckExit();
             break;
     }
+    HandleAnswerClock();
 }
 
 void PanelBattleBehaviour::HandleCheckExit() {

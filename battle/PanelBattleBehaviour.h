@@ -18,6 +18,7 @@ class UiText;
 namespace mt {
 
 class CharacterManagerBehaviour;
+class PanelBattleAIController;
 class PhaseCheckBattleBattleBehaviour;
 
 // Player 1 is always the challenger and Player 2 the challenged side.
@@ -53,6 +54,18 @@ public:
     bool isInteractable = true;
     bool isChallengerReady = false;
     bool isChallengedReady = false;
+    // Beyond the duel's own children, for a person who must read the duel at a glance: each
+    // fighter's seat and character under the portrait ("Player 1 Name"/"Player 2 Name" under
+    // "Battle"/"Frame"), the whole question as a line ("Question" under "Battle": "4 + 6 = ?"),
+    // and the clock of the computer's answer ("Answer Clock" under "Battle", with a "Fill" bar
+    // that shrinks to nothing as the answer comes and a "Label").
+    platform::UiText* _battleFrame_player1Name = nullptr;
+    platform::UiText* _battleFrame_player2Name = nullptr;
+    platform::UiText* _battleFrame_questionLine = nullptr;
+    platform::Object* _answerClock = nullptr;
+    platform::Object* _answerClockFill = nullptr;
+    platform::UiText* _answerClockLabel = nullptr;
+    PanelBattleAIController* _battleAI = nullptr;
 
     PanelBattleBehaviour();
     // Finds the duel, the seats and every named child of both frames.
@@ -70,6 +83,11 @@ public:
     bool GenerateIsMultiplayerBattle() const;
     // Puts the operands on the two dice faces and returns the operator between them.
     std::string GenerateQuestionText();
+    // The waiting question as a person reads it: "4 + 6 = ?"; empty while none is posed.
+    std::string GetQuestionLine() const;
+    // How a fighter is named on the duel frame: the seat's name and the character's ("CPU 1 -
+    // Komo"); the boss by its own name.
+    std::string GetFighterName(bool isChallenger) const;
     // Plays the start animation, whose end poses the first question.
     void StartBattle();
     // A side's player is ready; the second press starts the duel at once.
@@ -84,6 +102,14 @@ public:
     void ResetBattle();
 
 private:
+    // Everything a duel shows, set for this duel before its first frame is drawn: the opening
+    // frame in front, the duel frame's fighters, stamina and names, no question, answers or
+    // callouts left from the duel before.
+    void PresentNewDuel();
+    // Clears the question, the answers and the callouts while the next question is being posed.
+    void ClearQuestion();
+    // The clock of the computer's answer against a person; hidden when none is coming.
+    void HandleAnswerClock();
     // The two dice-face controllers under the question text.
     std::array<platform::Animator*, 2> _questionDice{};
     // The six answer buttons, for switching them all at once.

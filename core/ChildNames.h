@@ -25,4 +25,13 @@ namespace rush {
 inline constexpr char kBackPlate[] = "BackPlate";
 }  // namespace rush
 
+// The roll-dice panel's timing meter: a bar with its zones and the arrow laid out on it.
+namespace dice {
+inline constexpr char kMeter[] = "Roll Dice Meter";
+inline constexpr char kRandomZone[] = "Random Meter";
+inline constexpr char kPairZone[] = "Pair Meter";
+inline constexpr char kPerfectMark[] = "Perfect Meter";
+inline constexpr char kArrow[] = "Arrow";
+}  // namespace dice
+
 }  // namespace mt::names

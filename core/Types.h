@@ -73,6 +73,8 @@ enum class CameraType {
     CheckKO = 4,
     Battle = 5,
     CheckTeleportMove = 6,
+    // The whole board, framed below the HUD: the opening overview and the end of the match.
+    Board = 7,
 };
 
 // Names as the match log prints them.

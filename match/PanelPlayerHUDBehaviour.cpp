@@ -56,6 +56,8 @@ void PanelPlayerHUDBehaviour::onCreate() {
         _playerHUD[std::size_t(i)] = &display;
         Display& d = _displays[std::size_t(i)];
         d.name = &TextOf(display, names::hud::kName);
+        if (platform::Object* o = display.findChild("Character Name"))
+            d.characterName = o->getComponent<platform::UiText>();
         d.health = &TextOf(display, names::hud::kHealth);
         d.point = &TextOf(display, names::hud::kPoint);
         d.markers = &display.requireChild(names::hud::kCardsCount);
@@ -64,6 +66,10 @@ void PanelPlayerHUDBehaviour::onCreate() {
     }
     _highlight = &object().requireChild(names::hud::kHighlight);
     _highlightRect = _highlight->getComponent<platform::UiRect>();
+}
+
+void PanelPlayerHUDBehaviour::onStart() {
+    SetupHUD();
 }
 
 void PanelPlayerHUDBehaviour::onUpdate() {
@@ -76,8 +82,11 @@ void PanelPlayerHUDBehaviour::SetupHUD() {
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Animator* animator = _displays[std::size_t(i)].animator;
         if (!animator) continue;
+        const CharacterBehaviour& piece = _characterManager->GetCharacter(i);
         animator->setBool("isReady", true);
-        animator->setInteger("characterType", _characterManager->GetCharacter(i).characterType);
+        animator->setInteger("characterType", piece.characterType);
+        if (platform::UiText* text = _displays[std::size_t(i)].characterName)
+            text->text = piece.GetCharacterName();
     }
 }
 

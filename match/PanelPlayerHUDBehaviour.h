@@ -36,10 +36,14 @@ public:
     // Finds the root, the seats, its animation controller, the four displays (with their texts
     // and card markers) and the highlight; a missing child is a scene-data error.
     void onCreate() override;
+    // Before the first frame is drawn: every display already shows its own seat's character,
+    // not the one the displays were built with.
+    void onStart() override;
     // Every frame: the displays, then the highlight.
     void onUpdate() override;
 
-    // The HUD's intro: each display shows its seat's character.
+    // The HUD's intro: each display shows its seat's character (its picture, and its name in
+    // the display's optional "Character Name" beside the seat's).
     void SetupHUD();
     // The end of the closing animation: the result scene after a campaign match, else the menu.
     void ResultScreen();
@@ -52,6 +56,7 @@ private:
     // One seat's display, found once, and what it shows now.
     struct Display {
         platform::UiText* name = nullptr;
+        platform::UiText* characterName = nullptr;
         platform::UiText* health = nullptr;
         platform::UiText* point = nullptr;
         platform::Object* markers = nullptr;

@@ -44,6 +44,11 @@ void PanelWinBehaviour::onStart() {
                 text->text = std::to_string(piece->currentPoint) + " " + pointCurrency;
             }
         }
+        // What the place was decided by, so more Marbles below someone reads as fair.
+        if (platform::Object* reason = rank->findChild("Reason")) {
+            if (auto* text = reason->getComponent<platform::UiText>())
+                text->text = _win->GetPlaceReason(i);
+        }
         platform::Object* mask = rank->findChild("Mask");
         if (!mask || mask->childCount() == 0) continue;
         if (auto* face = mask->child(0).getComponent<platform::Animator>()) {

@@ -81,6 +81,33 @@ void PhaseWinBehaviour::AssignCharacterOrder() {
                     std::to_string(characterOrder[3]->playerId));
 }
 
+std::string PhaseWinBehaviour::GetPlaceReason(int place) const {
+    if (place < 0 || place >= MAX_PLAYER) return "";
+    const CharacterBehaviour* piece = characterOrder[std::size_t(place)];
+    if (!piece) return "";
+    if (place == 0 && !winnerByRanking) return "Beat the boss";
+    const int tiles = _map ? _map->GetMapTileCount() : 0;
+    if (piece->position < 0 || piece->position >= tiles) return "Off the track";
+    std::string reason =
+        piece->position == tiles - 1 ? "On the Finish" : "Tile " + std::to_string(piece->position);
+    // Marbles only decide between places on one tile; the boss's beater is not among them.
+    const int first = winnerByRanking ? 0 : 1;
+    auto shares = [&](int other) {
+        if (other < first || other >= MAX_PLAYER) return false;
+        const CharacterBehaviour* o = characterOrder[std::size_t(other)];
+        return o && o->position == piece->position;
+    };
+    const bool above = shares(place - 1);
+    const bool below = shares(place + 1);
+    if (!above && !below) return reason;
+    const CharacterBehaviour* next = below ? characterOrder[std::size_t(place + 1)] : nullptr;
+    const CharacterBehaviour* prev = above ? characterOrder[std::size_t(place - 1)] : nullptr;
+    const CharacterBehaviour* other = next ? next : prev;
+    if (other->currentPoint == piece->currentPoint) return reason + ", same Marbles";
+    return reason +
+           (piece->currentPoint > other->currentPoint ? ", more Marbles" : ", fewer Marbles");
+}
+
 void PhaseWinBehaviour::HandleCharacterAnimation() {
     if (CharacterBehaviour* boss = _map->GetBossCharacter()) {
         boss->SetAnimation(AnimationType::Lose);

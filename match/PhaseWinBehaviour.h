@@ -2,6 +2,7 @@
 // The end of the match: the boss is beaten, the pieces are ranked, the result is handed over.
 
 #include <array>
+#include <string>
 
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Component.h"
@@ -44,6 +45,10 @@ public:
     const std::array<CharacterBehaviour*, MAX_PLAYER>& GetCharacterOrder() const {
         return characterOrder;
     }
+    // Why a place is where it is, as the win panel says it: "Beat the boss" for the winner,
+    // then the tile reached, and Marbles where two places share a tile ("Tile 12, more
+    // Marbles"). Empty for a place out of range or not filled.
+    std::string GetPlaceReason(int place) const;
 };
 
 }  // namespace mt

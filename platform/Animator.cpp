@@ -27,6 +27,15 @@ void Animator::setGraph(AnimatorGraph graph) {
             link.conditions.push_back({slotIndex(c.parameter), c.op, c.value});
         links_.push_back(std::move(link));
     }
+    leaving_.assign(graph_.states.size(), {});
+    for (const Link& link : links_) {
+        if (link.from == -2 || link.to < 0) continue;  // can never be taken
+        for (std::size_t st = 0; st < leaving_.size(); ++st) {
+            const bool fromHere =
+                link.from >= 0 ? std::size_t(link.from) == st : std::size_t(link.to) != st;
+            if (fromHere) leaving_[st].push_back(&link);
+        }
+    }
     current_ = -1;
     if (!graph_.states.empty()) enter(0);
     wantFrameHook(kUpdateHook, !graph_.states.empty());
@@ -61,10 +70,6 @@ int Animator::slotIndex(const std::string& name) {
     return it->second;
 }
 
-Animator::Slot& Animator::slot(const std::string& name) {
-    return slots_[std::size_t(slotIndex(name))];
-}
-
 int Animator::indexOf(const std::string& name) const {
     for (std::size_t i = 0; i < graph_.states.size(); ++i) {
         if (graph_.states[i].name == name) return int(i);
@@ -77,6 +82,7 @@ void Animator::enter(int state) {
     ++entries_;
     timeInState_ = 0.0;
     endFired_ = false;
+    recheck_ = true;
 }
 
 bool Animator::holds(const Link& t) const {
@@ -136,18 +142,18 @@ void Animator::advance(double seconds) {
         if (current_ != before) return;  // the event itself changed the state
     }
     bool ended = state.loop || atEnd;
-    for (const Link& t : links_) {
-        if (t.from >= 0 ? t.from != current_ : t.from == -2) continue;
-        if (t.from == -1 && t.to == current_) continue;
-        if (t.afterEnd && !ended) continue;
-        if (!holds(t)) continue;
-        if (t.to < 0) continue;
-        for (const Condition& c : t.conditions) {
+    if (!recheck_ && ended == endedBefore_) return;
+    for (const Link* t : leaving_[std::size_t(current_)]) {
+        if (t->afterEnd && !ended) continue;
+        if (!holds(*t)) continue;
+        for (const Condition& c : t->conditions) {
             if (c.op == AnimatorCondition::Op::Trigger) slots_[std::size_t(c.slot)].trigger = false;
         }
-        enter(t.to);
+        enter(t->to);
         return;
     }
+    recheck_ = false;
+    endedBefore_ = ended;
 }
 
 }  // namespace mt::platform

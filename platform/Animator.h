@@ -44,11 +44,17 @@ public:
     void setGraph(AnimatorGraph graph);
     const AnimatorGraph& graph() const { return graph_; }
 
-    void setInteger(const std::string& name, int value) { slot(name).value = float(value); }
-    void setFloat(const std::string& name, float value) { slot(name).value = value; }
-    void setBool(const std::string& name, bool value) { slot(name).value = value ? 1.0f : 0.0f; }
-    void setTrigger(const std::string& name) { slot(name).trigger = true; }
-    void resetTrigger(const std::string& name) { slot(name).trigger = false; }
+    void setInteger(const std::string& name, int value) { write(slotIndex(name), float(value)); }
+    void setFloat(const std::string& name, float value) { write(slotIndex(name), value); }
+    void setBool(const std::string& name, bool value) {
+        write(slotIndex(name), value ? 1.0f : 0.0f);
+    }
+    void setTrigger(const std::string& name) { arm(slotIndex(name), true); }
+    void resetTrigger(const std::string& name) { arm(slotIndex(name), false); }
+    // A parameter's number, for a caller that sets it every frame: the name is looked up once.
+    int parameterIndex(const std::string& name) { return slotIndex(name); }
+    void setInteger(int parameter, int value) { write(parameter, float(value)); }
+    void setBool(int parameter, bool value) { write(parameter, value ? 1.0f : 0.0f); }
     int getInteger(const std::string& name) const { return int(param(name)); }
     float getFloat(const std::string& name) const { return param(name); }
     bool getBool(const std::string& name) const { return param(name) != 0.0f; }
@@ -60,6 +66,8 @@ public:
     // The index of the current state in the graph, or -1 before any; it changes exactly when the
     // state does (also on a replay of the same state, see stateEntries()).
     int currentStateIndex() const { return current_; }
+    // The index of the named state in the graph, or -1 when the graph has none of that name.
+    int stateIndex(const std::string& name) const { return indexOf(name); }
     // How many times a state has been entered; a cheap way to see that something changed.
     unsigned stateEntries() const { return entries_; }
     // Time in the state divided by its length; above 1 once a non-looping state has ended.
@@ -91,8 +99,20 @@ private:
     };
 
     float param(const std::string& name) const;
-    Slot& slot(const std::string& name);
     int slotIndex(const std::string& name);
+    // Writes keep track of whether the transitions can have changed their answer.
+    void write(int slot, float value) {
+        Slot& s = slots_[std::size_t(slot)];
+        if (s.value == value) return;
+        s.value = value;
+        recheck_ = true;
+    }
+    void arm(int slot, bool trigger) {
+        Slot& s = slots_[std::size_t(slot)];
+        if (s.trigger == trigger) return;
+        s.trigger = trigger;
+        recheck_ = true;
+    }
     bool holds(const Link& t) const;
     int indexOf(const std::string& name) const;
     void enter(int state);
@@ -101,6 +121,12 @@ private:
     std::unordered_map<std::string, int> slotIndex_;
     std::vector<Slot> slots_;
     std::vector<Link> links_;
+    // For each state, the links that may leave it, in the graph's order.
+    std::vector<std::vector<const Link*>> leaving_;
+    // The transitions are only looked at again once a parameter, the state or its end changed:
+    // until then they give the same answer as last frame, which was "stay".
+    bool recheck_ = true;
+    bool endedBefore_ = false;
     int current_ = -1;
     unsigned entries_ = 0;
     double timeInState_ = 0.0;

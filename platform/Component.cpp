@@ -45,7 +45,7 @@ Scene& Component::scene() const {
 }
 
 Engine& Component::engine() const {
-    return object_->scene()->engine();
+    return engine_ ? *engine_ : object_->scene()->engine();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -104,6 +104,8 @@ private:
     friend class Engine;
 
     Object* object_ = nullptr;
+    // Set when the component joins a scene; the engine stays the same across scene loads.
+    Engine* engine_ = nullptr;
     bool created_ = false;
     bool activeNotified_ = false;
     bool started_ = false;

@@ -60,8 +60,20 @@ void Engine::setAds(std::unique_ptr<RewardedAds> ads) {
     ads_ = std::move(ads);
 }
 
+std::unique_ptr<AudioBackend> Engine::swapAudio(std::unique_ptr<AudioBackend> audio) {
+    std::swap(audio_, audio);
+    mixer_.rebind(*audio_);
+    return audio;
+}
+
+void Engine::restoreClock(const EngineClock& clock) {
+    time_ = clock.time;
+    fixedAccumulator_ = clock.fixedAccumulator;
+}
+
 void Engine::step(double realSeconds) {
     time_.frameCount++;
+    if (stepListener_) stepListener_(realSeconds);
     time_.unscaledDeltaTime = realSeconds;
     time_.realTime += realSeconds;
     time_.deltaTime = realSeconds * time_.timeScale;
@@ -88,8 +100,10 @@ void Engine::runFixedSteps() {
             break;
         }
         if (!scene_) continue;
-        passScratch_ = scene_->hookOrder(Component::kFixedHook);
-        for (Component* c : passScratch_) {
+        Scene& scene = *scene_;
+        const std::vector<Component*>& pass = scene.hookOrder(Component::kFixedHook);
+        const Scene::Walk walk(scene);
+        for (Component* c : pass) {
             if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
         }
     }
@@ -99,25 +113,28 @@ void Engine::runFixedSteps() {
 // this frame's list (both lists as they stood when the pass began).
 void Engine::runFrameHooks() {
     if (!scene_) return;
-    updateScratch_ = scene_->hookOrder(Component::kUpdateHook);
+    Scene& scene = *scene_;
+    const std::vector<Component*>& updates = scene.hookOrder(Component::kUpdateHook);
+    const Scene::Walk walk(scene);
     if (startPending_) {
         startPending_ = false;
-        passScratch_ = scene_->frameOrder();
-        for (Component* c : passScratch_) {
+        for (Component* c : scene.frameOrder()) {
             if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
             c->started_ = true;
             if (c->hooks_ & Component::kStartHook) c->onStart();
         }
     }
-    for (Component* c : updateScratch_) {
+    for (Component* c : updates) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
     }
 }
 
 void Engine::runLateHooks() {
     if (!scene_) return;
-    passScratch_ = scene_->hookOrder(Component::kLateHook);
-    for (Component* c : passScratch_) {
+    Scene& scene = *scene_;
+    const std::vector<Component*>& pass = scene.hookOrder(Component::kLateHook);
+    const Scene::Walk walk(scene);
+    for (Component* c : pass) {
         if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
     }
 }
@@ -356,6 +373,7 @@ Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
     std::vector<std::unique_ptr<Object>> kept;
     unloadCurrent(kept);
     scene_ = std::make_unique<Scene>(*this, std::move(name));
+    if (sceneListener_) sceneListener_(*scene_);
     for (auto& k : kept) scene_->root().addChild(std::move(k));
     builder(*scene_);
     scene_->load();

@@ -44,6 +44,14 @@ public:
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// The engine's clock as a whole: a replay starts from the clock its recording started on, so
+// every sum of frame times comes out the same to the last bit.
+struct EngineClock {
+    Time time;
+    double fixedAccumulator = 0.0;
+    friend bool operator==(const EngineClock&, const EngineClock&) = default;
+};
+
 // A pending delayed call, as tests read them.
 struct PendingCall {
     const Component* owner;
@@ -72,7 +80,12 @@ public:
     bool headless() const { return headless_; }
 
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    // The game's random numbers: everything that can change how a match goes draws here.
     Random& random() { return random_; }
+    // Drawing's own random numbers (shakes, sparkles, idle motion): drawn or not, the game's
+    // numbers stay the same.
+    Random& drawingRandom() { return drawingRandom_; }
     Mixer& mixer() { return mixer_; }
     AudioBackend& audio() { return *audio_; }
     PreferenceStore& prefs() { return *prefs_; }
@@ -88,6 +101,26 @@ public:
     void setGameServices(std::unique_ptr<GameServices> services);
     void setPhone(std::unique_ptr<Phone> phone);
     void setAds(std::unique_ptr<RewardedAds> ads);
+    // Puts another sound output in place and hands back the one that was there.
+    std::unique_ptr<AudioBackend> swapAudio(std::unique_ptr<AudioBackend> audio);
+
+    EngineClock clock() const { return {time_, fixedAccumulator_}; }
+    // Sets the clock, between frames and before a scene loads (a replay's start).
+    void restoreClock(const EngineClock& clock);
+    // Called at the start of every step, with time().frameCount already the new frame's number
+    // (a match recorder keeps each frame's time step). One listener at a time: the one it
+    // replaces is handed back.
+    std::function<void(double)> setStepListener(std::function<void(double realSeconds)> listener) {
+        std::swap(stepListener_, listener);
+        return listener;
+    }
+    // Called for every scene about to be built, after the previous one unloaded and before its
+    // builder runs (a match recorder seeds the game's numbers here). One listener at a time: the
+    // one it replaces is handed back.
+    std::function<void(Scene&)> setSceneListener(std::function<void(Scene&)> listener) {
+        std::swap(sceneListener_, listener);
+        return listener;
+    }
 
     // Scenes are registered by name; loadScene takes effect at the end of the current frame.
     void registerScene(std::string name, SceneBuilder builder);
@@ -158,6 +191,9 @@ private:
     double fixedAccumulator_ = 0.0;
     Input input_;
     Random random_;
+    Random drawingRandom_{0x5eed};
+    std::function<void(double)> stepListener_;
+    std::function<void(Scene&)> sceneListener_;
     std::unique_ptr<AudioBackend> audio_;
     Mixer mixer_;
     std::unique_ptr<PreferenceStore> prefs_;
@@ -176,8 +212,6 @@ private:
     std::uint64_t nextSeq_ = 1;
     std::vector<Object*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<Component*> passScratch_;
-    std::vector<Component*> updateScratch_;
     bool headless_ = false;
     // Set when a component may be due its start hook: one was registered or switched on.
     bool startPending_ = true;

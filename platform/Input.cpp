@@ -1,21 +1,43 @@
 #include "platform/Input.h"
 
+#include <array>
+
 namespace mt::platform {
 
+namespace {
+constexpr std::array<std::string_view, 6> kNames = {"down", "up", "move", "back", "touches", "nav"};
+}  // namespace
+
+std::string_view InputEventName(InputEvent::Kind kind) {
+    return kNames.at(static_cast<std::size_t>(kind));
+}
+
+bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] != name) continue;
+        kind = static_cast<InputEvent::Kind>(i);
+        return true;
+    }
+    return false;
+}
+
 void Input::feedPointerDown(Vec2 at) {
-    queue_.push_back({Event::Down, at});
+    feed({InputEvent::Kind::PointerDown, at, {}});
 }
 void Input::feedPointerUp(Vec2 at) {
-    queue_.push_back({Event::Up, at});
+    feed({InputEvent::Kind::PointerUp, at, {}});
 }
 void Input::feedPointerMove(Vec2 at) {
-    queue_.push_back({Event::Move, at});
+    feed({InputEvent::Kind::PointerMove, at, {}});
 }
 void Input::feedBack() {
-    queuedBack_ = true;
+    feed({InputEvent::Kind::Back, {}, {}});
 }
 void Input::feedNavigate(NavKey key) {
-    queuedNav_[static_cast<int>(key)] = true;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Navigate;
+    e.key = key;
+    feed(std::move(e));
 }
 bool Input::anyNavigatePressed() const {
     for (bool k : nav_) {
@@ -24,27 +46,66 @@ bool Input::anyNavigatePressed() const {
     return false;
 }
 void Input::feedTouches(std::vector<Vec2> touches) {
-    touches_ = std::move(touches);
+    feed({InputEvent::Kind::Touches, {}, std::move(touches)});
+}
+
+void Input::feed(InputEvent event) {
+    if (listener_) listener_(event);
+    if (event.kind == InputEvent::Kind::Touches) {
+        touches_ = std::move(event.points);
+        return;
+    }
+    queue_.push_back(std::move(event));
+}
+
+Input::State Input::state() const {
+    return {held_, pressed_, released_, back_, nav_, position_, touches_, queue_};
+}
+
+void Input::restore(const State& state) {
+    held_ = state.held;
+    pressed_ = state.pressed;
+    released_ = state.released;
+    back_ = state.back;
+    nav_ = state.nav;
+    position_ = state.position;
+    touches_ = state.touches;
+    queue_ = state.queued;
 }
 
 void Input::beginFrame() {
     pressed_ = false;
     released_ = false;
-    back_ = queuedBack_;
-    queuedBack_ = false;
-    for (int i = 0; i < 5; ++i) {
-        nav_[i] = queuedNav_[i];
-        queuedNav_[i] = false;
-    }
+    back_ = false;
+    nav_ = {};
     // A press and a release in the same frame both show as edges; held follows the last one.
-    for (const Event& e : queue_) {
-        position_ = e.at;
-        if (e.kind == Event::Down && !held_) {
-            held_ = true;
-            pressed_ = true;
-        } else if (e.kind == Event::Up && held_) {
-            held_ = false;
-            released_ = true;
+    for (const InputEvent& e : queue_) {
+        switch (e.kind) {
+            case InputEvent::Kind::Back:
+                back_ = true;
+                break;
+            case InputEvent::Kind::PointerDown:
+                position_ = e.at;
+                if (!held_) {
+                    held_ = true;
+                    pressed_ = true;
+                }
+                break;
+            case InputEvent::Kind::PointerUp:
+                position_ = e.at;
+                if (held_) {
+                    held_ = false;
+                    released_ = true;
+                }
+                break;
+            case InputEvent::Kind::PointerMove:
+                position_ = e.at;
+                break;
+            case InputEvent::Kind::Navigate:
+                nav_[static_cast<std::size_t>(e.key)] = true;
+                break;
+            case InputEvent::Kind::Touches:
+                break;
         }
     }
     queue_.clear();

@@ -1,7 +1,16 @@
 #pragma once
-// Input state of the current frame: the primary pointer, touches and the back key.
+// Input state of the current frame: the primary pointer, touches, the back key and the keys
+// that move the interface's focus.
 // A backend (or a test) feeds raw events; the engine turns them into per-frame edges.
+//
+// Every feed call becomes one InputEvent passed through feed(), so a listener sees all that
+// reaches the game, in order, and a replay can feed the same events back. A new kind of input
+// is one more Kind, its case in feed() and beginFrame(), and its name in InputEventName().
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -10,9 +19,42 @@ namespace mt::platform {
 
 // The keys that move the interface's focus and press the focused button.
 enum class NavKey { Up = 0, Down = 1, Left = 2, Right = 3, Submit = 4 };
+inline constexpr int kNavKeyCount = 5;
+
+// One raw event as it reached Input.
+struct InputEvent {
+    enum class Kind : std::uint8_t { PointerDown, PointerUp, PointerMove, Back, Touches, Navigate };
+    Kind kind = Kind::PointerMove;
+    // Where, for the pointer kinds.
+    Vec2 at;
+    // The current touches, for Touches.
+    std::vector<Vec2> points;
+    // The key, for Navigate.
+    NavKey key = NavKey::Up;
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+// The kind's name in text records ("down", "up", "move", "back", "touches", "nav").
+std::string_view InputEventName(InputEvent::Kind kind);
+// The kind named so; false for a name no kind has.
+bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
 
 class Input {
 public:
+    // Everything the per-frame queries answer from, and the events waiting for the next frame;
+    // a replay puts it back to start where a recording started.
+    struct State {
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+        bool back = false;
+        std::array<bool, kNavKeyCount> nav{};
+        Vec2 position;
+        std::vector<Vec2> touches;
+        std::vector<InputEvent> queued;
+        friend bool operator==(const State&, const State&) = default;
+    };
+
     // Primary pointer (mouse button 0 or the first touch) is down this frame.
     bool pointerHeld() const { return held_; }
     // It went down during this frame.
@@ -26,7 +68,7 @@ public:
     // The back key (Escape, or the phone's back button) went down this frame.
     bool backPressed() const { return back_; }
     // A navigation key went down (or repeated) during this frame.
-    bool navigatePressed(NavKey key) const { return nav_[static_cast<int>(key)]; }
+    bool navigatePressed(NavKey key) const { return nav_[static_cast<std::size_t>(key)]; }
     // Any of them did.
     bool anyNavigatePressed() const;
 
@@ -36,25 +78,30 @@ public:
     void feedPointerMove(Vec2 at);
     void feedBack();
     void feedNavigate(NavKey key);
-    // Replaces the set of current touches (for the pinch); the first is not the pointer.
+    // Replaces the set of current touches (for the pinch) at once; the first is not the pointer.
     void feedTouches(std::vector<Vec2> touches);
+    // The one way events come in: told to the listener, then queued (touches apply at once).
+    void feed(InputEvent event);
+
+    // Sees every event fed, before it takes effect; one at a time (a match recorder).
+    void setListener(std::function<void(const InputEvent&)> listener) {
+        listener_ = std::move(listener);
+    }
+
+    State state() const;
+    void restore(const State& state);
 
     // Called by the engine at the start of each frame.
     void beginFrame();
 
 private:
-    struct Event {
-        enum Kind { Down, Up, Move } kind;
-        Vec2 at;
-    };
-    std::vector<Event> queue_;
-    bool queuedBack_ = false;
-    bool queuedNav_[5] = {};
-    bool nav_[5] = {};
+    std::vector<InputEvent> queue_;
+    std::function<void(const InputEvent&)> listener_;
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
     bool back_ = false;
+    std::array<bool, kNavKeyCount> nav_{};
     Vec2 position_;
     std::vector<Vec2> touches_;
 };

@@ -23,12 +23,12 @@ Object& Scene::instantiate(const Template& make, Object* parent) {
 }
 
 const std::vector<Component*>& Scene::frameOrder() {
-    if (frameOrderDirty_) rebuildFrameOrder();
+    if (frameOrderDirty_ && walks_ == 0) rebuildFrameOrder();
     return frameOrder_;
 }
 
 const std::vector<Component*>& Scene::hookOrder(std::uint8_t hook) {
-    if (frameOrderDirty_) rebuildFrameOrder();
+    if (frameOrderDirty_ && walks_ == 0) rebuildFrameOrder();
     switch (hook) {
         case Component::kUpdateHook:
             return updateOrder_;
@@ -93,6 +93,7 @@ void Scene::createTree(Object& tree) {
 
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
+    c.engine_ = engine_;
     treeChanged();
     frameOrderDirty_ = true;
     engine_->startPending_ = true;

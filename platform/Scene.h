@@ -73,6 +73,15 @@ private:
     friend class Component;
 
     void rebuildFrameOrder();
+    // While the engine walks one of the lists above, they are not rebuilt under it: what a hook
+    // adds joins from the next pass on.
+    struct Walk {
+        explicit Walk(Scene& s) : scene(s) { ++scene.walks_; }
+        ~Walk() { --scene.walks_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        Scene& scene;
+    };
 
     void load();
     void createTree(Object& tree);
@@ -92,6 +101,7 @@ private:
     std::vector<Component*> fixedOrder_;
     std::vector<Component*> lateOrder_;
     bool frameOrderDirty_ = true;
+    int walks_ = 0;
     mutable std::unordered_map<std::type_index, void*> found_;
 };
 

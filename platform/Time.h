@@ -18,6 +18,7 @@ struct Time {
     static constexpr double fixedDeltaTime = 0.02;
     // Frames stepped so far; the current frame's number while it runs.
     long long frameCount = 0;
+    friend bool operator==(const Time&, const Time&) = default;
 };
 
 }  // namespace mt::platform

@@ -7,6 +7,8 @@
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
@@ -69,13 +71,58 @@ void CameraManagerBehaviour::onCreate() {
     _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
     _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
     _checkTeleportMove = scene().findComponent<PhaseCheckTeleportMoveBehaviour>();
+    _map = scene().findComponent<MapBehaviour>();
     _camera = object().getComponent<platform::Camera>();
     touchCamera = object().getComponent<TouchCamera>();
+}
+
+void CameraManagerBehaviour::onStart() {
+    if (openOnBoard) FrameBoardNow();
+}
+
+std::optional<CameraManagerBehaviour::View> CameraManagerBehaviour::GetBoardView() const {
+    if (!_map || _map->GetMapTileCount() == 0) return std::nullopt;
+    std::optional<Bounds> box;
+    for (int i = 0; i < _map->GetMapTileCount(); ++i) {
+        const platform::Vec3 at = _map->GetMapTile(i).object().position();
+        if (box) {
+            box->Encapsulate({at.x, at.y});
+        } else {
+            box.emplace(platform::Vec2{at.x, at.y});
+        }
+    }
+    const float aspect = _camera ? _camera->aspect() : 16.0f / 9.0f;
+    const float free = std::clamp(1.0f - topInset, 0.1f, 1.0f);
+    const platform::Vec2 size = box->size();
+    // Half the view's height: tall enough for the tiles below the HUD, wide enough for them.
+    const float half = std::max({(size.y + 2.0f * boardMargin) / (2.0f * free),
+                                 (size.x + 2.0f * boardMargin) / (2.0f * aspect), cameraMinSize});
+    // The free part of the view lies below the HUD, so its middle is below the camera's.
+    const platform::Vec2 c = box->center();
+    return View{{c.x, c.y + half * topInset}, half};
+}
+
+void CameraManagerBehaviour::FrameBoardNow() {
+    std::optional<View> view = GetBoardView();
+    if (!view) return;
+    object().setPosition({view->centre.x, view->centre.y, object().position().z});
+    if (_camera) _camera->orthographicSize = view->size;
 }
 
 void CameraManagerBehaviour::onUpdate() {
     if (_cameraType == CameraType::FreeRoam) {
         HandleFreeRoam();
+        return;
+    }
+    if (_cameraType == CameraType::Board) {
+        std::optional<View> view = GetBoardView();
+        if (!view) return;
+        Bounds at(view->centre);
+        HandleCameraBoundsCenterView(at);
+        if (_camera) {
+            const float d = cameraMoveSpeed * float(engine().time().deltaTime);
+            _camera->orthographicSize = MoveTowards(_camera->orthographicSize, view->size, d);
+        }
         return;
     }
     // With nothing to frame the camera keeps its place.
@@ -116,6 +163,7 @@ std::optional<CameraManagerBehaviour::Bounds> CameraManagerBehaviour::GetCameraB
             if (!_checkTeleportMove) return std::nullopt;
             return BoxOf(_checkTeleportMove->GetListTarget());
         case CameraType::FreeRoam:
+        case CameraType::Board:
             return std::nullopt;
         case CameraType::AllPlayer:
         default:

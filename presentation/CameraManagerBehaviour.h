@@ -15,6 +15,7 @@ class Camera;
 namespace mt {
 
 class CharacterManagerBehaviour;
+class MapBehaviour;
 class PhaseUseCardActionBehaviour;
 class PhaseCheckKOBehaviour;
 class PhaseCheckBattleBattleBehaviour;
@@ -55,9 +56,17 @@ public:
     bool canFreeRoam = true;
     CameraType _cameraType = CameraType::AllPlayer;
     TouchCamera* touchCamera = nullptr;
+    // The board view: the share of the view's height the HUD covers at the top, the world
+    // units kept free around the outermost tiles, and whether the match opens on it.
+    MapBehaviour* _map = nullptr;
+    float topInset = 0.0f;
+    float boardMargin = 1.0f;
+    bool openOnBoard = true;
 
-    // Finds the seats, the phases it follows, the camera and the touch camera.
+    // Finds the seats, the phases it follows, the board, the camera and the touch camera.
     void onCreate() override;
+    // The first frame shows the whole board below the HUD, whatever the first mode is.
+    void onStart() override;
     // Each frame: frames the mode's pieces, or lets a human player roam the board.
     void onUpdate() override;
 
@@ -70,6 +79,15 @@ public:
 
     // The box the current mode frames this frame; empty when the mode has nothing to frame.
     std::optional<Bounds> GetCameraBounds() const;
+    // Where the camera looks and how large its view is to show every tile below the HUD with
+    // the margin around them; empty before the board exists.
+    struct View {
+        platform::Vec2 centre;
+        float size = 0.0f;
+    };
+    std::optional<View> GetBoardView() const;
+    // Puts the camera on the board view at once.
+    void FrameBoardNow();
     // Glides the camera towards the box centre, at most cameraMoveSpeed x frame time.
     void HandleCameraBoundsCenterView(const Bounds& box);
     // Zooms the camera towards the box, at most cameraMoveSpeed x frame time.

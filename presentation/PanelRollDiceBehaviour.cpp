@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CharacterManagerBehaviour.h"
+#include "core/ChildNames.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
@@ -17,9 +18,8 @@ namespace mt {
 
 namespace {
 
-platform::UiRect* RectOf(platform::Object* holder, const char* name) {
-    platform::Object* o = holder ? holder->findChild(name) : nullptr;
-    return o ? o->getComponent<platform::UiRect>() : nullptr;
+platform::UiRect& RectOf(const platform::Object& holder, const char* name) {
+    return holder.requireChild(name).requireComponent<platform::UiRect>("rectangle");
 }
 
 // The rectangle's own width, before the pop or squash scale of its object.
@@ -49,8 +49,25 @@ void PanelRollDiceBehaviour::onCreate() {
     }
     platform::Object* diceText = object().findChild("Dice Text");
     _diceText = diceText ? diceText->getComponent<platform::UiText>() : nullptr;
-    platform::Object* meter = object().findChild("Roll Dice Meter");
+    platform::Object* meter = object().findChild(names::dice::kMeter);
     _rollDiceMeter = meter ? meter->getComponent<platform::UiRect>() : nullptr;
+    // A panel with a meter needs all of it: the bar is the meter's first child.
+    if (meter) {
+        if (meter->childCount() == 0)
+            throw platform::SceneDataError("'" + meter->path() + "' has no bar");
+        const platform::Object& bar = meter->child(0);
+        _meterBar = &bar.requireComponent<platform::UiRect>("rectangle");
+        _randomZone = &RectOf(bar, names::dice::kRandomZone);
+        _pairZone = &RectOf(bar, names::dice::kPairZone);
+        _perfectMark = &RectOf(bar, names::dice::kPerfectMark);
+        _arrow = &RectOf(bar, names::dice::kArrow);
+    }
+    if (_panelAnimator) _panelRollDiceParam = _panelAnimator->parameterIndex("rollDice");
+    if (_playerAnimator) _playerRollDiceParam = _playerAnimator->parameterIndex("rollDice");
+    for (int i = 0; i < DICE_COUNT; ++i) {
+        if (platform::Animator* die = _diceAnimators[std::size_t(i)])
+            _diceOutputParam[std::size_t(i)] = die->parameterIndex("output");
+    }
 }
 
 void PanelRollDiceBehaviour::onActivate() {
@@ -125,21 +142,22 @@ void PanelRollDiceBehaviour::HandleText() {
 
 void PanelRollDiceBehaviour::HandleDiceAnimation() {
     const bool rolling = HasRolled() || hasInput;
-    if (_panelAnimator) _panelAnimator->setBool("rollDice", rolling);
-    if (_playerAnimator) _playerAnimator->setBool("rollDice", rolling);
+    if (_panelAnimator) _panelAnimator->setBool(_panelRollDiceParam, rolling);
+    if (_playerAnimator) _playerAnimator->setBool(_playerRollDiceParam, rolling);
     if (!_rollDice) return;
     for (int i = 0; i < DICE_COUNT; ++i) {
         if (platform::Animator* die = _diceAnimators[std::size_t(i)]) {
-            die->setInteger("output", _rollDice->GetRollDiceInput()[std::size_t(i)]);
+            die->setInteger(_diceOutputParam[std::size_t(i)],
+                            _rollDice->GetRollDiceInput()[std::size_t(i)]);
         }
     }
 }
 
 void PanelRollDiceBehaviour::HandleRollDiceMeter() {
     platform::Object* meter = _rollDiceMeter ? &_rollDiceMeter->object() : nullptr;
-    platform::Object* bar = meter && meter->childCount() > 0 ? &meter->child(0) : nullptr;
-    const platform::UiRect* barRect = bar ? bar->getComponent<platform::UiRect>() : nullptr;
-    const float u = barRect ? WidthOf(*barRect) / METER_UNITS : 0.0f;
+    // Where the zones and the arrow stand is only drawn: a headless run leaves them be.
+    const bool place = _meterBar && !engine().headless();
+    const float u = place ? WidthOf(*_meterBar) / METER_UNITS : 0.0f;
 
     // A press already held when the panel opens still gets this attempt's zones.
     if ((!hasInput || !isLaidOut) && diceMeterStartChance == 0) {
@@ -152,29 +170,24 @@ void PanelRollDiceBehaviour::HandleRollDiceMeter() {
         diceMeterStartChance = s;
         const int h = r / 2;
         const bool perfect = PerfectAvailable();
-        if (platform::UiRect* random = RectOf(bar, "Random Meter")) {
-            random->anchoredPosition.x = float(s) * u;
-            random->sizeDelta.x = float(r + p) * u;
-        }
-        if (platform::UiRect* pair = RectOf(bar, "Pair Meter")) {
+        if (place) {
+            _randomZone->anchoredPosition.x = float(s) * u;
+            _randomZone->sizeDelta.x = float(r + p) * u;
             if (perfect) {
-                pair->anchoredPosition.x = float(s + h) * u;
-                pair->sizeDelta.x = float(p) * u;
+                _pairZone->anchoredPosition.x = float(s + h) * u;
+                _pairZone->sizeDelta.x = float(p) * u;
             } else {
-                pair->anchoredPosition = {0.0f, 0.0f};
-                pair->sizeDelta.x = 0.0f;
+                _pairZone->anchoredPosition = {0.0f, 0.0f};
+                _pairZone->sizeDelta.x = 0.0f;
             }
-        }
-        if (platform::UiRect* mark = RectOf(bar, "Perfect Meter")) {
             // The mark sits in the middle of the perfect zone, on a whole unit (rounded down).
             const int markAt = s + h + p / 2;
-            mark->anchoredPosition.x = float(markAt) * u;
-            mark->object().setActive(perfect);
+            _perfectMark->anchoredPosition.x = float(markAt) * u;
         }
+        if (_perfectMark) _perfectMark->object().setActive(perfect);
     }
     if (!HasRolled()) {
-        if (platform::UiRect* arrow = RectOf(bar, "Arrow"))
-            arrow->anchoredPosition.x = diceMeter * u;
+        if (place) _arrow->anchoredPosition.x = diceMeter * u;
     } else if (!IsLiveChild(textEffect)) {
         textEffect = nullptr;
         ShowTextEffect();
@@ -211,14 +224,22 @@ void PanelRollDiceBehaviour::CheckForExit() {
     for (int i = 0; i < DICE_COUNT; ++i) {
         const platform::Animator* die = _diceAnimators[std::size_t(i)];
         if (!die) continue;
-        const std::string face =
-            "dice_" + std::to_string(_rollDice->GetRollDiceInput()[std::size_t(i)]);
-        if (die->currentStateName() == face && die->normalizedTime() < die->currentLength() &&
-            !isEnded) {
+        const int face = FaceState(i, _rollDice->GetRollDiceInput()[std::size_t(i)]);
+        if (face >= 0 && die->currentStateIndex() == face &&
+            die->normalizedTime() < die->currentLength() && !isEnded) {
             isEnded = true;
             _rollDice->invoke("RollDiceMovePhase", CheckForPerfectRollDice() ? 3.0 : 1.0);
         }
     }
+}
+
+int PanelRollDiceBehaviour::FaceState(int die, int value) {
+    const std::size_t d = std::size_t(die);
+    if (_faceValue[d] != value) {
+        _faceValue[d] = value;
+        _faceState[d] = _diceAnimators[d]->stateIndex("dice_" + std::to_string(value));
+    }
+    return _faceState[d];
 }
 
 RollDiceOutputType PanelRollDiceBehaviour::GetMeterOutputType() const {

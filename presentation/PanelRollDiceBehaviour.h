@@ -105,7 +105,22 @@ private:
     // Copies the text effect for the roll just made, if it has one.
     void ShowTextEffect();
 
+    // The dice face that stands for `value` on die `die`, looked up again only when it changes.
+    int FaceState(int die, int value);
+
     platform::AudioSource* _audioSource = nullptr;
+    // The meter's bar and the parts laid out on it, found once on create (all or none).
+    platform::UiRect* _meterBar = nullptr;
+    platform::UiRect* _randomZone = nullptr;
+    platform::UiRect* _pairZone = nullptr;
+    platform::UiRect* _perfectMark = nullptr;
+    platform::UiRect* _arrow = nullptr;
+    // The animator parameters written every fixed step, by number.
+    int _panelRollDiceParam = -1;
+    int _playerRollDiceParam = -1;
+    std::array<int, DICE_COUNT> _diceOutputParam{-1, -1};
+    std::array<int, DICE_COUNT> _faceValue{-1, -1};
+    std::array<int, DICE_COUNT> _faceState{-1, -1};
     // The zones of this attempt have been laid out at least once.
     bool isLaidOut = false;
     platform::Object* _playerUI = nullptr;

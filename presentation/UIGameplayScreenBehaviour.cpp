@@ -166,6 +166,8 @@ bool UIGameplayScreenBehaviour::IsLiveChild(const platform::Object* child) const
 }
 
 void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
+    // The hint is only something to read: a run without a window never makes it.
+    if (engine().headless()) return;
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {
         const bool rushing = engine().timeScale() == float(RUSH_GAMESPEED);

@@ -12,6 +12,10 @@ namespace mt {
 
 float ProfileData::settings_music = 0.0f;
 float ProfileData::settings_sfx = 0.0f;
+int ProfileData::settings_duel_difficulty = 0;
+int ProfileData::settings_window_width = 0;
+int ProfileData::settings_window_height = 0;
+bool ProfileData::settings_window_fullscreen = false;
 std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
 std::array<int, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
 std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
@@ -143,6 +147,10 @@ platform::PreferenceStore* ProfileData::GetStore() {
 void ProfileData::ResetData() {
     settings_music = 0.0f;
     settings_sfx = 0.0f;
+    settings_duel_difficulty = 0;
+    settings_window_width = 0;
+    settings_window_height = 0;
+    settings_window_fullscreen = false;
     map_unlocked.fill(false);
     map_win_difficulty.fill(0);
     map_storyline_done.fill(false);
@@ -166,6 +174,31 @@ void ProfileData::SaveSettingsData() {
 void ProfileData::LoadSettingsData() {
     settings_music = Level(ReadFloat("settings_music", 0.0f));
     settings_sfx = Level(ReadFloat("settings_sfx", 0.0f));
+}
+
+void ProfileData::SaveOptionsData() {
+    if (!boundStore) return;
+    boundStore->setInt("settings_duel_difficulty", settings_duel_difficulty);
+    boundStore->setInt("settings_window_width", settings_window_width);
+    boundStore->setInt("settings_window_height", settings_window_height);
+    WriteBool("settings_window_fullscreen", settings_window_fullscreen);
+    boundStore->save();
+}
+
+void ProfileData::LoadOptionsData() {
+    settings_duel_difficulty = InRangeOr(ReadInt("settings_duel_difficulty", DUEL_NORMAL),
+                                         DUEL_NORMAL, DUEL_RELAXED, DUEL_NORMAL);
+    // A size no screen has (negative, or beyond any display) is not a size to open at.
+    constexpr int kLargest = 16384;
+    settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
+    settings_window_height = InRangeOr(ReadInt("settings_window_height", 0), 0, kLargest, 0);
+    settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
+}
+
+void ProfileData::ToggleDuelDifficulty() {
+    settings_duel_difficulty =
+        settings_duel_difficulty == DUEL_RELAXED ? DUEL_NORMAL : DUEL_RELAXED;
+    SaveOptionsData();
 }
 
 void ProfileData::SaveMapData() {

@@ -22,6 +22,17 @@ public:
 
     static float settings_music;
     static float settings_sfx;
+    // Options of this desktop game beyond the audio settings, in their own group of keys.
+    // The duel difficulty: DUEL_NORMAL keeps the computer's answer times, DUEL_RELAXED gives a
+    // person longer to answer in duels against the computer.
+    static constexpr int DUEL_NORMAL = 0;
+    static constexpr int DUEL_RELAXED = 1;
+    static int settings_duel_difficulty;
+    // The window's size in desktop pixels when last closed (0: never stored), and whether it
+    // was fullscreen.
+    static int settings_window_width;
+    static int settings_window_height;
+    static bool settings_window_fullscreen;
     static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked;
     static std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty;
     static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done;
@@ -65,6 +76,12 @@ public:
     static void SaveSettingsData();
     // Reads the two audio levels.
     static void LoadSettingsData();
+    // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
+    static void SaveOptionsData();
+    // Reads them; a difficulty or size outside what the game writes reads as its default.
+    static void LoadOptionsData();
+    // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
+    static void ToggleDuelDifficulty();
     // Writes all 27 map keys, then commits.
     static void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.

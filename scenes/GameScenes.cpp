@@ -68,6 +68,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MatchRecordButtons.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
@@ -150,7 +151,7 @@ const PhaseLayout kPhases[kGameplayPhaseCount] = {
     {GameplayPhase::TakeCard, GameplayPanel::NoPanel, CameraType::CurrentPlayer},
     {GameplayPhase::DiscardCard, GameplayPanel::ChooseCardPanel, CameraType::CurrentPlayer},
     {GameplayPhase::NextPlayer, GameplayPanel::NoPanel, CameraType::AllPlayer},
-    {GameplayPhase::Win, GameplayPanel::WinPanel, CameraType::AllPlayer},
+    {GameplayPhase::Win, GameplayPanel::WinPanel, CameraType::Board},
 };
 
 bool UsesHandOff(GameplayPhase p) {
@@ -282,7 +283,7 @@ void BuildRollDicePanel(Object& canvas) {
     auto& text = Child(p, "Dice Text");
     Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
     Text(text, "", look::kBodySize, look::kInk).hasOutline = false;
-    auto& meter = Child(p, "Roll Dice Meter");
+    auto& meter = Child(p, names::dice::kMeter);
     Rect(meter, {0.5f, 1}, {0.5f, 1}, {40, -36}, {500, 60});
     // The bar is 100 meter units wide; its zones are laid out on it from its left edge.
     auto& bar = Child(meter, "Bar");
@@ -294,10 +295,10 @@ void BuildRollDicePanel(Object& canvas) {
         float width;
         float height;
     };
-    for (const Zone& z : {Zone{"Random Meter", {255, 206, 70, 255}, 10, 60},
-                          Zone{"Pair Meter", {96, 206, 96, 255}, 10, 60},
-                          Zone{"Perfect Meter", {255, 255, 255, 255}, 4, 60},
-                          Zone{"Arrow", {60, 42, 30, 255}, 8, 84}}) {
+    for (const Zone& z : {Zone{names::dice::kRandomZone, {255, 206, 70, 255}, 10, 60},
+                          Zone{names::dice::kPairZone, {96, 206, 96, 255}, 10, 60},
+                          Zone{names::dice::kPerfectMark, {255, 255, 255, 255}, 4, 60},
+                          Zone{names::dice::kArrow, {60, 42, 30, 255}, 8, 84}}) {
         auto& zone = Child(bar, z.name);
         Rect(zone, {0, 0.5f}, {0, 0.5f}, {0, 0}, {z.width, z.height});
         Image(zone, "", z.color);
@@ -325,6 +326,7 @@ void BuildPausePanel(Object& canvas) {
         {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
         {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
         {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
+    AddExportRecord(p, {0.86f, 0.92f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
@@ -380,9 +382,15 @@ void BuildHud(Object& canvas) {
         Image(portrait, "character." + std::to_string(i));
         portrait.addComponent<PortraitBinding>().source = card.getComponent<platform::Animator>();
         auto& name = Child(card, names::hud::kName);
-        Rect(name, {0, 0}, {0, 0}, {58, 6}, {220, 34});
+        Rect(name, {0, 0}, {0, 0}, {58, 6}, {124, 34});
         Text(name, "", look::kSmallSize, look::kInk).hasOutline = false;
         name.getComponent<platform::UiText>()->align = platform::TextAlign::Left;
+        // The character in the seat, as pop-ups and the duel name it.
+        auto& character = Child(card, "Character Name");
+        Rect(character, {1, 0}, {1, 0}, {-12, 8}, {100, 30});
+        auto& characterText = Text(character, "", look::kSmallSize - 2, {130, 100, 80, 255});
+        characterText.hasOutline = false;
+        characterText.align = platform::TextAlign::Right;
         auto& heart = Child(card, "Heart");
         Rect(heart, {0, 1}, {0, 1}, {58, -8}, {30, 30});
         Image(heart, "icon.heart");
@@ -452,7 +460,11 @@ void BuildBattlePanel(Object& canvas) {
     for (int side = 1; side <= 2; ++side) {
         float x = side == 1 ? 170.0f : -170.0f;
         Vec2 anchor{side == 1 ? 0.0f : 1.0f, 0.55f};
-        Portrait(frame, "Player " + std::to_string(side) + " UI", anchor, {x, 0}, 220);
+        Portrait(frame, "Player " + std::to_string(side) + " UI", {anchor.x, 0.5f}, {x, 0}, 190);
+        // Who fights: the seat's name and the character's, under the fighter.
+        auto& fighterName = Child(frame, "Player " + std::to_string(side) + " Name");
+        Rect(fighterName, {anchor.x, 0}, {0.5f, 0}, {x, 298}, {320, 36});
+        InkText(fighterName, "", look::kSmallSize + 2);
         auto& hp = Child(frame, "Player " + std::to_string(side) + " HP");
         Rect(hp, {anchor.x, 1}, {0.5f, 1}, {x, -14}, {160, 50});
         Text(hp, "", look::kTitleSize, platform::Color{230, 80, 80, 255});
@@ -482,6 +494,23 @@ void BuildBattlePanel(Object& canvas) {
         die.addComponent<platform::Animator>().setGraph(dg);
         die.addComponent<DiceFaceBinding>();
     }
+    // The whole question as one line under the dice, as a person reads it aloud.
+    auto& question = Child(battle, "Question");
+    Rect(question, {0.5f, 0.38f}, {0.5f, 0.5f}, {0, 92}, {420, 64});
+    InkText(question, "", 52);
+    // The computer's answer is coming: a bar that runs out, with who answers and when.
+    auto& clock = Child(battle, "Answer Clock");
+    Rect(clock, {0.5f, 0.38f}, {0.5f, 0.5f}, {0, 160}, {340, 60});
+    auto& clockLabel = Child(clock, "Label");
+    Rect(clockLabel, {0.5f, 0}, {0.5f, 0}, {0, 0}, {340, 30});
+    InkText(clockLabel, "", look::kSmallSize);
+    auto& clockBack = Child(clock, "Back");
+    Rect(clockBack, {0.5f, 1}, {0.5f, 1}, {0, 0}, {320, 22});
+    Image(clockBack, "ui.meter", platform::Color{120, 100, 90, 255});
+    auto& clockFill = Child(clockBack, "Fill");
+    clockFill.addComponent<UiRect>().stretch();  // its pivot is its left edge: it shrinks to it
+    Image(clockFill, "ui.meter", platform::Color{240, 120, 90, 255});
+    clock.setActive(false);
     struct B {
         const char* name;
         Vec2 anchor;
@@ -506,17 +535,22 @@ void BuildBattlePanel(Object& canvas) {
     p.setActive(false);
 }
 
-// The end of the match: the winner, then the four places with their Marbles.
+// The end of the match: a beat on the framed board while the pieces cheer and sulk, then the
+// winner, then the four places with their Marbles and what decided each.
 void BuildWinPanel(Object& canvas) {
     Object& p = Child(canvas, "Win Panel");
     p.addComponent<UiRect>().stretch();
-    Image(p, "", platform::Color{30, 24, 40, 170}).blocksPointer = true;
     platform::AnimatorGraph g;
-    g.states = {{"winner", 1.0f, true, ""}, {"ranks", 1.0f, true, ""}};
-    g.transitions = {{"winner", "ranks", {{"next", Op::Greater, 0.5f}}, false}};
+    g.states = {{"cheer", 1.3f, false, ""}, {"winner", 1.0f, true, ""}, {"ranks", 1.0f, true, ""}};
+    g.transitions = {{"cheer", "winner", {}, true},
+                     {"winner", "ranks", {{"next", Op::Greater, 0.5f}}, false}};
     auto& anim = p.addComponent<platform::Animator>();
     anim.setGraph(g);
     p.addComponent<platform::AudioSource>().clip = "win";
+    // The dim over the board comes with the panel's contents, after the pieces' reactions.
+    Object& backdrop = Child(p, "Backdrop");
+    backdrop.addComponent<UiRect>().stretch();
+    Image(backdrop, "", platform::Color{30, 24, 40, 185}).blocksPointer = true;
     Object& winner = Child(p, "Winner");
     winner.addComponent<UiRect>().stretch();
     Portrait(p, "Player UI", {0.5f, 0.45f}, {0, 0}, 300);
@@ -534,25 +568,34 @@ void BuildWinPanel(Object& canvas) {
     };
     Object& ranks = Child(p, "Ranks");
     ranks.addComponent<UiRect>().stretch();
+    // How the places are decided, said once above them.
+    auto& heading = Child(ranks, "Ranks Heading");
+    Rect(heading, {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {900, 44});
+    Text(heading, "Ranked by: beating the boss, then the tile, then Marbles", look::kSmallSize + 4);
     for (int i = 0; i < 4; ++i) {
         Object& rank = Child(p, "Rank " + std::to_string(i + 1));
-        Rect(rank, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 110.0f * float(i)}, {620, 96});
+        Rect(rank, {0.5f, 0}, {0.5f, 0.5f}, {0, 215.0f + 100.0f * float(i)}, {740, 90});
         Image(rank, "ui.panel", look::kPanel);
         auto& place = Child(rank, "Place");
         Rect(place, {0, 0.5f}, {0, 0.5f}, {16, 0}, {70, 70});
         Text(place, std::to_string(i + 1), look::kTitleSize, look::kButton);
         Object& mask = Child(rank, "Mask");
-        Rect(mask, {0, 0.5f}, {0, 0.5f}, {100, 0}, {84, 84});
-        Portrait(mask, "Portrait", {0.5f, 0.5f}, {0, 0}, 84);
+        Rect(mask, {0, 0.5f}, {0, 0.5f}, {100, 0}, {80, 80});
+        Portrait(mask, "Portrait", {0.5f, 0.5f}, {0, 0}, 80);
         auto& point = Child(rank, "Point Text");
-        Rect(point, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {240, 60});
+        Rect(point, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {190, 60});
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
-        // Who took this place, with the seat's symbol so colour is not the only clue.
+        // Who took this place, and what decided it.
         auto& name = Child(rank, "Name");
-        Rect(name, {0, 0.5f}, {0, 0.5f}, {200, 0}, {200, 60});
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {196, -16}, {320, 40});
         auto& nameText = Text(name, "", look::kBodySize, look::kInk);
         nameText.hasOutline = false;
         nameText.align = platform::TextAlign::Left;
+        auto& reason = Child(rank, "Reason");
+        Rect(reason, {0, 0.5f}, {0, 0.5f}, {196, 20}, {320, 30});
+        auto& reasonText = Text(reason, "", look::kSmallSize, platform::Color{120, 96, 80, 255});
+        reasonText.hasOutline = false;
+        reasonText.align = platform::TextAlign::Left;
         Object* panel = &p;
         PhaseWinBehaviour* win = nullptr;
         name.addComponent<platform::TextBinding>().source = [panel, win,
@@ -565,12 +608,15 @@ void BuildWinPanel(Object& canvas) {
         };
     }
     auto* owner = &p.addComponent<PanelWinBehaviour>();
-    Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90},
-           [owner] { owner->NextButton(); });
+    Object& next = Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90},
+                          [owner] { owner->NextButton(); });
     auto& toggle = p.addComponent<platform::StateToggle>();
     toggle.animator = &anim;
-    std::vector<platform::StateToggle::Rule> rules = {{&winner, {"winner"}},
-                                                      {p.findChild("Player UI"), {"winner"}}};
+    std::vector<platform::StateToggle::Rule> rules = {{&backdrop, {"winner", "ranks"}},
+                                                      {&winner, {"winner"}},
+                                                      {p.findChild("Player UI"), {"winner"}},
+                                                      {&ranks, {"ranks"}},
+                                                      {&next, {"winner", "ranks"}}};
     for (int i = 0; i < 4; ++i)
         rules.push_back({p.findChild("Rank " + std::to_string(i + 1)), {"ranks"}});
     toggle.rules = rules;
@@ -658,7 +704,8 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     cam.orthographicSize = 7.0f;
     cam.background = {map.theme.ground.r, map.theme.ground.g, map.theme.ground.b, 255};
     camera.addComponent<TouchCamera>();
-    camera.addComponent<CameraManagerBehaviour>();
+    // The HUD strip covers the top 112 of the screen's 720 rows; the board is framed below it.
+    camera.addComponent<CameraManagerBehaviour>().topInset = 112.0f / 720.0f;
 
     Object& audio = Child(root, "Audio Manager");
     auto& music = audio.addComponent<platform::AudioSource>();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/FrameTicks.h"
 #include "platform/LocalPhone.h"
 #include "platform/PictureRegistry.h"
 #include "platform/sdl/InputTranslator.h"
@@ -141,6 +142,33 @@ void setIcon(SDL_Window* window, const platform::PictureRegistry& pictures,
     }
 }
 
+// A key of a playback, when the event is one.
+std::optional<PlaybackKey> playbackKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN) return std::nullopt;
+    switch (e.key.keysym.scancode) {
+        case SDL_SCANCODE_SPACE:
+            if (e.key.repeat) return std::nullopt;
+            return PlaybackKey::Pause;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_EQUALS:
+        case SDL_SCANCODE_KP_PLUS:
+            return PlaybackKey::Faster;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_MINUS:
+        case SDL_SCANCODE_KP_MINUS:
+            return PlaybackKey::Slower;
+        case SDL_SCANCODE_N:
+        case SDL_SCANCODE_DOWN:
+            return PlaybackKey::NextPhase;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_Q:
+            if (e.key.repeat) return std::nullopt;
+            return PlaybackKey::Quit;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string numberedShot(const std::string& dir, long long frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
@@ -245,6 +273,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         };
 
         long long frame = 0;
+        std::string shownTitle = options.title;
         double last = realNow();
         std::vector<double> frameSeconds;
         double firstFrameAt = -1.0;
@@ -271,6 +300,11 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                         setFullscreen(w.window, appliedFullscreen);
                         engine.display().fullscreen = appliedFullscreen;
                     }
+                } else if (options.playback) {
+                    // A playback's game hears only its record.
+                    const auto key = playbackKey(e);
+                    if (key == PlaybackKey::Quit) running = false;
+                    if (key && options.playback->onKey) options.playback->onKey(*key);
                 } else {
                     translator.handle(e, engine.input());
                 }
@@ -285,8 +319,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
 
             double now = realNow();
-            double delta = options.fixedDelta > 0.0 ? options.fixedDelta
-                                                    : std::min(now - last, kMaxFrameSeconds);
+            // A whole number of record ticks, so that a record of this frame replays it exactly.
+            double delta = QuantizeFrameSeconds(options.fixedDelta > 0.0
+                                                    ? options.fixedDelta
+                                                    : std::min(now - last, kMaxFrameSeconds));
             last = now;
             // The game's settings may ask for the other mode.
             if (engine.display().fullscreen != appliedFullscreen) {
@@ -295,7 +331,18 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
             if (options.beforeFrame) options.beforeFrame(engine);
             if (engine.scene()) SceneRenderer::SizeCameras(*engine.scene());
-            engine.step(delta);
+            if (options.playback) {
+                if (options.playback->advance) options.playback->advance(engine);
+                if (options.playback->title) {
+                    const std::string title = options.playback->title();
+                    if (title != shownTitle) {
+                        shownTitle = title;
+                        SDL_SetWindowTitle(w.window, title.c_str());
+                    }
+                }
+            } else {
+                engine.step(delta);
+            }
             ++frame;
 
             bool lastFrame =

@@ -3,6 +3,7 @@
 // vibration. The caller registers the scenes and names the first in the options.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mt::platform {
@@ -12,6 +13,19 @@ class SoundRegistry;
 }  // namespace mt::platform
 
 namespace mt::platform::sdl {
+
+// The keys of a playback: Space, Right (or +), Left (or -), N (or Down), Escape (or Q).
+enum class PlaybackKey { Pause, Faster, Slower, NextPhase, Quit };
+
+// Recorded frames played back (the replay viewer): the window's own input never reaches the
+// game, its keys go to `onKey`, and `advance` runs the game's frames for each window frame in
+// place of one step of the real time.
+struct Playback {
+    std::function<void(PlaybackKey)> onKey;
+    std::function<void(platform::Engine&)> advance;
+    // The window's title, read every frame; null keeps the title.
+    std::function<std::string()> title;
+};
 
 // How the window runs.
 struct WindowOptions {
@@ -41,6 +55,8 @@ struct WindowOptions {
     bool frameStats = false;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
+    // Set: the window plays recorded frames back instead of running the game on its input.
+    std::optional<Playback> playback;
     // The game's pictures and sounds by name; they must outlive the run. Null: none (only the
     // backend's own pictures).
     const platform::PictureRegistry* pictures = nullptr;

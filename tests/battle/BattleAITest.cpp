@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/PanelBattleAIController.h"
+#include "progression/ProfileData.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace mt::test {
@@ -131,6 +132,31 @@ TEST(BattleAI, TwoComputersFinishADuelByThemselves) {
     ASSERT_TRUE(s.d.untilQuestion());
     EXPECT_TRUE(s.d.m.h.stepUntil([&] { return s.d.logCount("phase CheckKO") > 0; }, 2000));
     EXPECT_GE(s.d.duel->GetBattleCount(), 1);
+}
+
+// The relaxed difficulty gives a person twice the time; duels without a person keep the rules'.
+TEST(BattleAI, RelaxedStretchesTheAnswerDelayOnlyAgainstAPerson) {
+    struct Case {
+        const char* name;
+        int difficulty;
+        bool boss;
+        int challenger;
+        double scale;
+    };
+    for (const Case& c :
+         {Case{"NormalAgainstAPerson", ProfileData::DUEL_NORMAL, false, 0, 1.0},
+          Case{"RelaxedAgainstAPerson", ProfileData::DUEL_RELAXED, false, 0, 2.0},
+          Case{"RelaxedBossAgainstAPerson", ProfileData::DUEL_RELAXED, true, 0, 2.0},
+          Case{"RelaxedComputers", ProfileData::DUEL_RELAXED, false, 1, 1.0}}) {
+        ProfileData::settings_duel_difficulty = c.difficulty;
+        AIScene s;
+        c.boss ? s.beginBoss(c.challenger) : s.begin(c.challenger, 2);
+        s.d.m.h.random().scriptFloats({1.0f, 1.0f});
+        ASSERT_TRUE(s.d.untilQuestion()) << c.name;
+        EXPECT_FLOAT_EQ(s.ai->challengedTime, 1.0f) << c.name;
+        EXPECT_NEAR(s.d.m.due("ChallengedAnswer") - s.d.m.now(), 1.0 * c.scale, 0.02) << c.name;
+        ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    }
 }
 
 }  // namespace

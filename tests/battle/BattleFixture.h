@@ -168,7 +168,12 @@ inline std::unique_ptr<platform::Object> BattlePanelObject() {
         fighter(frame, "Player " + n + " UI");
         text(frame.createChild("Callout " + n), "Text");
         text(frame, "Player " + n + " HP");
+        text(frame, "Player " + n + " Name");
     }
+    text(battle, "Question");
+    platform::Object& clock = battle.createChild("Answer Clock");
+    text(clock, "Label");
+    clock.createChild("Back").createChild("Fill");
     platform::Object& question = text(battle, "Soal");
     for (int d = 1; d <= 2; ++d)
         question.createChild("Die " + std::to_string(d)).addComponent<platform::Animator>();

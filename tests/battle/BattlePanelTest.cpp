@@ -164,5 +164,88 @@ TEST(Panel, TwoComputersPlayADuelThroughToTheKnockOutCheck) {
     EXPECT_EQ(s.d.logCount("answer seat"), s.d.duel->GetBattleCount());
 }
 
+// A duel's first frame is its own: the opening in front, this duel's fighters and stamina, and
+// nothing of the question, answers or callouts of the duel before it.
+TEST(Panel, ASecondDuelOpensWithNothingLeftFromTheFirst) {
+    PanelDuelScene s({}, 5);
+    s.ai->battleSpeedMax = s.ai->battleSpeedMin = 50.0f;
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    ASSERT_TRUE(s.untilQuestion());
+    s.d.duel->challengerChoice = s.d.duel->GetTrueChoice();
+    s.d.m.h.step(3);
+    ASSERT_NE(s.text("Battle/Frame/Content/Callout 1/Text"), "...");
+    ASSERT_EQ(s.panel->_animator->currentStateName(), "battle");
+
+    s.d.m.piece(2).currentHP = 2;
+    s.d.start(s.d.m.piece(0), s.d.m.piece(2));
+    // No frame has been stepped: this is what the next drawing shows.
+    EXPECT_EQ(s.panel->_animator->currentStateName(), "opening");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Callout 1/Text"), "...");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Callout 2/Text"), "...");
+    EXPECT_EQ(s.text("Battle/Soal"), "");
+    EXPECT_EQ(s.text("Battle/Question"), "");
+    EXPECT_EQ(s.buttonText("Battle/Choice 1"), "?");
+    EXPECT_EQ(s.buttonText("Battle/Choice 2"), "?");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Player 2 HP"), "2");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Player 2 Name"),
+              "P2 - " + s.d.m.piece(2).GetCharacterName());
+    auto type = [&](const char* path) {
+        return s.child(path).getComponent<platform::Animator>()->getInteger("characterType");
+    };
+    EXPECT_EQ(type("Battle/Frame/Content/Player 2 UI"), s.d.m.piece(2).GetCharacterType());
+    EXPECT_EQ(type("Initial/Frame 2/Content/Player 2 UI"), s.d.m.piece(2).GetCharacterType());
+}
+
+// The question reads as a sentence; while the next one is being posed the last one is gone.
+TEST(Panel, TheQuestionReadsAsALineAndClearsWhileTheNextIsPosed) {
+    PanelDuelScene s({}, 5);
+    s.ai->battleSpeedMax = s.ai->battleSpeedMin = 50.0f;
+    s.d.generator->canSubstractionType = s.d.generator->canMultiplicationType = false;
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    ASSERT_TRUE(s.untilQuestion());
+    s.d.m.h.step();
+    const auto& num = s.d.duel->GetNum();
+    EXPECT_EQ(s.text("Battle/Question"),
+              std::to_string(num[0]) + " + " + std::to_string(num[1]) + " = ?");
+    s.d.duel->challengerChoice = s.d.duel->GetTrueChoice();
+    ASSERT_TRUE(s.d.m.h.stepUntil(
+        [&] { return s.d.duel->GetBattlePhase() == BattlePhase::SetupQuestion; }, 200));
+    s.d.m.h.step();  // the frame in which the duel poses the next question
+    EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::ChooseAnswer);
+    EXPECT_EQ(s.text("Battle/Question"), "");
+    EXPECT_EQ(s.buttonText("Battle/Choice 1"), "?");
+    EXPECT_EQ(s.text("Battle/Frame/Content/Callout 1/Text"), "...");
+}
+
+// The boss is named by itself; a seat by its seat and its character.
+TEST(Panel, FightersAreNamedBySeatAndCharacter) {
+    PanelDuelScene s;
+    s.d.start(s.d.m.piece(0), *s.d.boss, true);
+    EXPECT_EQ(s.panel->GetFighterName(true), "P0 - " + s.d.m.piece(0).GetCharacterName());
+    EXPECT_EQ(s.panel->GetFighterName(false), s.d.boss->GetCharacterName());
+}
+
+// The computer's answer to a person shows as a clock that runs down to the answer.
+TEST(Panel, TheComputersAnswerToAPersonRunsAsAVisibleClock) {
+    PanelDuelScene s;
+    s.ai->battleSpeedMax = s.ai->battleSpeedMin = 1.0f;
+    s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+    ASSERT_TRUE(s.untilQuestion());
+    s.d.m.h.step();
+    ASSERT_TRUE(s.child("Battle/Answer Clock").activeSelf());
+    const float first = s.child("Battle/Answer Clock/Back/Fill").localScale.x;
+    EXPECT_GT(first, 0.9f);
+    EXPECT_NE(s.text("Battle/Answer Clock/Label").find(s.d.m.piece(1).GetCharacterName()),
+              std::string::npos);
+    s.d.m.h.step(30);
+    const float later = s.child("Battle/Answer Clock/Back/Fill").localScale.x;
+    EXPECT_LT(later, first - 0.3f);
+    EXPECT_GT(later, 0.0f);
+    ASSERT_TRUE(s.d.m.h.stepUntil(
+        [&] { return s.d.duel->GetBattlePhase() != BattlePhase::ChooseAnswer; }, 60));
+    s.d.m.h.step();
+    EXPECT_FALSE(s.child("Battle/Answer Clock").activeSelf());
+}
+
 }  // namespace
 }  // namespace mt::test

@@ -43,6 +43,7 @@ std::unique_ptr<platform::Object> WinPanelObject() {
     for (int i = 1; i <= 4; ++i) {
         platform::Object& rank = panel->createChild("Rank " + std::to_string(i));
         rank.createChild("Point Text").addComponent<platform::UiText>();
+        rank.createChild("Reason").addComponent<platform::UiText>();
         rank.createChild("Mask").createChild("Face").addComponent<platform::Animator>().setGraph(
             WinLoseGraph());
     }
@@ -123,6 +124,7 @@ struct RankCase {
     int winner;
     std::vector<std::array<int, 3>> seats;  // seat, tile, Marbles
     std::vector<int> ranking;
+    std::vector<std::string> reasons;  // what each place is ranked by, as the panel says it
 };
 
 // Cases print by name in test listings, not as raw bytes.
@@ -137,22 +139,40 @@ TEST_P(Ranking, WinnerFirstThenByTileThenByMarbles) {
     WinScene s;
     s.finish(c.winner, c.seats);
     EXPECT_EQ(s.ranking(), c.ranking);
+    s.m.h.step();
+    for (int place = 0; place < 4; ++place) {
+        EXPECT_EQ(s.win->GetPlaceReason(place), c.reasons[std::size_t(place)]) << place;
+        EXPECT_EQ(s.panel->_playerRank[std::size_t(place)]
+                      ->findChild("Reason")
+                      ->getComponent<platform::UiText>()
+                      ->text,
+                  c.reasons[std::size_t(place)]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Win, Ranking,
-    ::testing::Values(RankCase{"FurtherAlongRanksHigher",
-                               0,
-                               {{0, kFinish, 0}, {1, kFinish, 80}, {2, 20, 10}, {3, 25, 5}},
-                               {0, 1, 3, 2}},
-                      RankCase{"MarblesDecideOnOneTile",
-                               2,
-                               {{0, 12, 30}, {1, 12, 50}, {2, kFinish, 0}, {3, 3, 99}},
-                               {2, 1, 0, 3}},
-                      RankCase{"OffTheTrackStillTakesAPlace",
-                               3,
-                               {{0, 40, 0}, {1, 5, 0}, {2, 6, 0}, {3, kFinish, 0}},
-                               {3, 2, 1, 0}}),
+    ::testing::Values(
+        RankCase{"FurtherAlongRanksHigher",
+                 0,
+                 {{0, kFinish, 0}, {1, kFinish, 80}, {2, 20, 10}, {3, 25, 5}},
+                 {0, 1, 3, 2},
+                 {"Beat the boss", "On the Finish", "Tile 25", "Tile 20"}},
+        RankCase{"MarblesDecideOnOneTile",
+                 2,
+                 {{0, 12, 30}, {1, 12, 50}, {2, kFinish, 0}, {3, 3, 99}},
+                 {2, 1, 0, 3},
+                 {"Beat the boss", "Tile 12, more Marbles", "Tile 12, fewer Marbles", "Tile 3"}},
+        RankCase{"EqualMarblesOnOneTileSaySo",
+                 0,
+                 {{0, kFinish, 0}, {1, 7, 20}, {2, 7, 20}, {3, 9, 0}},
+                 {0, 3, 1, 2},
+                 {"Beat the boss", "Tile 9", "Tile 7, same Marbles", "Tile 7, same Marbles"}},
+        RankCase{"OffTheTrackStillTakesAPlace",
+                 3,
+                 {{0, 40, 0}, {1, 5, 0}, {2, 6, 0}, {3, kFinish, 0}},
+                 {3, 2, 1, 0},
+                 {"Beat the boss", "Tile 6", "Tile 5", "Off the track"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Win, HandsTheDeviceOwnersResultOverAndReportsIt) {

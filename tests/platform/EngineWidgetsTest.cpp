@@ -193,4 +193,47 @@ TEST(AnimatorTest, ParametersTriggersAndStatesResolvedOnceStillFollowTheirNames)
     EXPECT_TRUE(anim->getBool("go"));
     EXPECT_EQ(anim->getInteger("unknown"), 0);
 }
+
+// The animator only looks at its transitions again when their answer can have changed; each of
+// these changes comes after frames in which nothing did.
+TEST(AnimatorTest, TransitionsAreSeenWhenTheirAnswerChangesAfterQuietFrames) {
+    using Op = AnimatorCondition::Op;
+    Harness h;
+    Animator* anim = nullptr;
+    h.load([&](Scene& s) { anim = &s.root().createChild("A").addComponent<Animator>(); });
+    AnimatorGraph g;
+    g.states = {{"idle", 1.0f, true, ""}, {"hit", 0.5f, false, ""}, {"down", 1.0f, true, ""}};
+    g.transitions = {
+        {"idle", "hit", {{"hp", Op::Less, 1}}, false},
+        {"hit", "down", {{"hp", Op::Less, 1}}, true},
+        {"down", "idle", {{"hp", Op::Greater, 0}}, false},
+    };
+    anim->setGraph(g);
+    anim->setFloat("hp", 5.0f);
+    h.step(10);
+    EXPECT_EQ(anim->currentStateName(), "idle");
+
+    const int hp = anim->parameterIndex("hp");
+    anim->setInteger(hp, 0);  // by number, as a caller that writes it every frame does
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "hit");
+    h.step(10);
+    EXPECT_EQ(anim->currentStateName(), "hit") << "not played to its end yet";
+    h.step(30);
+    EXPECT_EQ(anim->currentStateName(), "down") << "the end, reached with nothing else changing";
+
+    anim->setInteger("hp", 0);  // the same value again changes nothing
+    h.step(5);
+    EXPECT_EQ(anim->currentStateName(), "down");
+    anim->setBool(hp, true);
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "idle");
+
+    anim->play("hit");  // played by hand while no transition out of it holds
+    h.step(40);
+    EXPECT_EQ(anim->currentStateName(), "hit");
+    anim->setFloat("hp", 0.0f);
+    h.step();
+    EXPECT_EQ(anim->currentStateName(), "down");
+}
 }  // namespace

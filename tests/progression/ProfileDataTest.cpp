@@ -87,6 +87,12 @@ std::vector<KeyRow> ProfileKeys() {
         [](int i) { return i; }, [](int i, int) { return 5 - i; });
     AddIntRow(rows, "achievement_multiplayer_play_count", P::achievement_multiplayer_play_count, 0,
               11);
+    AddIntRow(rows, "settings_duel_difficulty", P::settings_duel_difficulty, 0, 1);
+    AddIntRow(rows, "settings_window_width", P::settings_window_width, 0, 1024);
+    AddIntRow(rows, "settings_window_height", P::settings_window_height, 0, 576);
+    rows.push_back({"settings_window_fullscreen", B(false),
+                    [] { return B(P::settings_window_fullscreen); },
+                    [](int) { P::settings_window_fullscreen = true; }});
     return rows;
 }
 
@@ -96,6 +102,7 @@ void LoadAll() {
     ProfileData::LoadSettingsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
+    ProfileData::LoadOptionsData();
 }
 
 std::string Describe(const Value& v) {
@@ -138,6 +145,7 @@ TEST_F(ProfileDataTest, SavedProfileWritesExactKeysAndReloadsUnchanged) {
     ProfileData::SaveCharacterData();
     ProfileData::SaveProfileData();
     ProfileData::SaveAchievementData();
+    ProfileData::SaveOptionsData();
 
     // The committed store holds exactly these keys with these raw types and values.
     EXPECT_EQ(store.committed().size(), rows.size());
@@ -206,8 +214,11 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
                          "profile_campaign_lastCharacter"})},
         {"achievement", ProfileData::SaveAchievementData,
          keysWithPrefix({"achievement_multiplayer_play_count"})},
+        {"options", ProfileData::SaveOptionsData,
+         keysWithPrefix({"settings_duel_difficulty", "settings_window_width",
+                         "settings_window_height", "settings_window_fullscreen"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 4};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
@@ -286,6 +297,11 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
          [] { return P::achievement_multiplayer_play_count; }, 12},
         {"map_win_difficulty4", INT_MIN, [] { return P::map_win_difficulty[4]; }, -1000000000},
         {"character_level1", INT_MIN, [] { return P::character_level[1]; }, 0},
+        {"settings_duel_difficulty", 1, [] { return P::settings_duel_difficulty; }, 1},
+        {"settings_duel_difficulty", 2, [] { return P::settings_duel_difficulty; }, 0},
+        {"settings_window_width", 1600, [] { return P::settings_window_width; }, 1600},
+        {"settings_window_width", -3, [] { return P::settings_window_width; }, 0},
+        {"settings_window_height", 999999, [] { return P::settings_window_height; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
@@ -343,6 +359,16 @@ TEST_F(ProfileDataTest, FailedSavesAreToldOncePerReason) {
     }
     EXPECT_EQ(told.size(), 2u);
     UserMessages::sink = previous;
+}
+
+TEST_F(ProfileDataTest, TheDuelDifficultyTogglesBetweenItsTwoValuesAndIsSavedAtOnce) {
+    ProfileData::ToggleDuelDifficulty();
+    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    EXPECT_EQ(store.saveCount(), 1);
+    EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_RELAXED);
+    ProfileData::ToggleDuelDifficulty();
+    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_NORMAL);
+    EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_NORMAL);
 }
 
 TEST_F(ProfileDataTest, WithoutAStoreLoadsGiveDefaultsAndSavesWriteNothing) {

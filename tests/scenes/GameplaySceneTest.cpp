@@ -4,11 +4,18 @@
 
 #include <regex>
 
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "platform/Camera.h"
+#include "platform/UiImage.h"
 #include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "scenes/CharacterTemplates.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 
@@ -117,6 +124,53 @@ TEST(GameplayScene, ThePersonRollsThroughTheUseCardAndDicePanels) {
     m.h.release(bar);
     EXPECT_TRUE(m.h.stepUntil(
         [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
+}
+
+// The first frame drawn is already right: each seat card shows its own character, by picture
+// and by name, and the camera frames every tile of the board below the seat cards.
+TEST(GameplayScene, TheFirstFrameShowsEachSeatsCharacterAndTheWholeBoardBelowTheHud) {
+    using GM = mt::GameplayManagerBehaviour;
+    for (int map : {0, 7}) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        mt::test::Harness h;
+        mt::scenes::RegisterGameScenes(h.engine, Shipped());
+        mt::scenes::SetupHeadlessMatch(Shipped(), map);
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            GM::initialCharacter[seat] =
+                mt::scenes::CharacterTemplates::Character(Shipped().characters.at(3 - seat));
+        }
+        h.engine.loadSceneNow(mt::scenes::GameplaySceneName(Shipped().maps[std::size_t(map)]));
+        h.step();
+        for (int seat = 0; seat < 4; ++seat) {
+            const auto& character = Shipped().characters.at(std::size_t(3 - seat));
+            const std::string card =
+                "Gameplay Screen/Player HUD/Player " + std::to_string(seat + 1);
+            EXPECT_EQ(h.find(card + "/Portrait")->getComponent<mt::platform::UiImage>()->picture,
+                      "character." + std::to_string(character.characterType))
+                << seat;
+            EXPECT_EQ(h.find(card + "/Character Name")->getComponent<mt::platform::UiText>()->text,
+                      character.characterName)
+                << seat;
+        }
+        auto* camera = h.engine.scene()->findComponent<mt::platform::Camera>();
+        auto* board = h.engine.scene()->findComponent<mt::MapBehaviour>();
+        const float hudBottom = h.find("Gameplay Screen/Player HUD/Player 1")
+                                    ->getComponent<mt::platform::UiRect>()
+                                    ->screenRect()
+                                    .y +
+                                h.find("Gameplay Screen/Player HUD/Player 1")
+                                    ->getComponent<mt::platform::UiRect>()
+                                    ->screenRect()
+                                    .h;
+        for (int t = 0; t < board->GetMapTileCount(); ++t) {
+            const mt::platform::Vec3 at = board->GetMapTile(t).object().position();
+            const mt::platform::Vec2 px = camera->worldToScreen({at.x, at.y});
+            EXPECT_GT(px.y, hudBottom + 20.0f) << "tile " << t;
+            EXPECT_LT(px.y, 700.0f) << "tile " << t;
+            EXPECT_GT(px.x, 20.0f) << "tile " << t;
+            EXPECT_LT(px.x, 1260.0f) << "tile " << t;
+        }
+    }
 }
 
 TEST(GameplayScene, EscapePausesTheMatchAndEscapeAgainResumesIt) {

@@ -1,0 +1,329 @@
+#include "app/MatchSession.h"
+
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "core/RecordPlayer.h"
+#include "core/UserMessages.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/FrameTicks.h"
+#include "platform/HushedAudio.h"
+#include "platform/RecordJournal.h"
+#include "platform/Scene.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "progression/GameContext.h"
+#include "progression/ProfileData.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
+
+namespace mt::app {
+
+namespace {
+
+// Frames between saves while no phase changes (a second at 60 frames a second).
+constexpr int kFramesBetweenSaves = 60;
+
+std::uint64_t SplitMix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+void ReloadProfile() {
+    ProfileData::LoadMapData();
+    ProfileData::LoadCharacterData();
+    ProfileData::LoadSettingsData();
+    ProfileData::LoadProfileData();
+    ProfileData::LoadAchievementData();
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+MatchSession::MatchSession(platform::Engine& engine, const content::GameContent& content,
+                           SessionOptions options)
+    : engine_(engine), content_(content), options_(std::move(options)) {
+    seedChain_ = options_.firstSeed;
+    if (options_.profile && options_.profile->handle()) {
+        journal_ = std::make_unique<platform::RecordJournal>(*options_.profile, kMatchRecordTable);
+        if (!journal_->available()) saveProblem_ = journal_->lastError();
+    }
+    engine_.setSceneListener([this](platform::Scene& s) { OnSceneBuilding(s); });
+    engine_.setStepListener([this](double seconds) { OnStep(seconds); });
+    engine_.input().setListener([this](const platform::InputEvent& e) { OnInput(e); });
+    SavedMatches::Bind(this);
+}
+
+MatchSession::~MatchSession() {
+    if (SavedMatches::Bound() == this) SavedMatches::Bind(nullptr);
+    engine_.setSceneListener({});
+    engine_.setStepListener({});
+    engine_.input().setListener({});
+    EndMatch();
+    if (file_) std::fclose(file_);
+}
+
+std::uint64_t MatchSession::NextSeed() {
+    if (!seedChain_) {
+        std::random_device device;
+        return (std::uint64_t(device()) << 32) ^ std::uint64_t(device());
+    }
+    if (firstSeedUsed_) seedChain_ = SplitMix(*seedChain_);
+    firstSeedUsed_ = true;
+    return *seedChain_;
+}
+
+void MatchSession::OnSceneBuilding(platform::Scene& scene) {
+    EndMatch();
+    const int map = scenes::MapIndexOfScene(content_, scene.name());
+    if (map < 0) return;
+    matchScene_ = &scene;
+    BeginMatch(map);
+}
+
+void MatchSession::BeginMatch(int mapIndex) {
+    MatchRecord header = scenes::RecordHeaderFromSetup(content_, mapIndex);
+    header.gameVersion = options_.gameVersion;
+    header.contentHash = options_.contentHash;
+    header.seed = NextSeed();
+    engine_.random().setSeed(header.seed);
+    recorder_.Begin(engine_, std::move(header));
+    manager_ = nullptr;
+    phaseKnown_ = false;
+    framesSinceSave_ = 0;
+    entryFinished_ = false;
+    entry_ = 0;
+    saved_ = {};
+    if (journal_ && journal_->available()) {
+        // A new match: an unfinished one before it is given up (kept a while for watching).
+        journal_->abandonOpen();
+        entry_ = journal_->open(FormatRecordHeader(recorder_.Record()));
+        journal_->trimClosed(kKeptFinishedRecords);
+        if (entry_ == 0) saveProblem_ = journal_->lastError();
+    }
+    WriteFile(true);
+}
+
+void MatchSession::EndMatch() {
+    if (!recorder_.Recording()) return;
+    Checkpoint();
+    recorder_.Stop();
+    matchScene_ = nullptr;
+    manager_ = nullptr;
+    saved_ = {};
+}
+
+void MatchSession::OnInput(const platform::InputEvent& event) {
+    if (!replaying_) recorder_.Input(event);
+}
+
+void MatchSession::OnStep(double realSeconds) {
+    if (replaying_ || !recorder_.Recording()) return;
+    // The state after the frame before this one.
+    if (!manager_ && matchScene_) manager_ = matchScene_->findComponent<GameplayManagerBehaviour>();
+    bool save = ++framesSinceSave_ >= kFramesBetweenSaves;
+    if (manager_) {
+        const GameplayPhase phase = manager_->GetCurrentPhase();
+        if (!phaseKnown_ || phase != lastPhase_) {
+            if (phase == GameplayPhase::Win) recorder_.Finished();
+            lastPhase_ = phase;
+            phaseKnown_ = true;
+            save = true;
+        }
+    }
+    if (save) Checkpoint();
+    recorder_.Step(realSeconds);
+}
+
+void MatchSession::Checkpoint() {
+    framesSinceSave_ = 0;
+    if (!recorder_.HasUntakenBody()) return;
+    const std::string body = recorder_.TakeBody();
+    if (entry_ != 0 && !journal_->append(entry_, body)) saveProblem_ = journal_->lastError();
+    if (file_) {
+        std::fwrite(body.data(), 1, body.size(), file_);
+        std::fflush(file_);
+    }
+    if (entry_ != 0 && !entryFinished_ && recorder_.Record().finishedFrame > 0) {
+        entryFinished_ = journal_->setState(entry_, platform::RecordJournal::State::Finished);
+        journal_->trimClosed(kKeptFinishedRecords);
+    }
+}
+
+void MatchSession::WriteFile(bool whole) {
+    if (options_.recordFile.empty()) return;
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(options_.recordFile.c_str(), "wb");
+    if (!file_) {
+        saveProblem_ = "cannot write the record to " + options_.recordFile;
+        return;
+    }
+    const MatchRecord& r = recorder_.Record();
+    std::string text = FormatRecordHeader(r);
+    if (whole) text += FormatRecordBody(r);
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fflush(file_);
+}
+
+void MatchSession::Flush() {
+    if (recorder_.Recording()) Checkpoint();
+}
+
+std::string MatchSession::ExportCurrent() {
+    if (!recorder_.Recording()) return "No match is being recorded.";
+    std::error_code ec;
+    const std::filesystem::path dir = options_.exportDir.empty()
+                                          ? std::filesystem::path(".")
+                                          : std::filesystem::path(options_.exportDir);
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / ("match-" + TimeStamp() + ".mtrec");
+    std::FILE* out = std::fopen(file.string().c_str(), "wb");
+    if (!out) return "The record could not be saved in " + dir.string() + ".";
+    const std::string text = FormatRecord(recorder_.Record());
+    const bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fclose(out) != 0 || !ok)
+        return "The record could not be saved in " + dir.string() + ".";
+    return "Record saved: " + file.string();
+}
+
+std::optional<MatchRecord> MatchSession::LoadSaved(std::int64_t& id, std::string& error) {
+    if (!journal_ || !journal_->available()) {
+        error = "There is no saved match.";
+        return std::nullopt;
+    }
+    auto entry = journal_->latestOpen();
+    if (!entry) {
+        error = "There is no saved match.";
+        return std::nullopt;
+    }
+    id = entry->id;
+    auto body = journal_->body(entry->id);
+    std::string why;
+    auto record = body ? ParseRecord(entry->header + *body, why) : std::nullopt;
+    if (!record) {
+        error = "The saved match cannot be read (" + (body ? why : journal_->lastError()) +
+                "). It is kept until you start a new match.";
+        return std::nullopt;
+    }
+    return record;
+}
+
+const MatchSession::Saved& MatchSession::LookAtSaved() {
+    if (saved_.known) return saved_;
+    saved_ = {};
+    saved_.known = true;
+    if (recorder_.Recording() || !journal_ || !journal_->available()) return saved_;
+    std::string error;
+    auto record = LoadSaved(saved_.id, error);
+    if (!record) {
+        // No saved match says nothing; an unreadable one is told.
+        if (saved_.id != 0) saved_.refusal = error;
+        return saved_;
+    }
+    if (record->finishedFrame > 0) return saved_;
+    saved_.refusal = RecordRefusal(*record, options_.gameVersion, options_.contentHash);
+    if (!saved_.refusal.empty()) {
+        saved_.refusal += " It is kept until you start a new match.";
+        return saved_;
+    }
+    saved_.canContinue = true;
+    saved_.campaign = record->isCampaign;
+    return saved_;
+}
+
+bool MatchSession::CanContinue() {
+    return LookAtSaved().canContinue;
+}
+
+bool MatchSession::ContinueIsCampaign() {
+    return LookAtSaved().canContinue && LookAtSaved().campaign;
+}
+
+std::string MatchSession::ContinueRefusal() {
+    return LookAtSaved().refusal;
+}
+
+void MatchSession::BeforeFrame() {
+    if (!continueRequested_) return;
+    continueRequested_ = false;
+    std::string error;
+    if (!ContinueNow(error)) UserMessages::Show(error);
+}
+
+bool MatchSession::ContinueNow(std::string& error) {
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t id = 0;
+    auto loaded = LoadSaved(id, error);
+    if (!loaded) return false;
+    MatchRecord record = std::move(*loaded);
+    if (record.finishedFrame > 0) {
+        error = "The saved match is over.";
+        return false;
+    }
+    std::string refusal = RecordRefusal(record, options_.gameVersion, options_.contentHash);
+    if (!refusal.empty()) {
+        error = refusal + " It is kept until you start a new match.";
+        return false;
+    }
+    if (!scenes::ApplyRecordSetup(content_, record, error)) {
+        error += " It is kept until you start a new match.";
+        return false;
+    }
+    // Inputs fed for a frame that never ran are not part of the match.
+    record.truncate(record.frames());
+
+    EndMatch();
+    replaying_ = true;
+    {
+        // The replayed part happened already: the profile and the achievements heard of it.
+        GameContext quiet(nullptr, nullptr);
+        auto real = engine_.swapAudio(std::make_unique<platform::NullAudio>());
+        engine_.swapAudio(std::make_unique<platform::HushedAudio>(std::move(real)));
+        RecordPlayer player(engine_, record);
+        try {
+            player.Start(scenes::GameplaySceneName(content_.maps[std::size_t(record.mapIndex)]));
+            while (player.StepFrame()) {
+            }
+        } catch (...) {
+            auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
+            engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
+            replaying_ = false;
+            throw;
+        }
+        auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
+        engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
+    }
+    ReloadProfile();
+    replaying_ = false;
+
+    matchScene_ = engine_.scene();
+    manager_ = nullptr;
+    phaseKnown_ = false;
+    framesSinceSave_ = 0;
+    entry_ = id;
+    entryFinished_ = false;
+    recorder_.Continue(engine_, std::move(record));
+    if (journal_ && !journal_->replaceBody(entry_, FormatRecordBody(recorder_.Record()))) {
+        saveProblem_ = journal_->lastError();
+    }
+    WriteFile(true);
+    saved_ = {};
+    continuedFrames_ = recorder_.Record().frames();
+    continueSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return true;
+}
+
+}  // namespace mt::app

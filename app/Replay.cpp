@@ -1,0 +1,196 @@
+#include "app/Replay.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "app/Trace.h"
+#include "core/GameplayPhase.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
+#include "progression/GameContext.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
+#ifdef MT_HAVE_SDL
+#include "app/Window.h"
+#include "platform/sdl/SdlApp.h"
+#endif
+
+namespace mt::app {
+
+namespace {
+constexpr std::array<double, 9> kSpeeds = {0.125, 0.25, 1.0, 2.0, 4.0, 8.0, 16.0, 64.0, 256.0};
+// The most frames one window frame walks looking for the next phase, so the window stays live.
+constexpr int kMaxFramesPerWalk = 4000;
+// The largest record file read: far beyond a day of play.
+constexpr std::uintmax_t kMaxRecordBytes = 512ull * 1024 * 1024;
+
+GameplayPhase PhaseOf(platform::Engine& engine, bool& known) {
+    known = false;
+    platform::Scene* scene = engine.scene();
+    auto* manager = scene ? scene->findComponent<GameplayManagerBehaviour>() : nullptr;
+    if (!manager) return GameplayPhase::CheckStates;
+    known = true;
+    return manager->GetCurrentPhase();
+}
+}  // namespace
+
+std::optional<MatchRecord> ReadRecordFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        error = "cannot read the record " + path;
+        return std::nullopt;
+    }
+    if (size > kMaxRecordBytes) {
+        error = path + " is too large to be a match record";
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    auto record = ParseRecord(text, why);
+    if (!record) error = path + " is not a match record this game can read (" + why + ")";
+    return record;
+}
+
+bool PrepareRecord(const MatchRecord& record, const content::GameContent& content,
+                   const std::string& contentHash, std::string& error) {
+    error = RecordRefusal(record, MT_VERSION, contentHash);
+    if (!error.empty()) return false;
+    return scenes::ApplyRecordSetup(content, record, error);
+}
+
+int RunReplay(const Options& options, const content::GameContent& content,
+              const std::string& contentHash) {
+    std::string error;
+    auto record = ReadRecordFile(options.replay, error);
+    if (!record || !PrepareRecord(*record, content, contentHash, error)) {
+        std::cerr << "marbletrail: " << error << "\n";
+        return 1;
+    }
+    platform::Engine engine;
+    engine.setHeadless(options.headless);
+    // Watching a match counts nothing towards the profile.
+    GameContext context(nullptr, nullptr, options.trace ? TraceSink(engine) : nullptr,
+                        [](const std::string& m) { std::cerr << "marbletrail: " << m << "\n"; });
+    scenes::RegisterGameScenes(engine, content);
+    RecordPlayer player(engine, *record);
+    player.Start(scenes::GameplaySceneName(content.maps[std::size_t(record->mapIndex)]));
+    if (options.headless) {
+        const long long limit = options.frames.value_or(-1);
+        while ((limit < 0 || engine.time().frameCount < limit) && player.StepFrame()) {
+        }
+        std::fflush(stdout);
+        return 0;
+    }
+#ifdef MT_HAVE_SDL
+    ReplayViewer viewer(player);
+    platform::sdl::WindowOptions window;
+    window.frames = options.frames.value_or(-1);
+    window.screenshot = options.screenshot;
+    window.screenshotEvery = options.screenshotEvery;
+    window.screenshotDir = options.screenshotDir;
+    window.frameStats = options.frameStats;
+    platform::sdl::Playback playback;
+    playback.onKey = [&viewer](platform::sdl::PlaybackKey key) {
+        switch (key) {
+            case platform::sdl::PlaybackKey::Pause:
+                viewer.Pause();
+                break;
+            case platform::sdl::PlaybackKey::Faster:
+                viewer.Faster();
+                break;
+            case platform::sdl::PlaybackKey::Slower:
+                viewer.Slower();
+                break;
+            case platform::sdl::PlaybackKey::NextPhase:
+                viewer.NextPhase();
+                break;
+            case platform::sdl::PlaybackKey::Quit:
+                break;
+        }
+    };
+    playback.advance = [&viewer](platform::Engine& e) { viewer.Advance(e); };
+    playback.title = [&viewer, &engine] { return viewer.Title(engine); };
+    window.playback = std::move(playback);
+    const int code = RunGameWindow(engine, content, window);
+    std::fflush(stdout);
+    return code;
+#else
+    std::cerr << "marbletrail: this build has no window (try --headless)\n";
+    return 1;
+#endif
+}
+
+double ReplayViewer::Speed() const {
+    return kSpeeds[std::size_t(speedIndex_)];
+}
+
+void ReplayViewer::Faster() {
+    if (speedIndex_ + 1 < int(kSpeeds.size())) ++speedIndex_;
+}
+
+void ReplayViewer::Slower() {
+    if (speedIndex_ > 0) --speedIndex_;
+}
+
+void ReplayViewer::NextPhase() {
+    toNextPhase_ = true;
+    paused_ = true;
+}
+
+void ReplayViewer::Advance(platform::Engine& engine) {
+    if (toNextPhase_) {
+        bool known = false;
+        const GameplayPhase start = PhaseOf(engine, known);
+        for (int i = 0; i < kMaxFramesPerWalk && player_.StepFrame(); ++i) {
+            bool now = false;
+            if (PhaseOf(engine, now) != start || now != known) {
+                toNextPhase_ = false;
+                break;
+            }
+        }
+        if (player_.AtEnd()) toNextPhase_ = false;
+        return;
+    }
+    if (paused_) return;
+    budget_ += Speed();
+    while (budget_ >= 1.0) {
+        budget_ -= 1.0;
+        if (!player_.StepFrame()) {
+            budget_ = 0.0;
+            break;
+        }
+    }
+}
+
+std::string ReplayViewer::Title(platform::Engine& engine) const {
+    bool known = false;
+    const GameplayPhase phase = PhaseOf(engine, known);
+    char speed[16];
+    std::snprintf(speed, sizeof speed, "%gx", Speed());
+    std::string title = "Marble Trail replay " + std::string(speed) + " - frame " +
+                        std::to_string(player_.FramesPlayed()) + " of " +
+                        std::to_string(player_.Frames());
+    if (known) title += " - " + std::string(GameplayPhaseName(phase));
+    if (player_.AtEnd()) {
+        title += " - end";
+    } else if (paused_) {
+        title += " - paused";
+    }
+    return title;
+}
+
+void ScriptedHands::Drive(platform::Engine& engine, long long nextFrame) {
+    const auto& inputs = script_.inputs;
+    while (next_ < inputs.size() && inputs[next_].frame < nextFrame) ++next_;
+    while (next_ < inputs.size() && inputs[next_].frame == nextFrame) {
+        engine.input().feed(inputs[next_++].event);
+    }
+}
+
+}  // namespace mt::app

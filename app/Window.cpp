@@ -1,0 +1,25 @@
+#include "app/Window.h"
+
+#ifdef MT_HAVE_SDL
+#include "art/Art.h"
+#include "platform/PictureRegistry.h"
+#include "platform/SoundRegistry.h"
+#include "scenes/CardFaceLooks.h"
+
+namespace mt::app {
+
+int RunGameWindow(platform::Engine& engine, const content::GameContent& content,
+                  platform::sdl::WindowOptions& window) {
+    platform::PictureRegistry pictures;
+    platform::SoundRegistry sounds;
+    art::RegisterPictures(pictures);
+    art::RegisterCardFaces(pictures, scenes::CardFaceLooks(content.cards));
+    art::RegisterSounds(sounds);
+    window.pictures = &pictures;
+    window.iconPicture = art::kAppIconPicture;
+    window.sounds = &sounds;
+    return platform::sdl::RunWindow(engine, window);
+}
+
+}  // namespace mt::app
+#endif

@@ -1,0 +1,16 @@
+#pragma once
+// The game's window with the game's pictures, sounds and icon.
+
+#ifdef MT_HAVE_SDL
+#include "content/ContentTypes.h"
+#include "platform/sdl/SdlApp.h"
+
+namespace mt::app {
+
+// Registers the art (the card faces from the content) into the options and runs the window;
+// the process exit code.
+int RunGameWindow(platform::Engine& engine, const content::GameContent& content,
+                  platform::sdl::WindowOptions& window);
+
+}  // namespace mt::app
+#endif

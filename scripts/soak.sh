@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Soak: N simulated matches of four computer seats in the sanitizer build (AddressSanitizer,
+# UndefinedBehaviorSanitizer, leak check), spread over every map and many seeds, several games
+# at a time. Prints what the runs found and the number of sanitizer reports, which must be 0.
+# Not part of CI.
+#
+#   scripts/soak.sh N [JOBS]      e.g. scripts/soak.sh 2000
+#
+# SOAK_BATCH sets the matches per game run (default 10). The logs stay in the folder printed at
+# the end when anything was found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+n=${1:?usage: scripts/soak.sh N [JOBS]}
+jobs=${2:-6}
+batch=${SOAK_BATCH:-10}
+[[ "$n" =~ ^[0-9]+$ && "$n" -gt 0 ]] || { echo "soak: N must be a number of matches" >&2; exit 2; }
+
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs" --target marbletrail >/dev/null
+exe="$PWD/build/dev/marbletrail"
+maps=$(grep -c '"mapIndex"' data/maps.json)
+
+logs=$(mktemp -d /tmp/marbletrail-soak-XXXXXX)
+# One line per game run: map, first seed, matches. Seeds never repeat across runs.
+plan="$logs/plan"
+: >"$plan"
+run=0
+for ((done = 0; done < n; done += batch)); do
+    count=$((n - done < batch ? n - done : batch))
+    echo "$((run % maps)) $((run * batch + 1)) $count" >>"$plan"
+    run=$((run + 1))
+done
+
+start=$(date +%s)
+export exe logs
+xargs -P "$jobs" -L 1 bash -c '
+    map=$0 seed=$1 count=$2
+    log="$logs/run-$map-$seed"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$exe" --headless --simulate "$count" --map "$map" --seed "$seed" >"$log.out" 2>"$log.err"
+    echo $? >"$log.rc"
+' <"$plan"
+seconds=$(($(date +%s) - start))
+
+sum() { awk -v key="$1" '/^summary /{for (i = 1; i < NF; i++) if ($i == key) s += $(i + 1)} END {print s + 0}' "$logs"/*.out; }
+finished=$(sum finished)
+unfinished=$(sum unfinished)
+ranked=$(sum by-ranking)
+reports=$(cat "$logs"/*.err | grep -cE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' || true)
+failed=0
+for rc in "$logs"/*.rc; do
+    [[ "$(cat "$rc")" == 0 ]] || failed=$((failed + 1))
+done
+
+echo "soak: $n matches on $maps maps in $run runs, ${seconds} s"
+echo "soak: finished $finished, unfinished $unfinished, ended by the cycle limit $ranked"
+echo "soak: runs that failed $failed"
+echo "soak: sanitizer reports $reports"
+if ((reports > 0 || failed > 0 || unfinished > 0)); then
+    echo "soak: logs in $logs"
+    exit 1
+fi
+rm -rf "$logs"

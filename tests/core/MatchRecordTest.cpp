@@ -1,0 +1,185 @@
+// The match record's text: it reads back to the very record written, a damaged or foreign file
+// is refused with the line at fault, and frame steps come back to the same bits.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MatchRecord.h"
+#include "platform/FrameTicks.h"
+
+namespace mt {
+namespace {
+
+platform::InputEvent Pointer(platform::InputEvent::Kind kind, float x, float y) {
+    platform::InputEvent e;
+    e.kind = kind;
+    e.at = {x, y};
+    return e;
+}
+
+// A record with every kind of input and every header item set to something not the default.
+MatchRecord Sample() {
+    using Kind = platform::InputEvent::Kind;
+    MatchRecord r;
+    r.gameVersion = "1.2.3";
+    r.contentHash = "00ff00ff00ff00ff";
+    r.seed = 18446744073709551557ULL;
+    r.mapIndex = 2;
+    r.mapName = "pantai \"biru\" \\ laut";
+    r.isCampaign = true;
+    r.playerIdTurn = 3;
+    r.aiDifficulty = 2;
+    r.initialGameSpeed = 3;
+    r.seats[0] = {"Ani", false, 4, 2};
+    r.seats[1] = {"CPU 1", true, 1, 0};
+    r.seats[2] = {"", true, -1, 0};
+    r.seats[3] = {"Budi\nSantoso", false, 0, 3};
+    r.clock.time.frameCount = 1234;
+    r.clock.time.time = 20.566666666666663;
+    r.clock.time.realTime = 0.1 + 0.2;
+    r.clock.time.timeScale = 0.5f;
+    r.clock.time.deltaTime = 1.0 / 120.0;
+    r.clock.time.unscaledDeltaTime = 1.0 / 60.0;
+    r.clock.fixedAccumulator = 0.013333333333333;
+    r.input.held = true;
+    r.input.pressed = true;
+    r.input.nav[4] = true;
+    r.input.position = {640.25f, 330.125f};
+    r.input.touches = {{1.5f, 2.5f}, {700.0f, 400.0f}};
+    r.input.queued = {Pointer(Kind::PointerUp, 641.0f, 331.0f)};
+    r.frameTicks = {1000000, 1000000, 1000000, 999960, 1000000, 0, 1000000};
+    platform::InputEvent touches;
+    touches.kind = Kind::Touches;
+    touches.points = {{10.0f, 20.0f}, {30.0f, 40.0f}};
+    platform::InputEvent back;
+    back.kind = Kind::Back;
+    platform::InputEvent nav;
+    nav.kind = Kind::Navigate;
+    nav.key = platform::NavKey::Left;
+    r.inputs = {{1, Pointer(Kind::PointerDown, 640.0f, 330.0f)},
+                {1, Pointer(Kind::PointerMove, 641.5f, 329.75f)},
+                {4, Pointer(Kind::PointerUp, 641.5f, 329.75f)},
+                {4, touches},
+                {6, back},
+                {7, nav},
+                {8, Pointer(Kind::PointerDown, 1.0f, 2.0f)}};
+    r.finishedFrame = 7;
+    return r;
+}
+
+TEST(MatchRecord, ReadsBackToTheRecordWritten) {
+    const MatchRecord written = Sample();
+    std::string error;
+    auto read = ParseRecord(FormatRecord(written), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, written);
+    // Written again, it is the same text: nothing is lost or reordered on the way.
+    EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
+}
+
+TEST(MatchRecord, BodyWrittenInChunksReadsAsOne) {
+    // As the autosave writes it: the header once, then the body a piece at a time, a run of
+    // equal frames cut wherever a piece ends.
+    const MatchRecord r = Sample();
+    RecordBodyWriter w;
+    std::string text = FormatRecordHeader(r);
+    std::size_t next = 0;
+    for (long long f = 1; f <= r.frames(); ++f) {
+        while (next < r.inputs.size() && r.inputs[next].frame <= f) w.input(r.inputs[next++]);
+        w.frame(r.frameTicks[std::size_t(f - 1)]);
+        if (f % 2 == 0) text += w.take();
+    }
+    while (next < r.inputs.size()) w.input(r.inputs[next++]);
+    w.finished(r.finishedFrame);
+    text += w.take();
+    std::string error;
+    auto read = ParseRecord(text, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, r);
+}
+
+TEST(MatchRecord, TruncateDropsLaterFramesAndTheirInputs) {
+    MatchRecord r = Sample();
+    r.truncate(4);
+    EXPECT_EQ(r.frames(), 4);
+    ASSERT_FALSE(r.inputs.empty());
+    EXPECT_LE(r.inputs.back().frame, 4);
+    EXPECT_EQ(r.inputs.size(), 4u);
+    EXPECT_EQ(r.finishedFrame, 0);  // it was won after frame 4
+}
+
+TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
+    const std::string good = FormatRecord(Sample());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        const auto at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "not a match record"},
+        {"a picture", "\x89PNG\r\n\x1a\n\0\0\0", "line 1: not a match record"},
+        {"a later format", replaced("marbletrail-record 1", "marbletrail-record 2"), "format 2"},
+        {"cut before the body", good.substr(0, good.find("body")), "ends before its body"},
+        {"unknown header item", replaced("campaign 1", "colour 1"), "unknown item 'colour'"},
+        {"seed not a number", replaced("seed 18446744073709551557", "seed 1e9"), "seed"},
+        {"seed too large", replaced("seed 18446744073709551557", "seed 18446744073709551616"),
+         "seed"},
+        {"seat out of range", replaced("seat 3 ", "seat 4 "), "seat is out of range"},
+        {"seat not person or bot", replaced("\"Ani\" person", "\"Ani\" ghost"), "a seat is"},
+        {"name never closed", replaced("\"CPU 1\" bot", "\"CPU 1 bot"), "a seat is"},
+        {"owner out of range", replaced("owner 3", "owner 7"), "owner"},
+        {"negative map", replaced("map 2", "map -1"), "map"},
+        {"flag not 0 or 1", replaced("campaign 1", "campaign 2"), "campaign"},
+        {"too many words", replaced("ai 2", "ai 2 3"), "more on the line"},
+        {"negative frame step", replaced("f 1000000 3", "f -5 3"), "frames are"},
+        {"endless frame step", replaced("f 1000000 3", "f 900000000000 3"), "frames are"},
+        {"zero frames", replaced("f 1000000 3", "f 1000000 0"), "frames are"},
+        {"a year of frames", replaced("f 1000000 3", "f 1000000 1892160000"), "too many frames"},
+        {"input at frame 0", replaced("i 1 down", "i 0 down"), "an input is"},
+        {"unknown input", replaced("i 6 back", "i 6 wave"), "an input is"},
+        {"focus key out of range", replaced("i 7 nav 2", "i 7 nav 9"), "an input is"},
+        {"pointer without y", replaced("i 8 down 1 2", "i 8 down 1"), "an input is"},
+        {"inputs back in time", replaced("i 8 down", "i 3 down"), "back in time"},
+        {"a million touches", replaced("touches 2 10 20", "touches 1000000 10 20"), "an input is"},
+        {"unknown body item", good + "explode 3\n", "unknown item 'explode'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseRecord(c.text, error)) << c.what;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.rfind("line ", 0), 0u) << c.what << ": " << error;
+    }
+}
+
+TEST(MatchRecord, ARecordOfAnotherGameOrContentIsRefused) {
+    MatchRecord r = Sample();
+    EXPECT_EQ(RecordRefusal(r, "1.2.3", "00ff00ff00ff00ff"), "");
+    const std::string version = RecordRefusal(r, "1.3.0", "00ff00ff00ff00ff");
+    EXPECT_NE(version.find("1.2.3"), std::string::npos) << version;
+    EXPECT_NE(version.find("1.3.0"), std::string::npos) << version;
+    EXPECT_NE(RecordRefusal(r, "1.2.3", "0000000000000000").find("content"), std::string::npos);
+}
+
+TEST(FrameTicks, MeasuredStepsComeBackToTheSameBits) {
+    // What the window steps is first made a whole number of ticks, so the record holds it
+    // exactly; a fixed 1/60 s frame is already one.
+    EXPECT_TRUE(platform::IsWholeFrameTicks(1.0 / 60.0));
+    EXPECT_EQ(platform::ToFrameTicks(1.0 / 60.0), 1000000);
+    for (double measured : {0.016667123, 0.0331, 1.0 / 144.0, 0.1, 0.000001, 0.25}) {
+        const double stepped = platform::QuantizeFrameSeconds(measured);
+        EXPECT_NEAR(stepped, measured, 1e-7);
+        EXPECT_EQ(platform::FromFrameTicks(platform::ToFrameTicks(stepped)), stepped) << measured;
+    }
+}
+
+}  // namespace
+}  // namespace mt
