@@ -130,7 +130,14 @@ bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& sce
         {"Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
          second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
                 : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+         // A duel between two people: each answers on their own side.
+         second ? "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 2"
+                : "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 1",
+         second ? "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 1"
+                : "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 2",
          "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+         // and each says ready.
+         "Gameplay Screen/Battle Panel/Initial/Player 2 Ready Button",
          // A full hand keeps what it holds.
          "Gameplay Screen/Choose Card Panel/New Slot"});
 }
