@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,6 +128,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     GameContext context(nullptr, &services);
 
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     std::array<int, 4> seatWins{};
     std::map<std::string, int> characterWins;
     int finished = 0;
@@ -170,6 +172,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // On a machine shared with other work the processor time tells more than the clock.
+    const double cpuSeconds = double(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
 
     std::string seats;
     for (int s = 0; s < 4; ++s) {
@@ -205,8 +209,12 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         used, matches ? double(used) / matches : 0.0, byType.c_str(), cards.cpuSpecialUses,
         cards.cpuUses, cards.cpuUses ? 100.0 * cards.cpuSpecialUses / cards.cpuUses : 0.0);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
-    std::fprintf(stderr, "speed %.2f matches/s %.0f frames/s (%.2f s)\n", matches / seconds,
-                 double(totalFrames) / seconds, seconds);
+    std::fprintf(stderr,
+                 "speed %.2f matches/s %.0f frames/s (%.2f s); per processor second %.2f "
+                 "matches %.0f frames (%.2f s)\n",
+                 matches / seconds, double(totalFrames) / seconds, seconds,
+                 cpuSeconds > 0.0 ? matches / cpuSeconds : 0.0,
+                 cpuSeconds > 0.0 ? double(totalFrames) / cpuSeconds : 0.0, cpuSeconds);
     std::fflush(stdout);
     return finished == matches ? 0 : 3;
 }

@@ -101,7 +101,8 @@ void CharacterBehaviour::SetAnimation(AnimationType animationType) {
 }
 
 void CharacterBehaviour::ShowTextEffect(const std::string& text) {
-    if (!_floatingTextTemplate || !_playerCanvas) return;
+    // Floating texts and particles are only seen; a run without a window makes none.
+    if (!_floatingTextTemplate || !_playerCanvas || engine().headless()) return;
     platform::Object& copy = scene().instantiate(_floatingTextTemplate, _playerCanvas);
     auto texts = copy.getComponentsInChildren<platform::UiText>();
     if (!texts.empty()) texts.front()->text = text;
@@ -109,7 +110,7 @@ void CharacterBehaviour::ShowTextEffect(const std::string& text) {
 }
 
 void CharacterBehaviour::ShowParticleEffect(const platform::Template& particle) {
-    if (!particle || !_sprites) return;
+    if (!particle || !_sprites || engine().headless()) return;
     platform::Object& copy = scene().instantiate(particle, _sprites);
     for (platform::Particles* p : copy.getComponentsInChildren<platform::Particles>()) p->play();
     engine().destroy(copy, 1.0);

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+
+#include "content/ContentError.h"
+#include "content/JsonText.h"
 
 namespace mt::content {
 
@@ -419,19 +423,13 @@ bool TargetsOnlyRivals(TargetType kind) {
 
 CardContent ParseCards(const std::string& jsonText, const std::string& fileName,
                        const StateTemplates& states, const std::vector<CharacterData>& characters) {
-    Json doc;
-    try {
-        doc = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (auto close = what.find("] "); !what.empty() && what[0] == '[' && close != what.npos)
-            what.erase(0, close + 2);
-        throw ContentError(fileName + ": malformed JSON: " + what);
-    }
+    const Json doc = ParseJsonText(jsonText, fileName);
     try {
         return ReadCardFile(CardEntry(doc, fileName, ""), states, characters);
     } catch (const Json::exception& e) {
-        throw ContentError(fileName + ": " + e.what());
+        throw ContentError(fileName + ": " + PlainJsonMessage(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw ContentError(fileName + ": too large to read");
     }
 }
 

@@ -18,20 +18,15 @@
 #include <vector>
 
 #include "content/CardContent.h"
+#include "content/JsonText.h"
 
 namespace mt::content {
 namespace {
 
 using Json = nlohmann::json;
 
-// nlohmann prefixes its messages with an exception id that means nothing to whoever edits data.
 std::string Plain(const char* what) {
-    std::string text = what;
-    if (auto close = text.find("] ");
-        !text.empty() && text[0] == '[' && close != std::string::npos) {
-        text.erase(0, close + 2);
-    }
-    return text;
+    return PlainJsonMessage(what);
 }
 
 std::string Number(double value) {
@@ -168,19 +163,7 @@ private:
 template <typename Result>
 Result ParseFile(const std::string& text, const std::string& file,
                  const std::function<Result(const Entry&)>& body) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file + ": malformed JSON: " + Plain(e.what()));
-    } catch (const Json::out_of_range& e) {
-        // A number beyond what a double holds, such as 1e400.
-        throw ContentError(file + ": a number is out of range: " + Plain(e.what()));
-    } catch (const Json::exception& e) {
-        throw ContentError(file + ": unreadable JSON: " + Plain(e.what()));
-    } catch (const std::bad_alloc&) {
-        throw ContentError(file + ": too large to read");
-    }
+    const Json doc = ParseJsonText(text, file);
     try {
         Entry root(doc, file, "");
         return body(root);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/ContentError.h"
+#include "content/JsonText.h"
 
 namespace mt::content {
 
@@ -115,8 +116,9 @@ FrontendTexts Read(const Reader& r, const Json& root) {
     }
 
     const Json& taps = r.Field(root, "cheatCodesCountNeed", "top level");
-    if (!taps.is_number_integer() || taps.get<int>() < 1)
-        r.Fail("cheatCodesCountNeed", "must be a whole number of at least 1");
+    if (!taps.is_number_integer() || taps < 1 || taps > MAX_CHEAT_TAPS)
+        r.Fail("cheatCodesCountNeed",
+               "must be a whole number from 1 to " + std::to_string(MAX_CHEAT_TAPS));
     out.cheatCodesCountNeed = taps.get<int>();
     return out;
 }
@@ -125,14 +127,15 @@ FrontendTexts Read(const Reader& r, const Json& root) {
 
 FrontendTexts ParseFrontend(const std::string& jsonText, const std::string& fileName) {
     Reader reader(fileName);
-    Json doc;
-    try {
-        doc = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(fileName + ": malformed JSON: " + e.what());
-    }
+    const Json doc = ParseJsonText(jsonText, fileName);
     if (!doc.is_object()) throw ContentError(fileName + ": must be a JSON object");
-    return Read(reader, doc);
+    try {
+        return Read(reader, doc);
+    } catch (const Json::exception& e) {
+        throw ContentError(fileName + ": " + PlainJsonMessage(e.what()));
+    } catch (const std::bad_alloc&) {
+        throw ContentError(fileName + ": too large to read");
+    }
 }
 
 }  // namespace mt::content

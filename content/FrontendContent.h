@@ -11,6 +11,8 @@
 namespace mt::content {
 
 inline constexpr const char* FRONTEND_FILE = "frontend.json";
+// The most taps the hidden unlock control may ask for.
+inline constexpr int MAX_CHEAT_TAPS = 100;
 
 // One achievement as the achievements screen lists it; `id` is what the game services know.
 struct AchievementInfo {

@@ -196,7 +196,7 @@ void PanelRollDiceBehaviour::HandleRollDiceMeter() {
 
 void PanelRollDiceBehaviour::ShowTextEffect() {
     const RollDiceOutputType kind = _rollDice->GetOutputType();
-    if (kind == RollDiceOutputType::Random) return;
+    if (kind == RollDiceOutputType::Random || engine().headless()) return;  // only seen
     const bool doubleSix = CheckForPerfectRollDice();
     const platform::Template* effect = &_unluckyTextEffect;
     if (kind == RollDiceOutputType::Perfect)

@@ -106,12 +106,14 @@ void UIGameplayScreenBehaviour::ChangePanel(GameplayPanel panel) {
     ActivatePanel(panel);
 }
 
+// The pop-ups are only there to be seen: the game waits their delays whether they are made or
+// not, so a run without a window writes the match log and makes none.
 void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, bool isVisible,
                                               bool isUseSpecial, bool ownSpecial,
                                               const std::string& titleStr) {
     MatchLog::Write("card " + std::to_string(cardType) + " " + OneLine(titleStr) +
                     (ownSpecial ? " (exclusive)" : ""));
-    if (!_showCardTemplate) return;
+    if (!_showCardTemplate || engine().headless()) return;
     platform::Object& copy = scene().instantiate(_showCardTemplate, &object());
     auto* root = copy.getComponent<platform::Animator>();
     if (root) root->setBool("isUseSpecial", isUseSpecial);
@@ -139,7 +141,7 @@ void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, b
 void UIGameplayScreenBehaviour::ShowNotification(const std::string& title,
                                                  const std::string& desc) {
     MatchLog::Write("notify " + OneLine(title) + ": " + OneLine(desc));
-    if (!_notificationTemplate) return;
+    if (!_notificationTemplate || engine().headless()) return;
     platform::Object& copy = scene().instantiate(_notificationTemplate, &object());
     if (copy.childCount() > 0) {
         platform::Object& body = copy.child(0);
@@ -151,7 +153,7 @@ void UIGameplayScreenBehaviour::ShowNotification(const std::string& title,
 
 void UIGameplayScreenBehaviour::ShowText(const std::string& textStr) {
     MatchLog::Write("text " + OneLine(textStr));
-    if (!_effectTextTemplate) return;
+    if (!_effectTextTemplate || engine().headless()) return;
     platform::Object& copy = scene().instantiate(_effectTextTemplate, &object());
     SetText(&copy, textStr);
     engine().destroy(copy, showTextDelay);
@@ -166,7 +168,7 @@ bool UIGameplayScreenBehaviour::IsLiveChild(const platform::Object* child) const
 }
 
 void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
-    // The hint is only something to read: a run without a window never makes it.
+    // Like the pop-ups, the hint is only something to read: a run without a window never makes it.
     if (engine().headless()) return;
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {

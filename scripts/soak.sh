@@ -56,6 +56,27 @@ done
 
 echo "soak: $n matches on $maps maps in $run runs, ${seconds} s"
 echo "soak: finished $finished, unfinished $unfinished, ended by the cycle limit $ranked"
+# Card play: uses per card type from the runs' summaries, gathered per effect of data/cards.json.
+cat "$logs"/*.out | python3 -c '
+import json, re, sys
+cards = json.load(open("data/cards.json"))["cards"]
+effect = {c["cardType"]: c["effect"] for c in cards}
+normal, special, total = {}, {}, 0
+for line in sys.stdin:
+    if not line.startswith("cards used "):
+        continue
+    total += int(line.split()[2])
+    for t, n, sp in re.findall(r" t(\d+) (\d+)/(\d+)", line):
+        e = effect.get(int(t), "type " + t)
+        normal[e] = normal.get(e, 0) + int(n)
+        special[e] = special.get(e, 0) + int(sp)
+# Marble cards pay out when drawn and are never played, so they are not counted as missing.
+played = sorted(e for e in set(effect.values()) if e != "Point")
+print("soak: cards played %d; by effect (normal/special) %s" % (total, " ".join(
+    "%s %d/%d" % (e, normal.get(e, 0), special.get(e, 0)) for e in played)))
+missing = [e for e in played if normal.get(e, 0) + special.get(e, 0) == 0]
+print("soak: effects never played: " + (", ".join(missing) if missing else "none"))
+'
 echo "soak: runs that failed $failed"
 echo "soak: sanitizer reports $reports"
 if ((reports > 0 || failed > 0 || unfinished > 0)); then

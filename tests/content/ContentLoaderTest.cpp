@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -217,6 +218,61 @@ TEST(ContentLoad, OnlyRegularFilesOfBoundedSizeAreRead) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind("characters.json: cannot be read from '", 0), 0u) << message;
             EXPECT_NE(message.find(row.reason), std::string::npos) << message;
+        }
+    }
+}
+
+// The shipped folder with one change in one file: every file the loader reads turns what the
+// JSON library throws into an error that names it, whichever parser reads it.
+TEST(ContentLoad, AChangedShippedFileIsRefusedUnderItsOwnName) {
+    struct Row {
+        const char* file;
+        std::string from;  // the first occurrence is replaced
+        std::string to;
+        std::string mentions;
+    };
+    const std::vector<Row> rows = {
+        {CHARACTERS_FILE, "\"maxHP\": 3", "\"maxHP\": 1e400", "a number is out of range"},
+        {BOSSES_FILE, "\"maxHP\": ", "\"maxHP\": -1e400, \"x\": ", "a number is out of range"},
+        {DICE_FILE, "\"chance\": ", "\"chance\": 1e400, \"x\": ", "a number is out of range"},
+        {STATES_FILE,
+         "\"turnRemain\": ", "\"turnRemain\": 1e400, \"x\": ", "a number is out of range"},
+        {MAPS_FILE, "\"botLevel\": ", "\"botLevel\": 1e400, \"x\": ", "a number is out of range"},
+        {"cards.json",
+         "\"cardType\": ", "\"cardType\": 1e400, \"x\": ", "a number is out of range"},
+        {"cards.json",
+         "\"cardReqPoint\": ", "\"cardReqPoint\": -1e400, \"x\": ", "a number is out of range"},
+        {"frontend.json", "\"cheatCodesCountNeed\": ", "\"cheatCodesCountNeed\": 1e400, \"x\": ",
+         "a number is out of range"},
+        // Beyond an int, it must not wrap round to a small count.
+        {"frontend.json", "\"cheatCodesCountNeed\": ",
+         "\"cheatCodesCountNeed\": 4294967297, \"x\": ", "cheatCodesCountNeed"},
+        {"frontend.json",
+         "\"cheatCodesCountNeed\": ", "\"cheatCodesCountNeed\": 101, \"x\": ", "from 1 to 100"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + " " + row.to);
+        mt::test::TempDir dir("mt-content");
+        std::filesystem::copy(MT_TEST_DATA_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        const std::string path = dir.file(row.file);
+        std::string text;
+        {
+            std::ifstream in(path);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const auto at = text.find(row.from);
+        ASSERT_NE(at, std::string::npos) << row.from;
+        text.replace(at, row.from.size(), row.to);
+        std::ofstream(path, std::ios::trunc) << text;
+        try {
+            LoadContent(dir.path().string());
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(std::string(row.file) + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(row.mentions), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         }
     }
 }
