@@ -105,6 +105,7 @@ void MatchSession::BeginMatch(int mapIndex) {
     framesSinceSave_ = 0;
     entryFinished_ = false;
     entry_ = 0;
+    unsaved_.clear();
     saved_ = {};
     if (journal_ && journal_->available()) {
         // A new match: an unfinished one before it is given up (kept a while for watching).
@@ -149,14 +150,26 @@ void MatchSession::OnStep(double realSeconds) {
 
 void MatchSession::Checkpoint() {
     framesSinceSave_ = 0;
-    if (!recorder_.HasUntakenBody()) return;
+    if (!recorder_.HasUntakenBody() && unsaved_.empty()) return;
     const std::string body = recorder_.TakeBody();
-    if (entry_ != 0 && !journal_->append(entry_, body)) saveProblem_ = journal_->lastError();
+    // What a failed save could not write goes first in the next, so the saved body never has
+    // a gap (a gap would replay as another match).
+    unsaved_ += body;
+    if (entry_ != 0) {
+        if (journal_->append(entry_, unsaved_)) {
+            unsaved_.clear();
+        } else {
+            saveProblem_ = journal_->lastError();
+        }
+    } else {
+        unsaved_.clear();
+    }
     if (file_) {
         std::fwrite(body.data(), 1, body.size(), file_);
         std::fflush(file_);
     }
-    if (entry_ != 0 && !entryFinished_ && recorder_.Record().finishedFrame > 0) {
+    if (entry_ != 0 && unsaved_.empty() && !entryFinished_ &&
+        recorder_.Record().finishedFrame > 0) {
         entryFinished_ = journal_->setState(entry_, platform::RecordJournal::State::Finished);
         journal_->trimClosed(kKeptFinishedRecords);
     }
@@ -287,8 +300,10 @@ bool MatchSession::ContinueNow(std::string& error) {
     EndMatch();
     replaying_ = true;
     {
-        // The replayed part happened already: the profile and the achievements heard of it.
-        GameContext quiet(nullptr, nullptr);
+        // The replayed part happened already: the profile and the achievements heard of it, and
+        // the player was told what it had to say. The match log goes on as it was (a trace of a
+        // continued match is the whole match's).
+        GameContext quiet(nullptr, nullptr, {}, [](const std::string&) {});
         auto real = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(std::make_unique<platform::HushedAudio>(std::move(real)));
         RecordPlayer player(engine_, record);
@@ -314,6 +329,7 @@ bool MatchSession::ContinueNow(std::string& error) {
     framesSinceSave_ = 0;
     entry_ = id;
     entryFinished_ = false;
+    unsaved_.clear();
     recorder_.Continue(engine_, std::move(record));
     if (journal_ && !journal_->replaceBody(entry_, FormatRecordBody(recorder_.Record()))) {
         saveProblem_ = journal_->lastError();

@@ -111,6 +111,8 @@ private:
     std::unique_ptr<platform::RecordJournal> journal_;
     MatchRecorder recorder_;
     std::int64_t entry_ = 0;
+    // Body lines a failed save could not write yet.
+    std::string unsaved_;
     bool entryFinished_ = false;
     std::FILE* file_ = nullptr;
     platform::Scene* matchScene_ = nullptr;

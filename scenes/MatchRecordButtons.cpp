@@ -6,22 +6,6 @@
 
 namespace mt::scenes {
 
-void AddContinueMatch(platform::Object& canvas, platform::Vec2 anchor) {
-    SavedMatches* saved = SavedMatches::Bound();
-    if (!saved) return;
-    if (saved->CanContinue()) {
-        Button(canvas, "Continue Button", "Continue match", anchor, {0, 0}, {360, 90}, [] {
-            if (SavedMatches* s = SavedMatches::Bound()) s->Continue();
-        });
-        return;
-    }
-    const std::string refusal = saved->ContinueRefusal();
-    if (refusal.empty()) return;
-    platform::Object& line = Child(canvas, "Continue Refusal");
-    Rect(line, anchor, {0.5f, 0.5f}, {0, 0}, {1000, 90});
-    Text(line, refusal, look::kSmallSize);
-}
-
 void AddExportRecord(platform::Object& panel, platform::Vec2 anchor) {
     platform::Object& said = Child(panel, "Export Record Text");
     Rect(said, {anchor.x, anchor.y + 0.06f}, {0.5f, 0.5f}, {0, 0}, {700, 40});

@@ -1,7 +1,6 @@
 #pragma once
-// The buttons that reach the saved match records (core/SavedMatches.h): "Continue match" on a
-// menu, and "Save record" on the pause panel. A front-end menu adds the first with
-// AddContinueMatch; both ask whatever SavedMatches is bound and show nothing without one.
+// The pause panel's button that reaches the saved match records (core/SavedMatches.h): "Save
+// record" asks whatever SavedMatches is bound. ("Continue match" is the menu's, in MenuScene.)
 
 #include "platform/Math.h"
 
@@ -11,9 +10,6 @@ class Object;
 
 namespace mt::scenes {
 
-// "Continue Button" ("Continue match"), shown when an unfinished match can be continued, or
-// in its place "Continue Refusal", a line saying why the unfinished match cannot be.
-void AddContinueMatch(platform::Object& canvas, platform::Vec2 anchor);
 // "Export Record Button" ("Save record") writing the record of the match being played to a
 // file, and "Export Record Text" below it saying where it went. Neither touches the match, so
 // the match plays the same whatever they say.

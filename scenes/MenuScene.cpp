@@ -2,6 +2,7 @@
 // achievements screen laid over them.
 
 #include "core/MatchSetup.h"
+#include "core/SavedMatches.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
@@ -46,6 +47,29 @@ Object& SubScreen(Object& menu, const std::string& name, Vec2 size) {
     panel.addComponent<SlideIn>().from = {0, 80};
     screen.setActive(false);
     return panel;
+}
+
+// "Continue match" beside the column while a match was left unfinished, or in its place a line
+// saying why that match cannot be continued (it is kept until a new match starts).
+void AddContinueMatch(Object& screen) {
+    SavedMatches* saved = SavedMatches::Bound();
+    if (!saved) return;
+    if (saved->CanContinue()) {
+        Object& b = lk::Button(
+            screen, "Continue Match Button", "Continue match", {0.5f, 0.46f}, {-430, 45},
+            {300, 110},
+            [] {
+                if (SavedMatches* s = SavedMatches::Bound()) s->Continue();
+            },
+            lk::kGold, lk::kTitleSize - 10);
+        b.addComponent<SlideIn>().from = {-60, 0};
+        return;
+    }
+    const std::string refusal = saved->ContinueRefusal();
+    if (refusal.empty()) return;
+    Object& line = screen.createChild("Continue Refusal");
+    lk::Rect(line, {0.5f, 1.0f}, {0.5f, 0.5f}, {-130, -36}, {980, 60});
+    lk::Text(line, refusal, lk::kSmallSize);
 }
 
 void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::GameContent& content,
@@ -110,6 +134,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     lk::Button(
         column, "Quit Button", "Quit", {0.5f, 0.85f}, {290, 0}, {260, 72},
         [&engine] { engine.phone().quit(); }, lk::kQuiet);
+    AddContinueMatch(screen);
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
@@ -189,7 +214,11 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     // and New Game closes the finished campaign.
     Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
                                 {260, 80}, [&campaign, &m] {
-                                    if (CampaignScreenBehaviour::IsCampaignComplete()) {
+                                    // A campaign match left unfinished goes on where it was.
+                                    SavedMatches* saved = SavedMatches::Bound();
+                                    if (saved && saved->ContinueIsCampaign()) {
+                                        saved->Continue();
+                                    } else if (CampaignScreenBehaviour::IsCampaignComplete()) {
                                         m.ChangeScene(std::string(SceneNames::CREDITS));
                                     } else if (campaign.ContinueButton()) {
                                         m.ChangeScene(std::string(SceneNames::LOADING));

@@ -63,7 +63,7 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines
     }
 }
 
-// Runs the optimised game under a virtual display in a folder of its own, which is left behind
+// Runs the game under a virtual display in a folder of its own, which is left behind
 // when the test fails, for a look at the pictures.
 class AutopilotMatch : public ::testing::Test {
 protected:
@@ -84,9 +84,10 @@ protected:
         if (!HasFailure() && !dir_.empty()) std::filesystem::remove_all(dir_);
     }
     std::string Run(const std::string& options, int& status) {
-        // The sanitizer's leak check would flag what the X libraries keep until exit.
+        // Played by the sanitizer build, its leak check leaves out only what the system
+        // libraries keep until exit (scripts/lsan-system-libraries.supp).
         const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
+            "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
             "1280x720x24' " +
             exe_ + " " + options + " --rush-person --draw-shots-only --frames 60000 --profile " +
             (dir_ / "profile.db").string() + " --screenshot-every 1500 " +

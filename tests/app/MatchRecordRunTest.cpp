@@ -1,12 +1,24 @@
 // The game's record and replay from its command line: a recorded match replays to the very trace
 // it printed, and a record that is damaged or of another game is refused, kept, never a crash.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <regex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/TempDir.h"
 
@@ -18,11 +30,12 @@ struct Ran {
 };
 
 // Runs the game with these arguments; its standard output, or both streams with `withErrors`.
-Ran Game(const std::string& args, bool withErrors = false) {
+// `errors`: a file its standard error goes to instead.
+Ran Game(const std::string& args, bool withErrors = false, const std::string& errors = "") {
     Ran r;
-    const std::string command = std::string(MT_GAME_EXE) + " " + args +
-                                " --data " MT_TEST_DATA_DIR +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        std::string(MT_GAME_EXE) + " " + args + " --data " MT_TEST_DATA_DIR +
+        (withErrors ? " 2>&1" : " 2>" + (errors.empty() ? "/dev/null" : errors));
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
     char buf[4096];
@@ -97,6 +110,95 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
     const Ran missing = Game("--headless --replay " + dir.file("none.mtrec"), true);
     EXPECT_EQ(WEXITSTATUS(missing.status), 1);
     EXPECT_NE(missing.out.find("cannot read the record"), std::string::npos) << missing.out;
+}
+
+// Starts the game with these arguments, its output thrown away; its process id.
+pid_t Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {MT_GAME_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    all.insert(all.end(), {"--data", MT_TEST_DATA_DIR});
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// The pieces of the match saved in the profile so far (0 while there is no profile yet).
+int SavedPieces(const std::string& profile) {
+    sqlite3* db = nullptr;
+    int n = 0;
+    if (sqlite3_open_v2(profile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 50);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM match_records_chunks", -1, &s, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            n = sqlite3_column_int(s, 0);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
+    mt::test::TempDir dir("mt-record");
+    // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
+    const std::string script = dir.file("hands.mtrec");
+    const std::string frames = "7000";
+    ASSERT_EQ(
+        Game("--headless --autopilot --seed 3 --frames " + frames + " --record " + script).status,
+        0);
+    const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
+    const Ran whole = Game(scripted);
+    ASSERT_EQ(whole.status, 0);
+    ASSERT_NE(whole.out.find("win seat"), std::string::npos)
+        << "the match must end to compare ends";
+
+    // Killed once the profile holds a random number of saved pieces: a different frame each
+    // time (a whole match saves some 250).
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> pieces(5, 220);
+    std::set<long long> resumedAt;
+    int attempts = 0;
+    while (resumedAt.size() < 3 && attempts < 8) {
+        ++attempts;
+        const std::string profile = dir.file("profile" + std::to_string(attempts) + ".db");
+        const pid_t pid =
+            Start({"--headless", "--script", script, "--frames", frames, "--profile", profile});
+        ASSERT_GT(pid, 0);
+        const int target = pieces(random);
+        int status = 0;
+        bool ended = false;
+        while (!(ended = waitpid(pid, &status, WNOHANG) == pid) && SavedPieces(profile) < target)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the match ended before " << target << " pieces";
+        // Continued, it prints the whole match's trace: the part replayed, then the rest.
+        const std::string said = dir.file("said.txt");
+        const Ran resumed = Game(scripted + " --continue --profile " + profile, false, said);
+        const std::string told = Slurp(said);
+        std::smatch at;
+        ASSERT_TRUE(std::regex_search(told, at, std::regex("continued the match at frame (\\d+)")))
+            << told;
+        ASSERT_EQ(resumed.status, 0) << told;
+        resumedAt.insert(std::stoll(at[1]));
+        EXPECT_EQ(resumed.out, whole.out) << "resumed at frame " << at[1];
+    }
+    std::string list;
+    for (long long f : resumedAt) list += std::to_string(f) + " ";
+    RecordProperty("resumed_at_frames", list);
+    EXPECT_EQ(resumedAt.size(), 3u) << "two kills at the same frame, in " << attempts;
 }
 
 }  // namespace
