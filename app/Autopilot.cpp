@@ -206,6 +206,9 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
         engine.phone().quit();
         return true;
     }
+    // The storyline is read line by line, each tap the next.
+    if (name.rfind("storyline - ", 0) == 0)
+        return ClickFirstOf(engine, scene, {"Storyline/Next Dialogue Button"});
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter") {
         const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
