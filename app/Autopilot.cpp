@@ -25,8 +25,8 @@ namespace mt::app {
 namespace {
 // Where a resting finger rushes the computer: the middle of the board, clear of the panels.
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
-// How long each screen around the match is looked at before its button is pressed.
-constexpr int kReadingFrames = 40;
+// How long each screen around the match, or its news, is looked at before anything is pressed.
+constexpr int kReadingFrames = 60;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
     auto* rect = o.getComponent<platform::UiRect>();
@@ -187,23 +187,64 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
     return Click(engine, scene, menu + "Main Menu Screen/Buttons/Free Play Button");
 }
 
+bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& scene) {
+    const std::string screen = "Result Screen/";
+    auto text = [&scene, &screen](const char* child) {
+        platform::Object* o = scene.find(screen + child);
+        auto* t = o ? o->getComponent<platform::UiText>() : nullptr;
+        return t ? t->text : std::string();
+    };
+    if (!resultSeen_) {
+        resultSeen_ = true;
+        coinsShown_.clear();
+        coinsStill_ = 0;
+    }
+    // A reader watches the coins count up to the end before anything is pressed.
+    const std::string shown = text("Coin Text");
+    if (shown != coinsShown_) {
+        coinsShown_ = shown;
+        coinsStill_ = 0;
+    }
+    if (++coinsStill_ < kReadingFrames) return false;
+    if (coinsStill_ == kReadingFrames) {
+        std::string coins = shown;
+        for (char& c : coins) c = c == '\n' ? ' ' : c;
+        Announce("result " + text("Title Text") + " " + text("Rank Text") + " " + coins);
+    }
+    // The news box answered first, as a reader closes it before anything else.
+    if (Click(engine, scene, "Notification/Error Notification/BackPlate/Close Button")) return true;
+    const std::string buy = screen + "Upgrade Panel/BackPlate/OK Button";
+    if (Shown(scene, "Result Screen/Upgrade Panel")) {
+        if (Click(engine, scene, buy)) {
+            Announce("bought an upgrade");
+            return true;
+        }
+        return Click(engine, scene, screen + "Upgrade Panel/BackPlate/Close Button");
+    }
+    platform::Object* offer = scene.find(buy);
+    auto* offerButton = offer ? offer->getComponent<platform::UiButton>() : nullptr;
+    if (offerButton && offerButton->interactable && Click(engine, scene, screen + "Upgrade Button"))
+        return true;
+    return Click(engine, scene, screen + "Next Stage Button");
+}
+
 bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {
     const std::string& name = scene.name();
+    if (name != "resultscreen") resultSeen_ = false;
+    if (name == "resultscreen") {
+        sawResult_ = true;
+        return DriveResultScreen(engine, scene);
+    }
     // A message first: it is read, then closed.
     if (Click(engine, scene, "Notification/Error Notification/BackPlate/Close Button") ||
         Click(engine, scene, "Notification/Warning Notification/BackPlate/Close Button"))
         return true;
     if (name == "menuscreen") return DriveMenu(engine, scene);
-    if (name == "resultscreen") {
-        sawResult_ = true;
-        AnnounceOnce("result " + TextOf(scene, "Result Screen/Rank Text") + ", " +
-                     TextOf(scene, "Result Screen/Stage Text"));
-        return ClickFirstOf(engine, scene, {"Result Screen/Next Stage Button"});
-    }
     if (name == "loading" && sawResult_) {
-        // The campaign has moved on to its next stage (or the retry of this one): done.
+        // The campaign has moved on to its next stage (or the retry of this one).
         Announce("next stage " + LoadingScreenBehaviour::changeScene);
-        engine.phone().quit();
+        sawResult_ = false;
+        if (stages > 0 && ++stagesPlayed_ >= stages) engine.phone().quit();
         return true;
     }
     // The storyline is read line by line, each tap the next.

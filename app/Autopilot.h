@@ -2,12 +2,13 @@
 // Plays the game through the on-screen controls with synthetic pointer input, as a person
 // would. From the splash to the menu, where it looks at the settings and the achievements
 // (leaving them by the back key), then free play: the set-up for two people, the first map,
-// each person the next character along the carousel. Or, with `campaign`, one campaign stage
-// through the result screen to the next stage. In the match it holds and releases on the dice
-// meter, clicks buttons where they are drawn, and holds a finger on the board to rush the
-// computer's turns. It plays cards too: it reads one it can pay for, uses it (the special move
-// when it may) and picks the target. Back at the menu after the match it quits. It says on
-// standard output which scene and sub-screen it is in, when the match reaches the win panel
+// each person the next character along the carousel. Or, with `campaign`, the campaign: it
+// starts or continues it, reads the storyline, and on each result screen it buys the upgrade
+// on offer when the coins cover it, then takes "Next" (or "Retry"). In the match it holds and
+// releases on the dice meter, clicks buttons where they are drawn, and holds a finger on the board
+// to rush the computer's turns. It plays cards too: it reads one it can pay for, uses it (the
+// special move when it may) and picks the target. Back at the menu after the match it quits. It
+// says on standard output which scene and sub-screen it is in, when the match reaches the win panel
 // and when it is back at the menu, so tests can follow it, and in which frames each duel opens
 // and ends, so a run's pictures around them are easy to find.
 
@@ -26,10 +27,11 @@ class Autopilot {
 public:
     // Presses the speed button on the person's turns until the match runs at its fastest.
     bool rushHumanSeat = false;
-    // Plays one campaign stage instead of free play: the campaign sub-screen (continue, or a
-    // new campaign), character selection, the match, the result screen and its next stage,
-    // and quits when the loading scene of that stage opens.
+    // Takes the campaign from the menu instead of free play, from result screen to result screen.
     bool campaign = false;
+    // With `campaign`: quits when the loading scene after this many result screens opens (0: it
+    // goes on until the run ends).
+    int stages = 0;
     // The number of people in free play (1 to 4).
     int people = 2;
     // Looks at the screen and feeds this frame's pointer input.
@@ -44,6 +46,8 @@ private:
     bool DriveFrontEnd(platform::Engine& engine, platform::Scene& scene);
     // The menu and its sub-screens.
     bool DriveMenu(platform::Engine& engine, platform::Scene& scene);
+    // The result screen: the news closed, the upgrade bought when it may be, then on.
+    bool DriveResultScreen(platform::Engine& engine, platform::Scene& scene);
     // Clicks the button at `path` when it is shown, pressable and not covered.
     bool Click(platform::Engine& engine, platform::Scene& scene, const std::string& path);
     // Plays the cards of a human turn: reads a card it can pay for and uses it (the special
@@ -67,9 +71,14 @@ private:
     bool chosePeople_ = false;
     bool movedCarousel_ = false;  // for the person choosing now
     bool sawResult_ = false;
+    int stagesPlayed_ = 0;
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    bool resultSeen_ = false;
+    // The result screen's coin lines as last seen, and for how many frames they have not moved.
+    std::string coinsShown_;
+    int coinsStill_ = 0;
 };
 
 }  // namespace mt::app

@@ -31,8 +31,9 @@ std::string UsageText() {
            "                         menu's free play (two people) to a match and back\n"
            "  --campaign             headless: play the profile's campaign to its end, the\n"
            "                         person's seat by the computer, one line per match;\n"
-           "                         with --autopilot in the window: play one campaign stage\n"
-           "                         through the screens (menu to the next stage's loading)\n"
+           "                         with --autopilot (window) the autopilot takes the campaign\n"
+           "  --stages N             with --autopilot --campaign: quit when the stage after the\n"
+           "                         Nth result screen starts loading\n"
            "  --record FILE          write the record of the match being played to FILE (with\n"
            "                         --simulate: of each match, FILE-SEED for more than one)\n"
            "  --replay FILE          play a match record again (in the window: Space pauses,\n"
@@ -80,6 +81,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.autopilot = true;
         } else if (a == "--campaign") {
             o.campaign = true;
+        } else if (a == "--stages") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1) {
+                error =
+                    "marbletrail: --stages takes a number of stages of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.stages = n;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
         } else if (a == "--draw-shots-only") {

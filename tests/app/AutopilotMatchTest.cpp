@@ -126,18 +126,16 @@ TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
 // map's storyline and match, the result screen and on to the next stage.
 TEST_F(AutopilotMatch, PlaysOneCampaignStageThroughTheResultScreen) {
     int status = 0;
-    const std::string out = Run("--seed 23 --autopilot --campaign", status);
+    const std::string out = Run("--seed 23 --autopilot --campaign --stages 1", status);
     EXPECT_EQ(status, 0) << out;
     ExpectInOrder(out, {"scene splashscreen", "scene menuscreen", "scene choosecharacter",
                         "everyone has chosen", "scene loading", "scene storyline - hutan tropis",
                         "scene gameplay - hutan tropis", "win panel", "scene resultscreen"});
-    // Won, the next stage is the second map; lost, the first again. Either way the result
-    // screen says which, and the loading scene opens it.
-    if (out.find(", Next: sawah hijau\n") != std::string::npos) {
-        ExpectInOrder(out, {"scene resultscreen", "scene loading", "next stage sawah hijau"});
-    } else {
-        ExpectInOrder(out, {"scene resultscreen", "scene loading", "next stage hutan tropis"});
-    }
+    // Won, the next stage is the second map; lost, the first again. Either way the loading
+    // scene opens it after the result screen.
+    const bool won = out.find("autopilot: result You Win!") != std::string::npos;
+    ExpectInOrder(out, {"scene resultscreen", "scene loading",
+                        won ? "next stage sawah hijau" : "next stage hutan tropis"});
     ExpectDrawnFrames();
 }
 
