@@ -12,6 +12,7 @@
 // and when it is back at the menu, so tests can follow it, and in which frames each duel opens
 // and ends, so a run's pictures around them are easy to find.
 
+#include <array>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -75,6 +76,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    // The target, choose-card and card-detail panels, as last seen.
+    std::array<bool, 3> cardPanelShown_{};
     bool resultSeen_ = false;
     // The result screen's coin lines as last seen, and for how many frames they have not moved.
     std::string coinsShown_;
