@@ -90,7 +90,9 @@ void UIChooseCharacterScreenBehaviour::onUpdate() {
     HandleReadyButton();
     HandleUpgradeCharacterLevel();
     HandlePlayerChooseNotification();
-    if (engine().input().backPressed()) BackButton();
+    // The back key first closes an open message (the prompt to choose, say).
+    if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
+        BackButton();
 }
 
 int UIChooseCharacterScreenBehaviour::GetShownSlide() const {
@@ -244,6 +246,8 @@ void UIChooseCharacterScreenBehaviour::LoadingScene() {
 }
 
 void UIChooseCharacterScreenBehaviour::ChangeScene(const std::string& newScene) {
+    // The prompt to choose belongs to this screen; left open, it would stand over the match.
+    if (auto* n = UINotificationBehaviour::Instance()) n->HideNotification();
     SceneTransition::Start(*this, changing_, _transition, object(), newScene, transitionTime);
 }
 

@@ -52,6 +52,7 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--profile", ""}, "--profile"},
         {{"--screenshot-every", "5", ""}, "--screenshot-every"},
+        {{"--scene", ""}, "--scene"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -74,6 +75,19 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     EXPECT_EQ(std::count(empty.output.begin(), empty.output.end(), '\n'), 1) << empty.output;
     EXPECT_EQ(RunGame("--help").code, 0);
     EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
+}
+
+// --scene starts at a scene the chain knows; a name it does not know stops the start.
+TEST(CommandLine, SceneStartsAtANamedSceneAndRefusesAnUnknownName) {
+    for (const char* scene :
+         {"splashscreen", "menuscreen", "choosemap", "choosecharacter", "loading", "credits"}) {
+        Outcome o = RunGame(std::string("--headless --frames 30 --scene ") + scene);
+        EXPECT_EQ(o.code, 0) << scene << ": " << o.output;
+    }
+    Outcome unknown = RunGame("--headless --frames 1 --scene 'gameplay - nowhere'");
+    EXPECT_EQ(unknown.code, 2) << unknown.output;
+    EXPECT_NE(unknown.output.find("unknown scene 'gameplay - nowhere'"), std::string::npos)
+        << unknown.output;
 }
 
 TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {
@@ -214,6 +228,24 @@ TEST(CommandLine, VersionNamesTheContentFolderItWouldRunOn) {
     EXPECT_EQ(named.code, 0) << named.output;
     EXPECT_NE(named.output.find(std::string("from ") + MT_TEST_DATA_DIR), std::string::npos)
         << named.output;
+}
+
+// `--headless --trace --seed S` is how a match is read: it has to reach its winner and the cards'
+// story, and the same seed has to tell the same story.
+TEST(CommandLine, AHeadlessTraceWithoutAFrameCountPlaysTheMatchToItsWinner) {
+    Outcome a = RunGame("--headless --trace --seed 4");
+    Outcome b = RunGame("--headless --trace --seed 4");
+    ASSERT_EQ(a.code, 0) << a.output.substr(0, 400);
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output.find("phase Win"), std::string::npos);
+    EXPECT_NE(a.output.find(" rank "), std::string::npos);
+    for (const char* words : {"draws '", "and is paid ", " uses '", " pays "}) {
+        EXPECT_NE(a.output.find(words), std::string::npos) << words;
+    }
+    // With a frame count the run stops there, winner or not.
+    Outcome cut = RunGame("--headless --trace --seed 4 --frames 60");
+    EXPECT_EQ(cut.code, 0);
+    EXPECT_EQ(cut.output.find("phase Win"), std::string::npos);
 }
 
 }  // namespace
