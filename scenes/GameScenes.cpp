@@ -62,6 +62,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CardGalleryScene.h"
 #include "scenes/CardPanels.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
@@ -73,6 +74,7 @@
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/StorylineScenes.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -752,6 +754,8 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         });
     }
     RegisterResultScene(engine, content);
+    RegisterStorylineScenes(engine, content);
+    RegisterCardGalleryScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }
