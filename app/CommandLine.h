@@ -14,9 +14,12 @@ struct Options {
     bool trace = false;
     bool autopilot = false;
     bool campaign = false;
+    // With --autopilot --campaign: the number of stages before it quits (0: no limit).
+    int stages = 0;
     bool frameStats = false;
     bool drawShotsOnly = false;
     bool rushPerson = false;
+    bool mixCharacters = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)

@@ -20,6 +20,7 @@
 #include "core/MatchLog.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -36,6 +37,16 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
+constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
+
+// Whether the scene is a match that has found its winner.
+bool MatchWon(platform::Engine& engine) {
+    platform::Scene* scene = engine.scene();
+    auto* manager = scene ? scene->findComponent<GameplayManagerBehaviour>() : nullptr;
+    return manager && manager->GetCurrentPhase() == GameplayPhase::Win;
+}
 
 // The player's profile, or the one --profile names. A headless run without --profile plays on
 // a profile in memory (the engine's own), so scripted runs never count towards the player's.
@@ -98,7 +109,7 @@ int Run(const Options& options) {
     const std::string contentHash = content::ContentHash(options.dataDir);
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
-                             {options.record, contentHash});
+                             {options.record, contentHash}, options.mixCharacters);
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
@@ -159,6 +170,7 @@ int Run(const Options& options) {
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
     autopilot.campaign = options.campaign;
+    autopilot.stages = options.stages;
     const bool autopilotOn = options.autopilot;
     auto drive = [&session, &autopilot, &hands, autopilotOn](platform::Engine& e) {
         session.BeforeFrame();
@@ -189,15 +201,26 @@ int Run(const Options& options) {
             setUpMatch();
             engine.loadSceneNow(matchScene);
         }
-        const long long frames = options.frames.value_or(1);
+        // A match without a frame count is played to its winner, so `--trace` tells it all.
+        const bool toTheWinner = !options.frames && options.scene.empty();
+        const long long frames = options.frames.value_or(toTheWinner ? kMatchFrameLimit : 1);
+        bool won = false;
         while (engine.time().frameCount < frames) {
+            if (toTheWinner && (won = MatchWon(engine))) break;
             drive(engine);
             engine.step(kFrameSeconds);
         }
         session.Flush();
         std::fflush(stdout);
-        if (!session.SaveProblem().empty()) {
+        // A profile that cannot be saved has been told once already; its match records fail
+        // with it and say nothing more.
+        const bool profileSaves = !recording.profile || recording.profile->persistent();
+        if (profileSaves && !session.SaveProblem().empty()) {
             std::cerr << "marbletrail: " << session.SaveProblem() << "\n";
+        }
+        if (toTheWinner && !won) {
+            std::cerr << "marbletrail: the match found no winner in four hours of game time\n";
+            return 3;
         }
         return 0;
     }

@@ -289,7 +289,7 @@ void BuildSelectTargetPanel(Object& canvas) {
     auto& panel = p.addComponent<PanelSelectTargetBehaviour>();
     auto* owner = &panel;
     CardFace(p, "Card UI", {0, 0.5f}, {78, 0}, CardSize(112));
-    Caption(p, "Title", "Who gets this card?", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
+    Caption(p, "Title", "Pick a rival", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         Object& b = Button(p, "Target Player " + std::to_string(seat + 1), "", {0, 1},
                            {266.0f + 232.0f * float(seat), -76}, {216, 112},
@@ -303,20 +303,37 @@ void BuildSelectTargetPanel(Object& canvas) {
         Object& name = Child(b, "Name");
         Rect(name, {0, 0.5f}, {0, 0.5f}, {82, 0}, {126, 80});
         Text(name, "", look::kSmallSize).align = platform::TextAlign::Left;
-        name.addComponent<platform::TextBinding>().source = [seat] {
-            return GameplayManagerBehaviour::playerName[std::size_t(seat)];
+        // Where each seat stands, so a swap or a slide can be aimed at the one that matters.
+        Object* button = &b;
+        CharacterManagerBehaviour* seats = nullptr;
+        name.addComponent<platform::TextBinding>().source = [button, seats,
+                                                             seat]() mutable -> std::string {
+            const std::string& who = GameplayManagerBehaviour::playerName[std::size_t(seat)];
+            if (!seats) seats = button->scene()->findComponent<CharacterManagerBehaviour>();
+            const CharacterBehaviour* piece =
+                seats ? seats->_characters[std::size_t(seat)] : nullptr;
+            if (!piece) return who;
+            return who + "\n<size='18'>tile " + std::to_string(piece->position) + "</size>";
         };
     }
 }
 
+// The name line under a card of the full-hand choice; the panel writes it.
+void CardNameLine(Object& face, float width) {
+    Object& name = Child(face, "Card Name");
+    Rect(name, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 4}, {width + 30, 26});
+    InkText(name, "", look::kSmallSize - 2);
+}
+
 void BuildChooseCardPanel(Object& canvas) {
-    Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 250});
+    Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 286});
     auto& panel = p.addComponent<PanelChooseCardBehaviour>();
     auto* owner = &panel;
     Caption(p, "Title", "Your hand is full: tap the card to throw away", {0.5f, 0}, {0, 24},
             {940, 36}, look::kBodySize);
-    Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 18}, CardSize(120));
+    Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 8}, CardSize(120));
     fresh.addComponent<platform::UiButton>().onClick = [owner] { owner->DiscardNewCardButton(); };
+    CardNameLine(fresh, 120);
     Object& tag = Child(fresh, "New Tag");
     Rect(tag, {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 30});
     Image(tag, "ui.panel", platform::Color{255, 210, 80, 255});
@@ -324,14 +341,15 @@ void BuildChooseCardPanel(Object& canvas) {
     tagText.addComponent<UiRect>().stretch();
     InkText(tagText, "New", look::kSmallSize);
     Object& divider = Child(p, "Divider");
-    Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 170});
+    Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 200});
     Image(divider, "", platform::Color{200, 180, 150, 255});
     Object& held = Child(p, "Card Slot");
-    Rect(held, {0, 0.5f}, {0, 0.5f}, {250, 18}, {680, 180});
+    Rect(held, {0, 0.5f}, {0, 0.5f}, {250, 8}, {680, 180});
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
-        HandSlot(
+        Object& slot = HandSlot(
             held, i, {80.0f + 150.0f * float(i), 0}, 120,
             [owner, i] { owner->ReplaceSlotButton(i); }, false);
+        CardNameLine(slot, 120);
     }
 }
 

@@ -52,6 +52,7 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--profile", ""}, "--profile"},
         {{"--screenshot-every", "5", ""}, "--screenshot-every"},
+        {{"--scene", ""}, "--scene"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -74,6 +75,19 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     EXPECT_EQ(std::count(empty.output.begin(), empty.output.end(), '\n'), 1) << empty.output;
     EXPECT_EQ(RunGame("--help").code, 0);
     EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
+}
+
+// --scene starts at a scene the chain knows; a name it does not know stops the start.
+TEST(CommandLine, SceneStartsAtANamedSceneAndRefusesAnUnknownName) {
+    for (const char* scene :
+         {"splashscreen", "menuscreen", "choosemap", "choosecharacter", "loading", "credits"}) {
+        Outcome o = RunGame(std::string("--headless --frames 30 --scene ") + scene);
+        EXPECT_EQ(o.code, 0) << scene << ": " << o.output;
+    }
+    Outcome unknown = RunGame("--headless --frames 1 --scene 'gameplay - nowhere'");
+    EXPECT_EQ(unknown.code, 2) << unknown.output;
+    EXPECT_NE(unknown.output.find("unknown scene 'gameplay - nowhere'"), std::string::npos)
+        << unknown.output;
 }
 
 TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {
@@ -130,6 +144,8 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
         std::function<void(const std::string& profile)> make;
         std::string reason;
         std::function<bool(const std::string& profile)> untouched;
+        // Lines on stderr: that one, and for a newer profile the sentence that it is left alone.
+        int lines = 1;
     };
     auto newer = [](const std::string& p) {
         // The game's own mark ("MTrl"), with a layout version from the future.
@@ -158,7 +174,7 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
              return ::stat(p.c_str(), &st) == 0 && (st.st_mode & 0777) == 0400;
          }},
         {"newer version", newer, "was saved by a newer version of Marble Trail",
-         [](const std::string& p) { return std::filesystem::is_regular_file(p); }},
+         [](const std::string& p) { return std::filesystem::is_regular_file(p); }, 2},
         {"dangling link",
          [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
          "is a link to a file that does not exist",
@@ -173,6 +189,8 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
         EXPECT_EQ(run.code, 0) << run.output;
         EXPECT_EQ(Occurrences(run.output, "marbletrail: Progress cannot be saved: "), 1)
             << run.output;
+        // And nothing else: the match records kept in the profile fail with it in silence.
+        EXPECT_EQ(Occurrences(run.output, "\n"), c.lines) << run.output;
         EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
         EXPECT_TRUE(c.untouched(profile));
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
@@ -214,6 +232,24 @@ TEST(CommandLine, VersionNamesTheContentFolderItWouldRunOn) {
     EXPECT_EQ(named.code, 0) << named.output;
     EXPECT_NE(named.output.find(std::string("from ") + MT_TEST_DATA_DIR), std::string::npos)
         << named.output;
+}
+
+// `--headless --trace --seed S` is how a match is read: it has to reach its winner and the cards'
+// story, and the same seed has to tell the same story.
+TEST(CommandLine, AHeadlessTraceWithoutAFrameCountPlaysTheMatchToItsWinner) {
+    Outcome a = RunGame("--headless --trace --seed 4");
+    Outcome b = RunGame("--headless --trace --seed 4");
+    ASSERT_EQ(a.code, 0) << a.output.substr(0, 400);
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output.find("phase Win"), std::string::npos);
+    EXPECT_NE(a.output.find(" rank "), std::string::npos);
+    for (const char* words : {"draws '", "and is paid ", " uses '", " pays "}) {
+        EXPECT_NE(a.output.find(words), std::string::npos) << words;
+    }
+    // With a frame count the run stops there, winner or not.
+    Outcome cut = RunGame("--headless --trace --seed 4 --frames 60");
+    EXPECT_EQ(cut.code, 0);
+    EXPECT_EQ(cut.output.find("phase Win"), std::string::npos);
 }
 
 }  // namespace

@@ -129,9 +129,15 @@ TEST_F(CharacterSelectionTest, StartHandsTheSeatsToTheMatchAndOpensTheLoadingSce
 }
 
 // The back key acts on its press, once: a transition and then the menu. Held on, or pressed
-// again while the curtain falls, it starts nothing more.
+// again while the curtain falls, it starts nothing more. The open prompt to choose takes the
+// first press.
 TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
     Enter(false, 1);
+    ASSERT_TRUE(Find("Notification/Error Notification").activeSelf());
+    h.back();
+    h.step();
+    EXPECT_FALSE(Find("Notification/Error Notification").activeSelf());
+    EXPECT_EQ(Find(kScreen.substr(0, kScreen.size() - 1)).findChild("Transition"), nullptr);
     h.back();
     h.step();
     auto transitions = [&] {
@@ -150,6 +156,15 @@ TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
     EXPECT_EQ(SceneName(), "menuscreen");
 }
 
+// Leaving by the Back button with the prompt to choose still open: the menu does not show it.
+TEST_F(CharacterSelectionTest, ThePromptToChooseGoesWithTheScreen) {
+    Enter(false, 2);
+    ASSERT_TRUE(Find("Notification/Error Notification").activeSelf());
+    TapAndWaitForScene(kScreen + "Back");
+    ASSERT_EQ(SceneName(), "menuscreen");
+    EXPECT_FALSE(Find("Notification/Error Notification").activeSelf());
+}
+
 // In the campaign the next level is offered when the character's campaign progress has
 // reached its map requirement, and bought with coins.
 TEST_F(CharacterSelectionTest, TheUpgradePanelSellsTheNextEarnedLevel) {
@@ -164,6 +179,14 @@ TEST_F(CharacterSelectionTest, TheUpgradePanelSellsTheNextEarnedLevel) {
     EXPECT_EQ(TextOf(kScreen + "Upgrade Panel/BackPlate/Current Money Text/Text"),
               "Rp " + std::to_string(ProfileData::profile_coin) + ",-");
     EXPECT_TRUE(ButtonAt(ok).interactable);
+    // The caption, drawn larger than its size tags say, stays on its button.
+    const platform::Rect button = Find(ok).getComponent<platform::UiRect>()->screenRect();
+    const platform::Rect caption =
+        Find(ok + "/Text").getComponent<platform::UiRect>()->screenRect();
+    EXPECT_GE(caption.x, button.x);
+    EXPECT_GE(caption.y, button.y);
+    EXPECT_LE(caption.x + caption.w, button.x + button.w);
+    EXPECT_LE(caption.y + caption.h, button.y + button.h);
     screen->UpgradeButton();
     h.step();
     EXPECT_EQ(ProfileData::character_level[0], 1);
