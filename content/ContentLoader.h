@@ -19,6 +19,7 @@ inline constexpr const char* BOSSES_FILE = "bosses.json";
 inline constexpr const char* DICE_FILE = "dice.json";
 inline constexpr const char* STATES_FILE = "states.json";
 inline constexpr const char* MAPS_FILE = "maps.json";
+inline constexpr const char* STORYLINES_FILE = "storylines.json";
 
 // The largest values the loader accepts. No designer needs more, and with these the game's sums
 // (stamina, Marbles, dice times multiplier, coins) stay far from overflowing. content/README.md
@@ -37,6 +38,8 @@ inline constexpr int MAX_TILES = 500;
 inline constexpr int MAX_DECORATIONS = 2000;
 inline constexpr int MAX_BOSSES = 100;
 inline constexpr int MAX_DICE_ENTRIES = 64;
+inline constexpr int MAX_STORYLINE_LINES = 100;
+inline constexpr int MAX_STORYLINE_LINE_LENGTH = 300;
 // Content files are a few hundred kilobytes at most; anything this large is not one.
 inline constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{4} * 1024 * 1024;
 
@@ -62,6 +65,13 @@ StateTemplates ParseStates(const std::string& jsonText, const std::string& fileN
 // The maps in campaign order, each track checked on its own.
 std::vector<MapData> ParseMaps(const std::string& jsonText, const std::string& fileName);
 
+// The storylines, each for a map index 0-8 with at least one line; every line has one speaker
+// ("character": a type 0-5, or "boss": true) and text.
+std::vector<StorylineData> ParseStorylines(const std::string& jsonText,
+                                           const std::string& fileName);
+// The storylines match the maps: exactly the maps with `mapHasStoryline` have one.
+void ValidateStorylines(const GameContent& content,
+                        const std::string& storylinesFileName = STORYLINES_FILE);
 // The checks that span files: nine campaign maps, each guarded by a boss that exists, and on each
 // board a way to the Finish from every tile a piece can come to rest on, with the dice the table
 // rolls. Errors are reported under `mapsFileName`.

@@ -138,6 +138,19 @@ struct MapData {
 
 // Everything the loader reads. `characters[t]` is the character of type t; `maps` are in
 // campaign order.
+// Who says a line of a storyline: one of the characters, or the map's boss.
+struct StorylineLine {
+    static constexpr int BOSS = -1;
+    int speaker = BOSS;  // a character type 0-5, or BOSS
+    std::string text;
+};
+
+// The dialogue that opens a campaign map, shown before its first match.
+struct StorylineData {
+    int mapIndex = 0;
+    std::vector<StorylineLine> lines;
+};
+
 struct GameContent {
     int contentVersion = 0;  // data/content.json's, checked against CONTENT_VERSION
     std::vector<CharacterData> characters;
@@ -146,6 +159,16 @@ struct GameContent {
     StateTemplates states;
     std::vector<MapData> maps;
     CardContent cards;
+    // One per map whose `mapHasStoryline` is true, in map order.
+    std::vector<StorylineData> storylines;
+
+    // The storyline of a map, or null when it has none.
+    const StorylineData* StorylineOf(int mapIndex) const {
+        for (const StorylineData& s : storylines) {
+            if (s.mapIndex == mapIndex) return &s;
+        }
+        return nullptr;
+    }
     FrontendTexts frontend;
 };
 

@@ -73,6 +73,7 @@
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/StorylineScenes.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -752,6 +753,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
         });
     }
     RegisterResultScene(engine, content);
+    RegisterStorylineScenes(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }

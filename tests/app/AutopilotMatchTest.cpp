@@ -60,9 +60,10 @@ TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
                      ("marbletrail-autopilot-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "shots");
-    // The sanitizer's leak check would flag what the X libraries keep until exit.
+    // Played by the sanitizer build, its leak check leaves out only what the system libraries
+    // keep until exit (scripts/lsan-system-libraries.supp).
     const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
+        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
         "1280x720x24' " +
         exe + " --seed 3 --autopilot --rush-person --draw-shots-only --frames 60000 --profile " +
         (dir / "profile.db").string() + " --screenshot-every 1500 " + (dir / "shots").string() +

@@ -139,9 +139,11 @@ TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline)
                   ->currentStateName(),
               "hutan tropis");
     h.stepUntil([&] { return SceneName() != "loading"; }, 200);
-    EXPECT_EQ(SceneName(), "storyline - hutan tropis");
-    h.stepUntil([&] { return SceneName() != "storyline - hutan tropis"; }, 200);
+    ASSERT_EQ(SceneName(), "storyline - hutan tropis");
+    EXPECT_FALSE(ProfileData::map_storyline_done[0]);
+    TapAndWaitForScene("Storyline/Skip Button");
     EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
+    EXPECT_TRUE(ProfileData::map_storyline_done[0]) << "a skipped storyline counts as seen";
     EXPECT_TRUE(MatchSetup::isCampaign);
     EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
     EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{0, 0, 0, 0}))

@@ -1,0 +1,171 @@
+#include "scenes/StorylineScenes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frontend/SceneNames.h"
+#include "frontend/UIStorylineScreenBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "scenes/UiKit.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::Vec2;
+
+namespace {
+
+platform::Color Colour(const content::ColourHint& c, float light = 1.0f) {
+    auto channel = [light](std::uint8_t v) {
+        return std::uint8_t(std::clamp(float(v) * light, 0.0f, 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+// The story's pictures: whoever speaks the line shown stands tall and bright, the others wait
+// dimmed, and the name plate says who it is. Changes only when the line does.
+class StorylinePictures : public platform::Component {
+public:
+    StorylinePictures() { onlyFeedsDrawing(); }
+    struct Speaker {
+        int who;  // a character type, or StorylineLine::BOSS
+        std::string name;
+    };
+    UIStorylineScreenBehaviour* _screen = nullptr;
+    // One entry per line: who speaks it.
+    std::vector<Speaker> lineSpeakers;
+    // The portraits on stage, with whom each stands for.
+    std::vector<std::pair<int, Object*>> portraits;
+    platform::UiText* _nameText = nullptr;
+
+    void onLateUpdate() override {
+        if (!_screen || lineSpeakers.empty()) return;
+        const int line = std::min(_screen->storyCount, int(lineSpeakers.size()) - 1);
+        if (line == shown_) return;
+        shown_ = line;
+        const Speaker& s = lineSpeakers[std::size_t(line)];
+        for (auto& [who, o] : portraits) {
+            const bool speaking = who == s.who;
+            if (auto* image = o->getComponent<platform::UiImage>())
+                image->color = speaking ? platform::Color{255, 255, 255, 255}
+                                        : platform::Color{150, 150, 160, 255};
+            o->localScale = speaking ? Vec2{1.15f, 1.15f} : Vec2{1.0f, 1.0f};
+        }
+        if (_nameText) _nameText->text = s.name;
+    }
+
+private:
+    int shown_ = -1;
+};
+
+platform::AnimatorGraph ClosingGraph() {
+    using Op = platform::AnimatorCondition::Op;
+    platform::AnimatorGraph g;
+    g.states.push_back({"idle", 1.0f, true, ""});
+    g.states.push_back({"quit", 0.5f, false, "ExitStoryline"});
+    g.transitions.push_back({"", "quit", {{"quit", Op::Trigger, 0.0f}}, false});
+    return g;
+}
+
+std::string SpeakerName(const content::GameContent& content, const content::MapData& map, int who) {
+    if (who == content::StorylineLine::BOSS)
+        return content.bosses[std::size_t(map.bossIndex)].characterName;
+    return content.characters[std::size_t(who)].characterName;
+}
+
+}  // namespace
+
+void BuildStorylineScene(platform::Scene& scene, const content::GameContent& content,
+                         const content::StorylineData& story) {
+    const content::MapData& map = content.maps[std::size_t(story.mapIndex)];
+    Object& canvas = Child(scene.root(), "Storyline");
+    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<platform::UiRect>().stretch();
+    Image(canvas, "", Colour(map.theme.ground));
+
+    // The map's land: a band of its path colour across the middle, its accent along the top.
+    auto& sky = Child(canvas, "Sky");
+    Rect(sky, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {1280, 150});
+    Image(sky, "", Colour(map.theme.accent, 0.85f));
+    auto& path = Child(canvas, "Path");
+    Rect(path, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {1280, 90});
+    Image(path, "", Colour(map.theme.path));
+
+    auto& title = Child(canvas, "Map Name");
+    Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 30}, {900, 80});
+    Text(title, map.mapName, look::kTitleSize);
+
+    // The speakers on stage: the characters who speak on the left, the boss on the right.
+    Object& stage = Child(canvas, "Story Pictures");
+    stage.addComponent<platform::UiRect>().stretch();
+    auto& storyAnimator = stage.addComponent<platform::Animator>();
+    auto& pictures = stage.addComponent<StorylinePictures>();
+    std::vector<int> cast;
+    for (const content::StorylineLine& line : story.lines) {
+        pictures.lineSpeakers.push_back({line.speaker, SpeakerName(content, map, line.speaker)});
+        if (line.speaker != content::StorylineLine::BOSS &&
+            std::find(cast.begin(), cast.end(), line.speaker) == cast.end()) {
+            cast.push_back(line.speaker);
+        }
+    }
+    std::sort(cast.begin(), cast.end());
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        auto& p = Child(stage, "Speaker " + std::to_string(cast[i]));
+        Rect(p, {0.0f, 0.5f}, {0.5f, 0.5f}, {130.0f + 150.0f * float(i), -10.0f}, {170, 170});
+        Image(p, "character." + std::to_string(cast[i]));
+        pictures.portraits.emplace_back(cast[i], &p);
+    }
+    auto& boss = Child(stage, "Boss");
+    Rect(boss, {1.0f, 0.5f}, {0.5f, 0.5f}, {-200, -40}, {280, 280});
+    Image(boss, "boss." + std::to_string(map.bossIndex));
+    pictures.portraits.emplace_back(content::StorylineLine::BOSS, &boss);
+
+    // Anywhere on the screen moves the story on; the skip button sits above it.
+    auto& screen = canvas.addComponent<UIStorylineScreenBehaviour>();
+    auto& next = Child(canvas, "Next Dialogue Button");
+    next.addComponent<platform::UiRect>().stretch();
+    Image(next, "", platform::Color{0, 0, 0, 0});  // a tap anywhere; nothing drawn
+    next.addComponent<platform::UiButton>().onClick = [&screen] { screen.NextDialogueButton(); };
+
+    auto& box = Child(canvas, "Storyline Box");
+    Rect(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {1160, 200});
+    Image(box, "ui.panel", look::kPanel);
+    auto& text = Child(box, "Story Text");
+    Rect(text, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {1040, 150});
+    InkText(text, "", look::kBodySize).align = platform::TextAlign::Left;
+    auto& hint = Child(box, "Hint");
+    Rect(hint, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24, -10}, {360, 30});
+    InkText(hint, "Tap to go on", look::kSmallSize).align = platform::TextAlign::Right;
+
+    auto& plate = Child(canvas, "Name Plate");
+    Rect(plate, {0.0f, 1.0f}, {0.0f, 1.0f}, {80, -214}, {320, 56});
+    Image(plate, "ui.button", look::kButton);
+    auto& name = Child(plate, "Text");
+    name.addComponent<platform::UiRect>().stretch();
+    pictures._nameText = &Text(name, "", look::kBodySize);
+
+    Button(canvas, "Skip Button", "Skip", {1.0f, 0.0f}, {-110, 60}, {180, 72},
+           [&screen] { screen.SkipStorylineButton(); });
+
+    canvas.addComponent<platform::Animator>().setGraph(ClosingGraph());
+    screen.mapType = story.mapIndex;
+    screen._storyAnimator = &storyAnimator;
+    for (const content::StorylineLine& line : story.lines)
+        screen.storyDialogue.push_back(line.text);
+    pictures._screen = &screen;
+}
+
+void RegisterStorylineScenes(platform::Engine& engine, const content::GameContent& content) {
+    for (const content::StorylineData& story : content.storylines) {
+        const content::MapData& map = content.maps[std::size_t(story.mapIndex)];
+        engine.registerScene(
+            SceneNames::Storyline(map.mapName),
+            [&content, &story](platform::Scene& s) { BuildStorylineScene(s, content, story); });
+    }
+}
+
+}  // namespace mt::scenes
