@@ -62,6 +62,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/CardGalleryScene.h"
 #include "scenes/CardPanels.h"
 #include "scenes/CardTemplates.h"
 #include "scenes/CharacterTemplates.h"
@@ -754,6 +755,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
     }
     RegisterResultScene(engine, content);
     RegisterStorylineScenes(engine, content);
+    RegisterCardGalleryScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }

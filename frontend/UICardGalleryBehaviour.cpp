@@ -1,0 +1,75 @@
+#include "frontend/UICardGalleryBehaviour.h"
+
+#include <string>
+
+#include "cards/CardBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/UiText.h"
+
+namespace mt {
+
+namespace {
+
+void SetText(platform::Object* o, const std::string& text) {
+    if (!o) return;
+    if (auto* t = o->getComponent<platform::UiText>()) t->text = text;
+}
+
+}  // namespace
+
+UICardGalleryBehaviour::UICardGalleryBehaviour() {
+    registerOperation("BackToMenu", [this] { BackToMenu(); });
+}
+
+void UICardGalleryBehaviour::onCreate() {
+    _cardDetail = object().findChild("CardDetail");
+    if (!_cardDetail) return;
+    _cardDetail_cardUI = _cardDetail->find("Mask/Scroll/Card UI");
+    _cardDetail_cardDescText = _cardDetail->find("Mask/Scroll/Card Desc");
+    _cardDetail_cardNameText = _cardDetail->find("Mask/Scroll/Card Name");
+    _cardDetail_cardOwnerText = _cardDetail->find("Mask/Scroll/Card Owner");
+}
+
+void UICardGalleryBehaviour::onStart() {
+    if (shownCard < 0 && !cardList.empty()) ShowCardDetail(0);
+}
+
+void UICardGalleryBehaviour::onUpdate() {
+    if (engine().input().backPressed()) BackToMenu();
+}
+
+void UICardGalleryBehaviour::ShowCardDetail(int cardId) {
+    if (cardId < 0 || std::size_t(cardId) >= cardList.size() || !cardList[std::size_t(cardId)])
+        return;
+    const CardBehaviour& card = *cardList[std::size_t(cardId)];
+    shownCard = cardId;
+    if (_cardDetail_cardUI) {
+        if (auto* a = _cardDetail_cardUI->getComponent<platform::Animator>()) {
+            a->setTrigger("hide");
+            a->setInteger("cardType", card.GetCardType());
+            a->setBool("isVisible", true);
+        }
+    }
+    std::string desc = card.GetCardDesc();
+    if (card.GetHasSpecial()) desc += "\n\n" + card.GetCardSpecialDesc(0);
+    SetText(_cardDetail_cardDescText, desc);
+    SetText(_cardDetail_cardNameText, card.GetCardName());
+    std::string owner;
+    if (const content::CharacterData* exclusive = card.GetExclusiveCharacter()) {
+        owner = "Special move: " + exclusive->characterName + " only";
+    } else if (card.GetHasSpecial()) {
+        owner = "Special move: anyone";
+    } else {
+        owner = "No special move";
+    }
+    SetText(_cardDetail_cardOwnerText, owner);
+}
+
+void UICardGalleryBehaviour::BackToMenu() {
+    engine().loadScene(SceneNames::MENU);
+}
+
+}  // namespace mt
