@@ -14,6 +14,7 @@
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
+#include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt::app {
@@ -21,6 +22,8 @@ namespace mt::app {
 namespace {
 // Where a resting finger rushes the computer: the middle of the board, clear of the panels.
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
+// Frames a screen of news is read for before the autopilot presses on.
+constexpr int kReadingFrames = 60;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
     auto* rect = o.getComponent<platform::UiRect>();
@@ -119,17 +122,65 @@ bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& sce
          "Gameplay Screen/Choose Card Panel/New Slot"});
 }
 
+bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& scene) {
+    const std::string screen = "Result Screen/";
+    auto text = [&scene, &screen](const char* child) {
+        platform::Object* o = scene.find(screen + child);
+        auto* t = o ? o->getComponent<platform::UiText>() : nullptr;
+        return t ? t->text : std::string();
+    };
+    if (!resultSeen_) {
+        resultSeen_ = true;
+        coinsShown_.clear();
+        coinsStill_ = 0;
+    }
+    // A reader watches the coins count up to the end before anything is pressed.
+    const std::string shown = text("Coin Text");
+    if (shown != coinsShown_) {
+        coinsShown_ = shown;
+        coinsStill_ = 0;
+    }
+    if (++coinsStill_ < kReadingFrames) return false;
+    if (coinsStill_ == kReadingFrames) {
+        std::string coins = shown;
+        for (char& c : coins) c = c == '\n' ? ' ' : c;
+        Announce("result " + text("Title Text") + " " + text("Rank Text") + " " + coins);
+    }
+    // The news box answered first, as a reader closes it before anything else.
+    if (Click(engine, scene, "Notification/Error Notification/BackPlate/Close Button")) return true;
+    const std::string buy = screen + "Upgrade Panel/BackPlate/OK Button";
+    if (Shown(scene, "Result Screen/Upgrade Panel")) {
+        if (Click(engine, scene, buy)) {
+            Announce("bought an upgrade");
+            return true;
+        }
+        return Click(engine, scene, screen + "Upgrade Panel/BackPlate/Close Button");
+    }
+    platform::Object* offer = scene.find(buy);
+    auto* offerButton = offer ? offer->getComponent<platform::UiButton>() : nullptr;
+    if (offerButton && offerButton->interactable && Click(engine, scene, screen + "Upgrade Button"))
+        return true;
+    return Click(engine, scene, screen + "Next Stage Button");
+}
+
 bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {
     const std::string& name = scene.name();
+    if (name != "resultscreen") resultSeen_ = false;
     if (name == "menuscreen") {
         if (playedMatch_)
             return ClickFirstOf(engine, scene,
                                 {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+        if (campaign) {
+            // A saved campaign waits on the sub-screen; without one the game goes on by itself.
+            return ClickFirstOf(engine, scene,
+                                {"Canvas/Menu/Campaign Screen/Panel/Continue Button",
+                                 "Canvas/Menu/Main Menu Screen/Buttons/Campaign Button"});
+        }
         return ClickFirstOf(engine, scene,
                             {"Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button",
                              "Canvas/Menu/Main Menu Screen/Buttons/Free Play Button"});
     }
-    if (name == "resultscreen") return ClickFirstOf(engine, scene, {"Result/Continue Button"});
+    if (name == "resultscreen") return DriveResultScreen(engine, scene);
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter")
         return ClickFirstOf(engine, scene, {"Canvas/Choose Character Screen/Ready"});

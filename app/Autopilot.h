@@ -7,6 +7,8 @@
 // after the match it quits. It says on standard output which scene it is in, when the match
 // reaches the win panel and when it is back at the menu, so tests can follow it, and in which
 // frames each duel opens and ends, so a run's pictures around them are easy to find.
+// On the campaign route it starts or continues the campaign instead, and on each result screen
+// it buys the upgrade on offer when the coins cover it, then takes "Next" (or "Retry").
 
 #include <initializer_list>
 #include <string>
@@ -22,6 +24,8 @@ class Autopilot {
 public:
     // Presses the speed button on the person's turns until the match runs at its fastest.
     bool rushHumanSeat = false;
+    // Takes the campaign from the menu instead of free play, from result screen to result screen.
+    bool campaign = false;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
@@ -32,6 +36,8 @@ private:
                       std::initializer_list<const char*> paths);
     // The screens around the match: which button leads on.
     bool DriveFrontEnd(platform::Engine& engine, platform::Scene& scene);
+    // The result screen: the news closed, the upgrade bought when it may be, then on.
+    bool DriveResultScreen(platform::Engine& engine, platform::Scene& scene);
     // Clicks the button at `path` when it is shown, pressable and not covered.
     bool Click(platform::Engine& engine, platform::Scene& scene, const std::string& path);
     // Plays the cards of a human turn: reads a card it can pay for and uses it (the special
@@ -50,6 +56,10 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    bool resultSeen_ = false;
+    // The result screen's coin lines as last seen, and for how many frames they have not moved.
+    std::string coinsShown_;
+    int coinsStill_ = 0;
 };
 
 }  // namespace mt::app

@@ -158,6 +158,7 @@ int Run(const Options& options) {
     MatchSession session(engine, content, recording);
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
+    autopilot.campaign = options.campaign;
     const bool autopilotOn = options.autopilot;
     auto drive = [&session, &autopilot, &hands, autopilotOn](platform::Engine& e) {
         session.BeforeFrame();
