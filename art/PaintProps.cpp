@@ -128,7 +128,8 @@ void flower(Raster& r) {
 }  // namespace
 
 void RegisterPropPictures(PictureRegistry& t) {
-    for (int face = 1; face <= 6; ++face) {
+    // Face 0 is a die with no pips: the dice of a roll not made yet.
+    for (int face = 0; face <= 6; ++face) {
         t.add("dice." + std::to_string(face), 112, 112, 100, 100,
               [face](Raster& r) { die(r, face); });
     }

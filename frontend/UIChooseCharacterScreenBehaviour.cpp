@@ -244,6 +244,8 @@ void UIChooseCharacterScreenBehaviour::LoadingScene() {
 }
 
 void UIChooseCharacterScreenBehaviour::ChangeScene(const std::string& newScene) {
+    // The prompt to choose belongs to this screen; left open, it would stand over the match.
+    if (auto* n = UINotificationBehaviour::Instance()) n->HideNotification();
     SceneTransition::Start(*this, changing_, _transition, object(), newScene, transitionTime);
 }
 

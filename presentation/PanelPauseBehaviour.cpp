@@ -21,11 +21,16 @@ void PanelPauseBehaviour::onUpdate() {
         _animator->setBool("musicIsMute", _audioManager->GetMusicIsMute());
         _animator->setBool("sfxIsMute", _audioManager->GetSFXIsMute());
     }
-    if (engine().input().backPressed()) {
+    // The key that opened the panel in this frame does not also close it.
+    if (engine().input().backPressed() && engine().time().frameCount != openedInFrame_) {
         ExitPausePanelButton();
         return;
     }
     if (isZeroTimeScale && _speedController) _speedController->PauseGameSpeed();
+}
+
+void PanelPauseBehaviour::onActivate() {
+    openedInFrame_ = engine().time().frameCount;
 }
 
 void PanelPauseBehaviour::ExitPausePanelButton() {

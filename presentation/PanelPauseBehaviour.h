@@ -27,6 +27,8 @@ public:
     void onCreate() override;
     // Every frame while open: show the toggles, close on the back key, hold the pause.
     void onUpdate() override;
+    // Notes the frame it opened in.
+    void onActivate() override;
     // The pause is over when the panel closes, however it closes.
     void onDeactivate() override;
     // Runs after the rush control in every frame.
@@ -49,6 +51,7 @@ public:
 private:
     platform::Animator* _animator = nullptr;
     GameplaySpeedController* _speedController = nullptr;
+    long long openedInFrame_ = -1;
 };
 
 }  // namespace mt

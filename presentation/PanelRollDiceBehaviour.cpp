@@ -137,7 +137,9 @@ void PanelRollDiceBehaviour::HandleInput() {
 void PanelRollDiceBehaviour::HandleText() {
     if (!_diceText) return;
     const bool prompt = PanelBehaviour::userCanInput && !hasInput && !HasRolled();
-    _diceText->text = prompt ? defaultDiceText : std::string();
+    const std::string& wanted =
+        PerfectAvailable() || pairDiceText.empty() ? defaultDiceText : pairDiceText;
+    _diceText->text = prompt ? wanted : std::string();
 }
 
 void PanelRollDiceBehaviour::HandleDiceAnimation() {

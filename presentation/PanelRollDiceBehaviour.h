@@ -37,6 +37,9 @@ public:
     platform::UiText* _diceText = nullptr;
     platform::UiRect* _rollDiceMeter = nullptr;
     std::string defaultDiceText;
+    // The prompt instead while the turn has rolled a pair and the meter has no perfect zone;
+    // empty keeps the default one.
+    std::string pairDiceText;
     // Meter units the arrow moves per fixed step.
     float diceMeterSpeed = 3.0f;
     // Total width of the two random parts.

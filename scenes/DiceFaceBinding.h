@@ -1,6 +1,7 @@
 #pragma once
 // Shows a die's face from its animator: a face state ("dice_4") shows that face, any other
-// state tumbles through the faces while the roll is under way.
+// state tumbles through the faces while the roll is under way and shows a blank die before it,
+// so a roll about to be made never shows the last one's faces.
 
 #include <string>
 
@@ -35,7 +36,10 @@ public:
             Show(_face >= 1 && _face <= 6 ? _face : 6);
             return;
         }
-        if (tumbleWhile && !tumbleWhile->getBool("rollDice")) return;
+        if (tumbleWhile && !tumbleWhile->getBool("rollDice")) {
+            Show(0);
+            return;
+        }
         Show(1 + int(engine().time().realTime * 12.0) % 6);
     }
 
@@ -58,7 +62,7 @@ private:
     platform::Animator* _animator = nullptr;
     unsigned _entries = ~0u;
     int _face = -1;
-    int _shown = 0;
+    int _shown = -1;
     std::string _shownPicture;
 };
 

@@ -23,6 +23,7 @@
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/ChildNames.h"
 #include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/SpriteToggler.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
@@ -62,6 +63,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "progression/ResultScreenBehaviour.h"
+#include "scenes/Binding.h"
 #include "scenes/CardGalleryScene.h"
 #include "scenes/CardPanels.h"
 #include "scenes/CardTemplates.h"
@@ -264,6 +266,8 @@ void BuildRollDicePanel(Object& canvas) {
     p.addComponent<platform::AudioSource>().clip = "dice";
     auto& panel = p.addComponent<PanelRollDiceBehaviour>();
     panel.defaultDiceText = "Hold, then let go in the green!";
+    // After a pair the meter has no green: the yellow is the best it offers.
+    panel.pairDiceText = "Roll again! Let go in the yellow.";
     panel._perfectTextEffect = EffectTextTemplate(72, "Perfect!!", {255, 236, 90, 255});
     panel._pairTextEffect = EffectTextTemplate(60, "Pair!", {140, 230, 120, 255});
     panel._unluckyTextEffect = EffectTextTemplate(52, "Unlucky...", {230, 120, 110, 255});
@@ -278,7 +282,7 @@ void BuildRollDicePanel(Object& canvas) {
     for (int i = 0; i < 2; ++i) {
         auto& die = Child(p, "Dice " + std::to_string(i + 1));
         Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -30}, {76, 76});
-        Image(die, "dice.1");
+        Image(die, "dice.0");
         die.addComponent<platform::Animator>().setGraph(DiceGraph());
         die.addComponent<DiceFaceBinding>().tumbleWhile = p.getComponent<platform::Animator>();
     }
@@ -307,6 +311,56 @@ void BuildRollDicePanel(Object& canvas) {
     }
 }
 
+// Switches an object off whenever its own object is switched on: a panel that opens fresh.
+class HideOnActivate : public platform::Component {
+public:
+    Object* target = nullptr;
+    void onActivate() override {
+        if (target) target->setActive(false);
+    }
+};
+
+// Shows a toggle's state on its icon and caption; worked out after every frame's updates and
+// when it opens, so the first frame drawn is already right.
+class ToggleLook : public platform::Component {
+public:
+    std::function<bool()> isOn;
+    SpriteToggler* icon = nullptr;
+    platform::UiText* caption = nullptr;
+    std::string label;
+    ToggleLook() { onlyFeedsDrawing(); }
+    void onActivate() override { apply(); }
+    void onLateUpdate() override { apply(); }
+
+private:
+    void apply() {
+        if (!isOn || !icon || !caption) return;
+        const bool on = isOn();
+        if (shown_ == int(on)) return;
+        shown_ = int(on);
+        icon->SetWrapIndex(on ? 0 : 1);
+        caption->text = label + (on ? ": On" : ": Off");
+    }
+    int shown_ = -1;
+};
+
+// A toggle of the pause panel: its picture and caption say whether the thing is on.
+void PauseToggle(Object& button, std::function<bool()> isOn, const std::string& label,
+                 const std::string& onIcon, const std::string& offIcon) {
+    auto& text = *button.findChild("Text");
+    text.getComponent<UiRect>()->stretch(76, 0, 8, 0);
+    auto& icon = Child(button, "Icon");
+    Rect(icon, {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {50, 50});
+    Image(icon, onIcon);
+    auto& toggler = icon.addComponent<SpriteToggler>();
+    toggler.sprites = {onIcon, offIcon};
+    auto& look = icon.addComponent<ToggleLook>();
+    look.isOn = std::move(isOn);
+    look.icon = &toggler;
+    look.caption = text.getComponent<platform::UiText>();
+    look.label = label;
+}
+
 void BuildPausePanel(Object& canvas) {
     Object& p = Child(canvas, "Pause Panel");
     p.addComponent<UiRect>().stretch();
@@ -321,25 +375,57 @@ void BuildPausePanel(Object& canvas) {
         const char* name;
         const char* label;
         float y;
-        void (PanelPauseBehaviour::*op)();
+        std::function<void()> op;
     };
+    auto* owner = &pause;
     const B buttons[] = {
-        {"Resume Button", "Resume", 0.45f, &PanelPauseBehaviour::ExitPausePanelButton},
-        {"Music Button", "Music", 0.57f, &PanelPauseBehaviour::MuteMusicButton},
-        {"SFX Button", "Sound", 0.69f, &PanelPauseBehaviour::MuteSFXButton},
-        {"Quit Button", "Quit", 0.81f, &PanelPauseBehaviour::QuitGameplayButton}};
+        {"Resume Button", "Resume", 0.45f, [owner] { owner->ExitPausePanelButton(); }},
+        {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }},
+        {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }},
+        {"Quit Button", "Quit", 0.81f, nullptr}};
     AddExportRecord(p, {0.86f, 0.92f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
         Image(o, "ui.button", look::kButton);
-        auto* owner = &pause;
-        auto op = b.op;
-        o.addComponent<platform::UiButton>().onClick = [owner, op] { (owner->*op)(); };
+        o.addComponent<platform::UiButton>().onClick = b.op;
         auto& label = Child(o, "Text");
         label.addComponent<UiRect>().stretch();
         Text(label, b.label, look::kBodySize);
     }
+    // The audio manager's "is mute" answers are true while the thing is on.
+    PauseToggle(
+        *p.findChild("Music Button"),
+        [owner] { return owner->_audioManager && owner->_audioManager->GetMusicIsMute(); }, "Music",
+        "icon.music", "icon.music.off");
+    PauseToggle(
+        *p.findChild("SFX Button"),
+        [owner] { return owner->_audioManager && owner->_audioManager->GetSFXIsMute(); }, "Sound",
+        "icon.sound", "icon.sound.off");
+
+    // Quitting throws the match away, so it is asked once more on a plate over the buttons.
+    Object& confirm = Child(p, "Quit Confirm");
+    confirm.addComponent<UiRect>().stretch();
+    Image(confirm, "", platform::Color{20, 20, 30, 120}).blocksPointer = true;
+    Object& plate = Child(confirm, "Plate");
+    Rect(plate, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {620, 250});
+    Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
+    auto& ask = Child(plate, "Text");
+    Rect(ask, {0.5f, 0}, {0.5f, 0.5f}, {0, 66}, {580, 80});
+    InkText(ask, "Leave this match?\n<size='20'>Back to the menu</size>", look::kBodySize);
+    Object* confirmObject = &confirm;
+    Button(plate, "Stay Button", "Stay", {0.5f, 1}, {-140, -64}, {220, 76},
+           [confirmObject] { confirmObject->setActive(false); });
+    Button(plate, "Leave Button", "Leave", {0.5f, 1}, {140, -64}, {220, 76},
+           [owner] { owner->QuitGameplayButton(); })
+        .getComponent<platform::UiImage>()
+        ->color = platform::Color{236, 120, 96, 255};
+    confirm.setActive(false);
+    p.findChild("Quit Button")->getComponent<platform::UiButton>()->onClick = [confirmObject] {
+        confirmObject->setActive(true);
+    };
+    // Every opening of the panel starts without the question.
+    p.addComponent<HideOnActivate>().target = confirmObject;
     p.setActive(false);
 }
 

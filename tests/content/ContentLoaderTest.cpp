@@ -766,6 +766,11 @@ void LoadFixtures(const ErrorCase& c) {
     }
 }
 
+// Cases print by name in test listings, not as raw bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ContentErrorTable : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ContentErrorTable, MessageNamesFileEntryAndProblem) {

@@ -8,6 +8,7 @@
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/UiButton.h"
 #include "scenes/FrontendScenes.h"
 #include "tests/frontend/FrontendFixture.h"
 
@@ -115,6 +116,27 @@ TEST_F(SceneChainTest, FreePlayHandsTheMatchEverySeatChosenOnTheWay) {
     const int cpu3 = TemplateType(2), cpu4 = TemplateType(3);
     EXPECT_NE(cpu3, cpu4);
     for (int t : {cpu3, cpu4}) EXPECT_TRUE(t == 0 || t == 3) << t;
+}
+
+// The prompt to choose is the selection screen's own: started with it still open (the Ready
+// button pressed from the keyboard), the match does not open under it.
+TEST_F(SceneChainTest, ThePromptToChooseClosesWithTheSelectionScreen) {
+    Open("menuscreen");
+    Tap(std::string(kMain) + "Free Play Button");
+    Seconds(0.5);
+    Tap("Canvas/Menu/Multiplayer Screen/Panel/1 Player Button");
+    TapAndWaitForScene("Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button");
+    TapAndWaitForScene("Canvas/Choose Map Screen/Next");
+    ASSERT_EQ(SceneName(), "choosecharacter");
+    ASSERT_TRUE(h.find("Notification/Error Notification")->activeInHierarchy());
+    auto* ready = Find(kReady).getComponent<platform::UiButton>();
+    ready->click();
+    h.step(2);
+    const platform::Scene* before = h.engine.scene();
+    ready->click();
+    h.stepUntil([&] { return h.engine.scene() != before; }, 120);
+    ASSERT_EQ(SceneName(), "loading");
+    EXPECT_FALSE(h.find("Notification/Error Notification")->activeInHierarchy());
 }
 
 // A new profile's campaign: straight to character selection for one person, then the loading

@@ -262,5 +262,19 @@ TEST(GameplayScreen, ComputerSeatsSeeNoMeterAndCannotPress) {
               "Hold to roll");
 }
 
+// After a pair the meter has no perfect zone, so the prompt may not send the player for it.
+TEST(GameplayScreen, ThePromptFollowsTheRollBeingMade) {
+    for (int pairs : {0, 1, 2}) {
+        MatchFixture f;
+        f.panel->pairDiceText = "Roll again";
+        f.pair->pairedCount = pairs;
+        f.EnterRollDice();
+        f.Step(2);
+        EXPECT_EQ(f.panelObject().findChild("Dice Text")->getComponent<platform::UiText>()->text,
+                  pairs == 0 ? "Hold to roll" : "Roll again")
+            << pairs;
+    }
+}
+
 }  // namespace
 }  // namespace mt::test

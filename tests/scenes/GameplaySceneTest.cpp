@@ -15,6 +15,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "progression/ProfileData.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
@@ -189,6 +190,74 @@ TEST(GameplayScene, EscapePausesTheMatchAndEscapeAgainResumesIt) {
     m.h.step(3);
     EXPECT_FALSE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
     EXPECT_EQ(m.h.engine.timeScale(), speed);
+}
+
+// The pause panel says what its toggles do now, by picture and caption, and quitting asks first.
+TEST(GameplayScene, PauseTogglesShowTheirStateAndQuittingAsksFirst) {
+    PlayerMatch m;
+    m.h.engine.registerScene("menuscreen", [](mt::platform::Scene&) {});
+    const float music = mt::ProfileData::settings_music, sfx = mt::ProfileData::settings_sfx;
+    mt::ProfileData::settings_music = 0.0f;  // both on
+    mt::ProfileData::settings_sfx = 0.0f;
+    m.h.step(10);
+    m.h.back();
+    m.h.step(2);
+    ASSERT_TRUE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    auto caption = [&](const std::string& b) {
+        return m.h.find("Gameplay Screen/Pause Panel/" + b + "/Text")
+            ->getComponent<mt::platform::UiText>()
+            ->text;
+    };
+    auto icon = [&](const std::string& b) {
+        return m.h.find("Gameplay Screen/Pause Panel/" + b + "/Icon")
+            ->getComponent<mt::platform::UiImage>()
+            ->picture;
+    };
+    struct Row {
+        const char* button;
+        const char* label;
+        const char* onIcon;
+        float* setting;
+    };
+    for (const Row& row :
+         {Row{"Music Button", "Music", "icon.music", &mt::ProfileData::settings_music},
+          Row{"SFX Button", "Sound", "icon.sound", &mt::ProfileData::settings_sfx}}) {
+        SCOPED_TRACE(row.button);
+        EXPECT_EQ(caption(row.button), std::string(row.label) + ": On");
+        EXPECT_EQ(icon(row.button), row.onIcon);
+        m.h.tap(m.centre((std::string("Gameplay Screen/Pause Panel/") + row.button).c_str()));
+        m.h.step();
+        EXPECT_NE(*row.setting, 0.0f);
+        EXPECT_EQ(caption(row.button), std::string(row.label) + ": Off");
+        EXPECT_EQ(icon(row.button), std::string(row.onIcon) + ".off");
+    }
+    // Quit asks; Stay keeps the match; Leave goes to the menu.
+    const mt::platform::Scene* match = m.h.engine.scene();
+    m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Button"));
+    m.h.step(2);
+    EXPECT_EQ(m.h.engine.scene(), match);
+    ASSERT_TRUE(m.h.find("Gameplay Screen/Pause Panel/Quit Confirm")->activeInHierarchy());
+    m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Confirm/Plate/Stay Button"));
+    m.h.step(2);
+    EXPECT_EQ(m.h.engine.scene(), match);
+    EXPECT_FALSE(m.h.find("Gameplay Screen/Pause Panel/Quit Confirm")->activeInHierarchy());
+    EXPECT_TRUE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    // Closed by Escape with the question open, the panel opens again on Escape, without it.
+    m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Button"));
+    ASSERT_TRUE(m.h.find("Gameplay Screen/Pause Panel/Quit Confirm")->activeInHierarchy());
+    m.h.back();
+    m.h.step(2);
+    ASSERT_FALSE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    m.h.back();
+    m.h.step(2);
+    ASSERT_TRUE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    EXPECT_FALSE(m.h.find("Gameplay Screen/Pause Panel/Quit Confirm")->activeInHierarchy());
+    m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Button"));
+    m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Confirm/Plate/Leave Button"));
+    m.h.step(2);
+    EXPECT_EQ(m.h.engine.scene()->name(), "menuscreen");
+    mt::ProfileData::settings_music = music;
+    mt::ProfileData::settings_sfx = sfx;
 }
 
 }  // namespace
