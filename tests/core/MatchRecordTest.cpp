@@ -166,7 +166,8 @@ TEST(MatchRecord, ARecordOfAnotherGameOrContentIsRefused) {
     const std::string version = RecordRefusal(r, "1.3.0", "00ff00ff00ff00ff");
     EXPECT_NE(version.find("1.2.3 beta"), std::string::npos) << version;
     EXPECT_NE(version.find("1.3.0"), std::string::npos) << version;
-    EXPECT_NE(RecordRefusal(r, "1.2.3 beta", "0000000000000000").find("content"), std::string::npos);
+    EXPECT_NE(RecordRefusal(r, "1.2.3 beta", "0000000000000000").find("content"),
+              std::string::npos);
 }
 
 TEST(FrameTicks, MeasuredStepsComeBackToTheSameBits) {
