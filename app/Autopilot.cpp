@@ -1,6 +1,8 @@
 #include "app/Autopilot.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -203,6 +205,18 @@ void Autopilot::Drive(platform::Engine& engine) {
         inDuel_ = inDuel;
         Announce(std::string(inDuel ? "duel opens" : "duel ends") + " at frame " +
                  std::to_string(engine.time().frameCount));
+    }
+    // The same for the card panels a person meets, so their pictures can be found too.
+    const std::array<const char*, 3> cardPanels = {"Gameplay Screen/Select Target Panel",
+                                                   "Gameplay Screen/Choose Card Panel",
+                                                   "Gameplay Screen/Use Card Panel/CardDetail"};
+    for (std::size_t i = 0; i < cardPanels.size(); ++i) {
+        const bool shown = Shown(*scene, cardPanels[i]);
+        if (shown && !cardPanelShown_[i]) {
+            Announce(std::string(cardPanels[i] + std::strlen("Gameplay Screen/")) +
+                     " opens at frame " + std::to_string(engine.time().frameCount));
+        }
+        cardPanelShown_[i] = shown;
     }
     if (scene->name() == "menuscreen") Announce("menu");
     // The game's own word that the person's card is acting, not the autopilot's click.

@@ -10,6 +10,7 @@
 // On the campaign route it starts or continues the campaign instead, and on each result screen
 // it buys the upgrade on offer when the coins cover it, then takes "Next" (or "Retry").
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -56,6 +57,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    // The target, choose-card and card-detail panels, as last seen.
+    std::array<bool, 3> cardPanelShown_{};
     bool resultSeen_ = false;
     // The result screen's coin lines as last seen, and for how many frames they have not moved.
     std::string coinsShown_;

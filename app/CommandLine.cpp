@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --frames N             run N frames, then exit\n"
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
+           "  --mix-characters       with --simulate: every character, turn about in every seat\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
            "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
            "  --autopilot            play the human seats through the on-screen controls\n"
@@ -84,6 +85,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.drawShotsOnly = true;
         } else if (a == "--rush-person") {
             o.rushPerson = true;
+        } else if (a == "--mix-characters") {
+            o.mixCharacters = true;
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return std::nullopt;

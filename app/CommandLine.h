@@ -17,6 +17,7 @@ struct Options {
     bool frameStats = false;
     bool drawShotsOnly = false;
     bool rushPerson = false;
+    bool mixCharacters = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)

@@ -20,6 +20,7 @@
 #include "core/MatchLog.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -36,6 +37,16 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
+constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
+
+// Whether the scene is a match that has found its winner.
+bool MatchWon(platform::Engine& engine) {
+    platform::Scene* scene = engine.scene();
+    auto* manager = scene ? scene->findComponent<GameplayManagerBehaviour>() : nullptr;
+    return manager && manager->GetCurrentPhase() == GameplayPhase::Win;
+}
 
 // The player's profile, or the one --profile names. A headless run without --profile plays on
 // a profile in memory (the engine's own), so scripted runs never count towards the player's.
@@ -98,7 +109,7 @@ int Run(const Options& options) {
     const std::string contentHash = content::ContentHash(options.dataDir);
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
-                             {options.record, contentHash});
+                             {options.record, contentHash}, options.mixCharacters);
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
@@ -189,8 +200,12 @@ int Run(const Options& options) {
             setUpMatch();
             engine.loadSceneNow(matchScene);
         }
-        const long long frames = options.frames.value_or(1);
+        // A match without a frame count is played to its winner, so `--trace` tells it all.
+        const bool toTheWinner = !options.frames && options.scene.empty();
+        const long long frames = options.frames.value_or(toTheWinner ? kMatchFrameLimit : 1);
+        bool won = false;
         while (engine.time().frameCount < frames) {
+            if (toTheWinner && (won = MatchWon(engine))) break;
             drive(engine);
             engine.step(kFrameSeconds);
         }
@@ -198,6 +213,10 @@ int Run(const Options& options) {
         std::fflush(stdout);
         if (!session.SaveProblem().empty()) {
             std::cerr << "marbletrail: " << session.SaveProblem() << "\n";
+        }
+        if (toTheWinner && !won) {
+            std::cerr << "marbletrail: the match found no winner in four hours of game time\n";
+            return 3;
         }
         return 0;
     }

@@ -10,6 +10,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/MatchRecorder.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -42,6 +43,7 @@ struct MatchResult {
     std::array<int, 4> rankSeats{-1, -1, -1, -1};
     std::array<int, 4> rankMarbles{};
     CardUseTally cards;
+    CardDrawTally draws;
 };
 
 // Writes the record to `file`; false with a line on stderr when it cannot.
@@ -55,14 +57,15 @@ bool WriteRecord(const MatchRecord& record, const std::string& file) {
 }
 
 MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
-                    const std::string& contentHash, const std::string& recordFile) {
+                    const std::string& contentHash, const std::string& recordFile,
+                    const std::array<int, MAX_PLAYER>& characterOfSeat) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
     engine.setHeadless(true);
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
-    scenes::SetupHeadlessMatch(content, mapIndex);
+    scenes::SetupHeadlessMatch(content, mapIndex, characterOfSeat);
     // The record sees what the match sees: set-up, seed, then every input and frame step.
     MatchRecorder recorder;
     if (!recordFile.empty()) {
@@ -97,6 +100,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
         r.turnCount = next->GetTurnCount();
     if (auto* useCard = scene.findComponent<PhaseUseCardBehaviour>()) r.cards = useCard->tally;
+    if (auto* take = scene.findComponent<PhaseTakeCardBehaviour>()) r.draws = take->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
     auto* cm = scene.findComponent<CharacterManagerBehaviour>();
@@ -122,7 +126,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed, const SimulationRecord& record) {
+                  unsigned long long seed, const SimulationRecord& record, bool mixCharacters) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -137,11 +141,20 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     long long turnSum = 0;
     int turnMax = 0;
     CardUseTally cards;
+    CardDrawTally draws;
+    int matchesWithFullHand = 0;
+    int matchesWithSignature = 0;
     for (int i = 0; i < matches; ++i) {
+        std::array<int, MAX_PLAYER> characterOfSeat{0, 1, 2, 3};
+        if (mixCharacters && !content.characters.empty()) {
+            const int n = int(content.characters.size());
+            for (int s = 0; s < MAX_PLAYER; ++s) characterOfSeat[std::size_t(s)] = (i + s) % n;
+        }
         const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
         std::string file = record.file;
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
-        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file);
+        MatchResult r =
+            PlayOne(content, mapIndex, matchSeed, record.contentHash, file, characterOfSeat);
         totalFrames += r.frames;
         for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
             cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];
@@ -149,6 +162,12 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         }
         cards.cpuUses += r.cards.cpuUses;
         cards.cpuSpecialUses += r.cards.cpuSpecialUses;
+        cards.ownExclusiveSpecialUses += r.cards.ownExclusiveSpecialUses;
+        draws.draws += r.draws.draws;
+        draws.pointDraws += r.draws.pointDraws;
+        draws.fullHandDraws += r.draws.fullHandDraws;
+        matchesWithFullHand += r.draws.fullHandDraws > 0;
+        matchesWithSignature += r.cards.ownExclusiveSpecialUses > 0;
         if (!r.finished) {
             std::printf("match %d seed %llu unfinished turns %d frames %lld time %.1fs\n", i,
                         r.seed, r.turnCount, r.frames, r.gameSeconds);
@@ -166,9 +185,10 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         }
         byRanking += r.byRanking;
         std::printf(
-            "match %d seed %llu winner seat %d %s%s turns %d frames %lld time %.1fs rank%s\n", i,
+            "match %d seed %llu winner seat %d %s%s turns %d frames %lld time %.1fs rank%s%s\n", i,
             r.seed, r.winnerSeat, r.winnerCharacter.c_str(), r.byRanking ? " by ranking" : "",
-            r.turnCount, r.frames, r.gameSeconds, ranking.c_str());
+            r.turnCount, r.frames, r.gameSeconds, ranking.c_str(),
+            r.draws.fullHandDraws ? " full-hand" : "");
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -208,6 +228,13 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         "(%.1f%%)\n",
         used, matches ? double(used) / matches : 0.0, byType.c_str(), cards.cpuSpecialUses,
         cards.cpuUses, cards.cpuUses ? 100.0 * cards.cpuSpecialUses / cards.cpuUses : 0.0);
+    const double perMatch = matches ? 1.0 / matches : 0.0;
+    std::printf(
+        "cards drawn %d (%.1f a match) point cards %d (%.1f a match) full-hand draws %d (in %d "
+        "matches) own exclusive specials %d (in %d matches)\n",
+        draws.draws, draws.draws * perMatch, draws.pointDraws, draws.pointDraws * perMatch,
+        draws.fullHandDraws, matchesWithFullHand, cards.ownExclusiveSpecialUses,
+        matchesWithSignature);
     // Speed varies from run to run, so it goes to the error stream and the results stay identical.
     std::fprintf(stderr,
                  "speed %.2f matches/s %.0f frames/s (%.2f s); per processor second %.2f "

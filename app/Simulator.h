@@ -15,8 +15,11 @@ struct SimulationRecord {
 };
 
 // Plays `matches` matches on the map, match i with seed `seed` + i; prints one line a match and a
-// summary. Returns the process exit code.
+// summary. With `mixCharacters` match i gives seat s the character (i + s) modulo the number of
+// characters, so seats and characters are told apart; otherwise the first four in seat order.
+// Returns the process exit code.
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed, const SimulationRecord& record = {});
+                  unsigned long long seed, const SimulationRecord& record = {},
+                  bool mixCharacters = false);
 
 }  // namespace mt::app

@@ -36,9 +36,9 @@ void CardReversePositionBehaviour::OnInitialized() {
     for (CharacterBehaviour* t : listTarget) {
         targetTile.push_back(std::max(0, t->position - amount));
         t->SetAnimation(AnimationType::Snake);
-        Report(SeatLabel(*t) + " slides back " + std::to_string(t->position - targetTile.back()) +
-               " tiles (" + std::to_string(t->position) + " -> " +
-               std::to_string(targetTile.back()) + ")");
+        Report(SeatLabel(*t) + " slides back " + CountOf(t->position - targetTile.back(), "tile") +
+               " (" + std::to_string(t->position) + " -> " + std::to_string(targetTile.back()) +
+               ")");
     }
     targetHasArrived.assign(listTarget.size(), false);
 }

@@ -27,4 +27,8 @@ std::string CardLabel(const CardBehaviour& card) {
            ")";
 }
 
+std::string CountOf(int n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 }  // namespace mt

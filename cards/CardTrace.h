@@ -14,6 +14,8 @@ class CharacterBehaviour;
 std::string SeatLabel(const CharacterBehaviour& character);
 // "CPU 1 (Komo), CPU 3 (Jalak)", or "nobody".
 std::string SeatLabels(const std::vector<CharacterBehaviour*>& characters);
+// "1 tile", "3 tiles": a count with its noun, plural when it is not one.
+std::string CountOf(int n, const std::string& noun);
 // "'Pebble Toss' (type 5)".
 std::string CardLabel(const CardBehaviour& card);
 

@@ -4,6 +4,7 @@
 
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/CardBehaviour.h"
+#include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/GameConstants.h"
 #include "match/PanelBehaviour.h"
@@ -11,6 +12,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/UiButton.h"
+#include "platform/UiText.h"
 
 namespace mt {
 
@@ -20,6 +22,17 @@ void PanelSelectTargetBehaviour::onCreate() {
     for (int i = 0; i < MAX_PLAYER; ++i)
         _arrowButton[std::size_t(i)] = object().findChild("Target Player " + std::to_string(i + 1));
     _cardUI = object().findChild("Card UI");
+    _titleText = object().findChild("Title");
+}
+
+std::string PanelSelectTargetBehaviour::TitleText() const {
+    const CardBehaviour* card =
+        _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
+    if (!card) return "Pick a rival";
+    const PhaseUseCardActionBehaviour* action = _useCardSelectTarget->_useCard_action;
+    const bool special = action && action->isUseSpecial && card->GetHasSpecial();
+    return (special ? card->GetCardSpecialMoveName() : card->GetCardNormalMoveName()) +
+           ": pick a rival";
 }
 
 bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {
@@ -35,6 +48,9 @@ void PanelSelectTargetBehaviour::onActivate() {
             _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
         a->setInteger("cardType", card ? card->GetCardType() : -1);
         a->setBool("isVisible", true);
+    }
+    if (_titleText) {
+        if (auto* text = _titleText->getComponent<platform::UiText>()) text->text = TitleText();
     }
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Object* b = _arrowButton[std::size_t(i)];

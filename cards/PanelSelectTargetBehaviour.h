@@ -2,6 +2,7 @@
 // The select-target panel: one button per seat for a move aimed at one other player.
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -22,6 +23,8 @@ public:
     std::array<platform::Object*, 4> _arrowButton{};
     // The card being aimed, shown beside the seats (may be absent).
     platform::Object* _cardUI = nullptr;
+    // The child "Title": names the move being aimed (may be absent).
+    platform::Object* _titleText = nullptr;
     // A seat was chosen while the panel is open: a second tap before the hand-off must not
     // add a second target.
     bool choiceMade = false;
@@ -36,6 +39,8 @@ public:
 
     // Whether seat `playerId` may be chosen now.
     bool IsTargetable(int playerId) const;
+    // "Mud Slide: pick a rival", by the move being aimed; a plain question without a card.
+    std::string TitleText() const;
 };
 
 }  // namespace mt

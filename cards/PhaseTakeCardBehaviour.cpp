@@ -57,7 +57,9 @@ void PhaseTakeCardBehaviour::onActivate() {
     character.SetAnimation(AnimationType::TakeCard);
     platform::Object* hand = character.GetCards();
     const std::size_t held = hand ? hand->childCount() : 0;
+    tally.draws++;
     if (auto* point = card->object().getComponent<CardPointBehaviour>()) {
+        tally.pointDraws++;
         card->PutCardToDeck(*_cardDeck);
         const int before = character.currentPoint;
         character.currentPoint = std::min(character.currentPoint + point->point, MAX_POINT);
@@ -69,9 +71,10 @@ void PhaseTakeCardBehaviour::onActivate() {
     } else if (held < std::size_t(MAX_CARD_SLOT)) {
         card->AddCardToCharacter(character);
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
-                        " into the hand (" + std::to_string(held + 1) + " cards)");
+                        " into the hand (" + CountOf(int(held) + 1, "card") + ")");
         invoke("NextPlayerPhase", ShowCardDelay());
     } else {
+        tally.fullHandDraws++;
         if (_discardCard) _discardCard->_newCard = card;
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
                         " with a full hand and must give one card up");

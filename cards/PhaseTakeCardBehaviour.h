@@ -13,6 +13,13 @@ class GameplayScreen;
 class PhaseDiscardCardBehaviour;
 class CardDeckBehaviour;
 
+// How the draws of one match went; the simulator sums these over its matches.
+struct CardDrawTally {
+    int draws = 0;
+    int pointDraws = 0;
+    int fullHandDraws = 0;
+};
+
 // The TakeCard phase: draws the top card; a point card pays, any other joins the hand, and a full
 // hand chooses what goes. With drawing switched off the turn ends at once.
 class PhaseTakeCardBehaviour : public platform::Component {
@@ -24,6 +31,7 @@ public:
     PhaseDiscardCardBehaviour* _discardCard = nullptr;
     bool enableTakeCard = true;
     std::string takeCardStr = "Mendapatkan Kartu!";
+    CardDrawTally tally;
 
     PhaseTakeCardBehaviour();
     // Finds the root, the seats, the screen, the deck and the discard phase.

@@ -75,6 +75,7 @@ bool PhaseUseCardBehaviour::UseCard(int slot, bool isUseSpecial) {
         tally.cpuUses++;
         if (isUseSpecial) tally.cpuSpecialUses++;
     }
+    if (isUseSpecial && card.IsOwnExclusive(user)) tally.ownExclusiveSpecialUses++;
     MatchLog::Write(
         "card: " + SeatLabel(user) + " uses " + CardLabel(card) + ", " +
         (isUseSpecial ? "special move '" + card.GetCardSpecialMoveName() + "'"

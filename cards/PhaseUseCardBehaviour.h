@@ -28,6 +28,8 @@ struct CardUseTally {
     std::array<int, AVAILABLE_CARD_TYPE> specialUses{};
     int cpuSpecialUses = 0;
     int cpuUses = 0;
+    // Special moves of a card exclusive to the user's own character (the signature moves).
+    int ownExclusiveSpecialUses = 0;
 };
 
 // The UseCard phase: the panels and the computer call its operations. A use is refused (and

@@ -37,6 +37,24 @@ std::string OneLine(std::string s) {
     return s;
 }
 
+// A pop-up title as the log prints it: the size tags left out, its lines joined by " / ".
+std::string PlainLine(const std::string& s) {
+    std::string out;
+    bool inTag = false;
+    for (char c : s) {
+        if (c == '<') inTag = true;
+        if (!inTag) {
+            if (c == '\n') {
+                out += " / ";
+            } else if (c != '\r') {
+                out += c;
+            }
+        }
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
 platform::UiText* TextOf(platform::Object* holder) {
     if (!holder) return nullptr;
     if (auto* text = holder->getComponent<platform::UiText>()) return text;
@@ -111,7 +129,7 @@ void UIGameplayScreenBehaviour::ChangePanel(GameplayPanel panel) {
 void UIGameplayScreenBehaviour::ShowCardPopup(int cardType, int characterType, bool isVisible,
                                               bool isUseSpecial, bool ownSpecial,
                                               const std::string& titleStr) {
-    MatchLog::Write("card " + std::to_string(cardType) + " " + OneLine(titleStr) +
+    MatchLog::Write("card " + std::to_string(cardType) + " " + PlainLine(titleStr) +
                     (ownSpecial ? " (exclusive)" : ""));
     if (!_showCardTemplate || engine().headless()) return;
     platform::Object& copy = scene().instantiate(_showCardTemplate, &object());

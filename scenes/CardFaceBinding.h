@@ -9,6 +9,7 @@
 #include "art/CardFaces.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiImage.h"
 
@@ -41,9 +42,26 @@ public:
         _animator = object().getComponent<platform::Animator>();
     }
 
+    // A panel that opens shows its cards in its first frame, not the cards it showed last time:
+    // the walk of after-frame hooks takes in a place switched on only from the next frame.
+    void onActivate() override {
+        if (!engine().headless()) ShowPicture();
+    }
+
     void onLateUpdate() override {
         if (!_image || !_animator) return;
-        // The picture's name is made again only when the card or its side changes.
+        ShowPicture();
+        // Turning over: the card narrows to its edge and opens again.
+        float width = 1.0f;
+        if (_animator->currentStateName() == "turn")
+            width = std::abs(std::cos(3.14159265f * _animator->normalizedTime()));
+        object().localScale.x = width;
+    }
+
+private:
+    // The picture's name is made again only when the card or its side changes.
+    void ShowPicture() {
+        if (!_image || !_animator) return;
         const int type = _animator->getInteger("cardType");
         const bool visible = _animator->getBool("isVisible");
         if (!_shown || type != _shownType || visible != _shownVisible ||
@@ -54,14 +72,8 @@ public:
             _shownPicture = Picture(type, visible);
             _image->picture = _shownPicture;
         }
-        // Turning over: the card narrows to its edge and opens again.
-        float width = 1.0f;
-        if (_animator->currentStateName() == "turn")
-            width = std::abs(std::cos(3.14159265f * _animator->normalizedTime()));
-        object().localScale.x = width;
     }
 
-private:
     platform::UiImage* _image = nullptr;
     platform::Animator* _animator = nullptr;
     bool _shown = false;

@@ -289,7 +289,7 @@ void BuildSelectTargetPanel(Object& canvas) {
     auto& panel = p.addComponent<PanelSelectTargetBehaviour>();
     auto* owner = &panel;
     CardFace(p, "Card UI", {0, 0.5f}, {78, 0}, CardSize(112));
-    Caption(p, "Title", "Who gets this card?", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
+    Caption(p, "Title", "Pick a rival", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         Object& b = Button(p, "Target Player " + std::to_string(seat + 1), "", {0, 1},
                            {266.0f + 232.0f * float(seat), -76}, {216, 112},

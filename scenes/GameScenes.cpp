@@ -847,7 +847,8 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
 }
 
 namespace {
-void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0) {
+void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0,
+                const std::array<int, MAX_PLAYER>& characterOfSeat = {0, 1, 2, 3}) {
     (void)mapIndex;
     using GM = GameplayManagerBehaviour;
     GM::ResetSetup();
@@ -855,7 +856,8 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     GM::playerIdTurn = 0;
     GM::initialGameSpeed = 2;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
-        const content::CharacterData& c = content.characters.at(std::size_t(seat));
+        const content::CharacterData& c =
+            content.characters.at(std::size_t(characterOfSeat[std::size_t(seat)]));
         bool bot = !(personInSeat0 && seat == 0);
         GM::playerIsBot[std::size_t(seat)] = bot;
         GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
@@ -868,6 +870,11 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
 
 void SetupHeadlessMatch(const content::GameContent& content, int mapIndex) {
     SetupSeats(content, mapIndex, false);
+}
+
+void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
+                        const std::array<int, MAX_PLAYER>& characterOfSeat) {
+    SetupSeats(content, mapIndex, false, characterOfSeat);
 }
 
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {

@@ -1,9 +1,11 @@
 #pragma once
 // Registers the game's scenes and fills the match set-up for runs without a front-end.
 
+#include <array>
 #include <string>
 
 #include "content/ContentTypes.h"
+#include "core/GameConstants.h"
 #include "core/GameplayPhase.h"
 #include "core/Types.h"
 
@@ -32,6 +34,9 @@ CameraType PhaseCamera(GameplayPhase phase);
 void BuildGameplayScene(platform::Scene& scene, const content::GameContent& content, int mapIndex);
 // Free play with four computer seats playing the first four characters; seat 0 owns the device.
 void SetupHeadlessMatch(const content::GameContent& content, int mapIndex);
+// The same with the character of each seat named by its index in the content's characters.
+void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
+                        const std::array<int, MAX_PLAYER>& characterOfSeat);
 // Free play with the person in seat 0 and three computer seats.
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex);
 

@@ -216,4 +216,22 @@ TEST(CommandLine, VersionNamesTheContentFolderItWouldRunOn) {
         << named.output;
 }
 
+// `--headless --trace --seed S` is how a match is read: it has to reach its winner and the cards'
+// story, and the same seed has to tell the same story.
+TEST(CommandLine, AHeadlessTraceWithoutAFrameCountPlaysTheMatchToItsWinner) {
+    Outcome a = RunGame("--headless --trace --seed 4");
+    Outcome b = RunGame("--headless --trace --seed 4");
+    ASSERT_EQ(a.code, 0) << a.output.substr(0, 400);
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_NE(a.output.find("phase Win"), std::string::npos);
+    EXPECT_NE(a.output.find(" rank "), std::string::npos);
+    for (const char* words : {"draws '", "and is paid ", " uses '", " pays "}) {
+        EXPECT_NE(a.output.find(words), std::string::npos) << words;
+    }
+    // With a frame count the run stops there, winner or not.
+    Outcome cut = RunGame("--headless --trace --seed 4 --frames 60");
+    EXPECT_EQ(cut.code, 0);
+    EXPECT_EQ(cut.output.find("phase Win"), std::string::npos);
+}
+
 }  // namespace

@@ -299,6 +299,11 @@ TEST_F(CardPanels, AnAimedCardOffersEverySeatButTheUsersAndTakesOneTarget) {
     const char* targets = "Gameplay Screen/Select Target Panel";
     ASSERT_TRUE(h.stepUntil([&] { return h.find(targets)->activeInHierarchy(); }, 60));
     auto* select = h.find(targets)->getComponent<PanelSelectTargetBehaviour>();
+    // The question names the move being aimed.
+    const CardBehaviour* aimed = action->_cardUsed;
+    ASSERT_NE(aimed, nullptr);
+    EXPECT_EQ(h.find(std::string(targets) + "/Title")->getComponent<platform::UiText>()->text,
+              aimed->GetCardNormalMoveName() + ": pick a rival");
     for (int seat = 0; seat < 4; ++seat) {
         auto* b = ButtonAt(std::string(targets) + "/Target Player " + std::to_string(seat + 1));
         EXPECT_EQ(b->interactable, seat != 0) << "seat " << seat;

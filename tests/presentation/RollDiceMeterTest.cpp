@@ -252,5 +252,33 @@ TEST(RollDiceMeter, TextEffectAndHandOverFollowTheResult) {
     }
 }
 
+// The panel finds its meter's parts once, when it is made; a meter that lacks one stops the scene
+// with the part named, instead of a meter that silently never moves.
+TEST(RollDiceMeter, AMeterWithoutOneOfItsPartsStopsTheScene) {
+    const char* parts[] = {"Random Meter", "Pair Meter", "Perfect Meter", "Arrow"};
+    for (const char* missing : parts) {
+        Harness h;
+        try {
+            h.load([&](platform::Scene& scene) {
+                platform::Object& p = scene.root().createChild("Roll Dice Panel");
+                p.addComponent<PanelRollDiceBehaviour>();
+                platform::Object& meter = p.createChild("Roll Dice Meter");
+                meter.addComponent<platform::UiRect>();
+                platform::Object& bar = meter.createChild("Bar");
+                bar.addComponent<platform::UiRect>();
+                for (const char* part : parts) {
+                    if (std::string(part) != missing)
+                        bar.createChild(part).addComponent<platform::UiRect>();
+                }
+            });
+            ADD_FAILURE() << "a meter without '" << missing << "' was taken";
+        } catch (const platform::SceneDataError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Roll Dice Panel/Roll Dice Meter/Bar"), std::string::npos) << what;
+            EXPECT_NE(what.find(std::string("'") + missing + "'"), std::string::npos) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mt::test
