@@ -303,8 +303,17 @@ void BuildSelectTargetPanel(Object& canvas) {
         Object& name = Child(b, "Name");
         Rect(name, {0, 0.5f}, {0, 0.5f}, {82, 0}, {126, 80});
         Text(name, "", look::kSmallSize).align = platform::TextAlign::Left;
-        name.addComponent<platform::TextBinding>().source = [seat] {
-            return GameplayManagerBehaviour::playerName[std::size_t(seat)];
+        // Where each seat stands, so a swap or a slide can be aimed at the one that matters.
+        Object* button = &b;
+        CharacterManagerBehaviour* seats = nullptr;
+        name.addComponent<platform::TextBinding>().source = [button, seats,
+                                                             seat]() mutable -> std::string {
+            const std::string& who = GameplayManagerBehaviour::playerName[std::size_t(seat)];
+            if (!seats) seats = button->scene()->findComponent<CharacterManagerBehaviour>();
+            const CharacterBehaviour* piece =
+                seats ? seats->_characters[std::size_t(seat)] : nullptr;
+            if (!piece) return who;
+            return who + "\n<size='18'>tile " + std::to_string(piece->position) + "</size>";
         };
     }
 }
