@@ -1,5 +1,6 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -7,12 +8,14 @@
 
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Phone.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
@@ -24,7 +27,7 @@ namespace mt::app {
 namespace {
 // Where a resting finger rushes the computer: the middle of the board, clear of the panels.
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
-// Frames a screen of news is read for before the autopilot presses on.
+// How long each screen around the match, or its news, is looked at before anything is pressed.
 constexpr int kReadingFrames = 60;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
@@ -34,9 +37,15 @@ platform::Vec2 CentreOf(const platform::Object& o) {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-bool Shown(platform::Scene& scene, const char* path) {
+bool Shown(platform::Scene& scene, const std::string& path) {
     platform::Object* o = scene.find(path);
     return o && o->activeInHierarchy();
+}
+
+std::string TextOf(platform::Scene& scene, const std::string& path) {
+    platform::Object* o = scene.find(path);
+    auto* text = o ? o->getComponent<platform::UiText>() : nullptr;
+    return text ? text->text : "";
 }
 }  // namespace
 
@@ -45,6 +54,10 @@ void Autopilot::Announce(const std::string& what) {
     lastAnnounced_ = what;
     std::printf("autopilot: %s\n", what.c_str());
     std::fflush(stdout);
+}
+
+void Autopilot::AnnounceOnce(const std::string& what) {
+    if (seenHere_.insert(what).second) Announce(what);
 }
 
 bool Autopilot::Click(platform::Engine& engine, platform::Scene& scene, const std::string& path) {
@@ -119,9 +132,61 @@ bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& sce
         {"Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
          second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
                 : "Gameplay Screen/Battle Panel/Battle/Choice 1",
+         // A duel between two people: each answers on their own side.
+         second ? "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 2"
+                : "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 1",
+         second ? "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 1"
+                : "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 2",
          "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+         // and each says ready.
+         "Gameplay Screen/Battle Panel/Initial/Player 2 Ready Button",
          // A full hand keeps what it holds.
          "Gameplay Screen/Choose Card Panel/New Slot"});
+}
+
+bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
+    const std::string menu = "Canvas/Menu/";
+    if (playedMatch_)
+        return ClickFirstOf(engine, scene, {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+    // Free play first looks at the settings and the achievements, and leaves them by the back
+    // key, as someone new to the game might.
+    if (!campaign && !toured_) {
+        if (Shown(scene, "Canvas/Menu/Achievement Screen")) {
+            AnnounceOnce("achievements");
+            sawAchievements_ = true;
+            engine.input().feedBack();
+            cooldown_ = kReadingFrames;
+            return true;
+        }
+        if (Shown(scene, "Canvas/Menu/Setting Screen")) {
+            AnnounceOnce("settings");
+            if (sawAchievements_) {
+                toured_ = true;
+                engine.input().feedBack();
+                cooldown_ = kReadingFrames;
+                return true;
+            }
+            return Click(engine, scene, menu + "Setting Screen/Panel/Achievements Button");
+        }
+        return Click(engine, scene, menu + "Main Menu Screen/Buttons/Settings Button");
+    }
+    if (campaign) {
+        // A saved campaign is continued; without one the button starts it.
+        return ClickFirstOf(engine, scene,
+                            {"Canvas/Menu/Campaign Screen/Panel/Continue Button",
+                             "Canvas/Menu/Main Menu Screen/Buttons/Campaign Button"});
+    }
+    if (Shown(scene, "Canvas/Menu/Multiplayer Screen")) {
+        AnnounceOnce("free play set-up");
+        const std::string count = menu + "Multiplayer Screen/Panel/" + std::to_string(people) +
+                                  (people == 1 ? " Player Button" : " Players Button");
+        if (!chosePeople_ && Click(engine, scene, count)) {
+            chosePeople_ = true;
+            return true;
+        }
+        return Click(engine, scene, menu + "Multiplayer Screen/Panel/Choose Map Button");
+    }
+    return Click(engine, scene, menu + "Main Menu Screen/Buttons/Free Play Button");
 }
 
 bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& scene) {
@@ -168,24 +233,41 @@ bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& sce
 bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) {
     const std::string& name = scene.name();
     if (name != "resultscreen") resultSeen_ = false;
-    if (name == "menuscreen") {
-        if (playedMatch_)
-            return ClickFirstOf(engine, scene,
-                                {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
-        if (campaign) {
-            // A saved campaign waits on the sub-screen; without one the game goes on by itself.
-            return ClickFirstOf(engine, scene,
-                                {"Canvas/Menu/Campaign Screen/Panel/Continue Button",
-                                 "Canvas/Menu/Main Menu Screen/Buttons/Campaign Button"});
-        }
-        return ClickFirstOf(engine, scene,
-                            {"Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button",
-                             "Canvas/Menu/Main Menu Screen/Buttons/Free Play Button"});
+    if (name == "resultscreen") {
+        sawResult_ = true;
+        return DriveResultScreen(engine, scene);
     }
-    if (name == "resultscreen") return DriveResultScreen(engine, scene);
+    // A message first: it is read, then closed.
+    if (Click(engine, scene, "Notification/Error Notification/BackPlate/Close Button") ||
+        Click(engine, scene, "Notification/Warning Notification/BackPlate/Close Button"))
+        return true;
+    if (name == "menuscreen") return DriveMenu(engine, scene);
+    if (name == "loading" && sawResult_) {
+        // The campaign has moved on to its next stage (or the retry of this one).
+        Announce("next stage " + LoadingScreenBehaviour::changeScene);
+        sawResult_ = false;
+        if (stages > 0 && ++stagesPlayed_ >= stages) engine.phone().quit();
+        return true;
+    }
+    // The storyline is read line by line, each tap the next.
+    if (name.rfind("storyline - ", 0) == 0)
+        return ClickFirstOf(engine, scene, {"Storyline/Next Dialogue Button"});
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
-    if (name == "choosecharacter")
-        return ClickFirstOf(engine, scene, {"Canvas/Choose Character Screen/Ready"});
+    if (name == "choosecharacter") {
+        const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
+        if (start) AnnounceOnce("everyone has chosen");
+        // Each person takes the next character along the carousel.
+        if (!start && !movedCarousel_) {
+            movedCarousel_ = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            if (movedCarousel_) cooldown_ = 2 * kReadingFrames;  // the slide takes its time
+            return movedCarousel_;
+        }
+        if (Click(engine, scene, "Canvas/Choose Character Screen/Ready")) {
+            movedCarousel_ = false;
+            return true;
+        }
+        return false;
+    }
     return false;
 }
 
@@ -196,6 +278,8 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (scene->name() != lastScene_) {
         lastScene_ = scene->name();
         Announce("scene " + lastScene_);
+        seenHere_.clear();
+        if (lastScene_ == "menuscreen") Announce("menu");
         if (scene->find("Gameplay Screen")) playedMatch_ = true;
     }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
@@ -218,7 +302,6 @@ void Autopilot::Drive(platform::Engine& engine) {
         }
         cardPanelShown_[i] = shown;
     }
-    if (scene->name() == "menuscreen") Announce("menu");
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
@@ -229,7 +312,8 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
     if (!inMatch) {
-        DriveFrontEnd(engine, *scene);
+        // Each screen stays a moment before its button is pressed, as if read.
+        if (DriveFrontEnd(engine, *scene)) cooldown_ = std::max(cooldown_, kReadingFrames);
         return;
     }
     const bool computerTurn =

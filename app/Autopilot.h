@@ -1,17 +1,20 @@
 #pragma once
 // Plays the game through the on-screen controls with synthetic pointer input, as a person
-// would: from the menu into free play (one person, the first map, the first character), then
-// the match: it holds and releases on the dice meter, clicks buttons where they are drawn, and
-// holds a finger on the board to rush the computer's turns. It plays cards too: it reads one it
-// can pay for, uses it (the special move when it may) and picks the target. Back at the menu
-// after the match it quits. It says on standard output which scene it is in, when the match
-// reaches the win panel and when it is back at the menu, so tests can follow it, and in which
-// frames each duel opens and ends, so a run's pictures around them are easy to find.
-// On the campaign route it starts or continues the campaign instead, and on each result screen
-// it buys the upgrade on offer when the coins cover it, then takes "Next" (or "Retry").
+// would. From the splash to the menu, where it looks at the settings and the achievements
+// (leaving them by the back key), then free play: the set-up for two people, the first map,
+// each person the next character along the carousel. Or, with `campaign`, the campaign: it
+// starts or continues it, reads the storyline, and on each result screen it buys the upgrade
+// on offer when the coins cover it, then takes "Next" (or "Retry"). In the match it holds and
+// releases on the dice meter, clicks buttons where they are drawn, and holds a finger on the board
+// to rush the computer's turns. It plays cards too: it reads one it can pay for, uses it (the
+// special move when it may) and picks the target. Back at the menu after the match it quits. It
+// says on standard output which scene and sub-screen it is in, when the match reaches the win panel
+// and when it is back at the menu, so tests can follow it, and in which frames each duel opens
+// and ends, so a run's pictures around them are easy to find.
 
 #include <array>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 namespace mt::platform {
@@ -27,6 +30,11 @@ public:
     bool rushHumanSeat = false;
     // Takes the campaign from the menu instead of free play, from result screen to result screen.
     bool campaign = false;
+    // With `campaign`: quits when the loading scene after this many result screens opens (0: it
+    // goes on until the run ends).
+    int stages = 0;
+    // The number of people in free play (1 to 4).
+    int people = 2;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
@@ -37,6 +45,8 @@ private:
                       std::initializer_list<const char*> paths);
     // The screens around the match: which button leads on.
     bool DriveFrontEnd(platform::Engine& engine, platform::Scene& scene);
+    // The menu and its sub-screens.
+    bool DriveMenu(platform::Engine& engine, platform::Scene& scene);
     // The result screen: the news closed, the upgrade bought when it may be, then on.
     bool DriveResultScreen(platform::Engine& engine, platform::Scene& scene);
     // Clicks the button at `path` when it is shown, pressable and not covered.
@@ -45,6 +55,8 @@ private:
     // move when allowed), picks a target, and gives up a card when the hand is full.
     bool PlayCards(platform::Engine& engine, platform::Scene& scene);
     void Announce(const std::string& what);
+    // Says it once while in this scene.
+    void AnnounceOnce(const std::string& what);
 
     int holdFrames_ = 0;
     int cooldown_ = 0;
@@ -53,7 +65,14 @@ private:
     bool inDuel_ = false;   // the battle panel is on screen
     std::string lastAnnounced_;
     std::string lastScene_;
+    std::set<std::string> seenHere_;
     bool playedMatch_ = false;
+    bool toured_ = false;  // the settings and achievements were looked at
+    bool sawAchievements_ = false;
+    bool chosePeople_ = false;
+    bool movedCarousel_ = false;  // for the person choosing now
+    bool sawResult_ = false;
+    int stagesPlayed_ = 0;
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;

@@ -28,10 +28,13 @@ std::string UsageText() {
            "  --mix-characters       with --simulate: every character, turn about in every seat\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
            "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
-           "  --autopilot            play the human seats through the on-screen controls\n"
-           "  --campaign             (headless) play the profile's campaign to its end, the\n"
+           "  --autopilot            play through the on-screen controls: from the splash by the\n"
+           "                         menu's free play (two people) to a match and back\n"
+           "  --campaign             headless: play the profile's campaign to its end, the\n"
            "                         person's seat by the computer, one line per match;\n"
            "                         with --autopilot (window) the autopilot takes the campaign\n"
+           "  --stages N             with --autopilot --campaign: quit when the stage after the\n"
+           "                         Nth result screen starts loading\n"
            "  --record FILE          write the record of the match being played to FILE (with\n"
            "                         --simulate: of each match, FILE-SEED for more than one)\n"
            "  --replay FILE          play a match record again (in the window: Space pauses,\n"
@@ -79,6 +82,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.autopilot = true;
         } else if (a == "--campaign") {
             o.campaign = true;
+        } else if (a == "--stages") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1) {
+                error =
+                    "marbletrail: --stages takes a number of stages of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.stages = n;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
         } else if (a == "--draw-shots-only") {

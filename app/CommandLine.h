@@ -14,6 +14,8 @@ struct Options {
     bool trace = false;
     bool autopilot = false;
     bool campaign = false;
+    // With --autopilot --campaign: the number of stages before it quits (0: no limit).
+    int stages = 0;
     bool frameStats = false;
     bool drawShotsOnly = false;
     bool rushPerson = false;

@@ -170,6 +170,7 @@ int Run(const Options& options) {
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
     autopilot.campaign = options.campaign;
+    autopilot.stages = options.stages;
     const bool autopilotOn = options.autopilot;
     auto drive = [&session, &autopilot, &hands, autopilotOn](platform::Engine& e) {
         session.BeforeFrame();

@@ -90,7 +90,9 @@ void UIChooseCharacterScreenBehaviour::onUpdate() {
     HandleReadyButton();
     HandleUpgradeCharacterLevel();
     HandlePlayerChooseNotification();
-    if (engine().input().backPressed()) BackButton();
+    // The back key first closes an open message (the prompt to choose, say).
+    if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
+        BackButton();
 }
 
 int UIChooseCharacterScreenBehaviour::GetShownSlide() const {

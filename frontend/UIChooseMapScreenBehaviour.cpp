@@ -5,6 +5,7 @@
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/SceneTransition.h"
+#include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -46,7 +47,8 @@ void UIChooseMapScreenBehaviour::onUpdate() {
     }
     if (s != shownSlide_ || int(u) != shownUnlocked_) ShowStage(s, u);
     if (_nextButton) _nextButton->interactable = u;
-    if (engine().input().backPressed()) BackButton();
+    if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
+        BackButton();
 }
 
 void UIChooseMapScreenBehaviour::ShowStage(int slide, bool unlocked) {

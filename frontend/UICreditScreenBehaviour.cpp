@@ -1,5 +1,6 @@
 #include "frontend/UICreditScreenBehaviour.h"
 
+#include "frontend/UINotificationBehaviour.h"
 #include "platform/Engine.h"
 
 namespace mt {
@@ -9,7 +10,8 @@ UICreditScreenBehaviour::UICreditScreenBehaviour() {
 }
 
 void UICreditScreenBehaviour::onUpdate() {
-    if (engine().input().backPressed()) ChangeScene();
+    if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
+        ChangeScene();
 }
 
 void UICreditScreenBehaviour::ChangeScene() {

@@ -24,6 +24,8 @@ void UIMenuScreenBehaviour::onActivate() {
 
 void UIMenuScreenBehaviour::onUpdate() {
     if (!engine().input().backPressed() || changingScene_) return;
+    // An open message is closed first; the same press goes no further.
+    if (UINotificationBehaviour::BackClosesMessage()) return;
     if (_achievementScreen && _achievementScreen->activeSelf()) {
         _achievementScreen->setActive(false);
         return;

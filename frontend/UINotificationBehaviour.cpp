@@ -2,6 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiButton.h"
+#include "platform/UiSystem.h"
 #include "platform/UiText.h"
 
 namespace mt {
@@ -43,13 +45,41 @@ void UINotificationBehaviour::SetPanelText(platform::Object* panel, const std::s
 void UINotificationBehaviour::ShowErrorNotification(const std::string& errorText) {
     HideNotification();
     SetPanelText(_errorNotification, errorText);
-    if (_errorNotification) _errorNotification->setActive(true);
+    Open(_errorNotification);
 }
 
 void UINotificationBehaviour::ShowWarningNotification(const std::string& warningText) {
     HideNotification();
     SetPanelText(_warningNotification, warningText);
-    if (_warningNotification) _warningNotification->setActive(true);
+    Open(_warningNotification);
+}
+
+void UINotificationBehaviour::Open(platform::Object* panel) {
+    if (!panel) return;
+    panel->setActive(true);
+    // Someone finding their way by keyboard can close the message with Enter; a pointer user
+    // has no focus and gets none.
+    platform::UiSystem& ui = engine().ui();
+    if (!ui.focused()) return;
+    platform::Object* close = panel->find("BackPlate/Close Button");
+    if (auto* button = close ? close->getComponent<platform::UiButton>() : nullptr)
+        ui.setFocus(button);
+}
+
+bool UINotificationBehaviour::IsShowing() const {
+    return (_errorNotification && _errorNotification->activeInHierarchy()) ||
+           (_warningNotification && _warningNotification->activeInHierarchy());
+}
+
+bool UINotificationBehaviour::BackClosesMessage() {
+    UINotificationBehaviour* box = instance;
+    if (!box) return false;
+    const long long frame = box->engine().time().frameCount;
+    if (box->backClosedFrame_ == frame) return true;
+    if (!box->IsShowing()) return false;
+    box->HideNotification();
+    box->backClosedFrame_ = frame;
+    return true;
 }
 
 void UINotificationBehaviour::HideNotification() {

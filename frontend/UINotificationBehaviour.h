@@ -41,12 +41,23 @@ public:
     void ShowWarningNotification(const std::string& warningText);
     // Closes the error and the warning panel; their close controls call this.
     void HideNotification();
+    // True while the error or the warning panel is open.
+    bool IsShowing() const;
+    // For a screen that has just seen the back key go down: when a message is open the press
+    // closes it and is used up (true, for every screen asking in this frame); otherwise false
+    // and the screen goes back as usual.
+    static bool BackClosesMessage();
     // Shows the waiting panel while neighbouring seats stand in different phases.
     void HandlePlayerCurrentPhase(const std::array<GameplayPhase, MAX_PLAYER>& playerCurrentPhase);
 
 private:
     // Writes the message into the first child of the panel's "BackPlate".
     static void SetPanelText(platform::Object* panel, const std::string& text);
+    // Opens a panel; a keyboard user's focus moves to its close button.
+    void Open(platform::Object* panel);
+
+    // The frame in which the back key closed a message.
+    long long backClosedFrame_ = -1;
 
     static UINotificationBehaviour* instance;
 };

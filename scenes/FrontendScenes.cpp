@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MatchSetup.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/SplashScreenBehaviour.h"
@@ -56,7 +57,8 @@ namespace {
 // lit, the ones behind it done. Its animator takes one trigger per map name.
 Object& StoryProgress(Object& loading, const content::GameContent& content) {
     Object& progress = loading.createChild("Story Progress");
-    lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 90}, {1120, 260});
+    // Wide enough for the names under the first and the last stop.
+    lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 90}, {1200, 260});
     lk::Image(progress, "ui.panel", lk::kPanel);
     platform::AnimatorGraph graph;
     graph.states.push_back({"none", 1.0f, true, ""});
@@ -118,12 +120,18 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
     behaviour.fact = content.frontend.facts;
     Object& progress = StoryProgress(loading, content);
     behaviour._storyProgress = progress.getComponent<platform::Animator>();
-    // The fact sits in the middle; in the campaign it moves down under the trail.
+    // The fact sits in the middle; in the campaign the loading screen moves it down under the
+    // trail (the scene is built as it loads, so the plate behind it is put there too). The plate
+    // is wider than the text, so that a long fact keeps clear of its edges.
+    const platform::Vec2 factAt =
+        MatchSetup::isCampaign ? platform::Vec2{0.0f, 125.0f} : platform::Vec2{0.0f, 0.0f};
+    Object& plate = loading.createChild("Fact Plate");
+    lk::Rect(plate, {0.5f, 0.5f}, {0.5f, 0.5f}, factAt, {1040, 150});
+    lk::Image(plate, "ui.panel", {255, 250, 238, 240});
     Object& fact = loading.createChild("Fact Text");
-    lk::Rect(fact, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 150});
-    lk::Image(fact, "ui.panel", {255, 250, 238, 240});
+    lk::Rect(fact, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {980, 130});
     behaviour._factText = &lk::InkText(fact, "", lk::kBodySize);
-    auto& heading = fact.createChild("Heading");
+    auto& heading = plate.createChild("Heading");
     lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 0}, {300, 46});
     lk::Image(heading, "ui.button", lk::kButton);
     auto& headingText = heading.createChild("Text");

@@ -369,6 +369,12 @@ void SceneRenderer::drawParticles(Frame& frame) {
 void SceneRenderer::drawLabels(Frame& frame) {
     const float upp = frame.camera->unitsPerPixel();
     if (upp <= 0.0f) return;
+    // Bigger words over smaller ones (news rising over a piece reads over a neighbour's name),
+    // and otherwise in the order of the tree.
+    std::stable_sort(frame.labels.begin(), frame.labels.end(),
+                     [](const platform::UiText* a, const platform::UiText* b) {
+                         return a->fontSize < b->fontSize;
+                     });
     for (platform::UiText* label : frame.labels) {
         if (label->text.empty() || label->fontSize <= 0 || label->color.a == 0) continue;
         platform::Object& o = label->object();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,42 +50,93 @@ std::string GameExecutable() {
     return exe && *exe ? exe : MT_GAME_EXE;
 }
 
-TEST(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string exe = GameExecutable();
-    ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is missing: build the release preset";
-    // One folder per run, so runs from several checkouts at once do not share it; it is left
-    // behind when the test fails, for a look at the pictures.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("marbletrail-autopilot-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "shots");
-    // Played by the sanitizer build, its leak check leaves out only what the system libraries
-    // keep until exit (scripts/lsan-system-libraries.supp).
-    const std::string command =
-        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
-        "1280x720x24' " +
-        exe + " --seed 3 --autopilot --rush-person --draw-shots-only --frames 60000 --profile " +
-        (dir / "profile.db").string() + " --screenshot-every 1500 " + (dir / "shots").string() +
-        " --screenshot " + (dir / "last.png").string() + " 2>&1";
-    int status = 0;
-    const std::string out = RunCommand(command, status);
-    EXPECT_EQ(status, 0) << out;
-    // The autopilot says where it got: the match was won, then left through its panels.
-    EXPECT_NE(out.find("autopilot: win panel"), std::string::npos) << out;
-    EXPECT_NE(out.find("autopilot: menu"), std::string::npos) << out;
-    // On the way the person's seat played a card through the card panels.
-    EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
-
-    int frames = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir / "shots")) {
-        ++frames;
-        EXPECT_GT(DistinctColours(entry.path().string()), 40) << entry.path();
+// Each of these lines appears in the output, in this order.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = out.find("autopilot: " + line + "\n", at);
+        if (found == std::string::npos) {
+            ADD_FAILURE() << "'" << line << "' is missing, or comes too early, in:\n" << out;
+            return;
+        }
+        at = found + line.size();
     }
-    EXPECT_GE(frames, 2);
-    EXPECT_GT(DistinctColours((dir / "last.png").string()), 10);
-    std::filesystem::remove_all(dir);
+}
+
+// Runs the game under a virtual display in a folder of its own, which is left behind
+// when the test fails, for a look at the pictures.
+class AutopilotMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        exe_ = GameExecutable();
+        ASSERT_TRUE(std::filesystem::exists(exe_))
+            << exe_ << " is missing: build the release preset";
+        // One folder per run, so runs from several checkouts at once do not share it.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("marbletrail-autopilot-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "shots");
+    }
+    void TearDown() override {
+        if (!HasFailure() && !dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+    std::string Run(const std::string& options, int& status) {
+        // Played by the sanitizer build, its leak check leaves out only what the system
+        // libraries keep until exit (scripts/lsan-system-libraries.supp).
+        const std::string command =
+            "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
+            "1280x720x24' " +
+            exe_ + " " + options + " --rush-person --draw-shots-only --frames 60000 --profile " +
+            (dir_ / "profile.db").string() + " --screenshot-every 1500 " +
+            (dir_ / "shots").string() + " --screenshot " + (dir_ / "last.png").string() + " 2>&1";
+        return RunCommand(command, status);
+    }
+    void ExpectDrawnFrames() {
+        int frames = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_ / "shots")) {
+            ++frames;
+            EXPECT_GT(DistinctColours(entry.path().string()), 40) << entry.path();
+        }
+        EXPECT_GE(frames, 2);
+        EXPECT_GT(DistinctColours((dir_ / "last.png").string()), 10);
+    }
+    std::string exe_;
+    std::filesystem::path dir_;
+};
+
+// Free play from the splash: the menu's settings and achievements left by the back key, two
+// people set up, the map and both characters chosen, the match won and left to the menu.
+TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
+    int status = 0;
+    const std::string out = Run("--seed 3 --autopilot", status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(out, {"scene splashscreen", "scene menuscreen", "settings", "achievements",
+                        "free play set-up", "scene choosemap", "scene choosecharacter",
+                        "everyone has chosen", "scene loading", "scene gameplay - hutan tropis",
+                        "win panel", "scene menuscreen", "menu"});
+    // On the way a person's seat played a card through the card panels.
+    EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
+    ExpectDrawnFrames();
+}
+
+// One campaign stage from a new profile: character selection, the loading scene, the first
+// map's storyline and match, the result screen and on to the next stage.
+TEST_F(AutopilotMatch, PlaysOneCampaignStageThroughTheResultScreen) {
+    int status = 0;
+    const std::string out = Run("--seed 23 --autopilot --campaign --stages 1", status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(out, {"scene splashscreen", "scene menuscreen", "scene choosecharacter",
+                        "everyone has chosen", "scene loading", "scene storyline - hutan tropis",
+                        "scene gameplay - hutan tropis", "win panel", "scene resultscreen"});
+    // Won, the next stage is the second map; lost, the first again. Either way the loading
+    // scene opens it after the result screen.
+    const bool won = out.find("autopilot: result You Win!") != std::string::npos;
+    ExpectInOrder(out, {"scene resultscreen", "scene loading",
+                        won ? "next stage sawah hijau" : "next stage hutan tropis"});
+    ExpectDrawnFrames();
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--screenshot", ""}, "--screenshot"},
         {{"--profile", ""}, "--profile"},
         {{"--screenshot-every", "5", ""}, "--screenshot-every"},
+        {{"--scene", ""}, "--scene"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -74,6 +75,19 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     EXPECT_EQ(std::count(empty.output.begin(), empty.output.end(), '\n'), 1) << empty.output;
     EXPECT_EQ(RunGame("--help").code, 0);
     EXPECT_NE(RunGame("--version").output.find("marbletrail"), std::string::npos);
+}
+
+// --scene starts at a scene the chain knows; a name it does not know stops the start.
+TEST(CommandLine, SceneStartsAtANamedSceneAndRefusesAnUnknownName) {
+    for (const char* scene :
+         {"splashscreen", "menuscreen", "choosemap", "choosecharacter", "loading", "credits"}) {
+        Outcome o = RunGame(std::string("--headless --frames 30 --scene ") + scene);
+        EXPECT_EQ(o.code, 0) << scene << ": " << o.output;
+    }
+    Outcome unknown = RunGame("--headless --frames 1 --scene 'gameplay - nowhere'");
+    EXPECT_EQ(unknown.code, 2) << unknown.output;
+    EXPECT_NE(unknown.output.find("unknown scene 'gameplay - nowhere'"), std::string::npos)
+        << unknown.output;
 }
 
 TEST(CommandLine, DamagedProfileIsSetAsideAndTheGameStartsFresh) {

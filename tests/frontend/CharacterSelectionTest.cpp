@@ -129,9 +129,15 @@ TEST_F(CharacterSelectionTest, StartHandsTheSeatsToTheMatchAndOpensTheLoadingSce
 }
 
 // The back key acts on its press, once: a transition and then the menu. Held on, or pressed
-// again while the curtain falls, it starts nothing more.
+// again while the curtain falls, it starts nothing more. The open prompt to choose takes the
+// first press.
 TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
     Enter(false, 1);
+    ASSERT_TRUE(Find("Notification/Error Notification").activeSelf());
+    h.back();
+    h.step();
+    EXPECT_FALSE(Find("Notification/Error Notification").activeSelf());
+    EXPECT_EQ(Find(kScreen.substr(0, kScreen.size() - 1)).findChild("Transition"), nullptr);
     h.back();
     h.step();
     auto transitions = [&] {
@@ -148,6 +154,15 @@ TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
     EXPECT_EQ(SceneName(), "choosecharacter");
     h.stepUntil([&] { return SceneName() != "choosecharacter"; }, 90);
     EXPECT_EQ(SceneName(), "menuscreen");
+}
+
+// Leaving by the Back button with the prompt to choose still open: the menu does not show it.
+TEST_F(CharacterSelectionTest, ThePromptToChooseGoesWithTheScreen) {
+    Enter(false, 2);
+    ASSERT_TRUE(Find("Notification/Error Notification").activeSelf());
+    TapAndWaitForScene(kScreen + "Back");
+    ASSERT_EQ(SceneName(), "menuscreen");
+    EXPECT_FALSE(Find("Notification/Error Notification").activeSelf());
 }
 
 // In the campaign the next level is offered when the character's campaign progress has

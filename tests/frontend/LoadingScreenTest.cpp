@@ -168,5 +168,20 @@ TEST(LoadingScreenSetters, WriteTheMatchSetUpAndCopyArrays) {
     MatchSetup::ResetSetup();
 }
 
+// The content loader refuses an empty fact list; a scene built without facts still shows no
+// made-up one and opens the match on time.
+TEST_F(LoadingScreenTest, WithoutFactsItShowsNoneAndStillOpensTheMatch) {
+    LoadingScreenBehaviour::skipStoryline = true;
+    h.load(
+        [](platform::Scene& s) {
+            BuildLoading(s);
+            s.root().findChild("Loading")->getComponent<LoadingScreenBehaviour>()->fact.clear();
+        },
+        "loading");
+    EXPECT_EQ(FactText().text, "");
+    h.step(int(2.1 / test::Harness::kFrame));
+    EXPECT_EQ(h.engine.scene()->name(), "gameplay - hutan tropis");
+}
+
 }  // namespace
 }  // namespace mt

@@ -79,16 +79,16 @@ TEST_F(MapSelectionTest, AfterTheUnlockAllControlEveryMapCanBeChosen) {
 
 TEST_F(MapSelectionTest, NextOpensCharacterSelectionAfterTheTransitionAndBackTheMenuAtOnce) {
     Enter();
+    h.back();
+    h.step(2);
+    EXPECT_EQ(SceneName(), "menuscreen");
+
+    Enter();
     Tap(kScreen + "Next");
     Seconds(0.8);
     EXPECT_EQ(SceneName(), "choosemap");
     Seconds(0.4);
     EXPECT_EQ(SceneName(), "choosecharacter");
-
-    Enter();
-    h.back();
-    h.step(2);
-    EXPECT_EQ(SceneName(), "menuscreen");
 }
 
 }  // namespace
