@@ -142,8 +142,17 @@ void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
     Rect(to, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {460, 300});
     InkText(to, "", look::kSmallSize + 2);
     UIResultScreenBehaviour* owner = &screen;
-    Button(plate, "OK Button", "", {0.5f, 1}, {110, -64}, {360, 96},
-           [owner] { owner->UpgradeButton(); });
+    Object& ok = Button(plate, "OK Button", "", {0.5f, 1}, {130, -64}, {400, 96},
+                        [owner] { owner->UpgradeButton(); });
+    // The caption carries its own small first line; drawn larger as a whole so both lines
+    // read, as on character selection.
+    Object& caption = ok.child(0);
+    // Grown about the button's middle, not its corner.
+    UiRect& captionRect = *caption.getComponent<UiRect>();
+    captionRect.pivot = {0.5f, 0.5f};
+    captionRect.anchoredPosition = {0, 0};
+    caption.localScale = {2.2f, 2.2f};
+    caption.getComponent<platform::UiText>()->fontSize = 12;
     Object* panelObject = &panel;
     Button(plate, "Close Button", "Close", {0.5f, 1}, {-200, -64}, {200, 96},
            [panelObject] { panelObject->setActive(false); });

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "board/CharacterBehaviour.h"
+#include "core/ChildNames.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/UiButton.h"
+#include "progression/ResultScreenBehaviour.h"
+#include "scenes/CharacterTemplates.h"
 #include "scenes/FrontendScenes.h"
 #include "tests/frontend/FrontendFixture.h"
 
@@ -194,6 +197,46 @@ TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
               (std::array<int, MAX_PLAYER>{1, botLevel, botLevel, botLevel}));
     EXPECT_EQ(TemplateType(0), 2);
     EXPECT_EQ(TemplateType(3), 3);
+    // In the match each seat's card along the top shows that seat's own character.
+    h.stepUntil([&] { return SceneName().rfind("gameplay - ", 0) == 0; }, 400);
+    ASSERT_EQ(SceneName(), "gameplay - rawa bakau");
+    h.step(3);
+    const std::array<int, MAX_PLAYER> types{2, 0, 1, 3};
+    for (int s = 0; s < MAX_PLAYER; ++s) {
+        SCOPED_TRACE(s);
+        platform::Object& card = Find("Gameplay Screen/Player HUD/" + names::hud::Seat(s));
+        EXPECT_EQ(card.getComponent<platform::Animator>()->getInteger("characterType"),
+                  types[std::size_t(s)]);
+    }
+}
+
+// After a won campaign match, "Next" on the result screen opens the next map with the same
+// seats, each seat's card showing its own character.
+TEST_F(SceneChainTest, NextOnTheResultScreenPlaysTheNextMapWithTheSameSeats) {
+    const std::array<int, MAX_PLAYER> types{0, 3, 1, 2};
+    ProfileData::profile_campaign_lastMap = 0;
+    ProfileData::map_storyline_done[1] = true;
+    MatchSetup::isCampaign = true;
+    MatchSetup::playerIdTurn = 0;
+    for (int s = 0; s < MAX_PLAYER; ++s) {
+        MatchSetup::initialCharacterData[std::size_t(s)] = scenes::CharacterTemplates::Seat(
+            test::ShippedContent().characters[std::size_t(types[std::size_t(s)])]);
+    }
+    ResultScreenBehaviour::playerOrder = 0;
+    ResultScreenBehaviour::gamePerfectCount = 0;
+    Open("resultscreen");
+    TapAndWaitForScene("Result Screen/Next Stage Button", 4.0);
+    ASSERT_EQ(SceneName(), "loading");
+    h.stepUntil([&] { return SceneName().rfind("gameplay - ", 0) == 0; }, 400);
+    ASSERT_EQ(SceneName(), SceneNames::Gameplay(test::ShippedContent().maps[1].mapName));
+    h.step(3);
+    for (int s = 0; s < MAX_PLAYER; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(TemplateType(s), types[std::size_t(s)]);
+        platform::Object& card = Find("Gameplay Screen/Player HUD/" + names::hud::Seat(s));
+        EXPECT_EQ(card.getComponent<platform::Animator>()->getInteger("characterType"),
+                  types[std::size_t(s)]);
+    }
 }
 
 // The credits only show who made the trail: a campaign with its last map still to win, or one
