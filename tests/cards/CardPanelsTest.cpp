@@ -324,6 +324,18 @@ TEST_F(CardPanels, AFullHandGivesUpOneCardForTwoTaps) {
     manager->ChangePhase(GameplayPhase::DiscardCard);
     const char* choose = "Gameplay Screen/Choose Card Panel";
     ASSERT_TRUE(h.find(choose)->activeInHierarchy());
+    // Each card is named under its face, so the person knows what goes.
+    auto nameUnder = [&](const std::string& face) {
+        return h.find(std::string(choose) + "/" + face + "/Card Name")
+            ->getComponent<platform::UiText>()
+            ->text;
+    };
+    EXPECT_EQ(nameUnder("New Slot"), fresh.GetCardNormalMoveName());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(
+            nameUnder("Card Slot/Slot " + std::to_string(i + 1)),
+            hand().child(std::size_t(i)).getComponent<CardBehaviour>()->GetCardNormalMoveName());
+    }
     auto* slot2 = ButtonAt(std::string(choose) + "/Card Slot/Slot 2");
     const CardBehaviour* kept = hand().child(0).getComponent<CardBehaviour>();
     slot2->click();
