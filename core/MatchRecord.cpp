@@ -320,6 +320,9 @@ private:
                 return bad("inputs go back in time");
             }
             if (in.frame > MatchRecord::MAX_FRAMES + 1) return bad("an input past the last frame");
+            // A pointer that moved every frame of a day, and pressed as often: no more.
+            if (r.inputs.size() >= std::size_t(2 * MatchRecord::MAX_FRAMES))
+                return bad("too many inputs");
             r.inputs.push_back(std::move(in));
         } else if (key == "finished") {
             if (!number(w, r.finishedFrame) || r.finishedFrame < 0) {
