@@ -251,7 +251,10 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
     }
     // The storyline is read line by line, each tap the next.
     if (name.rfind("storyline - ", 0) == 0)
-        return ClickFirstOf(engine, scene, {"Storyline/Next Dialogue Button"});
+        // Offered the tutorial before the first map, it goes on to the campaign's match.
+        return ClickFirstOf(engine, scene,
+                            {"Storyline/Tutorial Confirmation/Panel/Match Button",
+                             "Storyline/Next Dialogue Button"});
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter") {
         const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";

@@ -112,6 +112,35 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
     EXPECT_NE(missing.out.find("cannot read the record"), std::string::npos) << missing.out;
 }
 
+TEST(MatchRecordRun, ASimulatedMatchsRecordReplaysToItsResult) {
+    mt::test::TempDir dir("mt-record");
+    const std::string record = dir.file("sim.mtrec");
+    for (const char* seed : {"9", "12"}) {
+        const Ran sim =
+            Game("--headless --simulate 1 --seed " + std::string(seed) + " --record " + record);
+        ASSERT_EQ(sim.status, 0);
+        std::smatch result;
+        ASSERT_TRUE(
+            std::regex_search(sim.out, result, std::regex("winner seat (\\d) .* frames (\\d+) ")))
+            << sim.out;
+        const Ran replayed = Game("--headless --replay " + record + " --trace");
+        ASSERT_EQ(replayed.status, 0);
+        std::smatch win;
+        ASSERT_TRUE(
+            std::regex_search(replayed.out, win, std::regex(" *(\\d+) +\\S+ s\\d win seat (\\d)")))
+            << replayed.out;
+        EXPECT_EQ(win[2], result[1]) << "seed " << seed;
+        EXPECT_EQ(win[1], result[2]) << "seed " << seed;
+    }
+    // Several matches: a record each, named by its seed.
+    ASSERT_EQ(Game("--headless --simulate 2 --seed 20 --record " + record).status, 0);
+    for (const char* seed : {"20", "21"}) {
+        const Ran replayed = Game("--headless --replay " + record + "-" + seed + " --trace");
+        EXPECT_EQ(replayed.status, 0) << seed;
+        EXPECT_NE(replayed.out.find("win seat"), std::string::npos) << seed;
+    }
+}
+
 // Starts the game with these arguments, its output thrown away; its process id.
 pid_t Start(const std::vector<std::string>& args) {
     std::vector<std::string> all = {MT_GAME_EXE};

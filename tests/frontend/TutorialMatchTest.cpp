@@ -201,6 +201,37 @@ TEST_F(TutorialMatchTest, FollowingTheHintsPlaysEveryLessonToTheEnd) {
     EXPECT_EQ(SceneName(), "menuscreen");
 }
 
+// Offered at the end of the first map's storyline, the tutorial keeps the campaign's set-up
+// aside and, once played, leads on to that map's match with it.
+TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
+    scenes::SetupPlayerMatch(test::ShippedContent(), 0);
+    MatchSetup::isCampaign = true;
+    MatchSetup::playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
+    MatchSetup::playerIsBot = {false, true, true, true};
+    MatchSetup::initialCharacterLevel = {2, 1, 1, 1};
+    LoadingScreenBehaviour::changeScene = test::ShippedContent().maps[0].mapName;
+    Open("storyline - " + LoadingScreenBehaviour::changeScene);
+    Tap("Storyline/Skip Button");
+    Seconds(1.0);
+    ASSERT_TRUE(Shown("Storyline/Tutorial Confirmation"));
+    TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
+    ASSERT_EQ(SceneName(), "tutorial");
+    EXPECT_FALSE(MatchSetup::isCampaign) << "the tutorial is no campaign match";
+    EXPECT_EQ(MatchSetup::playerName[0], "You");
+    EXPECT_EQ(TextOf("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button/Text"),
+              "On to the match");
+
+    auto& teacher = Get<TutorialMatchBehaviour>();
+    teacher.learned.fill(true);  // as if every lesson were played: it ends at the person's turn
+    ASSERT_TRUE(h.stepUntil([&] { return teacher.finished; }, 60 * 30));
+    TapAndWaitForScene("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button");
+    EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene);
+    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_EQ(MatchSetup::playerName[0], "Ana");
+    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
+    EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene, "menuscreen") << "used once";
+}
+
 }  // namespace
 }  // namespace mt
 
