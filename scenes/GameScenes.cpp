@@ -77,6 +77,7 @@
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/StorylineScenes.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -842,6 +843,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
     RegisterResultScene(engine, content);
     RegisterStorylineScenes(engine, content);
     RegisterCardGalleryScene(engine, content);
+    RegisterTutorialScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }
