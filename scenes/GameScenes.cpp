@@ -384,7 +384,7 @@ void BuildPausePanel(Object& canvas) {
         {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }},
         {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }},
         {"Quit Button", "Quit", 0.81f, nullptr}};
-    AddExportRecord(p, {0.86f, 0.92f});
+    AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
