@@ -37,6 +37,7 @@ void ReloadProfile() {
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
+    ProfileData::LoadOptionsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
 }
