@@ -37,7 +37,6 @@ void ReloadProfile() {
     ProfileData::LoadMapData();
     ProfileData::LoadCharacterData();
     ProfileData::LoadSettingsData();
-    ProfileData::LoadOptionsData();
     ProfileData::LoadProfileData();
     ProfileData::LoadAchievementData();
 }
