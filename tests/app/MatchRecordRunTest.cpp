@@ -112,6 +112,22 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
     EXPECT_NE(missing.out.find("cannot read the record"), std::string::npos) << missing.out;
 }
 
+TEST(MatchRecordRun, AMatchPlayedToItsWinnerIsSavedFinishedAndNotOfferedAgain) {
+    mt::test::TempDir dir("mt-record");
+    const std::string record = dir.file("won.mtrec");
+    const std::string profile = dir.file("profile.db");
+    // Without a frame count the run stops on the very frame the match is won.
+    const Ran won =
+        Game("--headless --trace --seed 4 --record " + record + " --profile " + profile);
+    ASSERT_EQ(won.status, 0);
+    ASSERT_NE(won.out.find("phase Win"), std::string::npos);
+    const std::string text = Slurp(record);
+    EXPECT_NE(text.find("\nfinished "), std::string::npos) << text.substr(text.size() - 200);
+    const Ran again = Game("--headless --continue --profile " + profile, true);
+    EXPECT_EQ(WEXITSTATUS(again.status), 1);
+    EXPECT_NE(again.out.find("There is no saved match"), std::string::npos) << again.out;
+}
+
 TEST(MatchRecordRun, ASimulatedMatchsRecordReplaysToItsResult) {
     mt::test::TempDir dir("mt-record");
     const std::string record = dir.file("sim.mtrec");
@@ -180,11 +196,11 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends well inside the frames (with the shipped cards, 6189).
+    // The seed is one whose match ends inside the frames (with the shipped cards, at 6193).
     const std::string script = dir.file("hands.mtrec");
-    const std::string frames = "7000";
+    const std::string frames = "15000";
     ASSERT_EQ(
-        Game("--headless --autopilot --seed 16 --frames " + frames + " --record " + script).status,
+        Game("--headless --autopilot --seed 27 --frames " + frames + " --record " + script).status,
         0);
     const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
     const Ran whole = Game(scripted);
