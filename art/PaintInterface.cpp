@@ -91,6 +91,57 @@ void iconMarble(Raster& r) {
     r.fill(circle(66, 70, 4), Rgba{1, 1, 1, 0.35f}, 1.0f);
 }
 
+// Design box 320 x 120: a ribbon with folded tails at both ends, near-white so the scene tints it.
+void banner(Raster& r) {
+    for (bool left : {true, false}) {
+        const float x0 = left ? 6.0f : 314.0f, x1 = left ? 60.0f : 260.0f;
+        const float notch = left ? 24.0f : 296.0f;
+        Shape tail = polygon({{x0, 40}, {x1, 40}, {x1, 104}, {x0, 104}, {notch, 72}});
+        r.shadow(tail, 0, 2.5f, 2.0f, 0.3f);
+        r.fill(tail.grown(2.5f), kit::ink());
+        r.fill(tail, rgb(200, 190, 182));
+        // The fold where the tail tucks under the band.
+        Shape fold = polygon({{left ? 44.0f : 276.0f, 88}, {x1, 88}, {x1, 104}});
+        r.fill(fold, rgb(150, 140, 134));
+    }
+    Shape band = roundRect(160, 56, 120, 34, 8);
+    r.shadow(band, 0, 3.0f, 2.5f, 0.3f);
+    r.fill(band.grown(2.5f), kit::ink());
+    r.fill(band, Paint(rgb(255, 255, 255), rgb(228, 222, 214), 22, 90));
+    r.fill(roundRect(160, 32, 110, 5, 4), Rgba{1, 1, 1, 0.55f});
+    r.fill(band.grown(-6) - band.grown(-8), Rgba{1, 1, 1, 0.5f});
+}
+
+// A round medal with a raised rim, for a number that stands out (the round on the banner).
+void medal(Raster& r) {
+    Shape disc = circle(50, 50, 44);
+    r.shadow(disc, 0, 2.5f, 2.0f, 0.35f);
+    r.fill(disc.grown(2.5f), kit::ink());
+    r.fill(disc, Paint(rgb(255, 226, 110), rgb(226, 160, 40), 6, 94));
+    Shape face = circle(50, 50, 34);
+    r.fill(face.grown(1.5f), withAlpha(kit::ink(), 0.5f));
+    r.fill(face, Paint(rgb(255, 246, 214), rgb(250, 214, 120), 16, 84));
+    kit::sheen(r, face, 0.3f);
+}
+
+// A round clock at ten past ten: time to answer (the duel settings).
+void iconClock(Raster& r) {
+    Shape face = circle(50, 52, 38);
+    r.shadow(face, 0, 2.5f, 2.0f, 0.3f);
+    r.fill(face.grown(3.5f), kit::ink());
+    r.fill(face, Paint(rgb(255, 255, 255), rgb(232, 226, 218), 14, 90));
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2 * kPi * float(i) / 12;
+        const float len = i % 3 == 0 ? 8.0f : 4.0f;
+        kit::stroke(r, {50 + 32 * std::sin(a), 52 - 32 * std::cos(a)},
+                    {50 + (32 - len) * std::sin(a), 52 - (32 - len) * std::cos(a)}, 1.6f,
+                    kit::ink());
+    }
+    kit::stroke(r, {50, 52}, {34, 42}, 3.2f, kit::ink());
+    kit::stroke(r, {50, 52}, {66, 34}, 2.4f, kit::ink());
+    r.fill(circle(50, 52, 4.5f), rgb(235, 85, 75));
+}
+
 }  // namespace
 
 void RegisterInterfacePictures(PictureRegistry& t) {
@@ -102,6 +153,8 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("ui.button", 96, 96, 100, 100, 34, button);
     add("ui.card", 96, 136, 100, 140, 26, card);
     add("ui.meter", 192, 48, 200, 50, 22, meter);
+    add("ui.banner", 320, 120, 320, 120, 0, banner);
+    add("ui.medal", 96, 96, 100, 100, 0, medal);
     const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
                                 rgb(250, 200, 50)};
     const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),
@@ -115,6 +168,7 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("icon.speed", 96, 96, 100, 100, 0, iconSpeed);
     add("icon.heart", 96, 96, 100, 100, 0, iconHeart);
     add("icon.marble", 96, 96, 100, 100, 0, iconMarble);
+    add("icon.clock", 96, 96, 100, 100, 0, iconClock);
 }
 
 }  // namespace mt::art

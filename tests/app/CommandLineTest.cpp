@@ -53,6 +53,14 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--profile", ""}, "--profile"},
         {{"--screenshot-every", "5", ""}, "--screenshot-every"},
         {{"--scene", ""}, "--scene"},
+        {{"--record", ""}, "--record"},
+        {{"--replay", ""}, "--replay"},
+        {{"--script", ""}, "--script"},
+        // A record plays on its own; what else was asked for would be silently dropped.
+        {{"--replay", "a.mtrec", "--continue"}, "--replay"},
+        {{"--replay", "a.mtrec", "--simulate", "3"}, "--replay"},
+        {{"--continue", "--simulate", "2"}, "--continue"},
+        {{"--campaign", "--continue"}, "--campaign"},
     };
     for (const Row& row : rows) {
         std::string error;

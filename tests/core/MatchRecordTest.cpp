@@ -23,7 +23,7 @@ platform::InputEvent Pointer(platform::InputEvent::Kind kind, float x, float y) 
 MatchRecord Sample() {
     using Kind = platform::InputEvent::Kind;
     MatchRecord r;
-    r.gameVersion = "1.2.3";
+    r.gameVersion = "1.2.3 beta";
     r.contentHash = "00ff00ff00ff00ff";
     r.seed = 18446744073709551557ULL;
     r.mapIndex = 2;
@@ -58,12 +58,16 @@ MatchRecord Sample() {
     platform::InputEvent nav;
     nav.kind = Kind::Navigate;
     nav.key = platform::NavKey::Left;
+    platform::InputEvent shortcut;
+    shortcut.kind = Kind::Shortcut;
+    shortcut.symbol = ' ';
     r.inputs = {{1, Pointer(Kind::PointerDown, 640.0f, 330.0f)},
                 {1, Pointer(Kind::PointerMove, 641.5f, 329.75f)},
                 {4, Pointer(Kind::PointerUp, 641.5f, 329.75f)},
                 {4, touches},
                 {6, back},
                 {7, nav},
+                {7, shortcut},
                 {8, Pointer(Kind::PointerDown, 1.0f, 2.0f)}};
     r.finishedFrame = 7;
     return r;
@@ -147,6 +151,7 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"input at frame 0", replaced("i 1 down", "i 0 down"), "an input is"},
         {"unknown input", replaced("i 6 back", "i 6 wave"), "an input is"},
         {"focus key out of range", replaced("i 7 nav 2", "i 7 nav 9"), "an input is"},
+        {"shortcut key no key has", replaced("i 7 key 32", "i 7 key 35"), "an input is"},
         {"pointer without y", replaced("i 8 down 1 2", "i 8 down 1"), "an input is"},
         {"inputs back in time", replaced("i 8 down", "i 3 down"), "back in time"},
         {"a million touches", replaced("touches 2 10 20", "touches 1000000 10 20"), "an input is"},
@@ -162,11 +167,12 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
 
 TEST(MatchRecord, ARecordOfAnotherGameOrContentIsRefused) {
     MatchRecord r = Sample();
-    EXPECT_EQ(RecordRefusal(r, "1.2.3", "00ff00ff00ff00ff"), "");
+    EXPECT_EQ(RecordRefusal(r, "1.2.3 beta", "00ff00ff00ff00ff"), "");
     const std::string version = RecordRefusal(r, "1.3.0", "00ff00ff00ff00ff");
-    EXPECT_NE(version.find("1.2.3"), std::string::npos) << version;
+    EXPECT_NE(version.find("1.2.3 beta"), std::string::npos) << version;
     EXPECT_NE(version.find("1.3.0"), std::string::npos) << version;
-    EXPECT_NE(RecordRefusal(r, "1.2.3", "0000000000000000").find("content"), std::string::npos);
+    EXPECT_NE(RecordRefusal(r, "1.2.3 beta", "0000000000000000").find("content"),
+              std::string::npos);
 }
 
 TEST(FrameTicks, MeasuredStepsComeBackToTheSameBits) {
