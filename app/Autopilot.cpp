@@ -294,9 +294,9 @@ void Autopilot::Drive(platform::Engine& engine) {
                  std::to_string(engine.time().frameCount));
     }
     // The same for the card panels a person meets, so their pictures can be found too.
-    const std::array<const char*, 3> cardPanels = {"Gameplay Screen/Select Target Panel",
-                                                   "Gameplay Screen/Choose Card Panel",
-                                                   "Gameplay Screen/Use Card Panel/CardDetail"};
+    const std::array<const char*, 4> cardPanels = {
+        "Gameplay Screen/Select Target Panel", "Gameplay Screen/Choose Card Panel",
+        "Gameplay Screen/Use Card Panel/CardDetail", "Gameplay Screen/Deck Detail Panel"};
     for (std::size_t i = 0; i < cardPanels.size(); ++i) {
         const bool shown = Shown(*scene, cardPanels[i]);
         if (shown && !cardPanelShown_[i]) {

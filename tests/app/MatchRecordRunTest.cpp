@@ -196,11 +196,11 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends well inside the frames (with the shipped cards, 6189).
+    // The seed is one whose match ends inside the frames (with the shipped cards, at 6193).
     const std::string script = dir.file("hands.mtrec");
     const std::string frames = "15000";
     ASSERT_EQ(
-        Game("--headless --autopilot --seed 16 --frames " + frames + " --record " + script).status,
+        Game("--headless --autopilot --seed 27 --frames " + frames + " --record " + script).status,
         0);
     const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
     const Ran whole = Game(scripted);
