@@ -251,7 +251,10 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
     }
     // The storyline is read line by line, each tap the next.
     if (name.rfind("storyline - ", 0) == 0)
-        return ClickFirstOf(engine, scene, {"Storyline/Next Dialogue Button"});
+        // Offered the tutorial before the first map, it goes on to the campaign's match.
+        return ClickFirstOf(engine, scene,
+                            {"Storyline/Tutorial Confirmation/Panel/Match Button",
+                             "Storyline/Next Dialogue Button"});
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter") {
         const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
@@ -291,9 +294,9 @@ void Autopilot::Drive(platform::Engine& engine) {
                  std::to_string(engine.time().frameCount));
     }
     // The same for the card panels a person meets, so their pictures can be found too.
-    const std::array<const char*, 3> cardPanels = {"Gameplay Screen/Select Target Panel",
-                                                   "Gameplay Screen/Choose Card Panel",
-                                                   "Gameplay Screen/Use Card Panel/CardDetail"};
+    const std::array<const char*, 4> cardPanels = {
+        "Gameplay Screen/Select Target Panel", "Gameplay Screen/Choose Card Panel",
+        "Gameplay Screen/Use Card Panel/CardDetail", "Gameplay Screen/Deck Detail Panel"};
     for (std::size_t i = 0; i < cardPanels.size(); ++i) {
         const bool shown = Shown(*scene, cardPanels[i]);
         if (shown && !cardPanelShown_[i]) {
@@ -316,6 +319,9 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (DriveFrontEnd(engine, *scene)) cooldown_ = std::max(cooldown_, kReadingFrames);
         return;
     }
+    // The tutorial's closing panel leads on.
+    if (Click(engine, *scene, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button"))
+        return;
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
@@ -335,10 +341,22 @@ void Autopilot::Drive(platform::Engine& engine) {
         platform::Object* bar = dice->_rollDiceMeter ? &dice->_rollDiceMeter->object() : nullptr;
         platform::Vec2 at = bar ? CentreOf(*bar) : platform::Vec2{640, 600};
         const bool rolled = dice->_rollDice && dice->_rollDice->GetHasRollDiced();
+        // The tutorial's hint says which zone to stop in: let go once the arrow is in it.
+        RollDiceOutputType wanted = RollDiceOutputType::None;
+        if (Shown(*scene, "Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Random"))
+            wanted = RollDiceOutputType::Random;
+        if (Shown(*scene, "Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Perfect"))
+            wanted = RollDiceOutputType::Perfect;
         if (!holding_ && !dice->hasInput && !rolled) {
             input.feedPointerDown(at);
             holding_ = true;
             holdFrames_ = 20 + int(engine.time().frameCount % 40);
+            if (wanted != RollDiceOutputType::None) holdFrames_ = 600;
+        } else if (holding_ && wanted != RollDiceOutputType::None && holdFrames_ < 595 &&
+                   dice->GetMeterOutputType() == wanted) {
+            input.feedPointerUp(at);
+            holding_ = false;
+            cooldown_ = 30;
         } else if (holding_ && --holdFrames_ <= 0) {
             input.feedPointerUp(at);
             holding_ = false;
@@ -355,6 +373,15 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (rushHumanSeat && GameplaySpeedController::GetGameSpeed() < MAX_GAMESPEED &&
         Click(engine, *scene, "Gameplay Screen/Use Card Panel/Game Speed Button"))
         return;
+    // The tutorial's hints first: the roll when it asks for the roll, the marked answer.
+    if (Shown(*scene, "Gameplay Screen/Use Card Panel/Tutorial Tap to Roll Dice") &&
+        Click(engine, *scene, "Gameplay Screen/Use Card Panel/Roll Dice Button"))
+        return;
+    for (const char* choice : {"Choice 1", "Choice 2"}) {
+        const std::string button = std::string("Gameplay Screen/Battle Panel/Battle/") + choice;
+        if (Shown(*scene, (button + "/Tutorial Answer").c_str()) && Click(engine, *scene, button))
+            return;
+    }
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene);
 }

@@ -76,8 +76,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
-    // The target, choose-card and card-detail panels, as last seen.
-    std::array<bool, 3> cardPanelShown_{};
+    // The target, choose-card, card-detail and deck-detail panels, as last seen.
+    std::array<bool, 4> cardPanelShown_{};
     bool resultSeen_ = false;
     // The result screen's coin lines as last seen, and for how many frames they have not moved.
     std::string coinsShown_;

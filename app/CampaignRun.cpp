@@ -118,12 +118,12 @@ private:
         if (winPanel_ && winPanel_->isActiveAndEnabled()) winPanel_->NextButton();
     }
 
+    // Skips it, and straight to the match when the tutorial is offered.
     void SkipStoryline() {
         for (platform::Component* c : engine_.scene()->components()) {
-            if (c->hasOperation("SkipStorylineButton") && c->isActiveAndEnabled()) {
-                c->callOperation("SkipStorylineButton");
-                return;
-            }
+            if (!c->isActiveAndEnabled()) continue;
+            if (c->hasOperation("DeclineTutorialButton")) c->callOperation("DeclineTutorialButton");
+            if (c->hasOperation("SkipStorylineButton")) c->callOperation("SkipStorylineButton");
         }
     }
 

@@ -166,6 +166,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             "--simulate";
         return std::nullopt;
     }
+    if (o.campaign && (o.continueMatch || !o.replay.empty() || !o.script.empty())) {
+        error =
+            "marbletrail: --campaign plays the profile's campaign from its start, without "
+            "--continue, --replay or --script";
+        return std::nullopt;
+    }
     if (o.continueMatch && o.simulate) {
         error = "marbletrail: --continue and --simulate do not go together";
         return std::nullopt;

@@ -133,19 +133,21 @@ void MatchSession::OnInput(const platform::InputEvent& event) {
 void MatchSession::OnStep(double realSeconds) {
     if (replaying_ || !recorder_.Recording()) return;
     // The state after the frame before this one.
-    if (!manager_ && matchScene_) manager_ = matchScene_->findComponent<GameplayManagerBehaviour>();
     bool save = ++framesSinceSave_ >= kFramesBetweenSaves;
-    if (manager_) {
-        const GameplayPhase phase = manager_->GetCurrentPhase();
-        if (!phaseKnown_ || phase != lastPhase_) {
-            if (phase == GameplayPhase::Win) recorder_.Finished();
-            lastPhase_ = phase;
-            phaseKnown_ = true;
-            save = true;
-        }
-    }
+    if (NotePhase()) save = true;
     if (save) Checkpoint();
     recorder_.Step(realSeconds);
+}
+
+bool MatchSession::NotePhase() {
+    if (!manager_ && matchScene_) manager_ = matchScene_->findComponent<GameplayManagerBehaviour>();
+    if (!manager_) return false;
+    const GameplayPhase phase = manager_->GetCurrentPhase();
+    if (phaseKnown_ && phase == lastPhase_) return false;
+    if (phase == GameplayPhase::Win) recorder_.Finished();
+    lastPhase_ = phase;
+    phaseKnown_ = true;
+    return true;
 }
 
 void MatchSession::Checkpoint() {
@@ -191,7 +193,10 @@ void MatchSession::WriteFile(bool whole) {
 }
 
 void MatchSession::Flush() {
-    if (recorder_.Recording()) Checkpoint();
+    if (!recorder_.Recording()) return;
+    // A run may stop on the very frame the match was won.
+    NotePhase();
+    Checkpoint();
 }
 
 std::string MatchSession::ExportCurrent() {

@@ -71,7 +71,7 @@ public:
     // Continues the newest unfinished match now (between frames). False, with a line for the
     // player in `error`, when there is none or it cannot be played; the record is then kept.
     bool ContinueNow(std::string& error);
-    // Saves what is not saved yet.
+    // Saves what is not saved yet (between frames, the match scene still loaded).
     void Flush();
 
     // The record of the match being played, or of the last one.
@@ -98,6 +98,9 @@ private:
     void OnInput(const platform::InputEvent& event);
     void BeginMatch(int mapIndex);
     void EndMatch();
+    // Notes the phase the match is in now (a won match's record is finished); true when it
+    // changed since the last look.
+    bool NotePhase();
     void Checkpoint();
     void WriteFile(bool whole);
     std::uint64_t NextSeed();

@@ -95,6 +95,9 @@ int RunReplay(const Options& options, const content::GameContent& content,
     window.screenshotEvery = options.screenshotEvery;
     window.screenshotDir = options.screenshotDir;
     window.frameStats = options.frameStats;
+    window.drawShotsOnly = options.drawShotsOnly;
+    // A checked run plays its frames as fast as the machine allows.
+    if (options.frames) window.vsync = false;
     platform::sdl::Playback playback;
     playback.onKey = [&viewer](platform::sdl::PlaybackKey key) {
         switch (key) {

@@ -212,7 +212,10 @@ int Run(const Options& options) {
         }
         session.Flush();
         std::fflush(stdout);
-        if (!session.SaveProblem().empty()) {
+        // A profile that cannot be saved has been told once already; its match records fail
+        // with it and say nothing more.
+        const bool profileSaves = !recording.profile || recording.profile->persistent();
+        if (profileSaves && !session.SaveProblem().empty()) {
             std::cerr << "marbletrail: " << session.SaveProblem() << "\n";
         }
         if (toTheWinner && !won) {

@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/UiButton.h"
+#include "platform/UiText.h"
 
 namespace mt {
 
@@ -33,6 +34,11 @@ void ShowSlot(platform::Object* slot, const CardBehaviour* card, bool human) {
     if (auto* a = slot->getComponent<platform::Animator>()) {
         a->setInteger("cardType", card->GetCardType());
         a->setBool("isVisible", human);
+    }
+    // A person reads what each card is before giving one up; a computer's stay hidden.
+    if (platform::Object* name = slot->findChild("Card Name")) {
+        if (auto* text = name->getComponent<platform::UiText>())
+            text->text = human ? card->GetCardNormalMoveName() : "";
     }
 }
 

@@ -20,6 +20,7 @@ inline constexpr const char* DICE_FILE = "dice.json";
 inline constexpr const char* STATES_FILE = "states.json";
 inline constexpr const char* MAPS_FILE = "maps.json";
 inline constexpr const char* STORYLINES_FILE = "storylines.json";
+inline constexpr const char* TUTORIAL_FILE = "tutorial.json";
 
 // The largest values the loader accepts. No designer needs more, and with these the game's sums
 // (stamina, Marbles, dice times multiplier, coins) stay far from overflowing. content/README.md
@@ -72,6 +73,12 @@ std::vector<StorylineData> ParseStorylines(const std::string& jsonText,
 // The storylines match the maps: exactly the maps with `mapHasStoryline` have one.
 void ValidateStorylines(const GameContent& content,
                         const std::string& storylinesFileName = STORYLINES_FILE);
+// The tutorial match: a map index 0-8, four seat characters 0-5 told apart, card types 0-20 in
+// its deck order and 1-5 perfect rolls for the dice lesson.
+TutorialData ParseTutorial(const std::string& jsonText, const std::string& fileName);
+// The deck order asks for no more cards of a type than the deck holds.
+void ValidateTutorial(const GameContent& content,
+                      const std::string& tutorialFileName = TUTORIAL_FILE);
 // The checks that span files: nine campaign maps, each guarded by a boss that exists, and on each
 // board a way to the Finish from every tile a piece can come to rest on, with the dice the table
 // rolls. Errors are reported under `mapsFileName`.

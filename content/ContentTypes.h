@@ -151,6 +151,15 @@ struct StorylineData {
     std::vector<StorylineLine> lines;
 };
 
+// The tutorial match: its map, the character in each seat (seat 0 is the person's), the cards
+// put on top of the deck in the order they are drawn, and the perfect rolls the dice lesson asks.
+struct TutorialData {
+    int mapIndex = 0;
+    std::array<int, 4> seatCharacters{0, 1, 2, 3};
+    std::vector<int> deckOrder;
+    int perfectRolls = 2;
+};
+
 struct GameContent {
     int contentVersion = 0;  // data/content.json's, checked against CONTENT_VERSION
     std::vector<CharacterData> characters;
@@ -170,6 +179,7 @@ struct GameContent {
         return nullptr;
     }
     FrontendTexts frontend;
+    TutorialData tutorial;
 };
 
 }  // namespace mt::content

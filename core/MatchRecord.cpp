@@ -41,6 +41,21 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// A word that reads back as itself: bare when it is a plain token, quoted otherwise ("-" is an
+// empty word).
+void AppendWord(std::string& out, std::string_view text) {
+    if (text.empty()) {
+        out += '-';
+        return;
+    }
+    const bool plain = text != "-" && text.find_first_of(" \"\\\n\r\t") == std::string_view::npos;
+    if (plain) {
+        out += text;
+    } else {
+        AppendQuoted(out, text);
+    }
+}
+
 void AppendPoint(std::string& out, platform::Vec2 p) {
     out += ' ';
     AppendNumber(out, p.x);
@@ -80,7 +95,8 @@ public:
         while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
         if (pos_ >= line_.size()) return false;
         word.clear();
-        if (line_[pos_] != '"') {
+        quoted_ = line_[pos_] == '"';
+        if (!quoted_) {
             while (pos_ < line_.size() && line_[pos_] != ' ') word += line_[pos_++];
             return true;
         }
@@ -97,6 +113,8 @@ public:
         ++pos_;
         return true;
     }
+    // The last word was written in quotes.
+    bool quoted() const { return quoted_; }
     bool atEnd() {
         while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
         return pos_ >= line_.size();
@@ -105,6 +123,7 @@ public:
 private:
     std::string_view line_;
     std::size_t pos_ = 0;
+    bool quoted_ = false;
 };
 
 class Parser {
@@ -182,7 +201,7 @@ private:
     // A word written as "-" when it was empty.
     bool word(Words& w, std::string& out) {
         if (!w.next(out)) return false;
-        if (out == "-") out.clear();
+        if (out == "-" && !w.quoted()) out.clear();
         return true;
     }
 
@@ -301,6 +320,9 @@ private:
                 return bad("inputs go back in time");
             }
             if (in.frame > MatchRecord::MAX_FRAMES + 1) return bad("an input past the last frame");
+            // A pointer that moved every frame of a day, and pressed as often: no more.
+            if (r.inputs.size() >= std::size_t(2 * MatchRecord::MAX_FRAMES))
+                return bad("too many inputs");
             r.inputs.push_back(std::move(in));
         } else if (key == "finished") {
             if (!number(w, r.finishedFrame) || r.finishedFrame < 0) {
@@ -333,9 +355,9 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += ' ';
     AppendNumber(out, MatchRecord::FORMAT_VERSION);
     out += "\ngame ";
-    out += r.gameVersion.empty() ? "-" : r.gameVersion;
+    AppendWord(out, r.gameVersion);
     out += "\ncontent ";
-    out += r.contentHash.empty() ? "-" : r.contentHash;
+    AppendWord(out, r.contentHash);
     out += "\nseed ";
     AppendNumber(out, r.seed);
     out += "\nmap ";

@@ -16,6 +16,7 @@ struct SceneNames {
     static constexpr std::string_view RESULT = "resultscreen";
     static constexpr std::string_view CREDITS = "credits";
     static constexpr std::string_view CARD_GALLERY = "cardgallery";
+    static constexpr std::string_view TUTORIAL = "tutorial";
     static constexpr std::string_view GAMEPLAY_PREFIX = "gameplay - ";
     static constexpr std::string_view STORYLINE_PREFIX = "storyline - ";
 

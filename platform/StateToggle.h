@@ -21,7 +21,13 @@ public:
     std::vector<Rule> rules;
 
     void onLateUpdate() override { apply(); }
-    void onActivate() override { apply(); }
+    // Switched on, the animator first takes the transitions its parameters already ask for
+    // (set while it was off, or by a peer's activate hook just before), so the first frame shows
+    // the state asked for, not the one the animator was left in.
+    void onActivate() override {
+        if (animator) animator->advance(0.0);
+        apply();
+    }
 
 private:
     // Which targets are on is worked out again only when the animator enters a state; each frame

@@ -318,14 +318,22 @@ void BuildSelectTargetPanel(Object& canvas) {
     }
 }
 
+// The name line under a card of the full-hand choice; the panel writes it.
+void CardNameLine(Object& face, float width) {
+    Object& name = Child(face, "Card Name");
+    Rect(name, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 4}, {width + 30, 26});
+    InkText(name, "", look::kSmallSize - 2);
+}
+
 void BuildChooseCardPanel(Object& canvas) {
-    Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 250});
+    Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 286});
     auto& panel = p.addComponent<PanelChooseCardBehaviour>();
     auto* owner = &panel;
     Caption(p, "Title", "Your hand is full: tap the card to throw away", {0.5f, 0}, {0, 24},
             {940, 36}, look::kBodySize);
-    Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 18}, CardSize(120));
+    Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 8}, CardSize(120));
     fresh.addComponent<platform::UiButton>().onClick = [owner] { owner->DiscardNewCardButton(); };
+    CardNameLine(fresh, 120);
     Object& tag = Child(fresh, "New Tag");
     Rect(tag, {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 30});
     Image(tag, "ui.panel", platform::Color{255, 210, 80, 255});
@@ -333,14 +341,15 @@ void BuildChooseCardPanel(Object& canvas) {
     tagText.addComponent<UiRect>().stretch();
     InkText(tagText, "New", look::kSmallSize);
     Object& divider = Child(p, "Divider");
-    Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 170});
+    Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 200});
     Image(divider, "", platform::Color{200, 180, 150, 255});
     Object& held = Child(p, "Card Slot");
-    Rect(held, {0, 0.5f}, {0, 0.5f}, {250, 18}, {680, 180});
+    Rect(held, {0, 0.5f}, {0, 0.5f}, {250, 8}, {680, 180});
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
-        HandSlot(
+        Object& slot = HandSlot(
             held, i, {80.0f + 150.0f * float(i), 0}, 120,
             [owner, i] { owner->ReplaceSlotButton(i); }, false);
+        CardNameLine(slot, 120);
     }
 }
 

@@ -213,34 +213,6 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
     lk::OpeningCurtain(canvas);
 }
 
-namespace {
-
-// Stands in for a map's storyline until its pictures and lines exist: the chapter's title for
-// a moment, then the match. It marks nothing as seen.
-class StorylineCard : public platform::Component {
-public:
-    std::string matchScene;
-    StorylineCard() {
-        registerOperation("ExitStoryline", [this] { engine().loadScene(matchScene); });
-    }
-    void onActivate() override { invoke("ExitStoryline", 1.5); }
-};
-
-void BuildStorylineCard(platform::Scene& scene, const content::MapData& map) {
-    BuildNotificationBox(scene.root());
-    Object& canvas = lk::Canvas(scene.root(), "Canvas");
-    lk::Backdrop(canvas);
-    Object& card = lk::Panel(canvas, "Chapter", {0.5f, 0.5f}, {0, 0}, {820, 220});
-    card.addComponent<SlideIn>().from = {0, 80};
-    card.addComponent<StorylineCard>().matchScene = SceneNames::Gameplay(map.mapName);
-    auto& title = card.createChild("Title");
-    title.addComponent<platform::UiRect>().stretch(20, 20, 20, 20);
-    lk::InkText(title, "<size='30'>The trail continues to</size>\n" + map.mapName,
-                lk::kHeroSize - 24);
-}
-
-}  // namespace
-
 std::vector<std::string> RequiredSceneNames(const content::GameContent& content) {
     std::vector<std::string> names;
     for (std::string_view n :
@@ -284,13 +256,6 @@ void RegisterFrontendScenes(platform::Engine& engine, const content::GameContent
                          [c](platform::Scene& s) { BuildLoadingScene(s, *c); });
     engine.registerScene(std::string(SceneNames::CREDITS),
                          [c](platform::Scene& s) { BuildCreditsScene(s, *c); });
-    // Until a map's storyline is written, a title card leads into its match.
-    for (const content::MapData& m : content.maps) {
-        const std::string name = SceneNames::Storyline(m.mapName);
-        if (!m.mapHasStoryline || engine.hasScene(name)) continue;
-        const content::MapData* map = &m;
-        engine.registerScene(name, [map](platform::Scene& s) { BuildStorylineCard(s, *map); });
-    }
 }
 
 }  // namespace mt::scenes

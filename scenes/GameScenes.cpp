@@ -77,6 +77,7 @@
 #include "scenes/ResultScene.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/StorylineScenes.h"
+#include "scenes/TutorialScene.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -383,7 +384,7 @@ void BuildPausePanel(Object& canvas) {
         {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }},
         {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }},
         {"Quit Button", "Quit", 0.81f, nullptr}};
-    AddExportRecord(p, {0.86f, 0.92f});
+    AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
@@ -842,6 +843,7 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
     RegisterResultScene(engine, content);
     RegisterStorylineScenes(engine, content);
     RegisterCardGalleryScene(engine, content);
+    RegisterTutorialScene(engine, content);
     // The splash, the menu, the selection, loading and credits scenes.
     RegisterFrontendScenes(engine, content);
 }

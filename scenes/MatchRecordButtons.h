@@ -10,9 +10,9 @@ class Object;
 
 namespace mt::scenes {
 
-// "Export Record Button" ("Save record") writing the record of the match being played to a
-// file, and "Export Record Text" below it saying where it went. Neither touches the match, so
-// the match plays the same whatever they say.
-void AddExportRecord(platform::Object& panel, platform::Vec2 anchor);
+// "Export Record Button" ("Save record") at `anchor` writing the record of the match being
+// played to a file, and "Export Record Text" at `said` saying where it went. Neither touches
+// the match, so the match plays the same whatever they say.
+void AddExportRecord(platform::Object& panel, platform::Vec2 anchor, platform::Vec2 said);
 
 }  // namespace mt::scenes

@@ -9,6 +9,7 @@
 #include "frontend/MultiplayerScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/SpriteToggler.h"
+#include "frontend/TutorialMatchBehaviour.h"
 #include "frontend/UIAchievementScreenBehaviour.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/Animator.h"
@@ -134,6 +135,14 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     lk::Button(
         column, "Quit Button", "Quit", {0.5f, 0.85f}, {290, 0}, {260, 72},
         [&engine] { engine.phone().quit(); }, lk::kQuiet);
+    // The tutorial match, beside the column: dice, cards and duels taught by playing.
+    lk::Button(
+        screen, "Tutorial Button", "Tutorial", {0.5f, 0.52f}, {400, 0}, {240, 100},
+        [&m] {
+            TutorialMatchBehaviour::ResetReturn();
+            m.ChangeScene(std::string(SceneNames::TUTORIAL));
+        },
+        lk::kQuiet, lk::kTitleSize - 10);
     AddContinueMatch(screen);
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();

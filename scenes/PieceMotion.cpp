@@ -92,6 +92,9 @@ void PieceMotion::onCreate() {
         _body = _sprites->child(0).getComponent<platform::Sprite>();
     }
     if (_body) _restSize = _body->size;
+    // Pieces standing together do not breathe in step. Drawing's own numbers: the game's are
+    // left as they are, so a match plays the same drawn or not.
+    _idleLead = engine().drawingRandom().Range(0.0f, 1.0f);
 }
 
 void PieceMotion::onLateUpdate() {
@@ -104,7 +107,7 @@ void PieceMotion::onLateUpdate() {
     } else {
         _age += float(engine().time().deltaTime);
     }
-    const PiecePose pose = Pose(_state, time, _age);
+    const PiecePose pose = Pose(_state, _state == "Idle" ? time + _idleLead : time, _age);
     _body->offset = pose.offset;
     _body->size = {_restSize.x * pose.stretch.x, _restSize.y * pose.stretch.y};
     // The piece turns to face where it walks by mirroring "Sprites"; the picture follows.

@@ -36,6 +36,8 @@ private:
     platform::Vec2 _restSize;
     std::string _state;
     float _age = 0.0f;
+    // How far ahead of the others this piece's idle breathing runs, in cycles.
+    float _idleLead = 0.0f;
 };
 
 }  // namespace mt::scenes

@@ -266,9 +266,13 @@ Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
     }
     Object& ok = lk::Button(plate, "OK Button", "", {0.5f, 1.0f}, {120, -70}, {420, 96},
                             [&ui] { ui.UpgradeButton(); });
-    // The caption carries its own small line; drawn larger as a whole so both lines read.
+    // The caption carries its own small line; drawn larger as a whole so both lines read. It
+    // grows about the button's middle, so it stays on the button.
+    constexpr float kCaptionScale = 2.2f;
     Object& caption = *ok.findChild("Text");
-    caption.localScale = {2.2f, 2.2f};
+    caption.getComponent<platform::UiRect>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3},
+                                                    {404 / kCaptionScale, 82 / kCaptionScale});
+    caption.localScale = {kCaptionScale, kCaptionScale};
     caption.getComponent<platform::UiText>()->fontSize = 12;
     Object* panelPtr = &panel;
     lk::Button(

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
+#include "frontend/Singleton.h"
+#include "frontend/TutorialMatchBehaviour.h"
 #include "frontend/UIStorylineScreenBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -62,11 +65,72 @@ private:
     int shown_ = -1;
 };
 
-platform::AnimatorGraph ClosingGraph() {
+// Before the first campaign map: the storyline's end asks whether to play the tutorial first.
+// Either answer goes on once; the tutorial leads back to this map's match afterwards.
+class TutorialOffer : public platform::Component {
+public:
+    UIStorylineScreenBehaviour* _screen = nullptr;
+    platform::Object* _confirmation = nullptr;
+    TutorialOffer() {
+        registerOperation("ShowTutorialConfirmation", [this] {
+            if (_confirmation) _confirmation->setActive(true);
+        });
+        registerOperation("PlayTutorialButton", [this] { PlayTutorialButton(); });
+        registerOperation("DeclineTutorialButton", [this] { DeclineTutorialButton(); });
+    }
+    void PlayTutorialButton() {
+        if (!Asking()) return;
+        answered_ = true;
+        TutorialMatchBehaviour::ReturnAfterwardsTo(
+            SceneNames::Gameplay(LoadingScreenBehaviour::changeScene));
+        engine().loadScene(SceneNames::TUTORIAL);
+        Singleton::DestroyInstance();
+    }
+    void DeclineTutorialButton() {
+        if (!Asking()) return;
+        answered_ = true;
+        if (_screen) _screen->ExitStoryline();
+    }
+
+private:
+    bool Asking() const { return !answered_ && _confirmation && _confirmation->activeSelf(); }
+    bool answered_ = false;
+};
+
+void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& screen) {
+    Object& confirm = Child(canvas, "Tutorial Confirmation");
+    confirm.addComponent<platform::UiRect>().stretch();
+    Image(confirm, "", platform::Color{20, 24, 30, 170}).blocksPointer = true;
+    Object& panel = Child(confirm, "Panel");
+    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 400});
+    Image(panel, "ui.panel", look::kPanel);
+    auto& title = Child(panel, "Title");
+    Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 60}, {760, 70});
+    Text(title, "New to the trail?", look::kTitleSize, platform::Color{255, 206, 70, 255});
+    auto& body = Child(panel, "Body");
+    Rect(body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 110}, {740, 130});
+    InkText(body,
+            "Play the tutorial first: one short match that teaches the dice, the cards and "
+            "the duels. Your campaign waits for you.",
+            look::kBodySize);
+    auto& offer = canvas.addComponent<TutorialOffer>();
+    offer._screen = &screen;
+    offer._confirmation = &confirm;
+    TutorialOffer* o = &offer;
+    Button(panel, "Tutorial Button", "Play the tutorial", {0.5f, 1.0f}, {-195, -70}, {360, 96},
+           [o] { o->PlayTutorialButton(); });
+    Object& match = Button(panel, "Match Button", "Straight to the match", {0.5f, 1.0f}, {195, -70},
+                           {360, 96}, [o] { o->DeclineTutorialButton(); });
+    match.getComponent<platform::UiImage>()->color = platform::Color{214, 226, 200, 255};
+    confirm.setActive(false);
+}
+
+platform::AnimatorGraph ClosingGraph(bool offersTutorial) {
     using Op = platform::AnimatorCondition::Op;
     platform::AnimatorGraph g;
     g.states.push_back({"idle", 1.0f, true, ""});
-    g.states.push_back({"quit", 0.5f, false, "ExitStoryline"});
+    g.states.push_back(
+        {"quit", 0.5f, false, offersTutorial ? "ShowTutorialConfirmation" : "ExitStoryline"});
     g.transitions.push_back({"", "quit", {{"quit", Op::Trigger, 0.0f}}, false});
     return g;
 }
@@ -151,7 +215,10 @@ void BuildStorylineScene(platform::Scene& scene, const content::GameContent& con
     Button(canvas, "Skip Button", "Skip", {1.0f, 0.0f}, {-110, 60}, {180, 72},
            [&screen] { screen.SkipStorylineButton(); });
 
-    canvas.addComponent<platform::Animator>().setGraph(ClosingGraph());
+    // The first campaign map's storyline is the one a new profile sees first.
+    const bool offersTutorial = story.mapIndex == 0;
+    if (offersTutorial) BuildTutorialConfirmation(canvas, screen);
+    canvas.addComponent<platform::Animator>().setGraph(ClosingGraph(offersTutorial));
     screen.mapType = story.mapIndex;
     screen._storyAnimator = &storyAnimator;
     for (const content::StorylineLine& line : story.lines)

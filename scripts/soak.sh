@@ -23,23 +23,29 @@ exe="$PWD/build/dev/marbletrail"
 maps=$(grep -c '"mapIndex"' data/maps.json)
 
 logs=$(mktemp -d /tmp/marbletrail-soak-XXXXXX)
-# One line per game run: map, first seed, matches. Seeds never repeat across runs.
+# One line per game run: map, first seed, matches, and every other run all six characters taking
+# turns in the seats (so the two extra characters' special cards are played too). Seeds never
+# repeat across runs.
 plan="$logs/plan"
 : >"$plan"
 run=0
 for ((done = 0; done < n; done += batch)); do
     count=$((n - done < batch ? n - done : batch))
-    echo "$((run % maps)) $((run * batch + 1)) $count" >>"$plan"
+    mix=$(((run / maps) % 2 ? 1 : 0))
+    echo "$((run % maps)) $((run * batch + 1)) $count $mix" >>"$plan"
     run=$((run + 1))
 done
 
 start=$(date +%s)
 export exe logs
 xargs -P "$jobs" -L 1 bash -c '
-    map=$0 seed=$1 count=$2
+    map=$0 seed=$1 count=$2 mix=$3
     log="$logs/run-$map-$seed"
+    mixed=()
+    [[ "$mix" == 1 ]] && mixed=(--mix-characters)
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$exe" --headless --simulate "$count" --map "$map" --seed "$seed" >"$log.out" 2>"$log.err"
+        "$exe" --headless --simulate "$count" --map "$map" --seed "$seed" "${mixed[@]}" \
+        >"$log.out" 2>"$log.err"
     echo $? >"$log.rc"
 ' <"$plan"
 seconds=$(($(date +%s) - start))
@@ -54,7 +60,7 @@ for rc in "$logs"/*.rc; do
     [[ "$(cat "$rc")" == 0 ]] || failed=$((failed + 1))
 done
 
-echo "soak: $n matches on $maps maps in $run runs, ${seconds} s"
+echo "soak: $n matches on $maps maps in $run runs, about half with all six characters, ${seconds} s"
 echo "soak: finished $finished, unfinished $unfinished, ended by the cycle limit $ranked"
 # Card play: uses per card type from the runs' summaries, gathered per effect of data/cards.json.
 cat "$logs"/*.out | python3 -c '

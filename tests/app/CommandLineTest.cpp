@@ -53,6 +53,14 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--profile", ""}, "--profile"},
         {{"--screenshot-every", "5", ""}, "--screenshot-every"},
         {{"--scene", ""}, "--scene"},
+        {{"--record", ""}, "--record"},
+        {{"--replay", ""}, "--replay"},
+        {{"--script", ""}, "--script"},
+        // A record plays on its own; what else was asked for would be silently dropped.
+        {{"--replay", "a.mtrec", "--continue"}, "--replay"},
+        {{"--replay", "a.mtrec", "--simulate", "3"}, "--replay"},
+        {{"--continue", "--simulate", "2"}, "--continue"},
+        {{"--campaign", "--continue"}, "--campaign"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -144,6 +152,8 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
         std::function<void(const std::string& profile)> make;
         std::string reason;
         std::function<bool(const std::string& profile)> untouched;
+        // Lines on stderr: that one, and for a newer profile the sentence that it is left alone.
+        int lines = 1;
     };
     auto newer = [](const std::string& p) {
         // The game's own mark ("MTrl"), with a layout version from the future.
@@ -172,7 +182,7 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
              return ::stat(p.c_str(), &st) == 0 && (st.st_mode & 0777) == 0400;
          }},
         {"newer version", newer, "was saved by a newer version of Marble Trail",
-         [](const std::string& p) { return std::filesystem::is_regular_file(p); }},
+         [](const std::string& p) { return std::filesystem::is_regular_file(p); }, 2},
         {"dangling link",
          [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); },
          "is a link to a file that does not exist",
@@ -187,6 +197,8 @@ TEST(CommandLine, AProfileThatCannotBeSavedIsToldInOneLine) {
         EXPECT_EQ(run.code, 0) << run.output;
         EXPECT_EQ(Occurrences(run.output, "marbletrail: Progress cannot be saved: "), 1)
             << run.output;
+        // And nothing else: the match records kept in the profile fail with it in silence.
+        EXPECT_EQ(Occurrences(run.output, "\n"), c.lines) << run.output;
         EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
         EXPECT_TRUE(c.untouched(profile));
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

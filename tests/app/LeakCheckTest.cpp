@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,10 +43,11 @@ TEST(LeakCheck, WindowRunsReportTheGamesLeaksAndNotTheSystemLibraries) {
         SCOPED_TRACE(row.name);
         mt::test::TempDir dir("mt-leak-check");
         int code = -1;
-        const std::string out = RunCommand(
-            std::string("ASAN_OPTIONS=detect_leaks=1 ") + row.env + " xvfb-run -a " + MT_GAME_EXE +
-                " --frames 20 --profile " + dir.file("profile.db") + " 2>&1",
-            code);
+        const std::string out =
+            RunCommand(std::string("ASAN_OPTIONS=detect_leaks=1 ") + row.env + " xvfb-run -a -n " +
+                           std::to_string(100 + ::getpid() % 500) + " " + MT_GAME_EXE +
+                           " --frames 20 --profile " + dir.file("profile.db") + " 2>&1",
+                       code);
         if (row.leaks) {
             EXPECT_NE(code, 0) << out;
             // That block and nothing else.

@@ -112,6 +112,51 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
     EXPECT_NE(missing.out.find("cannot read the record"), std::string::npos) << missing.out;
 }
 
+TEST(MatchRecordRun, AMatchPlayedToItsWinnerIsSavedFinishedAndNotOfferedAgain) {
+    mt::test::TempDir dir("mt-record");
+    const std::string record = dir.file("won.mtrec");
+    const std::string profile = dir.file("profile.db");
+    // Without a frame count the run stops on the very frame the match is won.
+    const Ran won =
+        Game("--headless --trace --seed 4 --record " + record + " --profile " + profile);
+    ASSERT_EQ(won.status, 0);
+    ASSERT_NE(won.out.find("phase Win"), std::string::npos);
+    const std::string text = Slurp(record);
+    EXPECT_NE(text.find("\nfinished "), std::string::npos) << text.substr(text.size() - 200);
+    const Ran again = Game("--headless --continue --profile " + profile, true);
+    EXPECT_EQ(WEXITSTATUS(again.status), 1);
+    EXPECT_NE(again.out.find("There is no saved match"), std::string::npos) << again.out;
+}
+
+TEST(MatchRecordRun, ASimulatedMatchsRecordReplaysToItsResult) {
+    mt::test::TempDir dir("mt-record");
+    const std::string record = dir.file("sim.mtrec");
+    for (const char* seed : {"9", "12"}) {
+        const Ran sim =
+            Game("--headless --simulate 1 --seed " + std::string(seed) + " --record " + record);
+        ASSERT_EQ(sim.status, 0);
+        std::smatch result;
+        ASSERT_TRUE(
+            std::regex_search(sim.out, result, std::regex("winner seat (\\d) .* frames (\\d+) ")))
+            << sim.out;
+        const Ran replayed = Game("--headless --replay " + record + " --trace");
+        ASSERT_EQ(replayed.status, 0);
+        std::smatch win;
+        ASSERT_TRUE(
+            std::regex_search(replayed.out, win, std::regex(" *(\\d+) +\\S+ s\\d win seat (\\d)")))
+            << replayed.out;
+        EXPECT_EQ(win[2], result[1]) << "seed " << seed;
+        EXPECT_EQ(win[1], result[2]) << "seed " << seed;
+    }
+    // Several matches: a record each, named by its seed.
+    ASSERT_EQ(Game("--headless --simulate 2 --seed 20 --record " + record).status, 0);
+    for (const char* seed : {"20", "21"}) {
+        const Ran replayed = Game("--headless --replay " + record + "-" + seed + " --trace");
+        EXPECT_EQ(replayed.status, 0) << seed;
+        EXPECT_NE(replayed.out.find("win seat"), std::string::npos) << seed;
+    }
+}
+
 // Starts the game with these arguments, its output thrown away; its process id.
 pid_t Start(const std::vector<std::string>& args) {
     std::vector<std::string> all = {MT_GAME_EXE};
@@ -151,11 +196,11 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends well inside the frames (with the shipped cards, 6189).
+    // The seed is one whose match ends inside the frames (with the shipped cards, at 6193).
     const std::string script = dir.file("hands.mtrec");
-    const std::string frames = "7000";
+    const std::string frames = "15000";
     ASSERT_EQ(
-        Game("--headless --autopilot --seed 16 --frames " + frames + " --record " + script).status,
+        Game("--headless --autopilot --seed 27 --frames " + frames + " --record " + script).status,
         0);
     const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
     const Ran whole = Game(scripted);

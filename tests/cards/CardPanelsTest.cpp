@@ -246,6 +246,8 @@ TEST_F(CardPanels, OneCardATurnEvenWithTheUseButtonPressedTwice) {
     ASSERT_TRUE(h.stepUntil([&] { return PanelShown(); }, 600));
     EXPECT_FALSE(useCard->GetCanUseCard());
     EXPECT_FALSE(DetailShown());
+    // Not even for the frame it opens does the old detail view show.
+    EXPECT_FALSE(h.find(kDetail)->activeInHierarchy());
     EXPECT_FALSE(ButtonAt(std::string(kPanel) + "/Cards UI/Slot 1")->interactable);
     ClickSlot(0);
     panel->CheckCardDetailButton(0);
@@ -324,6 +326,18 @@ TEST_F(CardPanels, AFullHandGivesUpOneCardForTwoTaps) {
     manager->ChangePhase(GameplayPhase::DiscardCard);
     const char* choose = "Gameplay Screen/Choose Card Panel";
     ASSERT_TRUE(h.find(choose)->activeInHierarchy());
+    // Each card is named under its face, so the person knows what goes.
+    auto nameUnder = [&](const std::string& face) {
+        return h.find(std::string(choose) + "/" + face + "/Card Name")
+            ->getComponent<platform::UiText>()
+            ->text;
+    };
+    EXPECT_EQ(nameUnder("New Slot"), fresh.GetCardNormalMoveName());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(
+            nameUnder("Card Slot/Slot " + std::to_string(i + 1)),
+            hand().child(std::size_t(i)).getComponent<CardBehaviour>()->GetCardNormalMoveName());
+    }
     auto* slot2 = ButtonAt(std::string(choose) + "/Card Slot/Slot 2");
     const CardBehaviour* kept = hand().child(0).getComponent<CardBehaviour>();
     slot2->click();
@@ -334,6 +348,46 @@ TEST_F(CardPanels, AFullHandGivesUpOneCardForTwoTaps) {
     EXPECT_EQ(hand().child(0).getComponent<CardBehaviour>(), kept);
     EXPECT_EQ(hand().child(3).getComponent<CardBehaviour>(), &fresh);
     EXPECT_EQ(hand().child(1).getComponent<CardBehaviour>()->GetCardType(), 9);
+}
+
+// The deck detail opened from the deck button: the last card used (none at first), the cards
+// left to draw, and one row per type with its name and how many of it are still to come.
+TEST_F(CardPanels, TheDeckDetailCountsWhatIsLeftToDrawAndShowsTheLastCardUsed) {
+    const std::string detail = "Gameplay Screen/Deck Detail Panel";
+    const std::string content = detail + "/Frame/Viewport/Content/";
+    auto text = [&](const std::string& path) {
+        return h.find(content + path)->getComponent<platform::UiText>()->text;
+    };
+    auto shownType = [&](const std::string& path) {
+        return h.find(content + path)->getComponent<platform::Animator>()->getInteger("cardType");
+    };
+    auto expectRowsMatchTheDeck = [&] {
+        const platform::Object& available = *deck->GetAvailableDeck();
+        EXPECT_EQ(text("Available Card Text"), std::to_string(available.childCount()));
+        for (int type = 0; type < AVAILABLE_CARD_TYPE; ++type) {
+            int left = 0;
+            for (std::size_t i = 0; i < available.childCount(); ++i)
+                left += available.child(i).getComponent<CardBehaviour>()->GetCardType() == type;
+            const std::string row = "Card Detail/Row " + std::to_string(type) + "/";
+            EXPECT_EQ(text(row + "Card Count"), std::to_string(left)) << "type " << type;
+            EXPECT_EQ(text(row + "Card Name"),
+                      deck->GetCardTypes()[std::size_t(type)]->GetCardName());
+            EXPECT_EQ(shownType(row + "Card UI"), type);
+        }
+    };
+    ButtonAt(std::string(kPanel) + "/Deck Detail Button")->click();
+    ASSERT_TRUE(h.find(detail)->activeInHierarchy());
+    EXPECT_EQ(shownType("Last Card UI"), -1);  // nothing used yet
+    expectRowsMatchTheDeck();
+    ButtonAt(content + "Close Button")->click();
+    EXPECT_FALSE(h.find(detail)->activeInHierarchy());
+
+    // Two cards of type 7 leave the deck, one of them used: opened again, it says so.
+    Give(7);
+    Give(7).PutCardToDeck(*deck);
+    ButtonAt(std::string(kPanel) + "/Deck Detail Button")->click();
+    EXPECT_EQ(shownType("Last Card UI"), 7);
+    expectRowsMatchTheDeck();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ platform::InputEvent Pointer(platform::InputEvent::Kind kind, float x, float y) 
 MatchRecord Sample() {
     using Kind = platform::InputEvent::Kind;
     MatchRecord r;
-    r.gameVersion = "1.2.3";
+    r.gameVersion = "1.2.3 beta";
     r.contentHash = "00ff00ff00ff00ff";
     r.seed = 18446744073709551557ULL;
     r.mapIndex = 2;
@@ -162,11 +162,12 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
 
 TEST(MatchRecord, ARecordOfAnotherGameOrContentIsRefused) {
     MatchRecord r = Sample();
-    EXPECT_EQ(RecordRefusal(r, "1.2.3", "00ff00ff00ff00ff"), "");
+    EXPECT_EQ(RecordRefusal(r, "1.2.3 beta", "00ff00ff00ff00ff"), "");
     const std::string version = RecordRefusal(r, "1.3.0", "00ff00ff00ff00ff");
-    EXPECT_NE(version.find("1.2.3"), std::string::npos) << version;
+    EXPECT_NE(version.find("1.2.3 beta"), std::string::npos) << version;
     EXPECT_NE(version.find("1.3.0"), std::string::npos) << version;
-    EXPECT_NE(RecordRefusal(r, "1.2.3", "0000000000000000").find("content"), std::string::npos);
+    EXPECT_NE(RecordRefusal(r, "1.2.3 beta", "0000000000000000").find("content"),
+              std::string::npos);
 }
 
 TEST(FrameTicks, MeasuredStepsComeBackToTheSameBits) {

@@ -179,6 +179,14 @@ TEST_F(CharacterSelectionTest, TheUpgradePanelSellsTheNextEarnedLevel) {
     EXPECT_EQ(TextOf(kScreen + "Upgrade Panel/BackPlate/Current Money Text/Text"),
               "Rp " + std::to_string(ProfileData::profile_coin) + ",-");
     EXPECT_TRUE(ButtonAt(ok).interactable);
+    // The caption, drawn larger than its size tags say, stays on its button.
+    const platform::Rect button = Find(ok).getComponent<platform::UiRect>()->screenRect();
+    const platform::Rect caption =
+        Find(ok + "/Text").getComponent<platform::UiRect>()->screenRect();
+    EXPECT_GE(caption.x, button.x);
+    EXPECT_GE(caption.y, button.y);
+    EXPECT_LE(caption.x + caption.w, button.x + button.w);
+    EXPECT_LE(caption.y + caption.h, button.y + button.h);
     screen->UpgradeButton();
     h.step();
     EXPECT_EQ(ProfileData::character_level[0], 1);

@@ -166,7 +166,10 @@ TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline)
     h.stepUntil([&] { return SceneName() != "loading"; }, 200);
     ASSERT_EQ(SceneName(), "storyline - hutan tropis");
     EXPECT_FALSE(ProfileData::map_storyline_done[0]);
-    TapAndWaitForScene("Storyline/Skip Button");
+    Tap("Storyline/Skip Button");
+    Seconds(1.0);
+    ASSERT_EQ(SceneName(), "storyline - hutan tropis") << "the tutorial is offered first";
+    TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Match Button");
     EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
     EXPECT_TRUE(ProfileData::map_storyline_done[0]) << "a skipped storyline counts as seen";
     EXPECT_TRUE(MatchSetup::isCampaign);

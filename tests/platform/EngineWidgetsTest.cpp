@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/StateToggle.h"
 #include "platform/UiButton.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
@@ -58,6 +59,41 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
     h.step(30);
     EXPECT_EQ(listener->ends, 1);
     EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
+}
+
+// A panel left showing its detail frame, switched off, then told "no detail" and switched on:
+// its first frame shows the plain frame, not the one it was left in.
+TEST(StateToggleTest, OpensOnTheStateItsAnimatorIsAskedFor) {
+    Harness h;
+    Object* panel = nullptr;
+    Object* detail = nullptr;
+    Animator* anim = nullptr;
+    h.load([&](Scene& s) {
+        panel = &s.root().createChild("Panel");
+        detail = &panel->createChild("Detail");
+        anim = &panel->addComponent<Animator>();
+        auto& toggle = panel->addComponent<StateToggle>();
+        toggle.animator = anim;
+        toggle.rules = {{detail, {"detail"}}};
+    });
+    AnimatorGraph g;
+    g.states = {{"hand", 1.0f, true, ""}, {"detail", 1.0f, true, ""}};
+    g.transitions = {{"hand", "detail", {{"show", AnimatorCondition::Op::Greater, 0.5f}}, false},
+                     {"detail", "hand", {{"show", AnimatorCondition::Op::Less, 0.5f}}, false}};
+    anim->setGraph(g);
+    anim->setBool("show", true);
+    h.step(2);
+    ASSERT_TRUE(detail->activeInHierarchy());
+    panel->setActive(false);
+    anim->setBool("show", false);
+    panel->setActive(true);
+    EXPECT_EQ(anim->currentStateName(), "hand");
+    EXPECT_FALSE(detail->activeInHierarchy());
+    // And the other way round.
+    panel->setActive(false);
+    anim->setBool("show", true);
+    panel->setActive(true);
+    EXPECT_TRUE(detail->activeInHierarchy());
 }
 
 TEST(UiTest, AnchoredRectsAndTopMostButtonWins) {

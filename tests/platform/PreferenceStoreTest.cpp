@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -645,6 +647,106 @@ TEST(SqlitePreferenceStore, PermissionRefusalsAreReportedNotSetAside) {
             EXPECT_TRUE(readBytes(path) == before);
         } else {
             EXPECT_FALSE(fs::exists(path));
+        }
+    }
+}
+
+struct OnReadOnlyDisk {
+    bool persistent = true;
+    bool readOnly = false;
+    int coins = -1;
+    bool unchanged = false;
+    bool exists = false;
+    bool setAside = false;
+    int mode = 0;
+    char problem[400] = {};
+};
+
+// What the store makes of `name` in `folder` once a fresh file system there (holding a profile
+// made with `fileMode`, or none when 0) is mounted read-only. A child process with a mount
+// namespace of its own does it, so nothing is mounted for anyone else. Null when the system
+// does not let the test mount.
+std::optional<OnReadOnlyDisk> openOnReadOnlyDisk(const std::string& folder, int fileMode) {
+    if (::geteuid() != 0) return std::nullopt;
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", folder.c_str(), "tmpfs", 0, "size=4m") != 0)
+            ::_exit(2);
+        const std::string path = folder + "/profile.db";
+        if (fileMode != 0) {
+            SqlitePreferenceStore store(path);
+            store.setInt("coins", 40);
+            if (!store.save()) ::_exit(3);
+        }
+        if (fileMode != 0 && ::chmod(path.c_str(), mode_t(fileMode)) != 0) ::_exit(3);
+        const std::string before = readBytes(path);
+        if (::mount("none", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            ::_exit(2);
+        OnReadOnlyDisk seen;
+        {
+            SqlitePreferenceStore store(path);
+            seen.persistent = store.persistent();
+            seen.readOnly = store.readOnly();
+            seen.coins = store.getInt("coins", -1);
+            store.setInt("coins", 41);
+            seen.persistent = seen.persistent || store.save();
+            std::snprintf(seen.problem, sizeof seen.problem, "%s", store.saveProblem().c_str());
+        }
+        struct stat st {};
+        seen.exists = ::stat(path.c_str(), &st) == 0;
+        seen.mode = int(st.st_mode & 07777);
+        seen.unchanged = readBytes(path) == before;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                seen.setAside = true;
+        }
+        ::_exit(::write(out[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+    }
+    ::close(out[1]);
+    OnReadOnlyDisk seen;
+    const bool got = ::read(out[0], &seen, sizeof seen) == sizeof seen;
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return seen;
+}
+
+// On a disk mounted read-only (EROFS) the profile is read and never written; with no profile
+// there the run keeps to memory. Nothing is renamed, and the player is told why.
+TEST(SqlitePreferenceStore, AProfileOnAReadOnlyDiskIsReadButNeverWritten) {
+    struct Case {
+        const char* name;
+        int fileMode;  // 0: no profile yet
+        bool readOnly;
+        int coins;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"the player's profile", 0600, true, 40, "is on a read-only file system"},
+        // Its permissions cannot be tightened there either, which is no reason to refuse it.
+        {"a profile others may read", 0644, true, 40, "is on a read-only file system"},
+        {"no profile yet", 0, false, -1, "Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::optional<OnReadOnlyDisk> seen = openOnReadOnlyDisk(dir.path().string(), c.fileMode);
+        if (!seen) GTEST_SKIP() << "needs to mount a file system of its own (root, namespaces)";
+        EXPECT_FALSE(seen->persistent);
+        EXPECT_EQ(seen->readOnly, c.readOnly);
+        EXPECT_EQ(seen->coins, c.coins);
+        EXPECT_NE(std::string(seen->problem).find(c.problem), std::string::npos) << seen->problem;
+        EXPECT_FALSE(seen->setAside);
+        EXPECT_EQ(seen->exists, c.fileMode != 0);
+        if (c.fileMode != 0) {
+            EXPECT_TRUE(seen->unchanged);
+            EXPECT_EQ(seen->mode, c.fileMode);
         }
     }
 }

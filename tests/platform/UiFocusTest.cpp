@@ -88,6 +88,17 @@ TEST_F(UiFocusTest, CoveredDisabledAndHiddenButtonsArePassedOver) {
     EXPECT_EQ(Focused(), "Left");
 }
 
+// A tap on a plate that blocks the pointer does not press the button drawn beneath it.
+TEST_F(UiFocusTest, APlateOverAButtonTakesTheTap) {
+    h.tap({640, 400});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Below"}));
+    h.find("Canvas/Shade")->setActive(true);
+    h.tap({640, 400});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Below"})) << "the shade covers it";
+    h.tap({640, 100});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Below", "Middle"})) << "uncovered ones still work";
+}
+
 TEST_F(UiFocusTest, APointerPressPutsTheFocusAway) {
     Key(NavKey::Down);
     ASSERT_FALSE(Focused().empty());

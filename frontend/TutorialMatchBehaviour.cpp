@@ -1,0 +1,246 @@
+#include "frontend/TutorialMatchBehaviour.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
+#include "cards/PanelUseCardTutorialBehaviour.h"
+#include "cards/PhaseUseCardActionBehaviour.h"
+#include "cards/PhaseUseCardBehaviour.h"
+#include "frontend/SceneNames.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PanelBehaviour.h"
+#include "match/PhaseCheckRollDicePairBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/UiText.h"
+#include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/PanelRollDiceTutorialBehaviour.h"
+
+namespace mt {
+
+namespace {
+
+// The set-up of the match that waits while the tutorial is played.
+struct SetupSnapshot {
+    bool isCampaign = false;
+    int playerIdTurn = -1;
+    int aiDifficulty = 0;
+    int initialGameSpeed = 1;
+    std::array<std::string, MAX_PLAYER> playerName;
+    std::array<bool, MAX_PLAYER> playerIsBot{};
+    std::array<platform::Template, MAX_PLAYER> initialCharacter;
+    std::array<int, MAX_PLAYER> initialCharacterLevel{};
+    std::array<SeatCharacter, MAX_PLAYER> initialCharacterData;
+
+    static SetupSnapshot Take() {
+        return {MatchSetup::isCampaign,          MatchSetup::playerIdTurn,
+                MatchSetup::aiDifficulty,        MatchSetup::initialGameSpeed,
+                MatchSetup::playerName,          MatchSetup::playerIsBot,
+                MatchSetup::initialCharacter,    MatchSetup::initialCharacterLevel,
+                MatchSetup::initialCharacterData};
+    }
+    void Restore() const {
+        MatchSetup::isCampaign = isCampaign;
+        MatchSetup::playerIdTurn = playerIdTurn;
+        MatchSetup::aiDifficulty = aiDifficulty;
+        MatchSetup::initialGameSpeed = initialGameSpeed;
+        MatchSetup::playerName = playerName;
+        MatchSetup::playerIsBot = playerIsBot;
+        MatchSetup::initialCharacter = initialCharacter;
+        MatchSetup::initialCharacterLevel = initialCharacterLevel;
+        MatchSetup::initialCharacterData = initialCharacterData;
+    }
+};
+
+std::optional<SetupSnapshot>& Waiting() {
+    static std::optional<SetupSnapshot> waiting;
+    return waiting;
+}
+
+}  // namespace
+
+std::string TutorialMatchBehaviour::afterTutorialScene = std::string(SceneNames::MENU);
+
+void TutorialMatchBehaviour::ReturnAfterwardsTo(const std::string& sceneName) {
+    afterTutorialScene = sceneName;
+    Waiting() = SetupSnapshot::Take();
+}
+
+void TutorialMatchBehaviour::ResetReturn() {
+    afterTutorialScene = std::string(SceneNames::MENU);
+    Waiting().reset();
+}
+
+void TutorialMatchBehaviour::onCreate() {
+    platform::Scene& s = scene();
+    _gameplayManager = s.findComponent<GameplayManagerBehaviour>();
+    _characterManager = s.findComponent<CharacterManagerBehaviour>();
+    _useCard = s.findComponent<PhaseUseCardBehaviour>();
+    _useCardAction = s.findComponent<PhaseUseCardActionBehaviour>();
+    _checkBattle_battle = s.findComponent<PhaseCheckBattleBattleBehaviour>();
+    _useCardTutorial = s.findComponent<PanelUseCardTutorialBehaviour>();
+    _rollDiceTutorial = s.findComponent<PanelRollDiceTutorialBehaviour>();
+    _panelRollDice = s.findComponent<PanelRollDiceBehaviour>();
+    _checkRollDicePair = s.findComponent<PhaseCheckRollDicePairBehaviour>();
+    _finishPanel = object().findChild("Tutorial Finish");
+    if (platform::Object* hint = object().findChild("Tutorial Hint")) {
+        auto texts = hint->getComponentsInChildren<platform::UiText>();
+        if (!texts.empty()) _hintText = texts.front();
+    }
+}
+
+bool TutorialMatchBehaviour::PersonsTurn() const {
+    return _characterManager && _characterManager->GetCurrentPlayer() == MatchSetup::playerIdTurn &&
+           PanelBehaviour::userCanInput;
+}
+
+void TutorialMatchBehaviour::ChooseCardStep() {
+    if (!_useCardTutorial || !_characterManager || !_useCard || !PersonsTurn()) return;
+    CharacterBehaviour& me = _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    bool canUse = false;
+    bool canSpecial = false;
+    if (_useCard->GetCanUseCard()) {
+        if (platform::Object* hand = me.GetCards()) {
+            for (std::size_t i = 0; i < hand->childCount(); ++i) {
+                const auto* card = hand->child(i).getComponent<CardBehaviour>();
+                if (!card) continue;
+                canUse |= card->CheckNormalRequirement(me);
+                canSpecial |= card->CheckSpecialRequirement(me);
+            }
+        }
+    }
+    UseCardTutorialState step = UseCardTutorialState::TapToRollDice;
+    if (!IsLearned(CardLesson) && canUse) {
+        step = UseCardTutorialState::TapToUseCard;
+    } else if (IsLearned(CardLesson) && !IsLearned(SpecialLesson) && canSpecial) {
+        step = UseCardTutorialState::TapToUseSpecialMove;
+    }
+    _useCardTutorial->SetUseCardTutorialState(step);
+}
+
+void TutorialMatchBehaviour::onUpdate() {
+    if (!_gameplayManager || finished) return;
+    const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
+    const bool person = PersonsTurn();
+
+    if (person && phase == GameplayPhase::UseCard_Action && _useCardAction &&
+        _useCardAction->GetCardUsed()) {
+        learned[CardLesson] = true;
+        if (_useCardAction->GetIsUseSpecial()) learned[SpecialLesson] = true;
+    }
+    if (_checkBattle_battle && phase == GameplayPhase::CheckBattle_Battle &&
+        _checkBattle_battle->GetBattlePhase() == BattlePhase::CheckExit) {
+        const int me = MatchSetup::playerIdTurn;
+        const auto* a = _checkBattle_battle->_challenger;
+        const auto* b = _checkBattle_battle->_challenged;
+        if ((a && a->playerId == me) ||
+            (!_checkBattle_battle->GetIsBossBattle() && b && b->playerId == me))
+            learned[DuelLesson] = true;
+    }
+    if (_rollDiceTutorial && !IsLearned(DiceLesson) &&
+        _rollDiceTutorial->rollDiceTutorialState == RollDiceTutorialState::Done) {
+        learned[DiceLesson] = true;
+        // Every kind counts from here on, as in any match.
+        if (_panelRollDice) _panelRollDice->SetNotForceOutputType(RollDiceOutputType::None);
+    }
+
+    // After a pair the green zone is gone until the next turn: the roll once more is any roll
+    // off the red, and the hint says so rather than asking for the green.
+    if (person && phase == GameplayPhase::RollDice && _rollDiceTutorial && _checkRollDicePair &&
+        _checkRollDicePair->GetPairedCount() > 0 && _rollDiceTutorial->_tutorialRollDicePerfect &&
+        _rollDiceTutorial->_tutorialRollDicePerfect->activeSelf()) {
+        _rollDiceTutorial->_tutorialRollDicePerfect->setActive(false);
+        if (_rollDiceTutorial->_tutorialRollDiceRandom)
+            _rollDiceTutorial->_tutorialRollDiceRandom->setActive(true);
+    }
+
+    bool all = true;
+    for (bool l : learned) all &= l;
+    // The end comes where the person would act next, so no move is left half seen.
+    if ((all && person && phase == GameplayPhase::UseCard) || phase == GameplayPhase::Win) Finish();
+
+    if (_hintText) {
+        std::string hint = HintText();
+        if (hint != shownHint_) {
+            shownHint_ = hint;
+            _hintText->text = hint;
+        }
+    }
+}
+
+std::string TutorialMatchBehaviour::HintText() const {
+    if (finished) return "Tutorial complete!";
+    if (!_gameplayManager) return "";
+    const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
+    if (!PersonsTurn()) {
+        if (phase == GameplayPhase::CheckBattle_Battle)
+            return "A duel! Tap the marked answer before your rival does";
+        return "The others are taking their turns: hold a finger on the board to hurry them";
+    }
+    switch (phase) {
+        case GameplayPhase::UseCard: {
+            const UseCardTutorialState step = _useCardTutorial
+                                                  ? _useCardTutorial->GetUseCardTutorialState()
+                                                  : UseCardTutorialState::TapToRollDice;
+            if (step == UseCardTutorialState::TapToUseCard)
+                return "You have a card! Tap it, then tap its move to use it";
+            if (step == UseCardTutorialState::TapToUseSpecialMove)
+                return "Your own special card! Tap it and use its special move";
+            return "Tap Roll! to roll the dice";
+        }
+        case GameplayPhase::UseCard_SelectTarget:
+            return "Tap the player your card is for";
+        case GameplayPhase::RollDice: {
+            const RollDiceTutorialState step = _rollDiceTutorial
+                                                   ? _rollDiceTutorial->rollDiceTutorialState
+                                                   : RollDiceTutorialState::Done;
+            if (_panelRollDice) {
+                const RollDiceOutputType rolled = _panelRollDice->GetRollDiceOutputType();
+                if (rolled == RollDiceOutputType::Unlucky) return "On the red: try once more";
+                if (rolled != RollDiceOutputType::None) return "Well rolled!";
+            }
+            if (_checkRollDicePair && _checkRollDicePair->GetPairedCount() > 0 &&
+                step != RollDiceTutorialState::Done)
+                return "A pair: roll once more! The green zone is back next turn";
+            if (step == RollDiceTutorialState::PerfectRollDice)
+                return "Hold, and let go on the green for a Perfect roll (" +
+                       std::to_string(std::max(1, _rollDiceTutorial->doneCount)) + " to go)";
+            if (step == RollDiceTutorialState::Done) return "Hold, and let go on the green";
+            return "Hold the bar, and let go while the arrow is on yellow";
+        }
+        case GameplayPhase::CheckBattle_Battle:
+            return "A duel! Tap the marked answer: it is the right sum";
+        case GameplayPhase::DiscardCard:
+            return "Your hand is full: tap the card to give up";
+        case GameplayPhase::CheckStates:
+        case GameplayPhase::NextPlayer:
+            return "Your turn!";
+        case GameplayPhase::UseCard_Action:
+            return "Your card is at work";
+        case GameplayPhase::TakeCard:
+            return "You draw a card for your next turn";
+        default:
+            return "Watch your piece go";
+    }
+}
+
+void TutorialMatchBehaviour::Finish() {
+    finished = true;
+    if (_useCardTutorial) _useCardTutorial->SetUseCardTutorialState(UseCardTutorialState::Done);
+    if (_finishPanel) _finishPanel->setActive(true);
+}
+
+void TutorialMatchBehaviour::FinishTutorialButton() {
+    if (!finished) return;
+    const std::string next = afterTutorialScene;
+    if (Waiting()) Waiting()->Restore();
+    ResetReturn();
+    engine().loadScene(next);
+}
+
+}  // namespace mt

@@ -1,0 +1,83 @@
+#pragma once
+// The tutorial match's teacher: picks the card lesson's step at each of the person's turns from
+// what the hand allows, follows the dice, card, special-move and duel lessons to their end,
+// keeps one line on screen that says what to do next, and closes the tutorial once every lesson
+// is played (or the match is won first).
+
+#include <array>
+#include <string>
+
+#include "core/GameplayPhase.h"
+#include "core/MatchSetup.h"
+#include "core/Types.h"
+#include "platform/Component.h"
+
+namespace mt::platform {
+class Object;
+class UiText;
+}  // namespace mt::platform
+
+namespace mt {
+
+class CharacterManagerBehaviour;
+class GameplayManagerBehaviour;
+class PanelRollDiceBehaviour;
+class PanelRollDiceTutorialBehaviour;
+class PanelUseCardTutorialBehaviour;
+class PhaseCheckBattleBattleBehaviour;
+class PhaseCheckRollDicePairBehaviour;
+class PhaseUseCardActionBehaviour;
+class PhaseUseCardBehaviour;
+
+class TutorialMatchBehaviour : public platform::Component {
+public:
+    // The lessons, in the order the closing panel lists them.
+    enum Lesson { DiceLesson = 0, CardLesson = 1, SpecialLesson = 2, DuelLesson = 3 };
+    static constexpr int LESSON_COUNT = 4;
+
+    GameplayManagerBehaviour* _gameplayManager = nullptr;
+    CharacterManagerBehaviour* _characterManager = nullptr;
+    PhaseUseCardBehaviour* _useCard = nullptr;
+    PhaseUseCardActionBehaviour* _useCardAction = nullptr;
+    PhaseCheckBattleBattleBehaviour* _checkBattle_battle = nullptr;
+    PanelUseCardTutorialBehaviour* _useCardTutorial = nullptr;
+    PanelRollDiceTutorialBehaviour* _rollDiceTutorial = nullptr;
+    PanelRollDiceBehaviour* _panelRollDice = nullptr;
+    PhaseCheckRollDicePairBehaviour* _checkRollDicePair = nullptr;
+    // The line that says what to do next, and the closing panel (child "Tutorial Finish").
+    platform::UiText* _hintText = nullptr;
+    platform::Object* _finishPanel = nullptr;
+
+    std::array<bool, LESSON_COUNT> learned{};
+    bool finished = false;
+
+    // Where the tutorial leads once it is over: the menu, or the match the player was about to
+    // play when the tutorial was offered (with that match's set-up kept aside meanwhile).
+    static std::string afterTutorialScene;
+    // Keeps the set-up of the match waiting for the tutorial, and leads there afterwards.
+    static void ReturnAfterwardsTo(const std::string& sceneName);
+    // Back to leading to the menu, with nothing kept aside.
+    static void ResetReturn();
+
+    // Finds the match's parts.
+    void onCreate() override;
+    // Every frame: the lessons' progress, the card step of a new turn, the line, the end.
+    void onUpdate() override;
+
+    // The use-card panel has opened: the card step for the person's hand, from what it allows.
+    void ChooseCardStep();
+    // The closing panel's button: on to where the tutorial leads.
+    void FinishTutorialButton();
+    // What the person is told to do now.
+    std::string HintText() const;
+    bool IsLearned(Lesson lesson) const { return learned[std::size_t(lesson)]; }
+
+private:
+    // True while the current seat is the person's.
+    bool PersonsTurn() const;
+    void Finish();
+
+    std::string shownHint_;
+};
+
+}  // namespace mt

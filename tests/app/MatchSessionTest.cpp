@@ -1,0 +1,206 @@
+// The saved match: every match is saved in the profile as it goes (at least at every phase
+// change), an unfinished one is continued from the menu exactly where it was, and one of another
+// game version is refused with a message and kept until a new match starts.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/MatchSession.h"
+#include "content/ContentLoader.h"
+#include "core/MatchSetup.h"
+#include "frontend/LoadingScreenBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/RecordJournal.h"
+#include "platform/Scene.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/UiRect.h"
+#include "progression/GameContext.h"
+#include "progression/ProfileData.h"
+#include "scenes/GameScenes.h"
+#include "tests/TempDir.h"
+
+namespace mt {
+namespace {
+
+const content::GameContent& Shipped() {
+    static const content::GameContent content = content::LoadContent(MT_TEST_DATA_DIR);
+    return content;
+}
+
+// One run of the game on a profile file, as the app sets it up, headless.
+class GameRun {
+public:
+    GameRun(const std::string& profile, const std::string& version = MT_VERSION) {
+        engine.setHeadless(true);
+        auto s = std::make_unique<platform::SqlitePreferenceStore>(profile);
+        store = s.get();
+        engine.setPrefs(std::move(s));
+        context.emplace(
+            &engine.prefs(), nullptr,
+            [this](const std::string& line) {
+                log.push_back(std::to_string(engine.time().frameCount) + " " + line);
+            },
+            [this](const std::string& m) { messages.push_back(m); });
+        ProfileData::LoadMapData();
+        ProfileData::LoadCharacterData();
+        ProfileData::LoadSettingsData();
+        ProfileData::LoadProfileData();
+        ProfileData::LoadAchievementData();
+        scenes::RegisterGameScenes(engine, Shipped());
+        app::SessionOptions o;
+        o.gameVersion = version;
+        o.contentHash = "test content";
+        o.firstSeed = 3;
+        o.profile = store;
+        session.emplace(engine, Shipped(), o);
+    }
+    ~GameRun() {
+        session.reset();
+        context.reset();
+        MatchSetup::ResetSetup();
+        LoadingScreenBehaviour::ResetLoadingTarget();
+    }
+
+    void StartMatch() {
+        scenes::SetupHeadlessMatch(Shipped(), 0);
+        engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps.front()));
+    }
+    // Frames as the app steps them: a continue asked for in one frame happens before the next.
+    void Frames(long long n) {
+        for (long long i = 0; i < n; ++i) {
+            session->BeforeFrame();
+            engine.step(1.0 / 60.0);
+        }
+    }
+    void FramesTo(long long frame) { Frames(frame - engine.time().frameCount); }
+    platform::Object* Named(const std::string& name) { return Named(engine.scene()->root(), name); }
+    void Tap(platform::Object& o) {
+        const platform::Rect r = o.getComponent<platform::UiRect>()->screenRect();
+        engine.input().feedPointerDown({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        Frames(1);
+        engine.input().feedPointerUp({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        Frames(1);
+    }
+    GameplayPhase Phase() {
+        return engine.scene()->findComponent<GameplayManagerBehaviour>()->GetCurrentPhase();
+    }
+    platform::RecordJournal Journal() { return {*store, app::kMatchRecordTable}; }
+
+    platform::Engine engine;
+    platform::SqlitePreferenceStore* store = nullptr;
+    std::optional<GameContext> context;
+    std::optional<app::MatchSession> session;
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+
+private:
+    static platform::Object* Named(platform::Object& o, const std::string& name) {
+        if (o.name() == name) return &o;
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            if (platform::Object* f = Named(o.child(i), name)) return f;
+        }
+        return nullptr;
+    }
+};
+
+TEST(MatchSession, EveryPhaseChangeIsSavedBeforeTheNextFrameRuns) {
+    test::TempDir dir("mt-session");
+    GameRun run(dir.file("profile.db"));
+    run.StartMatch();
+    int changes = 0;
+    GameplayPhase before = run.Phase();
+    while (run.engine.time().frameCount < 1500) {
+        run.Frames(1);
+        const long long changedAt = run.engine.time().frameCount;
+        if (run.Phase() == before) continue;
+        before = run.Phase();
+        ++changes;
+        // The frame that changed it is in the profile once the next one starts.
+        run.Frames(1);
+        auto entry = run.Journal().latestOpen();
+        ASSERT_TRUE(entry);
+        std::string error;
+        auto saved = ParseRecord(entry->header + *run.Journal().body(entry->id), error);
+        ASSERT_TRUE(saved) << error;
+        EXPECT_GE(saved->frames(), changedAt) << "a phase change at frame " << changedAt;
+        if (run.Phase() != before) before = run.Phase();
+    }
+    EXPECT_GT(changes, 20);
+}
+
+TEST(MatchSession, AnUnfinishedMatchContinuesFromTheMenuExactlyWhereItWas) {
+    test::TempDir dir("mt-session");
+    std::vector<std::string> whole;
+    {
+        GameRun straight(dir.file("straight.db"));
+        straight.StartMatch();
+        straight.FramesTo(3000);
+        whole = straight.log;
+    }
+    ASSERT_GT(whole.size(), 100u);
+    {
+        // Played to frame 1700, then the window closed.
+        GameRun first(dir.file("profile.db"));
+        first.StartMatch();
+        first.FramesTo(1700);
+    }
+    GameRun second(dir.file("profile.db"));
+    ASSERT_TRUE(second.session->CanContinue());
+    second.engine.loadSceneNow("menuscreen");
+    second.Frames(60);
+    platform::Object* button = second.Named("Continue Match Button");
+    ASSERT_NE(button, nullptr);
+    second.Tap(*button);
+    // Asked for in the frame the button was released; carried out before the next.
+    second.session->BeforeFrame();
+    ASSERT_NE(second.engine.scene()->findComponent<GameplayManagerBehaviour>(), nullptr);
+    EXPECT_EQ(second.engine.time().frameCount, 1700);
+    EXPECT_EQ(second.session->ContinuedFrames(), 1700);
+    second.FramesTo(3000);
+    // The replayed part printed what it printed the first time, then the match went on as the
+    // uninterrupted one did.
+    EXPECT_EQ(second.log, whole);
+    EXPECT_TRUE(second.messages.empty());
+}
+
+TEST(MatchSession, AMatchOfAnotherVersionIsRefusedKeptAndGivenUpOnlyForANewMatch) {
+    test::TempDir dir("mt-session");
+    {
+        GameRun old(dir.file("profile.db"), "0.0.1-old");
+        old.StartMatch();
+        old.Frames(400);
+    }
+    GameRun run(dir.file("profile.db"));
+    EXPECT_FALSE(run.session->CanContinue());
+    const std::string refusal = run.session->ContinueRefusal();
+    EXPECT_NE(refusal.find("0.0.1-old"), std::string::npos) << refusal;
+    std::string error;
+    EXPECT_FALSE(run.session->ContinueNow(error));
+    EXPECT_NE(error.find("0.0.1-old"), std::string::npos) << error;
+    // The menu says why and offers nothing to press.
+    run.engine.loadSceneNow("menuscreen");
+    run.Frames(30);
+    EXPECT_EQ(run.Named("Continue Match Button"), nullptr);
+    ASSERT_NE(run.Named("Continue Refusal"), nullptr);
+    const auto kept = run.Journal().latestOpen();
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->header.find("game 0.0.1-old"), std::string::npos);
+
+    // A new match gives it up (kept a while among the closed ones) and is the one saved now.
+    run.StartMatch();
+    run.Frames(10);
+    const auto entries = run.Journal().entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].state, platform::RecordJournal::State::Open);
+    EXPECT_NE(entries[0].header.find("game " MT_VERSION), std::string::npos);
+    EXPECT_EQ(entries[1].id, kept->id);
+    EXPECT_EQ(entries[1].state, platform::RecordJournal::State::Abandoned);
+}
+
+}  // namespace
+}  // namespace mt

@@ -1,0 +1,285 @@
+// The tutorial match on the shipped content: the scripted start of the deck, and a person who
+// does what the hints say, checked at every frame against the lessons' rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/PanelBattleBehaviour.h"
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "cards/CardBehaviour.h"
+#include "cards/CardDeckBehaviour.h"
+#include "cards/PanelChooseCardBehaviour.h"
+#include "cards/PanelSelectTargetBehaviour.h"
+#include "cards/PanelUseCardBehaviour.h"
+#include "cards/PanelUseCardTutorialBehaviour.h"
+#include "frontend/TutorialMatchBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "match/PanelBehaviour.h"
+#include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "tests/frontend/FrontendFixture.h"
+
+namespace mt {
+namespace {
+
+using Step = UseCardTutorialState;
+
+class TutorialMatchTest : public test::FrontendFixture {
+protected:
+    void TearDown() override {
+        TutorialMatchBehaviour::ResetReturn();
+        PanelBehaviour::userCanInput = true;
+        FrontendFixture::TearDown();
+    }
+    bool Shown(const std::string& path) const {
+        platform::Object* o = h.find(path);
+        return o && o->activeInHierarchy();
+    }
+    bool Pressable(const std::string& path) const {
+        platform::Object* o = h.find(path);
+        auto* b = o ? o->getComponent<platform::UiButton>() : nullptr;
+        return b && b->isActiveAndEnabled() && b->interactable;
+    }
+    bool Interactable(const std::string& path) const {
+        platform::Object* o = h.find(path);
+        auto* b = o ? o->getComponent<platform::UiButton>() : nullptr;
+        return b && b->interactable;
+    }
+    template <class T>
+    T& Get() const {
+        T* c = h.engine.scene()->findComponent<T>();
+        if (!c) throw std::runtime_error("missing component");
+        return *c;
+    }
+    static constexpr const char* kUseCard = "Gameplay Screen/Use Card Panel/";
+};
+
+TEST_F(TutorialMatchTest, TheDeckStartsWithTheScriptedCardsInTheirOrder) {
+    const std::vector<int>& order = test::ShippedContent().tutorial.deckOrder;
+    ASSERT_FALSE(order.empty());
+    h.engine.loadSceneNow("tutorial");
+    h.step();
+    platform::Object* available = Get<CardDeckBehaviour>().GetAvailableDeck();
+    ASSERT_GE(available->childCount(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(available->child(i).getComponent<CardBehaviour>()->GetCardType(), order[i])
+            << "card " << i << " from the top";
+    }
+}
+
+// A person who follows every hint plays the tutorial to its end: each step shows its one hint
+// and locks the buttons it does not use; computer turns show none; the dice lesson widens the
+// green once a yellow roll is made; the marked answer is always the right one.
+TEST_F(TutorialMatchTest, FollowingTheHintsPlaysEveryLessonToTheEnd) {
+    h.engine.loadSceneNow("tutorial");
+    auto& tutor = Get<PanelUseCardTutorialBehaviour>();
+    auto& cards = Get<PanelUseCardBehaviour>();
+    auto& dice = Get<PanelRollDiceBehaviour>();
+    auto& diceLesson = Get<PanelRollDiceTutorialBehaviour>();
+    auto& duel = Get<PhaseCheckBattleBattleBehaviour>();
+    auto& teacher = Get<TutorialMatchBehaviour>();
+    auto& seats = Get<CharacterManagerBehaviour>();
+    const std::string hints[3] = {"Tutorial Tap to Roll Dice", "Tutorial Tap to Use Card",
+                                  "Tutorial Tap to Use Special Move"};
+    std::vector<Step> stepsSeen;
+    bool widened = false;
+    bool marked = false;
+    bool holding = false;
+    int wait = 0;
+    for (int frame = 0; frame < 60 * 900 && !teacher.finished; ++frame) {
+        h.step();
+        const bool person = PanelBehaviour::userCanInput && seats.GetCurrentPlayer() == 0;
+        if (Shown(kUseCard)) {
+            const Step step = tutor.GetUseCardTutorialState();
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(Shown(kUseCard + hints[k]), person && int(step) == k)
+                    << hints[k] << " at frame " << frame;
+            if (person) {
+                ASSERT_EQ(Pressable(std::string(kUseCard) + "Pause Button"), step == Step::Done);
+                ASSERT_EQ(Pressable(std::string(kUseCard) + "Game Speed Button"),
+                          step == Step::Done);
+                ASSERT_EQ(Pressable(std::string(kUseCard) + "Roll Dice Button"),
+                          step == Step::TapToRollDice || step == Step::Done);
+            }
+        }
+        if (Shown("Gameplay Screen/Roll Dice Panel") && !person) {
+            ASSERT_FALSE(Shown("Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Random"));
+            ASSERT_FALSE(Shown("Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Perfect"));
+        }
+        if (diceLesson.rollDiceTutorialState != RollDiceTutorialState::RandomRollDice && !widened) {
+            widened = true;
+            EXPECT_EQ(dice.perfectChance, diceLesson.newPerfectChance);
+            EXPECT_EQ(dice.randomChance, diceLesson.newRandomChance);
+        }
+        for (int c = 0; c < 2; ++c) {
+            if (!Shown("Gameplay Screen/Battle Panel/Battle/Choice " + std::to_string(c + 1) +
+                       "/Tutorial Answer"))
+                continue;
+            marked = true;
+            ASSERT_EQ(duel.GetBattlePhase(), BattlePhase::ChooseAnswer);
+            ASSERT_EQ(duel.GetTrueChoice(), c);
+            Get<PanelBattleBehaviour>().SetPlayerChoiceButton(c);
+        }
+        if (!person || --wait > 0) continue;
+        wait = 10;
+        // Play as the hints say.
+        if (Shown("Gameplay Screen/Roll Dice Panel") && !dice.isEnded) {
+            const bool perfect =
+                Shown("Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Perfect");
+            const RollDiceOutputType wanted =
+                perfect ? RollDiceOutputType::Perfect : RollDiceOutputType::Random;
+            platform::Rect r = dice._rollDiceMeter->screenRect();
+            const platform::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+            if (!holding && !dice.hasInput) {
+                h.press(at);
+                holding = true;
+            } else if (holding && dice.GetMeterOutputType() == wanted) {
+                h.release(at);
+                holding = false;
+            }
+            wait = 0;
+            continue;
+        }
+        if (Shown("Gameplay Screen/Select Target Panel")) {
+            Get<PanelSelectTargetBehaviour>().SetTargetButton(1);
+        } else if (Shown("Gameplay Screen/Choose Card Panel")) {
+            Get<PanelChooseCardBehaviour>().DiscardNewCardButton();
+        } else if (Shown(kUseCard) && !cards.choiceMade) {
+            const Step step = tutor.GetUseCardTutorialState();
+            if (stepsSeen.empty() || stepsSeen.back() != step) stepsSeen.push_back(step);
+            if (step == Step::TapToRollDice || step == Step::Done) {
+                cards.RollDiceButton();
+                continue;
+            }
+            const bool special = step == Step::TapToUseSpecialMove;
+            CharacterBehaviour& me = seats.GetCharacter(0);
+            for (int slot = 0; slot < int(me.GetCards()->childCount()); ++slot) {
+                auto* card = me.GetCards()->child(std::size_t(slot)).getComponent<CardBehaviour>();
+                if (special ? !card->CheckSpecialRequirement(me)
+                            : !card->CheckNormalRequirement(me))
+                    continue;
+                cards.CheckCardDetailButton(slot);
+                tutor.CheckCardDetailButton();
+                if (special) {
+                    // The detail view opens with the panel's next step; its buttons are set now.
+                    EXPECT_FALSE(
+                        Interactable(std::string(kUseCard) + "CardDetail/Use Card Button"));
+                    EXPECT_TRUE(
+                        Interactable(std::string(kUseCard) + "CardDetail/Use Special Button"));
+                    cards.UseSpecialButton();
+                } else {
+                    cards.UseCardButton();
+                }
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(teacher.finished) << "the tutorial did not end: lessons " << teacher.learned[0]
+                                  << teacher.learned[1] << teacher.learned[2] << teacher.learned[3]
+                                  << ", card steps seen " << stepsSeen.size() << ", dice step "
+                                  << int(diceLesson.rollDiceTutorialState);
+    EXPECT_TRUE(Shown("Gameplay Screen/Tutorial/Tutorial Finish"));
+    for (int lesson = 0; lesson < TutorialMatchBehaviour::LESSON_COUNT; ++lesson)
+        EXPECT_TRUE(teacher.IsLearned(TutorialMatchBehaviour::Lesson(lesson))) << lesson;
+    EXPECT_TRUE(widened);
+    EXPECT_TRUE(marked) << "a duel with the person never marked an answer";
+    const std::vector<Step> expected = {Step::TapToRollDice, Step::TapToUseCard,
+                                        Step::TapToRollDice, Step::TapToUseSpecialMove,
+                                        Step::TapToRollDice};
+    EXPECT_EQ(stepsSeen, expected);
+    EXPECT_EQ(tutor.GetUseCardTutorialState(), Step::Done);
+    tutor.SetUseCardTutorialState(Step::TapToRollDice);
+    EXPECT_EQ(tutor.GetUseCardTutorialState(), Step::Done) << "Done is final";
+
+    // From the menu the tutorial leads back to the menu.
+    teacher.FinishTutorialButton();
+    h.step(2);
+    EXPECT_EQ(SceneName(), "menuscreen");
+}
+
+// Offered at the end of the first map's storyline, the tutorial keeps the campaign's set-up
+// aside and, once played, leads on to that map's match with it.
+TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
+    scenes::SetupPlayerMatch(test::ShippedContent(), 0);
+    MatchSetup::isCampaign = true;
+    MatchSetup::playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
+    MatchSetup::playerIsBot = {false, true, true, true};
+    MatchSetup::initialCharacterLevel = {2, 1, 1, 1};
+    LoadingScreenBehaviour::changeScene = test::ShippedContent().maps[0].mapName;
+    Open("storyline - " + LoadingScreenBehaviour::changeScene);
+    Tap("Storyline/Skip Button");
+    Seconds(1.0);
+    ASSERT_TRUE(Shown("Storyline/Tutorial Confirmation"));
+    TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
+    ASSERT_EQ(SceneName(), "tutorial");
+    EXPECT_FALSE(MatchSetup::isCampaign) << "the tutorial is no campaign match";
+    EXPECT_EQ(MatchSetup::playerName[0], "You");
+    EXPECT_EQ(TextOf("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button/Text"),
+              "On to the match");
+
+    auto& teacher = Get<TutorialMatchBehaviour>();
+    teacher.learned.fill(true);  // as if every lesson were played: it ends at the person's turn
+    ASSERT_TRUE(h.stepUntil([&] { return teacher.finished; }, 60 * 30));
+    TapAndWaitForScene("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button");
+    EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene);
+    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_EQ(MatchSetup::playerName[0], "Ana");
+    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
+    EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene, "menuscreen") << "used once";
+}
+
+}  // namespace
+}  // namespace mt
+
+namespace mt {
+namespace {
+
+// What the loader refuses in the tutorial file, each with the file and the entry named.
+TEST(TutorialContent, RefusesTutorialsThatCannotBePlayed) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* mentions;
+    } cases[] = {
+        {"map outside the campaign",
+         R"({"tutorial":{"mapIndex":9,"seatCharacters":[0,1,2,3],"deckOrder":[],"perfectRolls":2}})",
+         "mapIndex 9"},
+        {"three seats",
+         R"({"tutorial":{"mapIndex":0,"seatCharacters":[0,1,2],"deckOrder":[],"perfectRolls":2}})",
+         "one character per seat"},
+        {"a character twice",
+         R"({"tutorial":{"mapIndex":0,"seatCharacters":[0,1,1,3],"deckOrder":[],"perfectRolls":2}})",
+         "both play character 1"},
+        {"unknown character",
+         R"({"tutorial":{"mapIndex":0,"seatCharacters":[0,1,2,6],"deckOrder":[],"perfectRolls":2}})",
+         "character 6"},
+        {"unknown card",
+         R"({"tutorial":{"mapIndex":0,"seatCharacters":[0,1,2,3],"deckOrder":[21],"perfectRolls":2}})",
+         "card type 21"},
+        {"no perfect rolls",
+         R"({"tutorial":{"mapIndex":0,"seatCharacters":[0,1,2,3],"deckOrder":[],"perfectRolls":0}})",
+         "perfectRolls 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            content::ParseTutorial(c.json, "tutorial.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const content::ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("tutorial.json: tutorial: ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+        }
+    }
+    // More cards of a type than the deck holds cannot be put on its top.
+    content::GameContent game = test::ShippedContent();
+    game.tutorial.deckOrder.assign(5, 4);
+    EXPECT_THROW(content::ValidateTutorial(game), content::ContentError);
+}
+
+}  // namespace
+}  // namespace mt
