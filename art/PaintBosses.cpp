@@ -1,5 +1,7 @@
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <string>
 #include <tuple>
 
 #include "art/Painters.h"
@@ -214,6 +216,183 @@ void slime(Raster& r) {
     crown(r, 50, 18, 14);
 }
 
+// Whiskers on both sides of a snout.
+void whiskers(Raster& r, float cy, float from, float length) {
+    for (float s : {-1.0f, 1.0f}) {
+        for (float k : {-3.5f, 0.0f, 3.5f})
+            kit::stroke(r, {50 + s * from, cy + k * 0.4f}, {50 + s * (from + length), cy + k}, 0.7f,
+                        kit::ink());
+    }
+}
+
+// Striped tiger: orange fur, black stripes, a white muzzle and round ears.
+void tiger(Raster& r) {
+    groundShadow(r);
+    Rgba fur = rgb(235, 140, 45);
+    Rgba stripe = rgb(50, 35, 25);
+    Shape tail = capsule({74, 84}, {92, 66}, 4.5f) | capsule({92, 66}, {88, 50}, 4.0f);
+    kit::blob(r, tail, fur, 2.4f, false);
+    for (float y : {78.0f, 66.0f, 56.0f}) r.fillMasked(ellipse(86, y, 8, 1.6f), tail, stripe);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape ear = circle(50 + s * 22, 28, 9);
+        kit::blob(r, ear, fur, 2.6f, false);
+        r.fill(circle(50 + s * 22, 29, 4.5f), rgb(250, 220, 200));
+    }
+    Shape body = ellipse(50, 60, 34, 34);
+    kit::blob(r, body, fur, 3.0f);
+    r.fillMasked(ellipse(50, 84, 20, 14), body, rgb(255, 246, 232));
+    // Stripes: three on the brow, three down each flank.
+    for (float x : {42.0f, 50.0f, 58.0f})
+        r.fillMasked(capsule({x, 27}, {x + (x - 50) * 0.2f, 36}, 2.0f), body, stripe);
+    for (float s : {-1.0f, 1.0f}) {
+        for (float y : {50.0f, 62.0f, 74.0f})
+            r.fillMasked(capsule({50 + s * 36, y - 3}, {50 + s * 24, y + 2}, 2.2f), body, stripe);
+    }
+    Shape muzzle = ellipse(43, 62, 9, 7) | ellipse(57, 62, 9, 7);
+    r.fill(muzzle, rgb(255, 248, 236));
+    kit::sheen(r, body, 0.2f);
+    bossFace(r, 46, 12, 6.5f);
+    r.fill(heart(50, 58, 7).grown(0.8f), kit::ink());
+    r.fill(heart(50, 58, 7), rgb(240, 120, 120));
+    whiskers(r, 63, 14, 14);
+}
+
+// Giant rat: grey fur, big pink ears, a long snout with buck teeth and a bare tail.
+void rat(Raster& r) {
+    groundShadow(r);
+    Rgba fur = rgb(150, 150, 158);
+    Rgba pink = rgb(242, 170, 185);
+    kit::stroke(r, {70, 88}, {90, 84}, 2.6f, kit::ink());
+    kit::stroke(r, {70, 88}, {90, 84}, 1.6f, pink);
+    kit::stroke(r, {90, 84}, {95, 70}, 2.4f, kit::ink());
+    kit::stroke(r, {90, 84}, {95, 70}, 1.4f, pink);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape ear = circle(50 + s * 26, 26, 14);
+        kit::blob(r, ear, fur, 2.6f, false);
+        r.fill(circle(50 + s * 26, 27, 9), pink);
+    }
+    Shape body = ellipse(50, 64, 32, 30) | ellipse(50, 44, 24, 22);
+    kit::blob(r, body, fur, 3.0f);
+    r.fillMasked(ellipse(50, 82, 18, 12), body, rgb(215, 215, 220));
+    kit::sheen(r, body, 0.25f);
+    Shape snout = ellipse(50, 58, 11, 9);
+    kit::blob(r, snout, rgb(205, 205, 212), 2.0f, false);
+    r.fill(ellipse(50, 52, 4.5f, 3.2f).grown(0.8f), kit::ink());
+    r.fill(ellipse(50, 52, 4.5f, 3.2f), pink);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape tooth = roundRect(50 + s * 2.2f, 67, 2.0f, 3.2f, 0.8f);
+        r.fill(tooth.grown(0.8f), kit::ink());
+        r.fill(tooth, rgb(255, 252, 235));
+    }
+    kit::eye(r, 40, 42, 6.0f);
+    kit::eye(r, 60, 42, 6.0f);
+    kit::brow(r, 40, 34, 5.5f, 0.6f);
+    kit::brow(r, 60, 34, 5.5f, -0.6f);
+    whiskers(r, 58, 11, 16);
+}
+
+// Old crocodile: a long snout full of teeth, bumpy eyes on top of the head, ridged back.
+void crocodile(Raster& r) {
+    groundShadow(r);
+    Rgba scales = rgb(85, 130, 65);
+    Rgba belly = rgb(205, 220, 150);
+    kit::blob(r, capsule({70, 86}, {94, 78}, 6.0f), scales, 2.4f, false);
+    for (float x : {76.0f, 84.0f, 91.0f})
+        r.fill(regular(x, 75.0f + (x - 76) * -0.2f, 3.0f, 3, -kPi / 2), shade(scales, -0.25f));
+    Shape body = ellipse(50, 68, 32, 26);
+    kit::blob(r, body, scales, 3.0f);
+    r.fillMasked(ellipse(50, 84, 20, 12), body, belly);
+    for (float s : {-1.0f, 1.0f}) kit::blob(r, ellipse(50 + s * 30, 90, 9, 5), scales, 2.2f, false);
+    // The head: a broad top with the eyes, and the snout reaching down.
+    Shape head = ellipse(50, 34, 24, 14) | roundRect(50, 52, 16, 16, 9);
+    kit::blob(r, head, scales, 2.8f, false);
+    kit::sheen(r, head, 0.25f);
+    for (float s : {-1.0f, 1.0f}) {
+        kit::blob(r, circle(50 + s * 12, 24, 7.5f), scales, 2.4f, false);
+        kit::eye(r, 50 + s * 12, 25, 5.2f);
+        kit::brow(r, 50 + s * 12, 18, 4.8f, s * -0.6f);
+        r.fill(circle(50 + s * 5, 60, 1.6f), kit::ink());
+    }
+    r.fill(capsule({38, 64}, {62, 64}, 1.2f), kit::ink());
+    for (int i = 0; i < 5; ++i) {
+        const float x = 39.0f + float(i) * 5.5f;
+        r.fill(polygon({{x - 2.2f, 63}, {x + 2.2f, 63}, {x, 68}}), rgb(255, 252, 240));
+    }
+}
+
+// Alley tomcat: grey fur, one notched ear, yellow eyes, a striped tail held high.
+void tomcat(Raster& r) {
+    groundShadow(r);
+    Rgba fur = rgb(112, 112, 118);
+    Rgba dark = rgb(70, 70, 76);
+    Shape tail = capsule({72, 82}, {88, 62}, 4.5f) | capsule({88, 62}, {84, 38}, 4.0f);
+    kit::blob(r, tail, fur, 2.4f, false);
+    for (float y : {70.0f, 56.0f, 44.0f}) r.fillMasked(ellipse(86, y, 8, 1.8f), tail, dark);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape ear = polygon({{50 + s * 10, 30}, {50 + s * 30, 32}, {50 + s * 26, 8}});
+        // The right ear lost a bite in a rooftop fight.
+        if (s > 0) ear = ear - circle(74, 16, 4);
+        kit::blob(r, ear.grown(1.5f), fur, 2.6f, false);
+        r.fill(polygon({{50 + s * 15, 29}, {50 + s * 26, 30}, {50 + s * 24, 16}}),
+               rgb(240, 180, 190));
+    }
+    Shape body = ellipse(50, 62, 32, 32);
+    kit::blob(r, body, fur, 3.0f);
+    r.fillMasked(ellipse(50, 84, 16, 12), body, rgb(225, 225, 228));
+    for (float x : {44.0f, 50.0f, 56.0f}) r.fillMasked(capsule({x, 30}, {x, 37}, 1.8f), body, dark);
+    kit::sheen(r, body, 0.2f);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape eye = ellipse(50 + s * 12, 46, 7, 6);
+        r.fill(eye.grown(1.4f), kit::ink());
+        r.fill(eye, rgb(245, 200, 40));
+        r.fill(ellipse(50 + s * 12, 46, 1.8f, 5), kit::ink());
+        kit::brow(r, 50 + s * 12, 38, 6.0f, s * -0.6f);
+    }
+    r.fill(polygon({{46, 55}, {54, 55}, {50, 59}}).grown(0.6f), kit::ink());
+    r.fill(polygon({{46, 55}, {54, 55}, {50, 59}}), rgb(240, 140, 150));
+    kit::grin(r, 50, 63, 6);
+    whiskers(r, 58, 10, 16);
+}
+
+// Javan hawk-eagle: brown wings, a pale head with a tall crest, a hooked beak and talons.
+void eagle(Raster& r) {
+    groundShadow(r);
+    Rgba brown = rgb(125, 85, 50);
+    Rgba pale = rgb(245, 232, 205);
+    for (float s : {-1.0f, 1.0f}) {
+        Shape wing = polygon({{50 + s * 20, 42},
+                              {50 + s * 46, 50},
+                              {50 + s * 44, 66},
+                              {50 + s * 40, 62},
+                              {50 + s * 38, 76},
+                              {50 + s * 24, 78}});
+        kit::blob(r, wing.grown(1.5f), shade(brown, -0.1f));
+        for (float k : {0.0f, 8.0f})
+            kit::stroke(r, {50 + s * (28 + k), 58 + k * 0.3f}, {50 + s * (34 + k), 72}, 0.8f,
+                        shade(brown, -0.45f));
+    }
+    Shape crest = polygon({{44, 24}, {40, 4}, {50, 18}, {56, 2}, {58, 22}});
+    kit::blob(r, crest.grown(1.2f), rgb(60, 45, 35), 2.2f, false);
+    Shape body = ellipse(50, 64, 24, 28);
+    kit::blob(r, body, brown, 3.0f);
+    r.fillMasked(ellipse(50, 72, 14, 18), body, pale);
+    for (float y : {66.0f, 74.0f, 82.0f})
+        r.fillMasked(ellipse(50, y, 9, 1.2f), body, rgb(170, 120, 80));
+    Shape head = circle(50, 38, 17);
+    kit::blob(r, head, pale, 2.8f, false);
+    kit::eye(r, 43, 35, 5.0f);
+    kit::eye(r, 57, 35, 5.0f);
+    kit::brow(r, 43, 29, 5.0f, 0.7f);
+    kit::brow(r, 57, 29, 5.0f, -0.7f);
+    Shape beak = polygon({{44, 42}, {56, 42}, {53, 52}, {50, 56}, {48, 50}});
+    kit::blob(r, beak.grown(0.8f), rgb(250, 200, 60), 2.0f, false);
+    for (float s : {-1.0f, 1.0f}) {
+        for (float k : {-3.0f, 0.0f, 3.0f})
+            kit::stroke(r, {50 + s * 10 + k, 90}, {50 + s * 10 + k * 1.4f, 95}, 1.4f,
+                        rgb(240, 190, 60));
+    }
+}
+
 void add(PictureRegistry& t, const char* name, void (*paint)(Raster&)) {
     t.add(name, 256, 256, 100, 100, paint);
 }
@@ -221,15 +400,26 @@ void add(PictureRegistry& t, const char* name, void (*paint)(Raster&)) {
 }  // namespace
 
 void RegisterBossPictures(PictureRegistry& t) {
-    add(t, "boss.0", ape);
-    add(t, "boss.1", crab);
-    add(t, "boss.2", golem);
-    add(t, "boss.3", octopus);
-    add(t, "boss.4", yeti);
-    add(t, "boss.5", fireDragon);
-    add(t, "boss.6", bat);
-    add(t, "boss.7", mushroom);
-    add(t, "boss.8", slime);
+    // Each boss of the content by its number, drawn as the animal its name and story say; the
+    // same pictures also go by the animal ("boss.tiger"), and the painters no boss uses yet wait
+    // under theirs for new maps.
+    struct Boss {
+        const char* animal;
+        void (*paint)(Raster&);
+    };
+    static constexpr Boss kBosses[] = {
+        {"tiger", tiger},         {"rat", rat},    {"crab", crab},      {"bat", bat},
+        {"crocodile", crocodile}, {"cat", tomcat}, {"guardian", golem}, {"eagle", eagle},
+        {"dragon", fireDragon}};
+    for (std::size_t i = 0; i < std::size(kBosses); ++i) {
+        add(t, ("boss." + std::to_string(i)).c_str(), kBosses[i].paint);
+        add(t, (std::string("boss.") + kBosses[i].animal).c_str(), kBosses[i].paint);
+    }
+    add(t, "boss.ape", ape);
+    add(t, "boss.octopus", octopus);
+    add(t, "boss.yeti", yeti);
+    add(t, "boss.mushroom", mushroom);
+    add(t, "boss.slime", slime);
 }
 
 }  // namespace mt::art

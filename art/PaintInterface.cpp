@@ -91,6 +91,39 @@ void iconMarble(Raster& r) {
     r.fill(circle(66, 70, 4), Rgba{1, 1, 1, 0.35f}, 1.0f);
 }
 
+// Design box 320 x 120: a ribbon with folded tails at both ends, near-white so the scene tints it.
+void banner(Raster& r) {
+    for (bool left : {true, false}) {
+        const float x0 = left ? 6.0f : 314.0f, x1 = left ? 60.0f : 260.0f;
+        const float notch = left ? 24.0f : 296.0f;
+        Shape tail = polygon({{x0, 40}, {x1, 40}, {x1, 104}, {x0, 104}, {notch, 72}});
+        r.shadow(tail, 0, 2.5f, 2.0f, 0.3f);
+        r.fill(tail.grown(2.5f), kit::ink());
+        r.fill(tail, rgb(200, 190, 182));
+        // The fold where the tail tucks under the band.
+        Shape fold = polygon({{left ? 44.0f : 276.0f, 88}, {x1, 88}, {x1, 104}});
+        r.fill(fold, rgb(150, 140, 134));
+    }
+    Shape band = roundRect(160, 56, 120, 34, 8);
+    r.shadow(band, 0, 3.0f, 2.5f, 0.3f);
+    r.fill(band.grown(2.5f), kit::ink());
+    r.fill(band, Paint(rgb(255, 255, 255), rgb(228, 222, 214), 22, 90));
+    r.fill(roundRect(160, 32, 110, 5, 4), Rgba{1, 1, 1, 0.55f});
+    r.fill(band.grown(-6) - band.grown(-8), Rgba{1, 1, 1, 0.5f});
+}
+
+// A round medal with a raised rim, for a number that stands out (the round on the banner).
+void medal(Raster& r) {
+    Shape disc = circle(50, 50, 44);
+    r.shadow(disc, 0, 2.5f, 2.0f, 0.35f);
+    r.fill(disc.grown(2.5f), kit::ink());
+    r.fill(disc, Paint(rgb(255, 226, 110), rgb(226, 160, 40), 6, 94));
+    Shape face = circle(50, 50, 34);
+    r.fill(face.grown(1.5f), withAlpha(kit::ink(), 0.5f));
+    r.fill(face, Paint(rgb(255, 246, 214), rgb(250, 214, 120), 16, 84));
+    kit::sheen(r, face, 0.3f);
+}
+
 }  // namespace
 
 void RegisterInterfacePictures(PictureRegistry& t) {
@@ -102,6 +135,8 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("ui.button", 96, 96, 100, 100, 34, button);
     add("ui.card", 96, 136, 100, 140, 26, card);
     add("ui.meter", 192, 48, 200, 50, 22, meter);
+    add("ui.banner", 320, 120, 320, 120, 0, banner);
+    add("ui.medal", 96, 96, 100, 100, 0, medal);
     const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
                                 rgb(250, 200, 50)};
     const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),

@@ -78,6 +78,10 @@ void AppendEvent(std::string& out, const platform::InputEvent& e) {
             out += ' ';
             AppendNumber(out, static_cast<int>(e.key));
             break;
+        case platform::InputEvent::Kind::Shortcut:
+            out += ' ';
+            AppendNumber(out, static_cast<int>(e.symbol));
+            break;
         case platform::InputEvent::Kind::Touches:
             out += ' ';
             AppendNumber(out, e.points.size());
@@ -219,6 +223,14 @@ private:
                 int key = -1;
                 if (!number(w, key) || key < 0 || key >= platform::kNavKeyCount) return false;
                 e.key = static_cast<platform::NavKey>(key);
+                return true;
+            }
+            case platform::InputEvent::Kind::Shortcut: {
+                int symbol = -1;
+                if (!number(w, symbol) || symbol < 0 || symbol > 127 ||
+                    !platform::IsShortcutSymbol(static_cast<char>(symbol)))
+                    return false;
+                e.symbol = static_cast<char>(symbol);
                 return true;
             }
             case platform::InputEvent::Kind::Touches: {

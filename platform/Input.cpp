@@ -5,7 +5,8 @@
 namespace mt::platform {
 
 namespace {
-constexpr std::array<std::string_view, 6> kNames = {"down", "up", "move", "back", "touches", "nav"};
+constexpr std::array<std::string_view, 7> kNames = {"down",    "up",  "move", "back",
+                                                    "touches", "nav", "key"};
 }  // namespace
 
 std::string_view InputEventName(InputEvent::Kind kind) {
@@ -39,6 +40,18 @@ void Input::feedNavigate(NavKey key) {
     e.key = key;
     feed(std::move(e));
 }
+bool IsShortcutSymbol(char symbol) {
+    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z');
+}
+
+void Input::feedShortcut(char symbol) {
+    if (!IsShortcutSymbol(symbol)) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Shortcut;
+    e.symbol = symbol;
+    feed(std::move(e));
+}
+
 bool Input::anyNavigatePressed() const {
     for (bool k : nav_) {
         if (k) return true;
@@ -59,7 +72,7 @@ void Input::feed(InputEvent event) {
 }
 
 Input::State Input::state() const {
-    return {held_, pressed_, released_, back_, nav_, position_, touches_, queue_};
+    return {held_, pressed_, released_, back_, nav_, shortcuts_, position_, touches_, queue_};
 }
 
 void Input::restore(const State& state) {
@@ -68,6 +81,7 @@ void Input::restore(const State& state) {
     released_ = state.released;
     back_ = state.back;
     nav_ = state.nav;
+    shortcuts_ = state.shortcuts;
     position_ = state.position;
     touches_ = state.touches;
     queue_ = state.queued;
@@ -78,6 +92,7 @@ void Input::beginFrame() {
     released_ = false;
     back_ = false;
     nav_ = {};
+    shortcuts_.clear();
     // A press and a release in the same frame both show as edges; held follows the last one.
     for (const InputEvent& e : queue_) {
         switch (e.kind) {
@@ -103,6 +118,9 @@ void Input::beginFrame() {
                 break;
             case InputEvent::Kind::Navigate:
                 nav_[static_cast<std::size_t>(e.key)] = true;
+                break;
+            case InputEvent::Kind::Shortcut:
+                if (shortcuts_.find(e.symbol) == std::string::npos) shortcuts_ += e.symbol;
                 break;
             case InputEvent::Kind::Touches:
                 break;

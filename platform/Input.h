@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,15 @@ inline constexpr int kNavKeyCount = 5;
 
 // One raw event as it reached Input.
 struct InputEvent {
-    enum class Kind : std::uint8_t { PointerDown, PointerUp, PointerMove, Back, Touches, Navigate };
+    enum class Kind : std::uint8_t {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Back,
+        Touches,
+        Navigate,
+        Shortcut
+    };
     Kind kind = Kind::PointerMove;
     // Where, for the pointer kinds.
     Vec2 at;
@@ -31,13 +40,18 @@ struct InputEvent {
     std::vector<Vec2> points;
     // The key, for Navigate.
     NavKey key = NavKey::Up;
+    // The character of the key, for Shortcut: a digit, a lower-case letter or a space.
+    char symbol = 0;
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
-// The kind's name in text records ("down", "up", "move", "back", "touches", "nav").
+// The kind's name in text records ("down", "up", "move", "back", "touches", "nav", "key").
 std::string_view InputEventName(InputEvent::Kind kind);
 // The kind named so; false for a name no kind has.
 bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
+
+// True for a character a shortcut key may carry: a digit, a lower-case letter or a space.
+bool IsShortcutSymbol(char symbol);
 
 class Input {
 public:
@@ -49,6 +63,7 @@ public:
         bool released = false;
         bool back = false;
         std::array<bool, kNavKeyCount> nav{};
+        std::string shortcuts;
         Vec2 position;
         std::vector<Vec2> touches;
         std::vector<InputEvent> queued;
@@ -71,6 +86,8 @@ public:
     bool navigatePressed(NavKey key) const { return nav_[static_cast<std::size_t>(key)]; }
     // Any of them did.
     bool anyNavigatePressed() const;
+    // The keys of shortcuts that went down during this frame, in order (buttons answer them).
+    const std::string& shortcutsPressed() const { return shortcuts_; }
 
     // Raw events, applied at the start of the next frame.
     void feedPointerDown(Vec2 at);
@@ -78,6 +95,8 @@ public:
     void feedPointerMove(Vec2 at);
     void feedBack();
     void feedNavigate(NavKey key);
+    // A key that presses the button it belongs to; other characters are ignored.
+    void feedShortcut(char symbol);
     // Replaces the set of current touches (for the pinch) at once; the first is not the pointer.
     void feedTouches(std::vector<Vec2> touches);
     // The one way events come in: told to the listener, then queued (touches apply at once).
@@ -102,6 +121,7 @@ private:
     bool released_ = false;
     bool back_ = false;
     std::array<bool, kNavKeyCount> nav_{};
+    std::string shortcuts_;
     Vec2 position_;
     std::vector<Vec2> touches_;
 };

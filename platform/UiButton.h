@@ -16,6 +16,8 @@ public:
     std::function<void()> onClick;
     // False for a control the keyboard focus skips (a hidden one).
     bool focusable = true;
+    // The key that presses it while it can be pressed and nothing covers it (0: none).
+    char shortcut = 0;
     // Held down under the pointer right now (for the pressed look).
     bool pressed() const { return pressed_; }
     // Clicks the button as a pointer would; ignored while not interactable or switched off.

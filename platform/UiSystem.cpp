@@ -164,6 +164,15 @@ void UiSystem::handleInput(Scene& scene, const Input& input) {
             navigate(scene, NavKey::Submit);
         }
     }
+    // A shortcut presses the first button of its key that the focus could reach now; one key
+    // presses one button, so a key shared by two panels acts on the one shown.
+    for (char key : input.shortcutsPressed()) {
+        for (UiButton* b : focusable(scene)) {
+            if (b->shortcut != key) continue;
+            b->click();
+            break;
+        }
+    }
     if (input.pointerPressed()) {
         focused_ = nullptr;
         pressed_ = buttonAt(scene, input.pointerPosition());

@@ -1,7 +1,8 @@
 #pragma once
 // Turns pointer input into button clicks: the top-most button under the pointer wins. The
 // keyboard moves a focus between the buttons that can be clicked (arrows) and clicks the
-// focused one (Enter); a press of the pointer puts the focus away.
+// focused one (Enter); a press of the pointer puts the focus away. A button's shortcut key
+// presses it directly.
 
 #include <vector>
 

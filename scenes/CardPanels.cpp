@@ -147,6 +147,9 @@ void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     Object& hide = Button(detail, "Hide Detail Button", "X", {1, 0}, {-8, 8}, {64, 64},
                           [o] { o->HideDetailButton(); });
     hide.getComponent<platform::UiImage>()->color = platform::Color{235, 110, 95, 255};
+    KeyHint(useCard, 'u');
+    KeyHint(useSpecial, 's');
+    KeyHint(hide, 'x');
 }
 
 // The button that opens the deck's detail: the last card used and how many are left.
@@ -158,6 +161,7 @@ void BuildDeckButton(Object& panel, Object& canvas) {
     deck.addComponent<platform::UiButton>().onClick = [target] {
         if (Object* p = target->findChild("Deck Detail Panel")) p->setActive(true);
     };
+    KeyHint(deck, 'd');
     Object& label = Child(deck, "Label");
     Rect(label, {0.5f, 0}, {0.5f, 0.5f}, {0, 18}, {120, 24});
     Text(label, "Deck", 18);
@@ -237,9 +241,10 @@ void BuildUseCardPanel(Object& canvas) {
     Object& hand = Child(p, "Cards UI");
     Rect(hand, {0, 0.5f}, {0, 0.5f}, {160, 0}, {500, 190});
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
-        HandSlot(
-            hand, i, {62.0f + 124.0f * float(i), -6}, 112,
-            [owner, i] { owner->CheckCardDetailButton(i); }, true);
+        KeyHint(HandSlot(
+                    hand, i, {62.0f + 124.0f * float(i), -6}, 112,
+                    [owner, i] { owner->CheckCardDetailButton(i); }, true),
+                char('1' + i));
     }
     // A line over the hand that says what the hand can do now.
     Object& hint = Child(p, "Hand Hint");
@@ -262,21 +267,27 @@ void BuildUseCardPanel(Object& canvas) {
         return "";
     };
 
-    Button(p, "Roll Dice Button", "Roll!", {1, 0.5f}, {-330, 0}, {260, 120},
-           [owner] { owner->RollDiceButton(); })
+    // Space presses "Roll!" and, held on, sweeps the meter that opens.
+    KeyHint(Button(p, "Roll Dice Button", "Roll!", {1, 0.5f}, {-330, 0}, {260, 120},
+                   [owner] { owner->RollDiceButton(); }),
+            ' ')
         .findChild("Text")
         ->getComponent<platform::UiText>()
         ->fontSize = look::kTitleSize;
     Object* pauseTarget = &canvas;
-    Button(p, "Pause Button", "Pause", {1, 0.5f}, {-104, -46}, {168, 76}, [pauseTarget] {
-        if (Object* pause = pauseTarget->findChild("Pause Panel")) pause->setActive(true);
-    });
+    KeyHint(Button(p, "Pause Button", "Pause", {1, 0.5f}, {-104, -46}, {168, 76},
+                   [pauseTarget] {
+                       if (Object* pause = pauseTarget->findChild("Pause Panel"))
+                           pause->setActive(true);
+                   }),
+            'p');
     Object& speed = Button(p, "Game Speed Button", "x2", {1, 0.5f}, {-104, 46}, {168, 76},
                            [owner] { owner->ChangeGameSpeedButton(); });
     speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
         return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
     };
     speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
+    KeyHint(speed, 'f');
 
     BuildCardDetail(p, panel);
     auto& toggle = p.addComponent<platform::StateToggle>();
@@ -294,6 +305,7 @@ void BuildSelectTargetPanel(Object& canvas) {
         Object& b = Button(p, "Target Player " + std::to_string(seat + 1), "", {0, 1},
                            {266.0f + 232.0f * float(seat), -76}, {216, 112},
                            [owner, seat] { owner->SetTargetButton(seat); });
+        KeyHint(b, char('1' + seat));
         b.addComponent<platform::Animator>();
         b.findChild("Text")->setActive(false);
         Object& symbol = Child(b, "Seat");
@@ -334,6 +346,7 @@ void BuildChooseCardPanel(Object& canvas) {
     Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 8}, CardSize(120));
     fresh.addComponent<platform::UiButton>().onClick = [owner] { owner->DiscardNewCardButton(); };
     CardNameLine(fresh, 120);
+    KeyHint(fresh, 'n');
     Object& tag = Child(fresh, "New Tag");
     Rect(tag, {0.5f, 0}, {0.5f, 0.5f}, {0, 4}, {84, 30});
     Image(tag, "ui.panel", platform::Color{255, 210, 80, 255});
@@ -350,6 +363,7 @@ void BuildChooseCardPanel(Object& canvas) {
             held, i, {80.0f + 150.0f * float(i), 0}, 120,
             [owner, i] { owner->ReplaceSlotButton(i); }, false);
         CardNameLine(slot, 120);
+        KeyHint(slot, char('1' + i));
     }
 }
 
@@ -389,8 +403,9 @@ void BuildDeckDetailPanel(Object& canvas) {
         Rect(n, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {48, 44});
         InkText(n, "", look::kBodySize).align = platform::TextAlign::Right;
     }
-    Button(content, "Close Button", "Close", {0, 0}, {100, 510}, {180, 72},
-           [owner] { owner->CloseButton(); });
+    KeyHint(Button(content, "Close Button", "Close", {0, 0}, {100, 510}, {180, 72},
+                   [owner] { owner->CloseButton(); }),
+            'x');
     p.setActive(false);
 }
 

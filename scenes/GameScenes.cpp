@@ -75,6 +75,7 @@
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
 #include "scenes/ResultScene.h"
+#include "scenes/RoundBanner.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/StorylineScenes.h"
 #include "scenes/TutorialScene.h"
@@ -96,6 +97,37 @@ platform::Template EffectTextTemplate(int size, std::string text = "",
         auto o = std::make_unique<Object>("Effect Text");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
         Text(*o, text, size, color);
+        return o;
+    };
+}
+
+// The announcement of a round (and of an "Overluck!"): the words on a ribbon, a medal with the
+// round's number at its left end.
+platform::Template BannerTemplate() {
+    return [] {
+        auto o = std::make_unique<Object>("Banner");
+        Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {700, 150});
+        auto& ribbon = Child(*o, "Ribbon");
+        Rect(ribbon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 150});
+        Image(ribbon, "ui.banner", platform::Color{226, 84, 70, 255});
+        // The screen writes the first text it finds: the words come first.
+        auto& words = Child(*o, "Text");
+        Rect(words, {0.5f, 0.5f}, {0.5f, 0.5f}, {56, -6}, {460, 90});
+        auto& text = Text(words, "", 64);
+        auto& medal = Child(*o, "Medal");
+        Rect(medal, {0, 0.5f}, {0.5f, 0.5f}, {100, -6}, {136, 136});
+        Image(medal, "ui.medal");
+        auto& caption = Child(medal, "Round");
+        Rect(caption, {0.5f, 0}, {0.5f, 0}, {0, 26}, {100, 22});
+        InkText(caption, "ROUND", 16);
+        auto& number = Child(medal, "Number");
+        Rect(number, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {100, 64});
+        auto& numberText = InkText(number, "", 56);
+        medal.setActive(false);
+        auto& banner = o->addComponent<RoundBanner>();
+        banner.words = &text;
+        banner.medal = &medal;
+        banner.number = &numberText;
         return o;
     };
 }
@@ -377,13 +409,14 @@ void BuildPausePanel(Object& canvas) {
         const char* label;
         float y;
         std::function<void()> op;
+        char key;
     };
     auto* owner = &pause;
     const B buttons[] = {
-        {"Resume Button", "Resume", 0.45f, [owner] { owner->ExitPausePanelButton(); }},
-        {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }},
-        {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }},
-        {"Quit Button", "Quit", 0.81f, nullptr}};
+        {"Resume Button", "Resume", 0.45f, [owner] { owner->ExitPausePanelButton(); }, 'p'},
+        {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }, 'm'},
+        {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }, 's'},
+        {"Quit Button", "Quit", 0.81f, nullptr, 'q'}};
     AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
@@ -393,6 +426,7 @@ void BuildPausePanel(Object& canvas) {
         auto& label = Child(o, "Text");
         label.addComponent<UiRect>().stretch();
         Text(label, b.label, look::kBodySize);
+        KeyHint(o, b.key);
     }
     // The audio manager's "is mute" answers are true while the thing is on.
     PauseToggle(
@@ -415,10 +449,12 @@ void BuildPausePanel(Object& canvas) {
     Rect(ask, {0.5f, 0}, {0.5f, 0.5f}, {0, 66}, {580, 80});
     InkText(ask, "Leave this match?\n<size='20'>Back to the menu</size>", look::kBodySize);
     Object* confirmObject = &confirm;
-    Button(plate, "Stay Button", "Stay", {0.5f, 1}, {-140, -64}, {220, 76},
-           [confirmObject] { confirmObject->setActive(false); });
-    Button(plate, "Leave Button", "Leave", {0.5f, 1}, {140, -64}, {220, 76},
-           [owner] { owner->QuitGameplayButton(); })
+    KeyHint(Button(plate, "Stay Button", "Stay", {0.5f, 1}, {-140, -64}, {220, 76},
+                   [confirmObject] { confirmObject->setActive(false); }),
+            'n');
+    KeyHint(Button(plate, "Leave Button", "Leave", {0.5f, 1}, {140, -64}, {220, 76},
+                   [owner] { owner->QuitGameplayButton(); }),
+            'y')
         .getComponent<platform::UiImage>()
         ->color = platform::Color{236, 120, 96, 255};
     confirm.setActive(false);
@@ -532,8 +568,9 @@ void BuildBattlePanel(Object& canvas) {
         auto& name = Child(frame, "Player " + std::to_string(side) + " Name");
         Rect(name, {0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 50});
         Text(name, "", look::kBodySize, look::kInk).hasOutline = false;
-        Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready", {0.5f, 0.85f},
-               {x, 0}, {280, 90}, {});
+        KeyHint(Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready",
+                       {0.5f, 0.85f}, {x, 0}, {280, 90}, {}),
+                ' ');
     }
     auto& vs = Child(initial, "VS");
     Rect(vs, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {200, 120});
@@ -604,14 +641,16 @@ void BuildBattlePanel(Object& canvas) {
         const char* name;
         Vec2 anchor;
         Vec2 pos;
+        char key;
     };
+    // One person answers with 1 and 2; of two people, the right one answers with 9 and 0.
     for (const B& b :
-         {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}},
-          B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}},
-          B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}},
-          B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}},
-          B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}}}) {
-        Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {})
+         {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}, '1'}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}, '2'},
+          B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}, '1'},
+          B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}, '2'},
+          B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}, '9'},
+          B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}, '0'}}) {
+        KeyHint(Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {}), b.key)
             .findChild("Text")
             ->getComponent<platform::UiText>()
             ->fontSize = look::kTitleSize;
@@ -699,6 +738,7 @@ void BuildWinPanel(Object& canvas) {
     auto* owner = &p.addComponent<PanelWinBehaviour>();
     Object& next = Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90},
                           [owner] { owner->NextButton(); });
+    KeyHint(next, ' ');
     auto& toggle = p.addComponent<platform::StateToggle>();
     toggle.animator = &anim;
     std::vector<platform::StateToggle::Rule> rules = {{&backdrop, {"winner", "ranks"}},
@@ -720,7 +760,7 @@ void BuildScreen(Object& root) {
     auto& screen = canvas.addComponent<UIGameplayScreenBehaviour>();
     screen._showCardTemplate = ShowCardTemplate();
     screen._notificationTemplate = NotificationTemplate();
-    screen._effectTextTemplate = EffectTextTemplate(64);
+    screen._effectTextTemplate = BannerTemplate();
     screen._rushPanelTemplate = RushPanelTemplate();
 
     BuildCardTable(canvas);

@@ -73,4 +73,19 @@ inline platform::Object& Button(platform::Object& parent, const std::string& nam
     return o;
 }
 
+// Gives a button its shortcut key and shows the key on a small cap in its top right corner, so
+// the keyboard can do what the pointer does and says how.
+inline platform::Object& KeyHint(platform::Object& button, char key) {
+    if (auto* b = button.getComponent<platform::UiButton>()) b->shortcut = key;
+    const bool space = key == ' ';
+    platform::Object& cap = Child(button, "Key Hint");
+    Rect(cap, {1, 0}, {1, 0}, {-6, 6}, {space ? 66.0f : 28.0f, 28});
+    Image(cap, "ui.panel", platform::Color{70, 52, 40, 215});
+    platform::Object& text = Child(cap, "Text");
+    text.addComponent<platform::UiRect>().stretch();
+    const char upper = key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : key;
+    Text(text, space ? std::string("Space") : std::string(1, upper), 16).hasOutline = false;
+    return button;
+}
+
 }  // namespace mt::scenes

@@ -4,6 +4,21 @@
 
 namespace mt::platform::sdl {
 
+namespace {
+
+// The character a key gives as a shortcut, or 0: digits (also on the keypad), letters, Space.
+char ShortcutSymbol(SDL_Scancode key) {
+    if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return char('a' + (key - SDL_SCANCODE_A));
+    if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return char('1' + (key - SDL_SCANCODE_1));
+    if (key == SDL_SCANCODE_0 || key == SDL_SCANCODE_KP_0) return '0';
+    if (key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_9)
+        return char('1' + (key - SDL_SCANCODE_KP_1));
+    if (key == SDL_SCANCODE_SPACE) return ' ';
+    return 0;
+}
+
+}  // namespace
+
 using platform::Vec2;
 
 void InputTranslator::setWindow(int windowW, int windowH, int outputW, int outputH) {
@@ -131,6 +146,11 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
                         break;
                 }
             }
+            // Digits and letters press the buttons they belong to; Space does too, and is also
+            // the pointer held where it rests (the dice meter, the rush), below.
+            if (down && !e.key.repeat) {
+                if (const char symbol = ShortcutSymbol(key)) input.feedShortcut(symbol);
+            }
             if (key == SDL_SCANCODE_SPACE) {
                 if (e.key.repeat) return true;
                 if (down) {
@@ -140,7 +160,7 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
                 }
                 return true;
             }
-            return false;
+            return ShortcutSymbol(key) != 0;
         }
         default:
             return false;

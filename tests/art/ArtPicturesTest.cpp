@@ -125,4 +125,27 @@ TEST(ArtPicturesTest, EveryShippedDecorationIsPaintedInTheProportionsItIsPlacedI
     }
 }
 
+// Each shipped boss is drawn as the animal its look names, and its name or story says that
+// animal too: the number a map shows its boss by paints the same picture as the animal's name.
+TEST(ArtPicturesTest, EveryShippedBossIsDrawnAsTheAnimalItsStorySays) {
+    const mt::content::GameContent content = mt::content::LoadContent(MT_TEST_DATA_DIR);
+    ASSERT_FALSE(content.bosses.empty());
+    std::set<std::string> animals;
+    for (std::size_t i = 0; i < content.bosses.size(); ++i) {
+        const mt::content::BossData& boss = content.bosses[i];
+        const std::string& animal = boss.look.animal;
+        SCOPED_TRACE(boss.characterName + " (" + animal + ")");
+        std::string told = boss.characterName + " " + boss.storyDesc;
+        std::transform(told.begin(), told.end(), told.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        EXPECT_NE(told.find(animal), std::string::npos) << "the story does not name the animal";
+        const PictureRecipe* byNumber = Pictures().find("boss." + std::to_string(i));
+        const PictureRecipe* byAnimal = Pictures().find("boss." + animal);
+        ASSERT_NE(byNumber, nullptr);
+        ASSERT_NE(byAnimal, nullptr) << "no painter for the animal";
+        EXPECT_EQ(Shapes(*byNumber), Shapes(*byAnimal)) << "drawn as another animal";
+        EXPECT_TRUE(animals.insert(animal).second) << "two bosses are the same animal";
+    }
+}
+
 }  // namespace

@@ -58,12 +58,16 @@ MatchRecord Sample() {
     platform::InputEvent nav;
     nav.kind = Kind::Navigate;
     nav.key = platform::NavKey::Left;
+    platform::InputEvent shortcut;
+    shortcut.kind = Kind::Shortcut;
+    shortcut.symbol = ' ';
     r.inputs = {{1, Pointer(Kind::PointerDown, 640.0f, 330.0f)},
                 {1, Pointer(Kind::PointerMove, 641.5f, 329.75f)},
                 {4, Pointer(Kind::PointerUp, 641.5f, 329.75f)},
                 {4, touches},
                 {6, back},
                 {7, nav},
+                {7, shortcut},
                 {8, Pointer(Kind::PointerDown, 1.0f, 2.0f)}};
     r.finishedFrame = 7;
     return r;
@@ -147,6 +151,7 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"input at frame 0", replaced("i 1 down", "i 0 down"), "an input is"},
         {"unknown input", replaced("i 6 back", "i 6 wave"), "an input is"},
         {"focus key out of range", replaced("i 7 nav 2", "i 7 nav 9"), "an input is"},
+        {"shortcut key no key has", replaced("i 7 key 32", "i 7 key 35"), "an input is"},
         {"pointer without y", replaced("i 8 down 1 2", "i 8 down 1"), "an input is"},
         {"inputs back in time", replaced("i 8 down", "i 3 down"), "back in time"},
         {"a million touches", replaced("touches 2 10 20", "touches 1000000 10 20"), "an input is"},

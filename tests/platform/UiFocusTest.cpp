@@ -109,5 +109,35 @@ TEST_F(UiFocusTest, APointerPressPutsTheFocusAway) {
     EXPECT_EQ(Focused(), "Left");
 }
 
+// A shortcut key presses its button at once, without the focus; a covered, disabled or hidden
+// button is not pressed, and of two sharing a key only the one that can be reached is.
+TEST_F(UiFocusTest, AShortcutPressesTheButtonThatCanBeReached) {
+    auto button = [&](const char* name) {
+        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
+    };
+    auto press = [&](char key) {
+        clicks.clear();
+        h.engine.input().feedShortcut(key);
+        h.step();
+        return clicks;
+    };
+    button("Left")->shortcut = '1';
+    button("Right")->shortcut = '2';
+    button("Below")->shortcut = '2';
+    EXPECT_EQ(press('1'), (std::vector<std::string>{"Left"}));
+    EXPECT_EQ(Focused(), "") << "a shortcut leaves the focus alone";
+    EXPECT_EQ(press('2'), (std::vector<std::string>{"Right"})) << "one key, one button";
+    button("Right")->interactable = false;
+    EXPECT_EQ(press('2'), (std::vector<std::string>{"Below"}));
+    h.find("Canvas/Shade")->setActive(true);
+    EXPECT_TRUE(press('2').empty()) << "covered";
+    h.find("Canvas/Left")->setActive(false);
+    EXPECT_TRUE(press('1').empty()) << "switched off";
+    EXPECT_TRUE(press('3').empty()) << "no button has it";
+    h.engine.input().feedShortcut('#');  // not a shortcut key at all
+    h.step();
+    EXPECT_TRUE(h.engine.input().shortcutsPressed().empty());
+}
+
 }  // namespace
 }  // namespace mt

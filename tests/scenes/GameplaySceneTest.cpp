@@ -260,4 +260,35 @@ TEST(GameplayScene, PauseTogglesShowTheirStateAndQuittingAsksFirst) {
     mt::ProfileData::settings_sfx = sfx;
 }
 
+// The keyboard plays a turn as the pointer does: Space presses "Roll!" and, held, sweeps the
+// meter; P pauses and P again resumes; a card slot opens with its digit.
+TEST(GameplayScene, TheKeyboardRollsAndPauses) {
+    PlayerMatch m;
+    ASSERT_TRUE(m.h.stepUntil(
+        [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::UseCard; }, 200));
+    m.h.step(30);
+    auto& input = m.h.engine.input();
+    input.feedShortcut('p');
+    m.h.step(2);
+    ASSERT_TRUE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    EXPECT_EQ(m.h.engine.timeScale(), 0.0f);
+    input.feedShortcut('p');
+    m.h.step(2);
+    EXPECT_FALSE(m.h.find("Gameplay Screen/Pause Panel")->activeSelf());
+    EXPECT_GT(m.h.engine.timeScale(), 0.0f);
+    ASSERT_EQ(m.manager->GetCurrentPhase(), mt::GameplayPhase::UseCard);
+    // Space as the window gives it: the shortcut and the pointer held where the mouse rests.
+    const mt::platform::Vec2 mouse{640, 300};
+    input.feedShortcut(' ');
+    input.feedPointerDown(mouse);
+    m.h.step();
+    EXPECT_EQ(m.manager->GetCurrentPhase(), mt::GameplayPhase::RollDice);
+    m.h.step(20);
+    auto* panel = m.h.find("Gameplay Screen/Roll Dice Panel");
+    ASSERT_TRUE(panel->activeInHierarchy());
+    input.feedPointerUp(mouse);
+    EXPECT_TRUE(m.h.stepUntil(
+        [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
+}
+
 }  // namespace

@@ -126,4 +126,25 @@ TEST(SdlInputTest, EscapeAndThePhoneBackKeyAreBackOncePerPress) {
     }
 }
 
+// Digits (row and keypad), letters and Space are shortcut keys, once per stroke; Space still
+// holds the pointer as well.
+TEST(SdlInputTest, DigitsLettersAndSpaceAreShortcutsOncePerStroke) {
+    struct Case {
+        SDL_Scancode code;
+        const char* shortcut;
+    };
+    for (const Case& c :
+         {Case{SDL_SCANCODE_1, "1"}, Case{SDL_SCANCODE_0, "0"}, Case{SDL_SCANCODE_KP_2, "2"},
+          Case{SDL_SCANCODE_P, "p"}, Case{SDL_SCANCODE_SPACE, " "}, Case{SDL_SCANCODE_F5, ""}}) {
+        Translated t;
+        t.frame({Key(SDL_KEYDOWN, c.code)});
+        EXPECT_EQ(t.input.shortcutsPressed(), c.shortcut) << c.code;
+        t.frame({Key(SDL_KEYDOWN, c.code, true)});
+        EXPECT_EQ(t.input.shortcutsPressed(), "") << c.code;
+        EXPECT_EQ(t.input.pointerHeld(), c.code == SDL_SCANCODE_SPACE) << c.code;
+        t.frame({Key(SDL_KEYUP, c.code)});
+        EXPECT_FALSE(t.input.pointerHeld()) << c.code;
+    }
+}
+
 }  // namespace
