@@ -283,6 +283,8 @@ def main():
                        accepted_n + (r["outcome"] == "accepted"))
     print("fuzz-content: by mutation (refused/accepted): " + ", ".join(
         f"{k} {v[0]}/{v[1]}" for k, v in sorted(kinds.items())))
+    for r in [r for r in refused if not r["named"]][:5]:
+        print(f"  named another file: {r['file']}: {r['what']}: {r['line']}")
     for r in faults:
         print(f"  case {r['index']}: {r['file']}: {r['what']}: {r['fault']} ({r['folder']})")
     if faults:
