@@ -124,6 +124,24 @@ void medal(Raster& r) {
     kit::sheen(r, face, 0.3f);
 }
 
+// A round clock at ten past ten: time to answer (the duel settings).
+void iconClock(Raster& r) {
+    Shape face = circle(50, 52, 38);
+    r.shadow(face, 0, 2.5f, 2.0f, 0.3f);
+    r.fill(face.grown(3.5f), kit::ink());
+    r.fill(face, Paint(rgb(255, 255, 255), rgb(232, 226, 218), 14, 90));
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2 * kPi * float(i) / 12;
+        const float len = i % 3 == 0 ? 8.0f : 4.0f;
+        kit::stroke(r, {50 + 32 * std::sin(a), 52 - 32 * std::cos(a)},
+                    {50 + (32 - len) * std::sin(a), 52 - (32 - len) * std::cos(a)}, 1.6f,
+                    kit::ink());
+    }
+    kit::stroke(r, {50, 52}, {34, 42}, 3.2f, kit::ink());
+    kit::stroke(r, {50, 52}, {66, 34}, 2.4f, kit::ink());
+    r.fill(circle(50, 52, 4.5f), rgb(235, 85, 75));
+}
+
 }  // namespace
 
 void RegisterInterfacePictures(PictureRegistry& t) {
@@ -150,6 +168,7 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("icon.speed", 96, 96, 100, 100, 0, iconSpeed);
     add("icon.heart", 96, 96, 100, 100, 0, iconHeart);
     add("icon.marble", 96, 96, 100, 100, 0, iconMarble);
+    add("icon.clock", 96, 96, 100, 100, 0, iconClock);
 }
 
 }  // namespace mt::art

@@ -174,7 +174,7 @@ void ToggleRow(Object& panel, const std::string& name, float y, const std::strin
 
 void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBehaviour& audio,
                         platform::Engine& engine) {
-    Object& panel = SubScreen(menu, "Setting Screen", {640, 560});
+    Object& panel = SubScreen(menu, "Setting Screen", {640, 650});
     Heading(panel, "Settings", 52);
     ToggleRow(
         panel, "Music Button", 140, "icon.music", "icon.music.off",
@@ -187,8 +187,20 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
         panel, "Fullscreen Button", 316, "icon.fullscreen", "icon.fullscreen",
         [display] { return display->fullscreen; },
         [display] { display->fullscreen = !display->fullscreen; }, "Full screen");
+    // How long the computer takes to answer a person in a duel: the rules' times, or twice them.
+    Object& duel = lk::Button(panel, "Duel Difficulty Button", "", {0.5f, 0.0f}, {0, 404},
+                              {480, 74}, [] { ProfileData::ToggleDuelDifficulty(); });
+    duel.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
+    duel.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
+        return ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED
+                   ? std::string("Duels: Relaxed\n<size='18'>the computer answers slower</size>")
+                   : std::string("Duels: Normal\n<size='18'>the computer answers quickly</size>");
+    };
+    auto& clock = duel.createChild("Icon");
+    lk::Rect(clock, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
+    lk::Image(clock, "icon.clock");
     Object& trophies = lk::Button(panel, "Achievements Button", "Achievements", {0.5f, 0.0f},
-                                  {0, 404}, {480, 74}, [&m] { m.ShowAchievement(); });
+                                  {0, 492}, {480, 74}, [&m] { m.ShowAchievement(); });
     trophies.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
     auto& cup = trophies.createChild("Icon");
     lk::Rect(cup, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});

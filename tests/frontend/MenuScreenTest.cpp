@@ -117,6 +117,26 @@ TEST_F(MenuScreenTest, TheSettingsSwitchMusicSoundAndTheFullScreen) {
     EXPECT_EQ(TextOf(panel + "Fullscreen Button/Text"), "Full screen: On");
 }
 
+// The duel difficulty is offered beside the audio: it says which is on, flips, and is kept in
+// the profile so the next start reads it back.
+TEST_F(MenuScreenTest, TheSettingsOfferTheDuelDifficultyAndTheProfileKeepsIt) {
+    ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    Enter();
+    Tap(kMenu + "Main Menu Screen/Buttons/Settings Button");
+    Seconds(0.5);
+    const std::string button = kMenu + "Setting Screen/Panel/Duel Difficulty Button";
+    EXPECT_EQ(TextOf(button + "/Text").rfind("Duels: Normal", 0), 0u);
+    Tap(button);
+    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    EXPECT_EQ(TextOf(button + "/Text").rfind("Duels: Relaxed", 0), 0u);
+    EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_RELAXED);
+    ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    ProfileData::LoadOptionsData();
+    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    Tap(button);
+    EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_NORMAL);
+}
+
 // The local game services keep the achievements; the game's own screen lists each with its
 // progress and whether it is unlocked.
 TEST_F(MenuScreenTest, TheAchievementsScreenListsEachAchievementWithItsState) {
