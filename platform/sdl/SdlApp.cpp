@@ -281,6 +281,15 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             translator.setWindow(winW, winH, outW, outH);
             scene.setShake(vibration.shake(realNow()));
             scene.draw(engine, outW, outH);
+            // A playback says where it is on the picture too (the title bar is not always seen).
+            if (options.playback && options.playback->title && engine.scene()) {
+                TextStyle caption;
+                caption.runs = {{options.playback->title(), 22}};
+                caption.align = platform::TextAlign::Left;
+                caption.wrap = false;
+                scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
+                                  scene.letterbox().scale);
+            }
         };
 
         long long frame = 0;
