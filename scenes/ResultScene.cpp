@@ -204,7 +204,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     const content::GameContent* maps = &content;
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
         const int next = ProfileData::profile_campaign_lastMap;
-        if (next >= int(maps->maps.size())) return "Every map is won!";
+        if (next >= int(maps->maps.size())) return "Every map is won! Next: the credits";
         const std::string& name = maps->maps[std::size_t(next)].mapName;
         return ResultScreenBehaviour::playerOrder == 0 ? "Next: " + name : "Try " + name + " again";
     };

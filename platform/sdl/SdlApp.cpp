@@ -144,6 +144,17 @@ void setIcon(SDL_Window* window, const platform::PictureRegistry& pictures,
 
 // A key of a playback, when the event is one.
 std::optional<PlaybackKey> playbackKey(const SDL_Event& e) {
+    // Without a keyboard: a tap or the left button pauses, the right button steps to the next
+    // phase, the wheel changes the speed.
+    if (e.type == SDL_FINGERDOWN) return PlaybackKey::Pause;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+        if (e.button.button == SDL_BUTTON_LEFT) return PlaybackKey::Pause;
+        if (e.button.button == SDL_BUTTON_RIGHT) return PlaybackKey::NextPhase;
+        return std::nullopt;
+    }
+    if (e.type == SDL_MOUSEWHEEL && e.wheel.y != 0) {
+        return e.wheel.y > 0 ? PlaybackKey::Faster : PlaybackKey::Slower;
+    }
     if (e.type != SDL_KEYDOWN) return std::nullopt;
     switch (e.key.keysym.scancode) {
         case SDL_SCANCODE_SPACE:
@@ -284,6 +295,15 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             translator.setWindow(winW, winH, outW, outH);
             scene.setShake(vibration.shake(realNow()));
             scene.draw(engine, outW, outH);
+            // A playback says where it is on the picture too (the title bar is not always seen).
+            if (options.playback && options.playback->title && engine.scene()) {
+                TextStyle caption;
+                caption.runs = {{options.playback->title(), 22}};
+                caption.align = platform::TextAlign::Left;
+                caption.wrap = false;
+                scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
+                                  scene.letterbox().scale);
+            }
         };
 
         long long frame = 0;

@@ -14,7 +14,8 @@ class SoundRegistry;
 
 namespace mt::platform::sdl {
 
-// The keys of a playback: Space, Right (or +), Left (or -), N (or Down), Escape (or Q).
+// The keys of a playback: Space, Right (or +), Left (or -), N (or Down), Escape (or Q); without a
+// keyboard, a tap or a left click pauses, a right click steps a phase, the wheel sets the speed.
 enum class PlaybackKey { Pause, Faster, Slower, NextPhase, Quit };
 
 // Recorded frames played back (the replay viewer): the window's own input never reaches the

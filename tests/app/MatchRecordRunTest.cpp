@@ -196,22 +196,28 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends inside the frames (with the shipped cards, at 6193).
+    // The seed is one whose match ends inside the frames and saves well over the most pieces a
+    // kill waits for (with the shipped cards: ends at frame 7880 after 297 pieces).
     const std::string script = dir.file("hands.mtrec");
     const std::string frames = "15000";
     ASSERT_EQ(
-        Game("--headless --autopilot --seed 27 --frames " + frames + " --record " + script).status,
+        Game("--headless --autopilot --seed 3 --frames " + frames + " --record " + script).status,
         0);
     const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
-    const Ran whole = Game(scripted);
+    // Played through once on a profile of its own: the trace to end with, and how many pieces a
+    // whole match saves.
+    const std::string reference = dir.file("reference.db");
+    const Ran whole = Game(scripted + " --profile " + reference);
     ASSERT_EQ(whole.status, 0);
     ASSERT_NE(whole.out.find("win seat"), std::string::npos)
         << "the match must end to compare ends";
+    const int saved = SavedPieces(reference);
+    ASSERT_GT(saved, 40);
 
-    // Killed once the profile holds a random number of saved pieces: a different frame each
-    // time (a whole match saves some 250).
+    // Killed once the profile holds a random number of saved pieces, well before the match is
+    // won: a different frame each time.
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> pieces(5, 220);
+    std::uniform_int_distribution<int> pieces(5, saved * 3 / 4);
     std::set<long long> resumedAt;
     int attempts = 0;
     while (resumedAt.size() < 3 && attempts < 8) {

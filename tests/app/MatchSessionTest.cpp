@@ -12,6 +12,7 @@
 #include "app/MatchSession.h"
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -62,6 +63,8 @@ public:
     ~GameRun() {
         session.reset();
         context.reset();
+        // What this run loaded or changed is not the next test's.
+        ProfileData::ResetData();
         MatchSetup::ResetSetup();
         LoadingScreenBehaviour::ResetLoadingTarget();
     }
@@ -200,6 +203,35 @@ TEST(MatchSession, AMatchOfAnotherVersionIsRefusedKeptAndGivenUpOnlyForANewMatch
     EXPECT_NE(entries[0].header.find("game " MT_VERSION), std::string::npos);
     EXPECT_EQ(entries[1].id, kept->id);
     EXPECT_EQ(entries[1].state, platform::RecordJournal::State::Abandoned);
+}
+
+TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
+    test::TempDir dir("mt-session");
+    {
+        GameRun first(dir.file("profile.db"));
+        // The campaign is at its second map, and its match was left half-played.
+        ProfileData::profile_campaign_lastMap = 1;
+        ProfileData::SaveProfileData();
+        scenes::SetupHeadlessMatch(Shipped(), 1);
+        CampaignScreenBehaviour::SetIsCampaign(true);
+        first.engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps[1]));
+        first.Frames(600);
+    }
+    GameRun second(dir.file("profile.db"));
+    ASSERT_TRUE(second.session->ContinueIsCampaign());
+    second.engine.loadSceneNow("menuscreen");
+    second.Frames(60);
+    platform::Object* campaign = second.Named("Campaign Button");
+    ASSERT_NE(campaign, nullptr);
+    second.Tap(*campaign);
+    second.Frames(60);
+    platform::Object* resume = second.Named("Continue Button");
+    ASSERT_NE(resume, nullptr);
+    second.Tap(*resume);
+    second.session->BeforeFrame();
+    EXPECT_EQ(second.engine.scene()->name(), scenes::GameplaySceneName(Shipped().maps[1]));
+    EXPECT_EQ(second.engine.time().frameCount, 600);
+    EXPECT_TRUE(MatchSetup::isCampaign);
 }
 
 }  // namespace
