@@ -196,11 +196,12 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends inside the frames (with the shipped cards, at 6193).
+    // The seed is one whose match ends inside the frames and saves well over the most pieces a
+    // kill waits for (with the shipped cards: ends at frame 7880 after 297 pieces).
     const std::string script = dir.file("hands.mtrec");
     const std::string frames = "15000";
     ASSERT_EQ(
-        Game("--headless --autopilot --seed 27 --frames " + frames + " --record " + script).status,
+        Game("--headless --autopilot --seed 3 --frames " + frames + " --record " + script).status,
         0);
     const std::string scripted = "--headless --trace --script " + script + " --frames " + frames;
     // Played through once on a profile of its own: the trace to end with, and how many pieces a
