@@ -9,6 +9,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
 #include "frontend/LoadingScreenBehaviour.h"
+#include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -286,6 +287,19 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (scene->find("Gameplay Screen")) playedMatch_ = true;
     }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
+    // The tutorial's lessons as they are learned, and its end.
+    if (auto* teacher = scene->findComponent<TutorialMatchBehaviour>()) {
+        static const char* const kLessons[] = {"dice", "card", "special move", "duel"};
+        for (int l = 0; l < TutorialMatchBehaviour::LESSON_COUNT; ++l) {
+            if (teacher->IsLearned(TutorialMatchBehaviour::Lesson(l)) &&
+                !(lessonsSeen_ & (1 << l))) {
+                lessonsSeen_ |= 1 << l;
+                Announce(std::string("tutorial lesson learned: ") + kLessons[l] + " at frame " +
+                         std::to_string(engine.time().frameCount));
+            }
+        }
+        if (teacher->finished) Announce("tutorial complete");
+    }
     // Which frame a duel opens in, so a run's pictures around it are easy to find.
     const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
     if (inDuel != inDuel_) {

@@ -67,6 +67,8 @@ private:
     std::string lastScene_;
     std::set<std::string> seenHere_;
     bool playedMatch_ = false;
+    // The tutorial's lessons already announced, one bit each.
+    int lessonsSeen_ = 0;
     bool toured_ = false;  // the settings and achievements were looked at
     bool sawAchievements_ = false;
     bool chosePeople_ = false;

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
@@ -88,7 +89,10 @@ void TutorialMatchBehaviour::onCreate() {
     _panelRollDice = s.findComponent<PanelRollDiceBehaviour>();
     _checkRollDicePair = s.findComponent<PhaseCheckRollDicePairBehaviour>();
     _finishPanel = object().findChild("Tutorial Finish");
+    _cardDetail = s.find("Gameplay Screen/Use Card Panel/CardDetail");
     if (platform::Object* hint = object().findChild("Tutorial Hint")) {
+        _hintRect = hint->getComponent<platform::UiRect>();
+        if (_hintRect) hintTop_ = _hintRect->anchoredPosition.y;
         auto texts = hint->getComponentsInChildren<platform::UiText>();
         if (!texts.empty()) _hintText = texts.front();
     }
@@ -161,9 +165,19 @@ void TutorialMatchBehaviour::onUpdate() {
 
     bool all = true;
     for (bool l : learned) all &= l;
-    // The end comes where the person would act next, so no move is left half seen.
-    if ((all && person && phase == GameplayPhase::UseCard) || phase == GameplayPhase::Win) Finish();
+    // The end comes where the person would act next, so no move is left half seen: the card
+    // panel, or the dice when an empty hand goes straight to them.
+    const bool beforeRoll = _panelRollDice && !_panelRollDice->hasInput &&
+                            _panelRollDice->GetRollDiceOutputType() == RollDiceOutputType::None;
+    const bool personActs = person && (phase == GameplayPhase::UseCard ||
+                                       (phase == GameplayPhase::RollDice && beforeRoll));
+    if ((all && personActs) || phase == GameplayPhase::Win) Finish();
 
+    // In a duel the line sits under the answers, clear of the fighters' callouts.
+    if (_hintRect) {
+        const float y = phase == GameplayPhase::CheckBattle_Battle ? 666.0f : hintTop_;
+        if (_hintRect->anchoredPosition.y != y) _hintRect->anchoredPosition.y = y;
+    }
     if (_hintText) {
         std::string hint = HintText();
         if (hint != shownHint_) {
@@ -187,10 +201,13 @@ std::string TutorialMatchBehaviour::HintText() const {
             const UseCardTutorialState step = _useCardTutorial
                                                   ? _useCardTutorial->GetUseCardTutorialState()
                                                   : UseCardTutorialState::TapToRollDice;
+            const bool detail = _cardDetail && _cardDetail->activeInHierarchy();
             if (step == UseCardTutorialState::TapToUseCard)
-                return "You have a card! Tap it, then tap its move to use it";
+                return detail ? "Tap the move's button to use the card"
+                              : "You have a card! Tap it, then tap its move to use it";
             if (step == UseCardTutorialState::TapToUseSpecialMove)
-                return "Your own special card! Tap it and use its special move";
+                return detail ? "Tap the orange button: the special move"
+                              : "Your own special card! Tap it and use its special move";
             return "Tap Roll! to roll the dice";
         }
         case GameplayPhase::UseCard_SelectTarget:
@@ -214,6 +231,8 @@ std::string TutorialMatchBehaviour::HintText() const {
             return "Hold the bar, and let go while the arrow is on yellow";
         }
         case GameplayPhase::CheckBattle_Battle:
+            if (_checkBattle_battle && _checkBattle_battle->GetBattlePhase() == BattlePhase::Idle)
+                return "A duel! A sum comes: answer it before your rival";
             return "A duel! Tap the marked answer: it is the right sum";
         case GameplayPhase::DiscardCard:
             return "Your hand is full: tap the card to give up";

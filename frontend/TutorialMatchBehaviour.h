@@ -14,6 +14,7 @@
 
 namespace mt::platform {
 class Object;
+class UiRect;
 class UiText;
 }  // namespace mt::platform
 
@@ -47,6 +48,8 @@ public:
     // The line that says what to do next, and the closing panel (child "Tutorial Finish").
     platform::UiText* _hintText = nullptr;
     platform::Object* _finishPanel = nullptr;
+    // The use-card panel's detail view, whose words differ.
+    platform::Object* _cardDetail = nullptr;
 
     std::array<bool, LESSON_COUNT> learned{};
     bool finished = false;
@@ -78,6 +81,8 @@ private:
     void Finish();
 
     std::string shownHint_;
+    platform::UiRect* _hintRect = nullptr;
+    float hintTop_ = 0.0f;
 };
 
 }  // namespace mt

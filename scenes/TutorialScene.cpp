@@ -20,6 +20,7 @@
 #include "platform/UiButton.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "scenes/Binding.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
@@ -77,15 +78,25 @@ platform::AnimatorGraph ShakeGraph() {
     return g;
 }
 
-// A callout: a gold plate with a dark line of text, pointing at what to press.
+// A callout: a gold plate with a dark line of text, pointing at what to press. The plate is
+// a child, so the callout can step aside (`hideWhileShown`) without the lesson noticing.
 Object& Callout(Object& parent, const std::string& name, const std::string& text, Vec2 anchor,
-                Vec2 pos, Vec2 size, bool shakes = false) {
+                Vec2 pos, Vec2 size, bool shakes = false, Object* hideWhileShown = nullptr) {
     Object& o = Child(parent, name);
     Rect(o, anchor, {0.5f, 0.5f}, pos, size);
-    Image(o, "ui.panel", platform::Color{255, 222, 96, 255});
-    auto& label = Child(o, "Text");
+    Object& plate = Child(o, "Plate");
+    plate.addComponent<platform::UiRect>().stretch();
+    Image(plate, "ui.panel", platform::Color{255, 222, 96, 255});
+    auto& label = Child(plate, "Text");
     label.addComponent<platform::UiRect>().stretch(8, 4, 8, 6);
     InkText(label, text, look::kSmallSize + 2);
+    if (hideWhileShown) {
+        Object* p = &plate;
+        o.addComponent<Binding>().update = [p, hideWhileShown] {
+            const bool on = !hideWhileShown->activeSelf();
+            if (p->activeSelf() != on) p->setActive(on);
+        };
+    }
     if (shakes) {
         o.addComponent<platform::Animator>().setGraph(ShakeGraph());
         o.addComponent<HintShake>();
@@ -108,8 +119,11 @@ void AddDiceLesson(Scene& scene, const content::TutorialData& tutorial) {
     lesson.rollDiceTutorialState = RollDiceTutorialState::RandomRollDice;
     lesson.doneCount = tutorial.perfectRolls;
     // While the dice lesson runs, the red edge only asks for another try.
-    if (auto* meter = panel->getComponent<PanelRollDiceBehaviour>())
+    if (auto* meter = panel->getComponent<PanelRollDiceBehaviour>()) {
         meter->SetNotForceOutputType(RollDiceOutputType::Unlucky);
+        // The lesson says which colour; the meter's own prompt only says how.
+        meter->defaultDiceText = "Hold the bar, then let go";
+    }
 }
 
 void AddCardLesson(Scene& scene) {
@@ -117,10 +131,12 @@ void AddCardLesson(Scene& scene) {
     if (!panel) return;
     Callout(*panel, "Tutorial Tap to Roll Dice", "Tap Roll! to roll the dice", {1.0f, 0.0f},
             {-330, -34}, {360, 52});
+    // The detail view opens over where these point; it has its own words then (the line above).
+    Object* detail = panel->findChild("CardDetail");
     Callout(*panel, "Tutorial Tap to Use Card", "Tap your card, then use it", {0.0f, 0.0f},
-            {410, -34}, {420, 52});
+            {410, -34}, {420, 52}, false, detail);
     Callout(*panel, "Tutorial Tap to Use Special Move", "Tap your card: use its SPECIAL move",
-            {0.0f, 0.0f}, {410, -34}, {460, 52});
+            {0.0f, 0.0f}, {410, -34}, {460, 52}, false, detail);
     panel->addComponent<CardStepChooser>();
     auto& lesson = panel->addComponent<PanelUseCardTutorialBehaviour>();
     auto* cards = panel->getComponent<PanelUseCardBehaviour>();
@@ -179,7 +195,7 @@ void AddTeacher(Scene& scene) {
     Object& tutor = Child(*canvas, "Tutorial");
     tutor.addComponent<platform::UiRect>().stretch();
     Object& hint = Child(tutor, "Tutorial Hint");
-    Rect(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 118}, {900, 52});
+    Rect(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 104}, {900, 46});
     Image(hint, "ui.panel", platform::Color{40, 34, 50, 200});
     auto& text = Child(hint, "Text");
     text.addComponent<platform::UiRect>().stretch(10, 2, 10, 6);

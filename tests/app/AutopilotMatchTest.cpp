@@ -139,4 +139,23 @@ TEST_F(AutopilotMatch, PlaysOneCampaignStageThroughTheResultScreen) {
     ExpectDrawnFrames();
 }
 
+// The tutorial match, played by following its hints: every lesson is learned, the closing
+// panel comes, and it leads back to the menu.
+TEST_F(AutopilotMatch, PlaysTheTutorialToItsEndByFollowingTheHints) {
+    int status = 0;
+    const std::string out = Run("--seed 5 --scene tutorial --autopilot", status);
+    EXPECT_EQ(status, 0) << out;
+    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
+        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
+                  std::string::npos)
+            << lesson << " in:\n"
+            << out;
+    }
+    ExpectInOrder(out, {"scene tutorial", "tutorial complete", "scene menuscreen", "menu"});
+    EXPECT_EQ(out.find("autopilot: win panel"), std::string::npos)
+        << "the lessons end the tutorial before anyone wins:\n"
+        << out;
+    ExpectDrawnFrames();
+}
+
 }  // namespace
