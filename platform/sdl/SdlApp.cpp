@@ -298,7 +298,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {
                 TextStyle caption;
-                caption.runs = {{options.playback->title(), 22}};
+                caption.runs = {{options.playback->title() +
+                                     "   (Space: pause, Left/Right: speed, N: next phase)",
+                                 22}};
                 caption.align = platform::TextAlign::Left;
                 caption.wrap = false;
                 scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
