@@ -250,11 +250,28 @@ int Run(const Options& options) {
         window.fixedDelta = kFrameSeconds;
         window.vsync = false;  // and as fast as the machine allows
     }
+    // A person's window opens as it was left: its size and whether it filled the screen. Runs
+    // that are scripted or checked open at the design size and leave the choice alone.
+    const bool remembers = !options.frames && !options.autopilot && options.screenshotEvery <= 0;
+    if (remembers) {
+        window.width = ProfileData::settings_window_width;
+        window.height = ProfileData::settings_window_height;
+        window.fullscreen = ProfileData::settings_window_fullscreen;
+    }
     window.beforeFrame = [&drive, &notices](platform::Engine& e) {
         notices.Deliver();
         drive(e);
     };
     const int code = RunGameWindow(engine, content, window);
+    if (remembers) {
+        const platform::Display& shown = engine.display();
+        if (shown.windowWidth > 0 && shown.windowHeight > 0) {
+            ProfileData::settings_window_width = shown.windowWidth;
+            ProfileData::settings_window_height = shown.windowHeight;
+        }
+        ProfileData::settings_window_fullscreen = shown.fullscreen;
+        ProfileData::SaveOptionsData();
+    }
     session.Flush();
     std::fflush(stdout);
     return code;

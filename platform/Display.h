@@ -10,6 +10,10 @@ public:
     bool canFullscreen = false;
     // The mode wanted now.
     bool fullscreen = false;
+    // The window's size in desktop points the last time it was not fullscreen (0: not known),
+    // written by the backend, so the game can open at it next time.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 }  // namespace mt::platform

@@ -208,6 +208,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     // The window manager places the window; it opens at the design size unless the desktop is
     // smaller.
     int width = kLogicalWidth, height = kLogicalHeight;
+    if (options.width > 0 && options.height > 0) {
+        width = std::max(options.width, kLogicalWidth / 4);
+        height = std::max(options.height, kLogicalHeight / 4);
+    }
     fitToDesktop(width, height);
     w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED,
                                 SDL_WINDOWPOS_UNDEFINED, width, height, flags);
@@ -249,6 +253,16 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         bool appliedFullscreen = isFullscreen(w.window);
         engine.display().canFullscreen = true;
         engine.display().fullscreen = appliedFullscreen;
+        // The size the window has while it is a window, told to the game for the next start.
+        auto noteWindowedSize = [&] {
+            if (isFullscreen(w.window)) return;
+            int winW = 0, winH = 0;
+            SDL_GetWindowSize(w.window, &winW, &winH);
+            if (winW <= 0 || winH <= 0) return;
+            engine.display().windowWidth = winW;
+            engine.display().windowHeight = winH;
+        };
+        noteWindowedSize();
         if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -284,7 +298,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {
                 TextStyle caption;
-                caption.runs = {{options.playback->title(), 22}};
+                caption.runs = {{options.playback->title() +
+                                     "   (Space: pause, Left/Right: speed, N: next phase)",
+                                 22}};
                 caption.align = platform::TextAlign::Left;
                 caption.wrap = false;
                 scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
@@ -310,6 +326,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 SDL_GetWindowSize(w.window, &winW, &winH);
                 translator.setWindow(winW, winH, outW, outH);
             }
+            noteWindowedSize();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) {

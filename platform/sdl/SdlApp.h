@@ -45,6 +45,10 @@ struct WindowOptions {
     double fixedDelta = 0.0;
     // Starts in borderless fullscreen (F11 toggles it anyway).
     bool fullscreen = false;
+    // The window's size in desktop points when it opens, kept to what the desktop leaves free;
+    // 0 opens at the design size (also kept to the desktop).
+    int width = 0;
+    int height = 0;
     std::string title = "Marble Trail";
     // A square picture of `pictures` shown as the window's icon; empty or unknown: SDL's own.
     std::string iconPicture;

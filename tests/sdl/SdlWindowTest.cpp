@@ -60,6 +60,35 @@ TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
     fs::remove_all(dir);
 }
 
+// The window opens at the size the game asks for (as a player left it) and tells the game its
+// size as a window, so the next start can open at it again.
+TEST(SdlWindowTest, OpensAtTheSizeAskedForAndReportsItsSize) {
+    struct Case {
+        int width, height;
+        int wantW, wantH;
+    };
+    // Too small a size is raised to the smallest the window allows.
+    for (const Case& c : {Case{800, 450, 800, 450}, Case{100, 50, 320, 180}}) {
+        // Each run sets its hints: closing SDL forgets them.
+        mt::test::sdl::ScopedHint video(SDL_HINT_VIDEODRIVER, "dummy");
+        mt::test::sdl::ScopedHint audio(SDL_HINT_AUDIODRIVER, "dummy");
+        mt::test::Harness h;
+        h.engine.registerScene("board", [](Scene& s) {
+            mt::test::sdl::AddCamera(s, {90, 160, 90, 255});
+        });
+        sdl::WindowOptions options;
+        options.firstScene = "board";
+        options.frames = 2;
+        options.fixedDelta = 0.25;
+        options.width = c.width;
+        options.height = c.height;
+        EXPECT_EQ(sdl::RunWindow(h.engine, options), 0);
+        EXPECT_EQ(h.engine.display().windowWidth, c.wantW) << c.width;
+        EXPECT_EQ(h.engine.display().windowHeight, c.wantH) << c.width;
+        EXPECT_FALSE(h.engine.display().fullscreen);
+    }
+}
+
 TEST(SdlWindowTest, WithoutADisplayItPrintsOneLineAndFails) {
     mt::test::sdl::ScopedHint video(SDL_HINT_VIDEODRIVER, "no-such-display");
     mt::test::Harness h;
