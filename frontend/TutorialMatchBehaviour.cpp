@@ -153,16 +153,6 @@ void TutorialMatchBehaviour::onUpdate() {
         if (_panelRollDice) _panelRollDice->SetNotForceOutputType(RollDiceOutputType::None);
     }
 
-    // After a pair the green zone is gone until the next turn: the roll once more is any roll
-    // off the red, and the hint says so rather than asking for the green.
-    if (person && phase == GameplayPhase::RollDice && _rollDiceTutorial && _checkRollDicePair &&
-        _checkRollDicePair->GetPairedCount() > 0 && _rollDiceTutorial->_tutorialRollDicePerfect &&
-        _rollDiceTutorial->_tutorialRollDicePerfect->activeSelf()) {
-        _rollDiceTutorial->_tutorialRollDicePerfect->setActive(false);
-        if (_rollDiceTutorial->_tutorialRollDiceRandom)
-            _rollDiceTutorial->_tutorialRollDiceRandom->setActive(true);
-    }
-
     bool all = true;
     for (bool l : learned) all &= l;
     // The end comes where the person would act next, so no move is left half seen: the card
@@ -172,6 +162,21 @@ void TutorialMatchBehaviour::onUpdate() {
     const bool personActs = person && (phase == GameplayPhase::UseCard ||
                                        (phase == GameplayPhase::RollDice && beforeRoll));
     if ((all && personActs) || phase == GameplayPhase::Win) Finish();
+}
+
+void TutorialMatchBehaviour::onLateUpdate() {
+    if (!_gameplayManager) return;
+    const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
+    // After a pair the green zone is gone until the next turn: the roll once more is any roll
+    // off the red, and the hint says so rather than asking for the green.
+    if (PersonsTurn() && phase == GameplayPhase::RollDice && _rollDiceTutorial &&
+        _checkRollDicePair && _checkRollDicePair->GetPairedCount() > 0 &&
+        _rollDiceTutorial->_tutorialRollDicePerfect &&
+        _rollDiceTutorial->_tutorialRollDicePerfect->activeSelf()) {
+        _rollDiceTutorial->_tutorialRollDicePerfect->setActive(false);
+        if (_rollDiceTutorial->_tutorialRollDiceRandom)
+            _rollDiceTutorial->_tutorialRollDiceRandom->setActive(true);
+    }
 
     // In a duel the line sits under the answers, clear of the fighters' callouts.
     if (_hintRect) {

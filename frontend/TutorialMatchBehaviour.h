@@ -64,8 +64,10 @@ public:
 
     // Finds the match's parts.
     void onCreate() override;
-    // Every frame: the lessons' progress, the card step of a new turn, the line, the end.
+    // Every frame: the lessons' progress and the end.
     void onUpdate() override;
+    // After the frame's phase changes: the line says what to do in the phase now shown.
+    void onLateUpdate() override;
 
     // The use-card panel has opened: the card step for the person's hand, from what it allows.
     void ChooseCardStep();

@@ -172,6 +172,25 @@ void AddDuelLesson(Scene& scene) {
     panel->addComponent<PanelBattleTutorialBehaviour>();
 }
 
+// Once the scripted cards are on top of the deck (its first frame), the rest of the cards are
+// dealt under them in random order: the deck then counts every card to come, and no card
+// shows as used before one is.
+class DeckFill : public platform::Component {
+public:
+    CardDeckBehaviour* _cardDeck = nullptr;
+    void onUpdate() override {
+        platform::Object* available = _cardDeck ? _cardDeck->GetAvailableDeck() : nullptr;
+        platform::Object* grave = _cardDeck ? _cardDeck->GetGraveDeck() : nullptr;
+        if (dealt_ || !available || !grave || available->childCount() == 0) return;
+        dealt_ = true;
+        while (grave->childCount() > 0)
+            _cardDeck->SetCardOnAvailableDeck(engine().random().Range(0, int(grave->childCount())));
+    }
+
+private:
+    bool dealt_ = false;
+};
+
 // The first cards drawn, in order: taken from the deck's cards by type.
 void ScriptDeck(Scene& scene, const content::TutorialData& tutorial) {
     auto* deck = scene.findComponent<CardDeckBehaviour>();
@@ -187,6 +206,8 @@ void ScriptDeck(Scene& scene, const content::TutorialData& tutorial) {
             break;
         }
     }
+    // Beside the deck, so it runs after the deck's own first frame.
+    deck->object().addComponent<DeckFill>()._cardDeck = deck;
 }
 
 void AddTeacher(Scene& scene) {

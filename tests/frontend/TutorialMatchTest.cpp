@@ -69,6 +69,10 @@ TEST_F(TutorialMatchTest, TheDeckStartsWithTheScriptedCardsInTheirOrder) {
         EXPECT_EQ(available->child(i).getComponent<CardBehaviour>()->GetCardType(), order[i])
             << "card " << i << " from the top";
     }
+    // The rest of the deck lies under them: nothing is left in the grave as if it were used.
+    EXPECT_EQ(available->childCount(), test::ShippedContent().cards.deck.size());
+    EXPECT_EQ(Get<CardDeckBehaviour>().GetGraveDeck()->childCount(), 0u);
+    EXPECT_EQ(Get<CardDeckBehaviour>().ViewLastCardUsedType(), -1);
 }
 
 // A person who follows every hint plays the tutorial to its end: each step shows its one hint
