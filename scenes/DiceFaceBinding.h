@@ -25,6 +25,9 @@ public:
         _animator = object().getComponent<platform::Animator>();
     }
 
+    // Also on being switched on, so the first frame drawn shows this roll's face, not the last.
+    void onActivate() override { onLateUpdate(); }
+
     void onLateUpdate() override {
         if (!_image || !_animator) return;
         // A face state names its face; what it shows is worked out once per state entered.

@@ -26,6 +26,10 @@ public:
         _own = object().getComponent<platform::Animator>();
     }
 
+    // Also on being switched on: a frame switched on after the frame's updates (a panel's state
+    // toggle) is drawn before its next late update, and must not show the last character.
+    void onActivate() override { onLateUpdate(); }
+
     void onLateUpdate() override {
         if (!_image) return;
         if (picture) {
