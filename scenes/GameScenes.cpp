@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "art/CardFaces.h"
 #include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PanelBattleAIController.h"
 #include "battle/PanelBattleBehaviour.h"
@@ -152,7 +153,7 @@ platform::Template NotificationTemplate() {
 platform::Template RushPanelTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Rush Panel");
-        Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {360, 64});
+        Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {460, 64});
         auto& plate = Child(*o, names::rush::kBackPlate);
         plate.addComponent<UiRect>().stretch();
         Image(plate, "ui.panel", platform::Color{40, 30, 30, 170});
@@ -528,12 +529,13 @@ void BuildHud(Object& canvas) {
         auto& point = Child(card, names::hud::kPoint);
         Rect(point, {0, 1}, {0, 1}, {172, -6}, {50, 36});
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
+        // The cards held, as little card backs clear of the Marbles' number.
         auto& cards = Child(card, names::hud::kCardsCount);
-        Rect(cards, {1, 1}, {1, 1}, {-8, -10}, {60, 26});
+        Rect(cards, {1, 1}, {1, 1}, {-6, -10}, {54, 26});
         for (int k = 0; k < 4; ++k) {
             auto& marker = Child(cards, "Card " + std::to_string(k + 1));
-            Rect(marker, {0, 0.5f}, {0, 0.5f}, {float(k) * 15.0f, 0}, {13, 20});
-            Image(marker, "ui.card");
+            Rect(marker, {0, 0.5f}, {0, 0.5f}, {float(k) * 13.5f, 0}, {14, 21});
+            Image(marker, art::CardBackPicture());
         }
     }
     hud.addComponent<PanelPlayerHUDBehaviour>().highlightSpeed = 1500.0f;
@@ -762,6 +764,8 @@ void BuildScreen(Object& root) {
     screen._notificationTemplate = NotificationTemplate();
     screen._effectTextTemplate = BannerTemplate();
     screen._rushPanelTemplate = RushPanelTemplate();
+    // The keyboard rushes too: Space is a finger held down.
+    screen.holdToRushStr = "Hold to Rush (or hold Space)";
 
     BuildCardTable(canvas);
     BuildUseCardPanel(canvas);
