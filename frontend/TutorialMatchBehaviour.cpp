@@ -219,6 +219,10 @@ std::string TutorialMatchBehaviour::HintText() const {
             if (_panelRollDice) {
                 const RollDiceOutputType rolled = _panelRollDice->GetRollDiceOutputType();
                 if (rolled == RollDiceOutputType::Unlucky) return "On the red: try once more";
+                // A yellow roll while the lesson asks for green is a miss of the lesson.
+                if (rolled == RollDiceOutputType::Random && _rollDiceTutorial &&
+                    _rollDiceTutorial->hasWrong)
+                    return "On the yellow: a fair roll. Aim for the green next time";
                 if (rolled != RollDiceOutputType::None) return "Well rolled!";
             }
             if (_checkRollDicePair && _checkRollDicePair->GetPairedCount() > 0 &&

@@ -137,7 +137,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
         [&engine] { engine.phone().quit(); }, lk::kQuiet);
     // The tutorial match, beside the column: dice, cards and duels taught by playing.
     lk::Button(
-        screen, "Tutorial Button", "Tutorial", {0.5f, 0.52f}, {400, 0}, {240, 100},
+        screen, "Tutorial Button", "Tutorial", {0.5f, 0.585f}, {400, 0}, {240, 80},
         [&m] {
             TutorialMatchBehaviour::ResetReturn();
             m.ChangeScene(std::string(SceneNames::TUTORIAL));

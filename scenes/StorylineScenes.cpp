@@ -102,7 +102,7 @@ void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& scree
     confirm.addComponent<platform::UiRect>().stretch();
     Image(confirm, "", platform::Color{20, 24, 30, 170}).blocksPointer = true;
     Object& panel = Child(confirm, "Panel");
-    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 400});
+    Rect(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 400});
     Image(panel, "ui.panel", look::kPanel);
     auto& title = Child(panel, "Title");
     Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 60}, {760, 70});
@@ -117,10 +117,10 @@ void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& scree
     offer._screen = &screen;
     offer._confirmation = &confirm;
     TutorialOffer* o = &offer;
-    Button(panel, "Tutorial Button", "Play the tutorial", {0.5f, 1.0f}, {-195, -70}, {360, 96},
+    Button(panel, "Tutorial Button", "Play the tutorial", {0.5f, 1.0f}, {-210, -70}, {390, 96},
            [o] { o->PlayTutorialButton(); });
-    Object& match = Button(panel, "Match Button", "Straight to the match", {0.5f, 1.0f}, {195, -70},
-                           {360, 96}, [o] { o->DeclineTutorialButton(); });
+    Object& match = Button(panel, "Match Button", "Straight to the match", {0.5f, 1.0f}, {210, -70},
+                           {390, 96}, [o] { o->DeclineTutorialButton(); });
     match.getComponent<platform::UiImage>()->color = platform::Color{214, 226, 200, 255};
     confirm.setActive(false);
 }
