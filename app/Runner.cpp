@@ -186,6 +186,18 @@ int Run(const Options& options) {
         }
     };
     const std::string matchScene = scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]);
+    // A match scene opened by name (--scene "gameplay - ...") gets that map's set-up first; a
+    // match without seats has nothing to play and would stop at once.
+    auto setUpNamedMatch = [&](const std::string& scene) {
+        for (std::size_t m = 0; m < content.maps.size(); ++m) {
+            if (scenes::GameplaySceneName(content.maps[m]) != scene || hands) continue;
+            if (options.headless && !options.autopilot) {
+                scenes::SetupHeadlessMatch(content, int(m));
+            } else {
+                scenes::SetupPlayerMatch(content, int(m));
+            }
+        }
+    };
     if (options.headless) {
         if (options.continueMatch) {
             std::string error;
@@ -196,6 +208,7 @@ int Run(const Options& options) {
             std::fprintf(stderr, "marbletrail: continued the match at frame %lld in %.3f s\n",
                          session.ContinuedFrames(), session.ContinueSeconds());
         } else if (!options.scene.empty()) {
+            setUpNamedMatch(options.scene);
             engine.loadSceneNow(options.scene);
         } else {
             setUpMatch();
@@ -234,6 +247,7 @@ int Run(const Options& options) {
         session.Continue();
         window.firstScene = std::string(SceneNames::MENU);
     } else if (!options.scene.empty()) {
+        setUpNamedMatch(options.scene);
         window.firstScene = options.scene;
     } else if (!options.map.empty() || hands) {
         setUpMatch();

@@ -321,7 +321,8 @@ void BuildRollDicePanel(Object& canvas) {
         die.addComponent<DiceFaceBinding>().tumbleWhile = p.getComponent<platform::Animator>();
     }
     auto& text = Child(p, "Dice Text");
-    Rect(text, {0.5f, 0}, {0.5f, 0}, {0, 14}, {700, 44});
+    // Left of the dice, so a long prompt never runs under them.
+    Rect(text, {0.5f, 0}, {0.5f, 0}, {-80, 14}, {540, 44});
     Text(text, "", look::kBodySize, look::kInk).hasOutline = false;
     auto& meter = Child(p, names::dice::kMeter);
     Rect(meter, {0.5f, 1}, {0.5f, 1}, {40, -36}, {500, 60});

@@ -87,8 +87,9 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
 
 // --scene starts at a scene the chain knows; a name it does not know stops the start.
 TEST(CommandLine, SceneStartsAtANamedSceneAndRefusesAnUnknownName) {
-    for (const char* scene :
-         {"splashscreen", "menuscreen", "choosemap", "choosecharacter", "loading", "credits"}) {
+    // A match scene by name gets its map's seats first instead of stopping on an empty match.
+    for (const char* scene : {"splashscreen", "menuscreen", "choosemap", "choosecharacter",
+                              "loading", "credits", "'gameplay - kawah api'"}) {
         Outcome o = RunGame(std::string("--headless --frames 30 --scene ") + scene);
         EXPECT_EQ(o.code, 0) << scene << ": " << o.output;
     }
