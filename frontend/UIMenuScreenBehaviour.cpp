@@ -26,6 +26,12 @@ void UIMenuScreenBehaviour::onUpdate() {
     if (!engine().input().backPressed() || changingScene_) return;
     // An open message is closed first; the same press goes no further.
     if (UINotificationBehaviour::BackClosesMessage()) return;
+    for (platform::Object* dialog : _dialogs) {
+        if (dialog->activeInHierarchy()) {
+            dialog->setActive(false);
+            return;
+        }
+    }
     if (_achievementScreen && _achievementScreen->activeSelf()) {
         _achievementScreen->setActive(false);
         return;

@@ -35,6 +35,8 @@ public:
     int cheatCodeCount = 0;
     // The achievements screen laid over the menu; the back key closes it first.
     platform::Object* _achievementScreen = nullptr;
+    // Questions drawn over a sub-screen ("start over?"): the back key closes an open one first.
+    std::vector<platform::Object*> _dialogs;
 
     // Takes the first four children as the sub-screens.
     void onCreate() override;

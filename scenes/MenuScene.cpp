@@ -249,15 +249,43 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     resume.addComponent<Binding>().update = [resumeText] {
         resumeText->text = CampaignScreenBehaviour::IsCampaignComplete() ? "Credits" : "Continue";
     };
+    // Starting over throws away a campaign in progress, so that asks first; a finished campaign
+    // or none at all starts over at once.
+    auto startOver = [&campaign, &m, &panel] {
+        panel.findChild("New Game Confirmation")->setActive(false);
+        campaign.NewGameButton();
+        ChooseCharacterManagerBehaviour::userCount = 1;
+        m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+    };
     lk::Button(panel, "New Game Button", "New Game", {0.5f, 0.0f}, {150, 260}, {260, 80},
-               [&campaign, &m] {
-                   campaign.NewGameButton();
-                   ChooseCharacterManagerBehaviour::userCount = 1;
-                   m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
+               [startOver, &panel] {
+                   if (CampaignScreenBehaviour::HasCampaignToContinue()) {
+                       panel.findChild("New Game Confirmation")->setActive(true);
+                   } else {
+                       startOver();
+                   }
                });
     lk::Button(
         panel, "Back Button", "Back", {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
+    // Over the whole panel, drawn last.
+    Object& confirm = panel.createChild("New Game Confirmation");
+    confirm.addComponent<platform::UiRect>().stretch();
+    lk::Image(confirm, "ui.panel", lk::kPanel).blocksPointer = true;
+    m._dialogs.push_back(&confirm);
+    auto& question = confirm.createChild("Text");
+    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {620, 150});
+    lk::InkText(question, "", lk::kBodySize);
+    question.addComponent<platform::TextBinding>().source = [] {
+        return "Start a new campaign?\nThe journey so far (map " +
+               std::to_string(ProfileData::profile_campaign_lastMap + 1) + ") is lost.";
+    };
+    lk::Button(confirm, "Start Over Button", "Start over", {0.5f, 0.0f}, {-150, 330}, {260, 80},
+               startOver);
+    lk::Button(
+        confirm, "Keep Button", "Keep playing", {0.5f, 0.0f}, {150, 330}, {260, 80},
+        [&confirm] { confirm.setActive(false); }, lk::kQuiet);
+    confirm.setActive(false);
 }
 
 void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {

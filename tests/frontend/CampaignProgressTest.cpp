@@ -93,6 +93,44 @@ TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
     EXPECT_EQ(LoadingScreenBehaviour::changeScene, test::ShippedContent().maps[0].mapName);
 }
 
+// New Game on a campaign in progress asks first: keeping it (by the button or the back key)
+// changes nothing; only "Start over" throws the journey away.
+TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
+    ProfileData::profile_campaign_lastMap = 4;
+    const std::string confirm = kCampaignPanel + "New Game Confirmation";
+    Open("menuscreen");
+    Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
+    Seconds(0.6);
+    Tap(kCampaignPanel + "New Game Button");
+    Seconds(0.6);
+    ASSERT_EQ(SceneName(), "menuscreen");
+    ASSERT_TRUE(Find(confirm).activeInHierarchy());
+    EXPECT_EQ(TextOf(confirm + "/Text"),
+              "Start a new campaign?\nThe journey so far (map 5) is lost.");
+    Tap(confirm + "/Keep Button");
+    h.step();
+    EXPECT_FALSE(Find(confirm).activeInHierarchy());
+    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 4);
+
+    Tap(kCampaignPanel + "New Game Button");
+    h.step();
+    ASSERT_TRUE(Find(confirm).activeInHierarchy());
+    h.back();
+    h.step();
+    EXPECT_FALSE(Find(confirm).activeInHierarchy());
+    EXPECT_TRUE(Find("Canvas/Menu/Campaign Screen").activeSelf())
+        << "the back key closed only the question";
+    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 4);
+    EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), -1) << "nothing was written";
+
+    Tap(kCampaignPanel + "New Game Button");
+    h.step();
+    TapAndWaitForScene(confirm + "/Start Over Button");
+    EXPECT_EQ(SceneName(), "choosecharacter");
+    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 0);
+    EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), 0);
+}
+
 // The unlock-all control lifts every character to the last map's progress, but one that has
 // already finished a campaign (progress 9, which counts for the extra characters) keeps it.
 TEST_F(CampaignProgressTest, TheUnlockAllControlNeverLowersProgress) {
