@@ -90,12 +90,7 @@ int RunReplay(const Options& options, const content::GameContent& content,
 #ifdef MT_HAVE_SDL
     ReplayViewer viewer(player);
     platform::sdl::WindowOptions window;
-    window.frames = options.frames.value_or(-1);
-    window.screenshot = options.screenshot;
-    window.screenshotEvery = options.screenshotEvery;
-    window.screenshotDir = options.screenshotDir;
-    window.frameStats = options.frameStats;
-    window.drawShotsOnly = options.drawShotsOnly;
+    ApplyRunOptions(options, window);
     // A checked run plays its frames as fast as the machine allows.
     if (options.frames) window.vsync = false;
     platform::sdl::Playback playback;

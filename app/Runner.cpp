@@ -253,12 +253,7 @@ int Run(const Options& options) {
         setUpMatch();
         window.firstScene = matchScene;
     }
-    window.frames = options.frames.value_or(-1);
-    window.screenshot = options.screenshot;
-    window.screenshotEvery = options.screenshotEvery;
-    window.screenshotDir = options.screenshotDir;
-    window.frameStats = options.frameStats;
-    window.drawShotsOnly = options.drawShotsOnly;
+    ApplyRunOptions(options, window);
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if ((options.frames || options.autopilot) && !options.realTime) {
         window.fixedDelta = kFrameSeconds;

@@ -21,5 +21,14 @@ int RunGameWindow(platform::Engine& engine, const content::GameContent& content,
     return platform::sdl::RunWindow(engine, window);
 }
 
+void ApplyRunOptions(const Options& options, platform::sdl::WindowOptions& window) {
+    window.frames = options.frames.value_or(-1);
+    window.screenshot = options.screenshot;
+    window.screenshotEvery = options.screenshotEvery;
+    window.screenshotDir = options.screenshotDir;
+    window.frameStats = options.frameStats;
+    window.drawShotsOnly = options.drawShotsOnly;
+}
+
 }  // namespace mt::app
 #endif
