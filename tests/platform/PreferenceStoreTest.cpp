@@ -569,6 +569,29 @@ TEST(SqlitePreferenceStore, OpenErrorsAreTakenForWhatTheyMean) {
     }
 }
 
+// Runs `look` in a child process (so it may change user or mount without touching the test)
+// and brings back what it filled in; null when it could not look (it returned false).
+template <typename Seen>
+std::optional<Seen> seenInChild(const std::function<bool(Seen&)>& look) {
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        Seen seen;
+        if (!look(seen)) ::_exit(2);
+        ::_exit(::write(out[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
+    }
+    ::close(out[1]);
+    Seen seen;
+    const bool got = ::read(out[0], &seen, sizeof seen) == sizeof seen;
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return seen;
+}
+
 struct AsOtherUser {
     bool persistent = false;
     bool readOnly = false;
@@ -580,30 +603,15 @@ struct AsOtherUser {
 // that has given up root. Null when the test cannot change user.
 std::optional<AsOtherUser> openAsOtherUser(const std::string& path) {
     if (::geteuid() != 0) return std::nullopt;
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        AsOtherUser seen;
-        {
-            SqlitePreferenceStore store(path);
-            seen.persistent = store.persistent();
-            seen.readOnly = store.readOnly();
-            seen.coins = store.getInt("coins", -1);
-            std::snprintf(seen.problem, sizeof seen.problem, "%s", store.saveProblem().c_str());
-        }
-        ::_exit(::write(out[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
-    }
-    ::close(out[1]);
-    AsOtherUser seen;
-    const bool got = ::read(out[0], &seen, sizeof seen) == sizeof seen;
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return seen;
+    return seenInChild<AsOtherUser>([&path](AsOtherUser& seen) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return false;
+        SqlitePreferenceStore store(path);
+        seen.persistent = store.persistent();
+        seen.readOnly = store.readOnly();
+        seen.coins = store.getInt("coins", -1);
+        std::snprintf(seen.problem, sizeof seen.problem, "%s", store.saveProblem().c_str());
+        return true;
+    });
 }
 
 // The system's own refusals, as another user meets them: nothing is renamed, the player is told.
@@ -668,26 +676,21 @@ struct OnReadOnlyDisk {
 // does not let the test mount.
 std::optional<OnReadOnlyDisk> openOnReadOnlyDisk(const std::string& folder, int fileMode) {
     if (::geteuid() != 0) return std::nullopt;
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
+    return seenInChild<OnReadOnlyDisk>([&folder, fileMode](OnReadOnlyDisk& seen) {
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("none", folder.c_str(), "tmpfs", 0, "size=4m") != 0)
-            ::_exit(2);
+            return false;
         const std::string path = folder + "/profile.db";
         if (fileMode != 0) {
             SqlitePreferenceStore store(path);
             store.setInt("coins", 40);
-            if (!store.save()) ::_exit(3);
+            if (!store.save()) return false;
         }
-        if (fileMode != 0 && ::chmod(path.c_str(), mode_t(fileMode)) != 0) ::_exit(3);
+        if (fileMode != 0 && ::chmod(path.c_str(), mode_t(fileMode)) != 0) return false;
         const std::string before = readBytes(path);
         if (::mount("none", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            ::_exit(2);
-        OnReadOnlyDisk seen;
+            return false;
         {
             SqlitePreferenceStore store(path);
             seen.persistent = store.persistent();
@@ -705,16 +708,8 @@ std::optional<OnReadOnlyDisk> openOnReadOnlyDisk(const std::string& folder, int 
             if (entry.path().filename().string().find(".damaged-") != std::string::npos)
                 seen.setAside = true;
         }
-        ::_exit(::write(out[1], &seen, sizeof seen) == sizeof seen ? 0 : 3);
-    }
-    ::close(out[1]);
-    OnReadOnlyDisk seen;
-    const bool got = ::read(out[0], &seen, sizeof seen) == sizeof seen;
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return seen;
+        return true;
+    });
 }
 
 // On a disk mounted read-only (EROFS) the profile is read and never written; with no profile
