@@ -1,6 +1,5 @@
 #include "app/MatchSession.h"
 
-#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "platform/RecordJournal.h"
 #include "platform/Scene.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/TimeStamp.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
@@ -31,23 +31,6 @@ std::uint64_t SplitMix(std::uint64_t x) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
-}
-
-void ReloadProfile() {
-    ProfileData::LoadMapData();
-    ProfileData::LoadCharacterData();
-    ProfileData::LoadSettingsData();
-    ProfileData::LoadProfileData();
-    ProfileData::LoadAchievementData();
-}
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
 }
 
 }  // namespace
@@ -206,7 +189,7 @@ std::string MatchSession::ExportCurrent() {
                                           ? std::filesystem::path(".")
                                           : std::filesystem::path(options_.exportDir);
     std::filesystem::create_directories(dir, ec);
-    const std::filesystem::path file = dir / ("match-" + TimeStamp() + ".mtrec");
+    const std::filesystem::path file = dir / ("match-" + platform::LocalTimeStamp() + ".mtrec");
     std::FILE* out = std::fopen(file.string().c_str(), "wb");
     if (!out) return "The record could not be saved in " + dir.string() + ".";
     const std::string text = FormatRecord(recorder_.Record());
@@ -325,7 +308,7 @@ bool MatchSession::ContinueNow(std::string& error) {
         auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
     }
-    ReloadProfile();
+    ProfileData::LoadAllData();
     replaying_ = false;
 
     matchScene_ = engine_.scene();

@@ -136,12 +136,8 @@ int Run(const Options& options) {
     if (!options.headless) tell = [&notices](const std::string& m) { notices.Add(m); };
     GameContext context(&engine.prefs(), &engine.gameServices(),
                         options.trace ? TraceSink(engine) : nullptr, tell);
-    ProfileData::LoadMapData();
-    ProfileData::LoadCharacterData();
-    ProfileData::LoadSettingsData();
+    ProfileData::LoadAllData();
     ProfileData::LoadOptionsData();
-    ProfileData::LoadProfileData();
-    ProfileData::LoadAchievementData();
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);

@@ -13,11 +13,7 @@ SplashScreenBehaviour::SplashScreenBehaviour() {
 
 void SplashScreenBehaviour::onActivate() {
     engine().gameServices().signIn();
-    ProfileData::LoadMapData();
-    ProfileData::LoadCharacterData();
-    ProfileData::LoadSettingsData();
-    ProfileData::LoadProfileData();
-    ProfileData::LoadAchievementData();
+    ProfileData::LoadAllData();
     invoke("ChangeScene", loadingTime);
 }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -21,6 +20,8 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "platform/TimeStamp.h"
 
 namespace mt::platform {
 
@@ -157,15 +158,6 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
         return false;
     }
     return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-std::string timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 bool fileExists(const std::string& path) {
@@ -514,7 +506,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::checkAndLoad(bool readO
 }
 
 bool SqlitePreferenceStore::setAside() {
-    std::string base = path_ + ".damaged-" + timestamp();
+    std::string base = path_ + ".damaged-" + LocalTimeStamp();
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
         if (renameNoReplace(path_, candidate)) {

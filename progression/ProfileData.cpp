@@ -280,4 +280,12 @@ void ProfileData::LoadAchievementData() {
         Bounded(ReadInt("achievement_multiplayer_play_count", 0), 0);
 }
 
+void ProfileData::LoadAllData() {
+    LoadMapData();
+    LoadCharacterData();
+    LoadSettingsData();
+    LoadProfileData();
+    LoadAchievementData();
+}
+
 }  // namespace mt

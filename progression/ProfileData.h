@@ -98,6 +98,8 @@ public:
     static void SaveAchievementData();
     // Reads the match counter.
     static void LoadAchievementData();
+    // Reads the five groups a profile keeps: maps, characters, settings, profile, achievements.
+    static void LoadAllData();
 };
 
 }  // namespace mt

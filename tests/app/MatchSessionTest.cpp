@@ -47,11 +47,7 @@ public:
                 log.push_back(std::to_string(engine.time().frameCount) + " " + line);
             },
             [this](const std::string& m) { messages.push_back(m); });
-        ProfileData::LoadMapData();
-        ProfileData::LoadCharacterData();
-        ProfileData::LoadSettingsData();
-        ProfileData::LoadProfileData();
-        ProfileData::LoadAchievementData();
+        ProfileData::LoadAllData();
         scenes::RegisterGameScenes(engine, Shipped());
         app::SessionOptions o;
         o.gameVersion = version;

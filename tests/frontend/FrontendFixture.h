@@ -38,11 +38,7 @@ protected:
         ProfileData::ResetData();
         ProfileData::SetStore(store);
         // As the program does at start: a new profile's defaults (map 0 and four characters).
-        ProfileData::LoadMapData();
-        ProfileData::LoadCharacterData();
-        ProfileData::LoadSettingsData();
-        ProfileData::LoadProfileData();
-        ProfileData::LoadAchievementData();
+        ProfileData::LoadAllData();
         auto phone =
             std::make_unique<platform::LocalPhone>([this](const std::vector<std::string>& argv) {
                 opened.push_back(argv.back());

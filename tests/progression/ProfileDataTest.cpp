@@ -97,11 +97,7 @@ std::vector<KeyRow> ProfileKeys() {
 }
 
 void LoadAll() {
-    ProfileData::LoadMapData();
-    ProfileData::LoadCharacterData();
-    ProfileData::LoadSettingsData();
-    ProfileData::LoadProfileData();
-    ProfileData::LoadAchievementData();
+    ProfileData::LoadAllData();
     ProfileData::LoadOptionsData();
 }
 
