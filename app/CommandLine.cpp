@@ -48,6 +48,7 @@ std::string UsageText() {
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
            "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
+           "  --redraw-all           draw every frame whole, not only where it changed\n"
            "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
 }
 
@@ -96,6 +97,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.frameStats = true;
         } else if (a == "--draw-shots-only") {
             o.drawShotsOnly = true;
+        } else if (a == "--redraw-all") {
+            o.redrawAll = true;
         } else if (a == "--rush-person") {
             o.rushPerson = true;
         } else if (a == "--mix-characters") {

@@ -18,6 +18,7 @@ struct Options {
     int stages = 0;
     bool frameStats = false;
     bool drawShotsOnly = false;
+    bool redrawAll = false;
     bool rushPerson = false;
     bool mixCharacters = false;
     std::optional<unsigned long long> seed;

@@ -28,6 +28,7 @@ void ApplyRunOptions(const Options& options, platform::sdl::WindowOptions& windo
     window.screenshotDir = options.screenshotDir;
     window.frameStats = options.frameStats;
     window.drawShotsOnly = options.drawShotsOnly;
+    window.redrawAll = options.redrawAll;
 }
 
 }  // namespace mt::app

@@ -59,9 +59,8 @@ float hashUnit(std::uintptr_t seed, int i, int salt) {
     return float(x & 0xFFFFFF) / float(0xFFFFFF);
 }
 
-void tint(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+SDL_Color sdlColor(Color c) {
+    return {c.r, c.g, c.b, c.a};
 }
 
 Color scaled(Color c, float k, float alphaK = 1.0f) {
@@ -70,11 +69,11 @@ Color scaled(Color c, float k, float alphaK = 1.0f) {
 }
 
 // Draws a picture stretched into a rectangle, keeping its border unstretched when it has one.
-void drawPicture(SDL_Renderer* r, const Picture& p, SDL_FRect dst, bool flipX = false) {
+void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, bool flipX = false) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
     if (p.slice <= 0) {
-        SDL_RenderCopyExF(r, p.texture, nullptr, &dst, 0.0, nullptr,
-                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        list.copy(p.texture, nullptr, dst, sdlColor(color), 0.0, nullptr,
+                  flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     float b = float(p.slice);
@@ -89,7 +88,7 @@ void drawPicture(SDL_Renderer* r, const Picture& p, SDL_FRect dst, bool flipX = 
             SDL_Rect src{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
             SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            SDL_RenderCopyF(r, p.texture, &src, &to);
+            list.copy(p.texture, &src, to, sdlColor(color));
         }
     }
 }
@@ -114,6 +113,9 @@ void collect(platform::Object& o, bool inCanvas, std::vector<WorldItem>& world,
         } else if (auto* cv = dynamic_cast<platform::Canvas*>(comp)) {
             canvases.push_back(cv);
         } else if (auto* cam = dynamic_cast<platform::Camera*>(comp)) {
+            // Every camera sees the logical screen.
+            cam->pixelWidth = kLogicalWidth;
+            cam->pixelHeight = kLogicalHeight;
             if (!camera) camera = cam;
         }
     }
@@ -141,55 +143,52 @@ struct SceneRenderer::Frame {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const platform::PictureRegistry& pictures,
                              std::string fontPath, bool paintAllPictures)
     : renderer_(renderer),
-      text_(std::make_unique<TextRenderer>(renderer, std::move(fontPath))),
+      text_(std::make_unique<TextRenderer>(renderer, list_, std::move(fontPath))),
       pictures_(
           std::make_unique<PictureLibrary>(renderer, pictures, text_.get(), paintAllPictures)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::SizeCameras(platform::Scene& scene) {
-    for (platform::Camera* cam : scene.findComponents<platform::Camera>()) {
-        cam->pixelWidth = kLogicalWidth;
-        cam->pixelHeight = kLogicalHeight;
-    }
-}
-
 void SceneRenderer::draw(platform::Engine& engine, int outputW, int outputH) {
-    focus_ = engine.ui().focused();
-    if (engine.scene()) {
-        drawScene(*engine.scene(), engine.time().time, outputW, outputH);
-        return;
-    }
-    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    record(engine, outputW, outputH);
+    list_.drawAll(renderer_);
 }
 
 void SceneRenderer::drawScene(platform::Scene& scene, double time, int outputW, int outputH) {
-    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    recordScene(scene, time, outputW, outputH);
+    list_.drawAll(renderer_);
+}
 
+bool SceneRenderer::compose(bool force) {
+    return list_.compose(renderer_, force);
+}
+
+void SceneRenderer::begin(int outputW, int outputH) {
     box_ = Letterbox::fit(outputW, outputH);
     SDL_Rect viewport{int(box_.offsetX), int(box_.offsetY),
                       int(std::lround(kLogicalWidth * box_.scale)),
                       int(std::lround(kLogicalHeight * box_.scale))};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, box_.scale, box_.scale);
+    list_.begin(outputW, outputH, viewport, box_.scale, kLogicalWidth, kLogicalHeight);
+}
 
-    SizeCameras(scene);
+void SceneRenderer::record(platform::Engine& engine, int outputW, int outputH) {
+    focus_ = engine.ui().focused();
+    if (engine.scene()) {
+        recordScene(*engine.scene(), engine.time().time, outputW, outputH);
+        return;
+    }
+    begin(outputW, outputH);
+}
+
+void SceneRenderer::recordScene(platform::Scene& scene, double time, int outputW, int outputH) {
+    begin(outputW, outputH);
     Frame frame{scene, time, nullptr, {}, {}, {}, {}};
     collect(scene.root(), false, frame.world, frame.labels, frame.bursts, frame.canvases,
             frame.camera);
 
     Color bg = frame.camera ? frame.camera->background : Color{70, 130, 90, 255};
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_FRect all{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    SDL_RenderFillRectF(renderer_, &all);
+    list_.fill(all, {bg.r, bg.g, bg.b, 255});
 
     if (frame.camera) {
         drawWorld(frame);
@@ -228,13 +227,12 @@ void SceneRenderer::drawWorld(Frame& frame) {
             }
             int flip = ((sx < 0) != s->flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
             if (sy < 0) flip |= SDL_FLIP_VERTICAL;
-            tint(pic.texture, s->color);
             if (pic.slice > 0 && s->rotationDegrees == 0.0f) {
-                drawPicture(renderer_, pic, dst, flip & SDL_FLIP_HORIZONTAL);
+                drawPicture(list_, pic, dst, s->color, flip & SDL_FLIP_HORIZONTAL);
             } else {
                 SDL_FPoint centre{px * w, py * h};
-                SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -s->rotationDegrees,
-                                  &centre, SDL_RendererFlip(flip));
+                list_.copy(pic.texture, nullptr, dst, sdlColor(s->color), -s->rotationDegrees,
+                           &centre, SDL_RendererFlip(flip));
             }
         } else if (auto* l = dynamic_cast<platform::WorldLink*>(item.component)) {
             Vec2 a{p.x + l->from.x, p.y + l->from.y}, b{p.x + l->to.x, p.y + l->to.y};
@@ -267,8 +265,7 @@ void SceneRenderer::drawWorld(Frame& frame) {
             Vec2 mid{(sa.x + sb.x) * 0.5f, (sa.y + sb.y) * 0.5f};
             SDL_FRect dst{mid.x - w * 0.5f, mid.y - h * 0.5f, w, h};
             double angle = std::atan2(sb.y - sa.y, sb.x - sa.x) * 180.0 / kPi;
-            tint(pic.texture, {255, 255, 255, l->color.a});
-            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+            list_.copy(pic.texture, nullptr, dst, {255, 255, 255, l->color.a}, angle);
         } else if (auto* t = dynamic_cast<platform::WorldText*>(item.component)) {
             if (t->text.empty() || t->height <= 0.0f) continue;
             float onScreen = t->height / upp * box_.scale;
@@ -318,9 +315,9 @@ void SceneRenderer::drawParticles(Frame& frame) {
             const Picture& dot = pictures_->get("fx.dot");
             float r = (0.4f + 0.9f * t) / upp;
             Vec2 c = frame.toScreen({p.x, p.y}, shake_);
-            tint(dot.texture, scaled(burst->color, 1.0f, std::max(0.0f, 1.0f - t * 1.6f)));
             SDL_FRect d{c.x - r, c.y - r, r * 2, r * 2};
-            SDL_RenderCopyF(renderer_, dot.texture, nullptr, &d);
+            list_.copy(dot.texture, nullptr, d,
+                       sdlColor(scaled(burst->color, 1.0f, std::max(0.0f, 1.0f - t * 1.6f))));
         }
         static const Color confetti[5] = {{240, 90, 90, 255},
                                           {90, 160, 240, 255},
@@ -359,9 +356,8 @@ void SceneRenderer::drawParticles(Frame& frame) {
             float s = size / upp;
             Vec2 at = frame.toScreen({x, y}, shake_);
             SDL_FRect d{at.x - s * 0.5f, at.y - s * 0.5f, s, s};
-            tint(pic.texture, scaled(c, 1.0f, std::max(0.0f, alpha)));
-            SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &d, spin * t, nullptr,
-                              SDL_FLIP_NONE);
+            list_.copy(pic.texture, nullptr, d, sdlColor(scaled(c, 1.0f, std::max(0.0f, alpha))),
+                       spin * t);
         }
     }
 }
@@ -448,23 +444,22 @@ void SceneRenderer::drawInterface(Frame& frame) {
                     const Picture& pic = pictures_->get(name);
                     float fill = image ? std::clamp(image->fill, 0.0f, 1.0f) : 1.0f;
                     if (pic.texture && c.a > 0 && fill > 0.0f) {
-                        tint(pic.texture, c);
                         if (fill < 1.0f) {
                             SDL_Rect clip{int(std::floor(dst.x)), int(std::floor(dst.y)),
                                           int(std::ceil(dst.w * fill)), int(std::ceil(dst.h)) + 1};
-                            SDL_RenderSetClipRect(renderer_, &clip);
+                            list_.setClip(&clip);
                         }
-                        drawPicture(renderer_, pic, dst, flipX);
-                        if (fill < 1.0f) SDL_RenderSetClipRect(renderer_, nullptr);
+                        drawPicture(list_, pic, dst, c, flipX);
+                        if (fill < 1.0f) list_.setClip(nullptr);
                     }
                     if (button && button == focus_) {
                         // A warm ring that breathes, so the keyboard's place is easy to find.
                         const float pulse = 0.5f + 0.5f * float(std::sin(frame.time * 5.0));
-                        SDL_SetRenderDrawColor(renderer_, 255, 226, 80, Uint8(170 + 85 * pulse));
+                        const SDL_Color ringColor{255, 226, 80, Uint8(170 + 85 * pulse)};
                         for (int i = 0; i < 4; ++i) {
                             const float g = (4.0f + float(i)) * k;
                             SDL_FRect ring{dst.x - g, dst.y - g, dst.w + 2 * g, dst.h + 2 * g};
-                            SDL_RenderDrawRectF(renderer_, &ring);
+                            list_.outline(ring, ringColor);
                         }
                     }
                 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/PictureLibrary.h"
 #include "platform/sdl/TextRenderer.h"
@@ -45,6 +46,21 @@ public:
     // Draws one scene (cameras get the logical size first).
     void drawScene(platform::Scene& scene, double time, int outputW, int outputH);
 
+    // A window's way: records the frame (more may be drawn into it through text() before the
+    // compose), then brings the output up to it, drawing only where it changed. Compose is
+    // false when the frame looks as the one before and nothing was copied to the output (it
+    // need not be presented); `force` copies it all the same (a screenshot, an uncovered
+    // window).
+    void record(platform::Engine& engine, int outputW, int outputH);
+    void recordScene(platform::Scene& scene, double time, int outputW, int outputH);
+    bool compose(bool force);
+    // Draws the recorded frame whole into the output.
+    void drawRecorded() { list_.drawAll(renderer_); }
+    void setOutputKeepsPixels(bool keeps) { list_.setOutputKeepsPixels(keeps); }
+    // The next compose draws everything.
+    void invalidate() { list_.invalidate(); }
+    const DrawList& drawList() const { return list_; }
+
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
     const Letterbox& letterbox() const { return box_; }
@@ -53,9 +69,6 @@ public:
     TextRenderer& text() { return *text_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
-    // Gives every camera of the scene the logical screen's pixel size.
-    static void SizeCameras(platform::Scene& scene);
-
 private:
     struct Frame;
     // The layers of a frame, in drawing order.
@@ -63,8 +76,11 @@ private:
     void drawParticles(Frame& frame);
     void drawLabels(Frame& frame);
     void drawInterface(Frame& frame);
+    // Starts the list of a frame letterboxed into the output.
+    void begin(int outputW, int outputH);
 
     SDL_Renderer* renderer_;
+    DrawList list_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<PictureLibrary> pictures_;
     Letterbox box_;

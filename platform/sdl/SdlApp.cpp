@@ -34,7 +34,9 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 // The figures --frame-stats prints: a frame's time is all the work of one turn of the loop
 // (events, the engine's step, drawing, presenting and whatever starts after the first frame),
 // without the wait for the next frame; CPU time counts every thread, the driver's included.
-void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds) {
+// `presented` counts the frames put on screen: one that looks as the last is not.
+void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds,
+                     long long presented) {
     const std::size_t early = std::min<std::size_t>(seconds.size(), 120);
     const double worstEarly =
         early ? *std::max_element(seconds.begin(), seconds.begin() + std::ptrdiff_t(early)) : 0.0;
@@ -46,12 +48,13 @@ void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cp
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr,
-                 "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms worst %.2f ms "
-                 "worst-of-first-120 %.2f ms cpu-per-frame %.2f ms peak-rss %ld MB\n",
-                 seconds.size(), firstFrameAt * 1000.0, at(0.5) * 1000.0, at(0.99) * 1000.0,
-                 seconds.empty() ? 0.0 : seconds.back() * 1000.0, worstEarly * 1000.0,
-                 frames > 0 ? cpuSeconds / frames * 1000.0 : 0.0, usage.ru_maxrss / 1024);
+    std::fprintf(
+        stderr,
+        "frames %zu first-frame %.0f ms median %.2f ms p99 %.2f ms worst %.2f ms "
+        "worst-of-first-120 %.2f ms cpu-per-frame %.2f ms peak-rss %ld MB presented %lld\n",
+        seconds.size(), firstFrameAt * 1000.0, at(0.5) * 1000.0, at(0.99) * 1000.0,
+        seconds.empty() ? 0.0 : seconds.back() * 1000.0, worstEarly * 1000.0,
+        frames > 0 ? cpuSeconds / frames * 1000.0 : 0.0, usage.ru_maxrss / 1024, presented);
 }
 
 // CPU seconds used by every thread of the process so far.
@@ -180,6 +183,29 @@ std::optional<PlaybackKey> playbackKey(const SDL_Event& e) {
     }
 }
 
+// Whether the screen still holds a frame after it was presented, so that the next frame may
+// draw only what changed straight onto it. Asked by presenting two near-black frames and
+// reading the second back: a driver that swaps buffers gives back the first one, or anything.
+bool screenKeepsItsPixels(SDL_Renderer* renderer) {
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (Uint8 v : {Uint8(0), Uint8(8)}) {
+        SDL_SetRenderDrawColor(renderer, v, v, v, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 2 || h < 2) return false;
+    Uint32 px[4] = {};
+    const SDL_Rect at{w / 2, h / 2, 2, 2};
+    if (SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, px, 2 * 4) != 0) return false;
+    for (Uint32 p : px) {
+        if ((p & 0xFFFFFFu) != 0x080808u) return false;
+    }
+    return true;
+}
+
 std::string numberedShot(const std::string& dir, long long frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06lld.png", frame);
@@ -243,6 +269,12 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         static const platform::SoundRegistry kNoSounds;
         SceneRenderer scene(w.renderer, options.pictures ? *options.pictures : kNoPictures, "",
                             false);
+        // Drawn where the frame changed only: straight onto a screen that keeps its pixels,
+        // else into a kept picture of the screen that is copied over.
+        auto askTheScreen = [&] {
+            if (!options.redrawAll) scene.setOutputKeepsPixels(screenKeepsItsPixels(w.renderer));
+        };
+        askTheScreen();
         InputTranslator translator;
         Vibration vibration;
         auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
@@ -294,7 +326,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             SDL_GetWindowSize(w.window, &winW, &winH);
             translator.setWindow(winW, winH, outW, outH);
             scene.setShake(vibration.shake(realNow()));
-            scene.draw(engine, outW, outH);
+            scene.record(engine, outW, outH);
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {
                 TextStyle caption;
@@ -308,6 +340,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
         };
 
+        // The screen must be shown again although the picture did not change: at the start,
+        // after the window was uncovered, resized or moved between screens, for a screenshot.
+        bool showAgain = true;
+        long long presented = 0;
         long long frame = 0;
         std::string shownTitle = options.title;
         double last = realNow();
@@ -329,6 +365,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             noteWindowedSize();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_WINDOWEVENT) showAgain = true;
+                if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ||
+                    e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                    // A new size or mode may come with another way of presenting.
+                    askTheScreen();
+                    scene.invalidate();
+                }
                 if (e.type == SDL_QUIT) {
                     running = false;
                 } else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -350,6 +393,11 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 // Closed by the user: the picture asked for is the frame on screen now.
                 if (!options.screenshot.empty()) {
                     drawFrame();
+                    if (options.redrawAll) {
+                        scene.drawRecorded();
+                    } else {
+                        scene.compose(true);
+                    }
                     shoot(options.screenshot);
                 }
                 break;
@@ -367,7 +415,6 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 setFullscreen(w.window, appliedFullscreen);
             }
             if (options.beforeFrame) options.beforeFrame(engine);
-            if (engine.scene()) SceneRenderer::SizeCameras(*engine.scene());
             if (options.playback) {
                 if (options.playback->advance) options.playback->advance(engine);
                 if (options.playback->title) {
@@ -388,10 +435,20 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                                    frame % options.screenshotEvery == 0;
             const bool lastShot = lastFrame && !options.screenshot.empty();
             const bool draw = !options.drawShotsOnly || everyShot || lastShot;
-            if (draw) drawFrame();
+            bool present = false;
+            if (draw) {
+                drawFrame();
+                // Only what changed is drawn; a frame that looks as the last is not shown again.
+                present = options.redrawAll ? (scene.drawRecorded(), true)
+                                            : scene.compose(showAgain || everyShot || lastShot);
+                showAgain = false;
+            }
             if (everyShot) shoot(numberedShot(options.screenshotDir, frame));
             if (lastShot) shoot(options.screenshot);
-            if (draw) SDL_RenderPresent(w.renderer);
+            if (present) {
+                SDL_RenderPresent(w.renderer);
+                ++presented;
+            }
             if (firstFrameAt < 0.0) {
                 firstFrameAt =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)
@@ -413,7 +470,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         }
 
         if (options.frameStats)
-            PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart);
+            PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart,
+                            presented);
         if (phone) phone->onVibrate = previousBuzz;
         // The engine outlives the window; its sounds must not outlive the mixer.
         engine.setAudio(std::make_unique<platform::NullAudio>());

@@ -41,6 +41,8 @@ struct WindowOptions {
     // Draws only the frames a screenshot is taken of; the others are stepped, not drawn (a test
     // that checks a few pictures of a long run).
     bool drawShotsOnly = false;
+    // Draws every frame whole, not only where it changed (to compare the two).
+    bool redrawAll = false;
     // Seconds of game time per frame; 0 uses the real time between frames.
     double fixedDelta = 0.0;
     // Starts in borderless fullscreen (F11 toggles it anyway).

@@ -127,8 +127,10 @@ std::string TextRenderer::FindBoldSansFont() {
     return found;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(fontPath.empty() ? FindBoldSansFont() : std::move(fontPath)) {
+TextRenderer::TextRenderer(SDL_Renderer* renderer, DrawList& list, std::string fontPath)
+    : renderer_(renderer),
+      list_(list),
+      fontPath_(fontPath.empty() ? FindBoldSansFont() : std::move(fontPath)) {
     if (TTF_Init() != 0) {
         std::cerr << "marbletrail: cannot start the font library (" << TTF_GetError()
                   << "); text will not be shown\n";
@@ -390,8 +392,7 @@ void TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale
     if (style.align == TextAlign::Right) x = cx + w * 0.5f - bw + 1.0f / scale;
     float y = cy - bh * 0.5f;
     SDL_FRect dst{cx + (x - cx) * gx, cy + (y - cy) * gy, bw * gx, bh * gy};
-    SDL_SetTextureAlphaMod(b->texture, style.color.a);
-    SDL_RenderCopyF(renderer_, b->texture, nullptr, &dst);
+    list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
 }
 
 void TextRenderer::drawCentred(const TextStyle& style, platform::Vec2 centre,
@@ -410,8 +411,7 @@ void TextRenderer::drawAt(const TextStyle& style, platform::Vec2 point, float lo
     if (style.align == TextAlign::Left) x = point.x;
     if (style.align == TextAlign::Right) x = point.x - bw;
     SDL_FRect dst{x, point.y - bh * 0.5f, bw, bh};
-    SDL_SetTextureAlphaMod(b->texture, style.color.a);
-    SDL_RenderCopyF(renderer_, b->texture, nullptr, &dst);
+    list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
 }
 
 void TextRenderer::endFrame() {

@@ -12,6 +12,7 @@
 
 #include "platform/Math.h"
 #include "platform/UiText.h"
+#include "platform/sdl/DrawList.h"
 
 namespace mt::platform::sdl {
 
@@ -29,7 +30,8 @@ class TextRenderer {
 public:
     // Uses the font file at `fontPath`; an empty path looks one up through fontconfig.
     // A missing font prints one line to stderr; text is then left out, nothing fails.
-    explicit TextRenderer(SDL_Renderer* renderer, std::string fontPath = "");
+    // Text is drawn into `list` (which must outlive it).
+    TextRenderer(SDL_Renderer* renderer, DrawList& list, std::string fontPath = "");
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -72,6 +74,7 @@ private:
     Block* cached(const TextStyle& style, float maxW, float maxH, float scale);
 
     SDL_Renderer* renderer_;
+    DrawList& list_;
     std::string fontPath_;
     bool ttfStarted_ = false;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;

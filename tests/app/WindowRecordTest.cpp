@@ -66,13 +66,13 @@ TEST(WindowRecord, AWindowMatchAndItsReplaysPrintOneTrace) {
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s "
         "'-screen 0 1280x720x24' " +
         exe + " --data " MT_TEST_DATA_DIR " --profile " + dir.file("profile.db") + " --trace ";
-    // A person's match played through the on-screen controls, every frame drawn, each frame
-    // stepping the time it really took.
+    // A person's match played through the on-screen controls, every frame drawn whole, each
+    // frame stepping the time it really took.
     int status = 0;
-    const std::string played = TraceLines(
-        Output(window + "--seed 5 --map 0 --autopilot --real-time --frames 1200 --record " +
-                   record + " 2>/dev/null",
-               status));
+    const std::string played = TraceLines(Output(
+        window + "--seed 5 --map 0 --autopilot --real-time --redraw-all --frames 1200 --record " +
+            record + " 2>/dev/null",
+        status));
     ASSERT_EQ(status, 0);
     ASSERT_GT(Lines(played), 30) << played;
 

@@ -1,0 +1,370 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mt::platform::sdl {
+
+namespace {
+
+// More separate rectangles than this are drawn as the one around them all.
+constexpr std::size_t kMaxRects = 8;
+// Rectangles this close (logical pixels) are drawn as one.
+constexpr float kMergeGap = 8.0f;
+// When this share of the screen changed, the whole frame is drawn.
+constexpr double kWholeShare = 0.5;
+
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool overlaps(const SDL_FRect& a, const SDL_FRect& b, float gap = 0.0f) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w + gap &&
+           b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+}
+
+SDL_FRect unite(const SDL_FRect& a, const SDL_FRect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect toF(const SDL_Rect& r) {
+    return {float(r.x), float(r.y), float(r.w), float(r.h)};
+}
+
+// The box around a rectangle turned by `angle` degrees about `pivot` (either way round).
+SDL_FRect turnedBox(const SDL_FRect& r, double angle, SDL_FPoint pivot) {
+    const double a = angle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    float x0 = r.x, y0 = r.y, x1 = r.x, y1 = r.y;
+    bool first = true;
+    for (double sign : {1.0, -1.0}) {
+        for (auto [px, py] : {std::pair{r.x, r.y}, std::pair{r.x + r.w, r.y},
+                              std::pair{r.x, r.y + r.h}, std::pair{r.x + r.w, r.y + r.h}}) {
+            const double dx = px - pivot.x, dy = py - pivot.y;
+            const float x = float(pivot.x + dx * c - dy * s * sign);
+            const float y = float(pivot.y + dx * s * sign + dy * c);
+            if (first) {
+                x0 = x1 = x;
+                y0 = y1 = y;
+                first = false;
+            }
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+DrawList::~DrawList() {
+    release();
+}
+
+void DrawList::release() {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    keptFor_ = nullptr;
+    valid_ = false;
+}
+
+void DrawList::begin(int outputW, int outputH, SDL_Rect viewport, float scale, int logicalW,
+                     int logicalH) {
+    frame_ = {outputW, outputH, viewport, scale, logicalW, logicalH};
+    next_.clear();
+    clipOn_ = false;
+}
+
+void DrawList::push(Command c) {
+    // Filtering may reach a pixel past the edge, at the output's size or the screen's.
+    const float margin = 2.0f + 2.0f / std::max(frame_.scale, 0.01f);
+    SDL_FRect b = c.bounds;
+    b = {b.x - margin, b.y - margin, b.w + 2 * margin, b.h + 2 * margin};
+    c.hasClip = clipOn_;
+    if (clipOn_) {
+        c.clip = clip_;
+        const SDL_FRect k = toF(clip_);
+        const float x0 = std::max(b.x, k.x), y0 = std::max(b.y, k.y);
+        const float x1 = std::min(b.x + b.w, k.x + k.w), y1 = std::min(b.y + b.h, k.y + k.h);
+        b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    c.bounds = b;
+    next_.push_back(c);
+}
+
+void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst,
+                    SDL_Color color, double angle, const SDL_FPoint* centre,
+                    SDL_RendererFlip flip) {
+    if (!texture || dst.w <= 0 || dst.h <= 0) return;
+    Command c;
+    c.kind = Kind::Copy;
+    c.texture = texture;
+    c.hasSrc = src != nullptr;
+    if (src) c.src = *src;
+    c.dst = dst;
+    c.color = color;
+    c.angle = angle;
+    c.hasCentre = centre != nullptr;
+    if (centre) c.centre = *centre;
+    c.flip = std::uint8_t(flip);
+    c.bounds = dst;
+    if (angle != 0.0) {
+        const SDL_FPoint pivot = centre ? SDL_FPoint{dst.x + centre->x, dst.y + centre->y}
+                                        : SDL_FPoint{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+        c.bounds = turnedBox(dst, angle, pivot);
+    }
+    push(c);
+}
+
+void DrawList::fill(const SDL_FRect& rect, SDL_Color color) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    Command c;
+    c.kind = Kind::Fill;
+    c.dst = rect;
+    c.color = color;
+    c.bounds = rect;
+    push(c);
+}
+
+void DrawList::outline(const SDL_FRect& rect, SDL_Color color) {
+    Command c;
+    c.kind = Kind::Outline;
+    c.dst = rect;
+    c.color = color;
+    c.bounds = rect;
+    push(c);
+}
+
+void DrawList::setClip(const SDL_Rect* clip) {
+    clipOn_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+bool DrawList::Same(const Command& a, const Command& b, float scale) {
+    if (a.kind != b.kind || a.texture != b.texture || a.flip != b.flip || a.hasSrc != b.hasSrc ||
+        a.hasCentre != b.hasCentre || a.hasClip != b.hasClip || !sameColor(a.color, b.color)) {
+        return false;
+    }
+    if (a.hasSrc && !sameRect(a.src, b.src)) return false;
+    if (a.hasClip && !sameRect(a.clip, b.clip)) return false;
+    // To the output pixel: a move of less than half a pixel is not worth a new picture.
+    auto px = [scale](float v) { return std::lround(double(v) * scale); };
+    if (px(a.dst.x) != px(b.dst.x) || px(a.dst.y) != px(b.dst.y) ||
+        px(a.dst.x + a.dst.w) != px(b.dst.x + b.dst.w) ||
+        px(a.dst.y + a.dst.h) != px(b.dst.y + b.dst.h)) {
+        return false;
+    }
+    if (a.hasCentre && (px(a.centre.x) != px(b.centre.x) || px(a.centre.y) != px(b.centre.y)))
+        return false;
+    return std::lround(a.angle * 10.0) == std::lround(b.angle * 10.0);
+}
+
+bool DrawList::Exact(const Command& a, const Command& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.flip == b.flip && a.hasSrc == b.hasSrc &&
+           a.hasCentre == b.hasCentre && a.hasClip == b.hasClip && sameColor(a.color, b.color) &&
+           (!a.hasSrc || sameRect(a.src, b.src)) && (!a.hasClip || sameRect(a.clip, b.clip)) &&
+           a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
+           a.angle == b.angle &&
+           (!a.hasCentre || (a.centre.x == b.centre.x && a.centre.y == b.centre.y));
+}
+
+std::vector<SDL_Rect> DrawList::damage(bool& visible) const {
+    const float scale = frame_.scale;
+    visible = false;
+    std::vector<SDL_FRect> raw;
+    const std::size_t n = next_.size(), m = shown_.size();
+    std::size_t head = 0;
+    while (head < n && head < m && Exact(next_[head], shown_[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head && Exact(next_[n - 1 - tail], shown_[m - 1 - tail])) {
+        ++tail;
+    }
+    if (n - head - tail == m - head - tail) {
+        // The same number of commands between: most often the same ones, some of them moved.
+        for (std::size_t k = head; k < n - tail; ++k) {
+            if (Exact(next_[k], shown_[k])) continue;
+            if (!Same(next_[k], shown_[k], scale)) visible = true;
+            raw.push_back(next_[k].bounds);
+            raw.push_back(shown_[k].bounds);
+        }
+    } else {
+        visible = true;
+        for (std::size_t k = head; k < n - tail; ++k) raw.push_back(next_[k].bounds);
+        for (std::size_t k = head; k < m - tail; ++k) raw.push_back(shown_[k].bounds);
+    }
+
+    // Close or overlapping rectangles become one, and too many become the one around them.
+    std::vector<SDL_FRect> merged;
+    for (const SDL_FRect& r : raw) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SDL_FRect grown = r;
+        for (bool again = true; again;) {
+            again = false;
+            for (std::size_t i = 0; i < merged.size(); ++i) {
+                if (!overlaps(merged[i], grown, kMergeGap)) continue;
+                grown = unite(grown, merged[i]);
+                merged.erase(merged.begin() + std::ptrdiff_t(i));
+                again = true;
+                break;
+            }
+        }
+        merged.push_back(grown);
+    }
+    if (merged.size() > kMaxRects) {
+        SDL_FRect all = merged.front();
+        for (const SDL_FRect& r : merged) all = unite(all, r);
+        merged = {all};
+    }
+    std::vector<SDL_Rect> out;
+    for (const SDL_FRect& r : merged) {
+        const int x0 = std::max(0, int(std::floor(r.x)));
+        const int y0 = std::max(0, int(std::floor(r.y)));
+        const int x1 = std::min(frame_.logicalW, int(std::ceil(r.x + r.w)));
+        const int y1 = std::min(frame_.logicalH, int(std::ceil(r.y + r.h)));
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return out;
+}
+
+void DrawList::setup(SDL_Renderer* renderer) const {
+    // The viewport is in output pixels only while the scale is one.
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, &frame_.viewport);
+    SDL_RenderSetScale(renderer, frame_.scale, frame_.scale);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* within) {
+    SDL_Rect clip{};
+    bool clipped = false;
+    if (within) {
+        clip = *within;
+        clipped = true;
+        if (c.hasClip && !SDL_IntersectRect(within, &c.clip, &clip)) return;
+    } else if (c.hasClip) {
+        clip = c.clip;
+        clipped = true;
+    }
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    switch (c.kind) {
+        case Kind::Copy:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE && !c.hasCentre) {
+                SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+            } else {
+                SDL_RenderCopyExF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle,
+                                  c.hasCentre ? &c.centre : nullptr, SDL_RendererFlip(c.flip));
+            }
+            break;
+        case Kind::Fill:
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(renderer, &c.dst);
+            break;
+        case Kind::Outline:
+            SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderDrawRectF(renderer, &c.dst);
+            break;
+    }
+}
+
+void DrawList::drawAll(SDL_Renderer* renderer) {
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
+    SDL_RenderClear(renderer);
+    setup(renderer);
+    for (const Command& c : next_) replay(renderer, c, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool DrawList::compose(SDL_Renderer* renderer, bool force) {
+    composed_ = {};
+    const bool sized =
+        frame_.outputW == shownFrame_.outputW && frame_.outputH == shownFrame_.outputH;
+    if (keptFor_ != renderer || !sized || (outputKeeps_ && kept_)) release();
+    if (!outputKeeps_ && !kept_ && frame_.outputW > 0 && frame_.outputH > 0) {
+        kept_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  frame_.outputW, frame_.outputH);
+        keptFor_ = renderer;
+        valid_ = false;
+        if (kept_) {
+            SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+        }
+    }
+    if (outputKeeps_) {
+        keptFor_ = renderer;
+    } else if (!kept_ || SDL_SetRenderTarget(renderer, kept_) != 0) {
+        // No picture to keep: every frame is drawn whole, as without the list.
+        release();
+        drawAll(renderer);
+        composed_ = {true, true, 0, 1.0, next_.size()};
+        return true;
+    }
+
+    const bool whole = !valid_ || !(frame_ == shownFrame_);
+    std::vector<SDL_Rect> rects;
+    double area = 1.0;
+    if (!whole) {
+        bool visible = false;
+        rects = damage(visible);
+        // Only moves under half a pixel: shown a few frames later, or now when asked to.
+        if (!visible && !rects.empty() && !force && ++waited_ < kSettleFrames) rects.clear();
+        double changed = 0.0;
+        for (const SDL_Rect& r : rects) changed += double(r.w) * double(r.h);
+        area = changed / std::max(1.0, double(frame_.logicalW) * double(frame_.logicalH));
+    }
+    if (!whole && rects.empty()) {
+        if (kept_) SDL_SetRenderTarget(renderer, nullptr);
+        if (!force) return false;
+    } else if (whole || area > kWholeShare) {
+        drawAll(renderer);
+        composed_ = {true, true, 0, 1.0, next_.size()};
+    } else {
+        setup(renderer);
+        composed_ = {true, false, int(rects.size()), area, 0};
+        for (const SDL_Rect& r : rects) {
+            const SDL_FRect f = toF(r);
+            // What was there goes, down to the black under everything.
+            SDL_RenderSetClipRect(renderer, &r);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
+            SDL_RenderFillRectF(renderer, &f);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (const Command& c : next_) {
+                if (!overlaps(c.bounds, f)) continue;
+                replay(renderer, c, &r);
+                ++composed_.commands;
+            }
+        }
+    }
+    if (composed_.drawn) {
+        waited_ = 0;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (kept_) SDL_SetRenderTarget(renderer, nullptr);
+        shown_.swap(next_);
+        shownFrame_ = frame_;
+        valid_ = true;
+    }
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // The kept picture onto the output, pixel for pixel.
+    if (kept_) SDL_RenderCopy(renderer, kept_, nullptr, nullptr);
+    return true;
+}
+
+}  // namespace mt::platform::sdl

@@ -1,0 +1,199 @@
+// Drawing only what changed: a run of frames composed one after the other must give, after
+// every frame, the very pixels of the same frame drawn whole, whether the output keeps its
+// pixels between frames or a picture of it is kept and copied.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
+
+using mt::platform::sdl::DrawList;
+
+namespace {
+
+// A logical screen of 320 x 180 in an output of 320 x 200, bars above and below. Pictures are
+// drawn at their own size: the software renderer samples a stretched picture that is clipped
+// from another starting point than the whole one (a screen's GL renderer does not).
+constexpr int kOutW = 320, kOutH = 200;
+constexpr int kLogW = 320, kLogH = 180;
+constexpr SDL_Rect kViewport{0, 10, 320, 180};
+constexpr float kScale = 1.0f;
+
+// What a frame shows, changed a little from frame to frame.
+struct Look {
+    float moverX = 40;  // a picture that moves under another
+    SDL_Color badge{255, 255, 255, 255};
+    bool extra = false;  // a picture that comes and goes
+    int clipW = 60;      // the visible width of a clipped bar (a filling meter)
+    double turn = 0.0;   // a turned picture
+};
+
+// One software renderer on a surface, with its own textures of the same pictures.
+struct Output {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Texture*> textures;
+    DrawList list;
+
+    Output() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        for (int i = 0; i < 3; ++i) textures.push_back(Picture(i));
+    }
+    ~Output() {
+        list.release();
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // A 24 x 16 picture with a soft edge, a pattern of its own per `kind`.
+    SDL_Texture* Picture(int kind) const {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 alpha = (x == 0 || y == 0) ? 0x80u : 0xFFu;
+                const Uint32 rgb = ((x / 4 + y / 4 + kind) % 2) ? 0x3060E0u + 0x400000u * kind
+                                                                : 0xE0A020u - 0x002000u * kind;
+                row[x] = (alpha << 24) | rgb;
+            }
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        return t;
+    }
+
+    void Record(const Look& look) {
+        list.begin(kOutW, kOutH, kViewport, kScale, kLogW, kLogH);
+        list.fill({0, 0, float(kLogW), float(kLogH)}, {70, 130, 90, 255});
+        list.copy(textures[0], nullptr, {look.moverX, 50, 24, 16}, {255, 255, 255, 255});
+        // Drawn over the mover: must come back wherever the mover went.
+        list.copy(textures[1], nullptr, {60, 56, 24, 16}, {255, 255, 255, 200});
+        list.copy(textures[2], nullptr, {200, 20, 24, 16}, look.badge);
+        if (look.extra) list.copy(textures[1], nullptr, {250, 120, 24, 16}, {255, 255, 255, 255});
+        const SDL_Rect clip{20, 150, look.clipW, 20};
+        list.setClip(&clip);
+        list.fill({20, 150, 200, 20}, {240, 200, 40, 255});
+        list.setClip(nullptr);
+        list.copy(textures[2], nullptr, {140, 110, 24, 16}, {255, 255, 255, 255}, look.turn);
+        list.outline({138, 108, 28, 20}, {255, 226, 80, 255});
+    }
+
+    std::vector<Uint32> Pixels() const {
+        std::vector<Uint32> out;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
+            out.insert(out.end(), row, row + surface->w);
+        }
+        return out;
+    }
+};
+
+// The first pixel at which two frames differ, as text, or empty.
+std::string FirstDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if ((a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu)) {
+            return "(" + std::to_string(i % kOutW) + ", " + std::to_string(i / kOutW) + ")";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(SdlDrawList, ComposedFramesMatchFramesDrawnWhole) {
+    struct Step {
+        const char* what;
+        std::function<void(Look&)> change;
+        bool changes;  // whether the picture changes at all
+    };
+    std::vector<Step> steps = {
+        {"first frame", [](Look&) {}, true},
+        {"nothing", [](Look&) {}, false},
+        {"the mover moves under the other", [](Look& l) { l.moverX += 12; }, true},
+        // Waits a few frames, then is drawn to the bit.
+        {"a move of a fifth of a pixel", [](Look& l) { l.moverX += 0.2f; }, false},
+        {"a picture comes", [](Look& l) { l.extra = true; }, true},
+        {"its colour changes",
+         [](Look& l) {
+             l.badge = {255, 80, 80, 255};
+         },
+         true},
+        {"the picture goes, the mover back",
+         [](Look& l) {
+             l.extra = false;
+             l.moverX = 40;
+         },
+         true},
+        {"the clipped bar fills", [](Look& l) { l.clipW = 150; }, true},
+        {"the turned picture turns", [](Look& l) { l.turn = 90.0; }, true},
+        {"the mover leaves the screen", [](Look& l) { l.moverX = -100; }, true},
+    };
+    const auto fifth =
+        std::find_if(
+            steps.begin(), steps.end(),
+            [](const Step& s) { return std::string(s.what) == "a move of a fifth of a pixel"; }) +
+        1;
+    std::vector<Step> waiting(DrawList::kSettleFrames - 2, {"waiting", [](Look&) {}, false});
+    waiting.push_back({"the fifth of a pixel shown", [](Look&) {}, true});
+    steps.insert(fifth, waiting.begin(), waiting.end());
+    for (bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "the output keeps its pixels" : "a kept picture is copied");
+        Output composed, whole;
+        composed.list.setOutputKeepsPixels(keeps);
+        Look look;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(look);
+            composed.Record(look);
+            const bool drawn = composed.list.compose(composed.renderer, false);
+            EXPECT_EQ(drawn, step.changes);
+            if (!drawn) continue;
+            whole.Record(look);
+            whole.list.drawAll(whole.renderer);
+            EXPECT_EQ(FirstDifference(composed.Pixels(), whole.Pixels()), "");
+        }
+    }
+}
+
+TEST(SdlDrawList, OneSmallChangeIsDrawnAloneAndForcingShowsTheSameFrame) {
+    Output out;
+    Look look;
+    out.Record(look);
+    ASSERT_TRUE(out.list.compose(out.renderer, false));
+    EXPECT_TRUE(out.list.composed().whole);
+    const std::vector<Uint32> first = out.Pixels();
+
+    look.badge = {10, 200, 10, 255};
+    out.Record(look);
+    ASSERT_TRUE(out.list.compose(out.renderer, false));
+    EXPECT_FALSE(out.list.composed().whole);
+    EXPECT_EQ(out.list.composed().rects, 1);
+    EXPECT_LT(out.list.composed().area, 0.05);
+    // The background, the badge and nothing else.
+    EXPECT_EQ(out.list.composed().commands, 2u);
+    const std::vector<Uint32> second = out.Pixels();
+    EXPECT_NE(FirstDifference(first, second), "");
+
+    // Unchanged but forced (a screenshot, an uncovered window): the same frame, drawn anew.
+    out.Record(look);
+    EXPECT_TRUE(out.list.compose(out.renderer, true));
+    EXPECT_EQ(FirstDifference(out.Pixels(), second), "");
+
+    // Told the output was lost: drawn whole again.
+    out.list.invalidate();
+    out.Record(look);
+    EXPECT_TRUE(out.list.compose(out.renderer, false));
+    EXPECT_TRUE(out.list.composed().whole);
+}
