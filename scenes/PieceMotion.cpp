@@ -107,7 +107,20 @@ void PieceMotion::onLateUpdate() {
     } else {
         _age += float(engine().time().deltaTime);
     }
-    const PiecePose pose = Pose(_state, _state == "Idle" ? time + _idleLead : time, _age);
+    // Breathing is posed on a beat all pieces share, of real time whatever the game's speed, so
+    // a board that waits for a move changes a few times a second, not in every frame; the
+    // other states move every frame.
+    if (_state == "Idle") {
+        const double beat = std::floor(engine().time().realTime * kIdleBeatsPerSecond);
+        if (beat != _beat) {
+            _beat = beat;
+            _pose = Pose(_state, time + _idleLead, _age);
+        }
+    } else {
+        _beat = -1.0;
+        _pose = Pose(_state, time, _age);
+    }
+    const PiecePose& pose = _pose;
     _body->offset = pose.offset;
     _body->size = {_restSize.x * pose.stretch.x, _restSize.y * pose.stretch.y};
     // The piece turns to face where it walks by mirroring "Sprites"; the picture follows.

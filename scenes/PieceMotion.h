@@ -38,6 +38,10 @@ private:
     float _age = 0.0f;
     // How far ahead of the others this piece's idle breathing runs, in cycles.
     float _idleLead = 0.0f;
+    // Idle poses a second, and the beat the current one was taken on.
+    static constexpr double kIdleBeatsPerSecond = 15.0;
+    double _beat = -1.0;
+    PiecePose _pose;
 };
 
 }  // namespace mt::scenes
