@@ -199,6 +199,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
+    // The sound device opens and the clips are made on a thread of their own meanwhile.
+    static const platform::SoundRegistry kNoSounds;
+    auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
+                                                 /*deferStartup=*/true);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The name the desktop shows for the game's sound stream and its screen-saver inhibition.
@@ -240,13 +244,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     {
         // Each picture is painted the first time it is shown, so the window opens at once.
         static const platform::PictureRegistry kNoPictures;
-        static const platform::SoundRegistry kNoSounds;
         SceneRenderer scene(w.renderer, options.pictures ? *options.pictures : kNoPictures, "",
                             false);
         InputTranslator translator;
         Vibration vibration;
-        auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
-                                                     /*deferStartup=*/true);
         SdlAudio* audio = ownedAudio.get();
         engine.setAudio(std::move(ownedAudio));
         // The mode last asked of the window; it may take effect a frame or two later.

@@ -47,7 +47,27 @@ float SdlAudio::DecibelsToGain(float decibels) {
 }
 
 SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
-    : deferring_(deferStartup), sounds_(sounds) {
+    : deferring_(deferStartup), deviceSettled_(!deferStartup), sounds_(sounds) {
+    if (plainlyNoSound()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!deferring_) {
+        openDevice();
+        finishStartup();
+        return;
+    }
+    // Opening a device takes a while (a sound server answers, a driver is probed); it is done
+    // on the thread that then makes the clips, and nothing touches the mixer before it is done.
+    worker_ = std::thread([this, names = sounds_.names()]() mutable {
+        openDevice();
+        {
+            std::lock_guard<std::mutex> lock(madeMutex_);
+            deviceSettled_ = true;
+            madeChanged_.notify_all();
+        }
+        synthesiseAll(std::move(names));
+    });
+}
+
+void SdlAudio::openDevice() {
     auto tryOpen = [this] {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -61,7 +81,6 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
         }
         return true;
     };
-    if (plainlyNoSound()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = tryOpen();
     if (!open_) {
         // A machine without a sound card still runs the game, silently.
@@ -72,12 +91,17 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
         Mix_AllocateChannels(kChannels);
         channelVoice_.assign(kChannels, 0);
     }
-    if (!deferring_) {
-        finishStartup();
-        return;
-    }
-    worker_ =
-        std::thread([this, names = sounds_.names()]() mutable { synthesiseAll(std::move(names)); });
+}
+
+void SdlAudio::settle() const {
+    if (deviceSettled_) return;
+    std::unique_lock<std::mutex> lock(madeMutex_);
+    madeChanged_.wait(lock, [&] { return deviceSettled_.load(); });
+}
+
+bool SdlAudio::open() const {
+    settle();
+    return open_;
 }
 
 void SdlAudio::synthesiseAll(std::vector<std::string> names) {
@@ -109,6 +133,7 @@ platform::Pcm SdlAudio::takeMade(std::string_view name) {
 }
 
 bool SdlAudio::clipReady(std::string_view name) {
+    if (!deviceSettled_) return false;
     if (!worker_.joinable() || clips_.find(name) != clips_.end()) return true;
     std::lock_guard<std::mutex> lock(madeMutex_);
     return workerDone_ || made_.find(name) != made_.end();
@@ -153,11 +178,13 @@ SdlAudio::~SdlAudio() {
 }
 
 std::string SdlAudio::driver() const {
+    settle();
     const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
 SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
+    settle();
     auto it = clips_.find(name);
     if (it != clips_.end()) return &it->second;
     const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);

@@ -46,7 +46,7 @@ public:
     void setLevel(std::string_view name, float decibels) override;
 
     // True when sound really goes to a device (or to SDL's dummy driver).
-    bool open() const { return open_; }
+    bool open() const;
     // The audio driver in use, or empty.
     std::string driver() const;
     // Linear gain of a group from its mixer level.
@@ -86,6 +86,12 @@ private:
         float volume;
     };
     bool deferring_ = false;
+    // Opens the mixer on a device, or on the dummy driver, or not at all (open_ stays false).
+    void openDevice();
+    // Waits until the device is open (or known not to open).
+    void settle() const;
+    // True once openDevice() has finished; until then only the worker touches the mixer.
+    std::atomic<bool> deviceSettled_{true};
     std::vector<PendingLoop> pendingLoops_;
     // True when the clip of this name can be played without waiting for the synthesiser.
     bool clipReady(std::string_view name);
@@ -94,8 +100,8 @@ private:
     // A clip's samples from the worker, waiting for them if it has not got there yet.
     platform::Pcm takeMade(std::string_view name);
     std::thread worker_;
-    std::mutex madeMutex_;
-    std::condition_variable madeChanged_;
+    mutable std::mutex madeMutex_;
+    mutable std::condition_variable madeChanged_;
     std::map<std::string, platform::Pcm, std::less<>> made_;
     bool workerDone_ = false;
     std::atomic<bool> quitWorker_{false};
