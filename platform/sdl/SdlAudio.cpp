@@ -64,6 +64,8 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
             madeChanged_.notify_all();
         }
         synthesiseAll(std::move(names));
+        // What SDL keeps for this thread (its error text) goes with it.
+        SDL_TLSCleanup();
     });
 }
 
