@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -91,9 +92,18 @@ std::string RecordsFolder(const Options& options) {
 }  // namespace
 
 int Run(const Options& options) {
+    // A window's video starts while the content loads on the side.
+    const bool opensWindow = !options.headless && !options.simulate;
+    std::future<content::GameContent> loading =
+        std::async(opensWindow ? std::launch::async : std::launch::deferred,
+                   [&options] { return content::LoadContent(options.dataDir); });
+#ifdef MT_HAVE_SDL
+    std::optional<platform::sdl::EarlyVideo> video;
+    if (opensWindow) video.emplace();
+#endif
     content::GameContent content;
     try {
-        content = content::LoadContent(options.dataDir);
+        content = loading.get();
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;

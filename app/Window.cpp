@@ -16,6 +16,9 @@ int RunGameWindow(platform::Engine& engine, const content::GameContent& content,
     art::RegisterCardFaces(pictures, scenes::CardFaceLooks(content.cards));
     art::RegisterSounds(sounds);
     window.pictures = &pictures;
+    // The interface kit the screens are built of is small and shown on nearly every screen.
+    for (const std::string& name : pictures.names())
+        if (name.starts_with("ui.")) window.picturesAhead.push_back(name);
     window.iconPicture = art::kAppIconPicture;
     window.sounds = &sounds;
     return platform::sdl::RunWindow(engine, window);

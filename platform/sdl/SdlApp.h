@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mt::platform {
 class Engine;
@@ -65,12 +66,28 @@ struct WindowOptions {
     // The game's pictures and sounds by name; they must outlive the run. Null: none (only the
     // backend's own pictures).
     const platform::PictureRegistry* pictures = nullptr;
+    // Pictures of `pictures` painted on the side while the window starts, besides those the
+    // first scene shows: those the next screens are likely to show.
+    std::vector<std::string> picturesAhead;
     const platform::SoundRegistry* sounds = nullptr;
 };
 
 // The line printed when no window can be opened.
 inline constexpr const char* kNoDisplayMessage =
     "marbletrail: no display available (try --headless)";
+
+// Starts SDL's video while the caller does other work (loads the game, say), so that RunWindow
+// finds it running; lets go of it again when dropped. Without a display it does nothing.
+class EarlyVideo {
+public:
+    EarlyVideo();
+    ~EarlyVideo();
+    EarlyVideo(const EarlyVideo&) = delete;
+    EarlyVideo& operator=(const EarlyVideo&) = delete;
+
+private:
+    bool started_ = false;
+};
 
 // Opens the window and runs frames; returns the process exit code (0 on a normal end, 1
 // after printing one line when there is no display or a screenshot could not be written).
