@@ -1,9 +1,12 @@
 #pragma once
-// Sound through SDL_mixer. Every clip of the game's sound registry is synthesised when the
-// backend starts; the two mixer levels ("musicVol", "sfxVol", in decibels, -80 silent) scale
-// the voices of their group. Without a sound device it falls back to SDL's dummy driver, and
-// failing that plays nothing; it never fails the game. A clip nobody registered is an error:
-// thrown in builds with assertions, reported once on stderr (and silent) in release builds.
+// Sound on SDL's audio device, mixed here (a voice per channel, each at its own gain). Every clip
+// of the game's sound registry is synthesised when the backend starts; the two mixer levels
+// ("musicVol", "sfxVol", in decibels, -80 silent) scale the voices of their group. Without a sound
+// device it falls back to SDL's dummy driver, and failing that plays nothing; it never fails the
+// game. A clip nobody registered is an error: thrown in builds with assertions, reported once on
+// stderr (and silent) in release builds.
+
+#include <SDL.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -17,8 +20,6 @@
 #include "platform/Audio.h"
 #include "platform/SoundRegistry.h"
 #include "platform/UnknownName.h"
-
-struct Mix_Chunk;
 
 namespace mt::platform::sdl {
 
@@ -64,11 +65,34 @@ public:
     // Decibels to a linear gain; -80 dB and below is silence.
     static float DecibelsToGain(float decibels);
 
+    // What one channel of the mixer plays: interleaved samples from `at` on, at a gain.
+    struct Channel {
+        const std::int16_t* samples = nullptr;  // null: silent
+        std::size_t count = 0;
+        std::size_t at = 0;
+        bool loop = false;
+        float gain = 1.0f;
+    };
+    // Sums `n` samples of the channels into `out`, clipped to 16 bits; a loop starts over at
+    // its end, any other channel falls silent there. `sum` is room for the sums.
+    static void MixChannels(std::vector<Channel>& channels, std::int16_t* out, std::size_t n,
+                            std::vector<float>& sum);
+
 private:
     struct Clip {
         platform::Pcm pcm;
-        Mix_Chunk* chunk = nullptr;
     };
+    // The device's callback: sums the playing channels into `stream`.
+    static void Mix(void* self, Uint8* stream, int bytes);
+    // The mixer's channels, each under the device's lock.
+    bool channelPlaying(int channel) const;
+    void playChannel(int channel, const Clip& clip, bool loop);
+    void haltChannel(int channel);
+    void setChannelGain(int channel, float gain);
+    void addChannels(int count);
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<Channel> channels_;
+    std::vector<float> sum_;
     struct Voice {
         int channel = -1;
         platform::AudioGroup group = platform::AudioGroup::Sfx;
@@ -106,7 +130,7 @@ private:
     bool workerDone_ = false;
     std::atomic<bool> quitWorker_{false};
     // Sets a voice's channel to its volume times its group's level.
-    void applyVolume(const Voice& voice) const;
+    void applyVolume(const Voice& voice);
     // True while the voice still plays on its channel.
     bool alive(int voiceId) const;
 
