@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -92,18 +91,9 @@ std::string RecordsFolder(const Options& options) {
 }  // namespace
 
 int Run(const Options& options) {
-    // A window's video starts while the content loads on the side.
-    const bool opensWindow = !options.headless && !options.simulate;
-    std::future<content::GameContent> loading =
-        std::async(opensWindow ? std::launch::async : std::launch::deferred,
-                   [&options] { return content::LoadContent(options.dataDir); });
-#ifdef MT_HAVE_SDL
-    std::optional<platform::sdl::EarlyVideo> video;
-    if (opensWindow) video.emplace();
-#endif
     content::GameContent content;
     try {
-        content = loading.get();
+        content = content::LoadContent(options.dataDir);
     } catch (const content::ContentError& e) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;

@@ -195,17 +195,6 @@ std::string numberedShot(const std::string& dir, long long frame) {
 
 }  // namespace
 
-EarlyVideo::EarlyVideo() {
-    if (displayMissingBeforeStart()) return;
-    started_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-}
-
-EarlyVideo::~EarlyVideo() {
-    if (!started_) return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-}
-
 int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     Window w;
     if (displayMissingBeforeStart() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -76,19 +76,6 @@ struct WindowOptions {
 inline constexpr const char* kNoDisplayMessage =
     "marbletrail: no display available (try --headless)";
 
-// Starts SDL's video while the caller does other work (loads the game, say), so that RunWindow
-// finds it running; lets go of it again when dropped. Without a display it does nothing.
-class EarlyVideo {
-public:
-    EarlyVideo();
-    ~EarlyVideo();
-    EarlyVideo(const EarlyVideo&) = delete;
-    EarlyVideo& operator=(const EarlyVideo&) = delete;
-
-private:
-    bool started_ = false;
-};
-
 // Opens the window and runs frames; returns the process exit code (0 on a normal end, 1
 // after printing one line when there is no display or a screenshot could not be written).
 int RunWindow(platform::Engine& engine, const WindowOptions& options);
