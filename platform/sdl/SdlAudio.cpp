@@ -78,7 +78,7 @@ void SdlAudio::openDevice() {
         SDL_AudioSpec want{};
         want.freq = platform::kSampleRate;
         want.format = AUDIO_S16SYS;
-        want.channels = 2;
+        want.channels = 1;  // SDL spreads it over the device's own
         want.samples = 1024;
         want.callback = &SdlAudio::Mix;
         want.userdata = this;

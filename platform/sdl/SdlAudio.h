@@ -65,7 +65,7 @@ public:
     // Decibels to a linear gain; -80 dB and below is silence.
     static float DecibelsToGain(float decibels);
 
-    // What one channel of the mixer plays: interleaved samples from `at` on, at a gain.
+    // What one channel of the mixer plays: samples from `at` on, at a gain.
     struct Channel {
         const std::int16_t* samples = nullptr;  // null: silent
         std::size_t count = 0;
