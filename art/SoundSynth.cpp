@@ -100,12 +100,10 @@ Pcm finish(const Track& t, float peak) {
     float top = 0.0f;
     for (float v : t.s) top = std::max(top, std::fabs(v));
     float gain = top > 0.0f ? peak / top : 0.0f;
-    Pcm out(t.s.size() * 2);
+    Pcm out(t.s.size());
     for (std::size_t i = 0; i < t.s.size(); ++i) {
-        auto v = static_cast<std::int16_t>(
+        out[i] = static_cast<std::int16_t>(
             std::lround(std::clamp(t.s[i] * gain, -1.0f, 1.0f) * 32000.0f));
-        out[i * 2] = v;
-        out[i * 2 + 1] = v;
     }
     return out;
 }

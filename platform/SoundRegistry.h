@@ -14,7 +14,8 @@ namespace mt::platform {
 // The rate every clip is made at, in samples per second.
 inline constexpr int kSampleRate = 44100;
 
-// Interleaved stereo 16-bit samples at kSampleRate.
+// 16-bit mono samples at kSampleRate (the game's sounds come from no side; the device plays
+// them on both).
 using Pcm = std::vector<std::int16_t>;
 
 class SoundRegistry {

@@ -8,7 +8,11 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/Object.h"
 #include "platform/PaintKit.h"
+#include "platform/Sprite.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
 #include "platform/sdl/BackendPictures.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -74,11 +78,12 @@ PictureLibrary::~PictureLibrary() {
     }
 }
 
-Picture PictureLibrary::make(const PictureRecipe& recipe, bool fallback, const std::string& label) {
+Picture PictureLibrary::make(const PictureRecipe& recipe, bool fallback, const std::string& label,
+                             SDL_Surface* painted) {
     Picture p;
     p.fallback = fallback;
     p.slice = recipe.slice;
-    SDL_Surface* s = PaintSurface(recipe);
+    SDL_Surface* s = painted ? painted : PaintSurface(recipe);
     if (!s) return p;
     if (!label.empty() && labels_ && labels_->available()) {
         // The stand-in says which picture is missing, so a wrong name is easy to spot.
@@ -108,7 +113,10 @@ const Picture& PictureLibrary::get(std::string_view name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     std::string key(name);
-    if (const PictureRecipe* known = recipe(name)) return pictures_[key] = make(*known, false, "");
+    if (const PictureRecipe* known = recipe(name)) {
+        SDL_Surface* painted = painter_ ? painter_->take(name) : nullptr;
+        return pictures_[key] = make(*known, false, "", painted);
+    }
     unknown("picture", name, "a stand-in is drawn");
     std::string label =
         key.substr(key.find_last_of('.') == std::string::npos ? 0 : key.find_last_of('.') + 1);
@@ -163,6 +171,95 @@ void PictureLibrary::sweepCustom() {
             ++it;
         }
     }
+}
+
+namespace {
+void CollectShown(const platform::Object& o, std::vector<std::string>& out,
+                  std::set<std::string, std::less<>>& seen) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    auto note = [&](const std::string& name) {
+        if (seen.insert(name).second) out.push_back(name);
+    };
+    if (auto* s = o.getComponent<platform::Sprite>(); s && !s->picture.empty()) note(s->picture);
+    if (auto* image = o.getComponent<platform::UiImage>()) {
+        note(image->picture.empty() ? kPlainPicture : image->picture);
+    } else if (o.getComponent<platform::UiButton>()) {
+        note(platform::UiButton::kDefaultPicture);
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) CollectShown(o.child(i), out, seen);
+}
+}  // namespace
+
+std::vector<std::string> PictureLibrary::PicturesShownUnder(const platform::Object& root) {
+    std::vector<std::string> out;
+    std::set<std::string, std::less<>> seen;
+    CollectShown(root, out, seen);
+    return out;
+}
+
+PicturePainter::PicturePainter(int threads) : maxThreads_(std::size_t(std::max(1, threads))) {}
+
+PicturePainter::~PicturePainter() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        quit_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    for (auto& [key, job] : jobs_) {
+        if (job.surface) SDL_FreeSurface(job.surface);
+    }
+}
+
+void PicturePainter::paint(const std::string& key, const PictureRecipe& recipe) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!jobs_.emplace(key, Job{recipe}).second) return;
+        queue_.push_back(key);
+        // A thread for each picture queued, up to the most allowed.
+        if (threads_.size() < maxThreads_) threads_.emplace_back([this] { work(); });
+    }
+    changed_.notify_one();
+}
+
+void PicturePainter::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return quit_ || next_ < queue_.size(); });
+        if (quit_) break;
+        const std::string& key = queue_[next_++];
+        auto it = jobs_.find(key);
+        if (it == jobs_.end() || it->second.state != Job::State::Queued) continue;
+        Job& job = it->second;
+        job.state = Job::State::Painting;
+        const PictureRecipe recipe = job.recipe;
+        lock.unlock();
+        SDL_Surface* surface = PictureLibrary::PaintSurface(recipe);
+        lock.lock();
+        job.surface = surface;
+        job.state = Job::State::Done;
+        changed_.notify_all();
+    }
+    lock.unlock();
+    // What SDL keeps for this thread (its error text) goes with it.
+    SDL_TLSCleanup();
+}
+
+SDL_Surface* PicturePainter::take(std::string_view key) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = jobs_.find(key);
+    if (it == jobs_.end()) return nullptr;
+    if (it->second.state == Job::State::Queued) {
+        // No thread has got to it: painting it here is quicker than waiting in line.
+        const PictureRecipe recipe = it->second.recipe;
+        jobs_.erase(it);
+        lock.unlock();
+        return PictureLibrary::PaintSurface(recipe);
+    }
+    changed_.wait(lock, [&] { return it->second.state == Job::State::Done; });
+    SDL_Surface* surface = it->second.surface;
+    jobs_.erase(it);
+    return surface;
 }
 
 }  // namespace mt::platform::sdl

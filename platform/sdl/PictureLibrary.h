@@ -6,19 +6,64 @@
 
 #include <SDL.h>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/PictureRegistry.h"
 #include "platform/UnknownName.h"
 
+namespace mt::platform {
+class Object;
+}
+
 namespace mt::platform::sdl {
 
 class TextRenderer;
+
+// Paints pictures on threads of its own ahead of their first show (while a window starts,
+// say), so that showing them only uploads their pixels. The pixels are the same as those
+// painted one after another.
+class PicturePainter {
+public:
+    // Paints on up to `threads` threads (at least one).
+    explicit PicturePainter(int threads);
+    // Waits for the pictures being painted; those still queued are dropped.
+    ~PicturePainter();
+    PicturePainter(const PicturePainter&) = delete;
+    PicturePainter& operator=(const PicturePainter&) = delete;
+
+    // Queues a recipe under a key; pictures are painted in the order queued. A key queued
+    // before is left as it is.
+    void paint(const std::string& key, const platform::PictureRecipe& recipe);
+    // The pixels painted under this key as a surface the caller frees: waits while they are
+    // being painted, paints them here when no thread has started on them yet, and gives null
+    // for a key never queued (or already taken).
+    SDL_Surface* take(std::string_view key);
+
+private:
+    struct Job {
+        platform::PictureRecipe recipe;
+        enum class State { Queued, Painting, Done } state = State::Queued;
+        SDL_Surface* surface = nullptr;
+    };
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, Job, std::less<>> jobs_;
+    std::vector<std::string> queue_;
+    std::size_t next_ = 0;
+    bool quit_ = false;
+    std::size_t maxThreads_;
+    std::vector<std::thread> threads_;
+};
 
 // One painted picture as a texture.
 struct Picture {
@@ -58,15 +103,23 @@ public:
     void sweepCustom();
     // What an unknown name does (by default: thrown with assertions, else reported).
     void setUnknownPolicy(platform::UnknownNamePolicy policy) { policy_ = policy; }
+    // Takes pictures from `painter` (which must outlive the library) when they are first shown,
+    // instead of painting them then; names it was not given are painted as before.
+    void takePaintedFrom(PicturePainter* painter) { painter_ = painter; }
 
+    // The names of the pictures the active objects under `root` show (sprites, images,
+    // buttons), each once, in the order met.
+    static std::vector<std::string> PicturesShownUnder(const platform::Object& root);
     // Pixels of a painted recipe as a surface the caller frees (tests, screenshots of pictures).
     static SDL_Surface* PaintSurface(const platform::PictureRecipe& recipe);
     // The stand-in for a name no painter knows: a rounded panel in a colour made from the name.
     static platform::PictureRecipe StandIn(const std::string& name);
 
 private:
-    // Paints a recipe into a texture, with a label written on stand-ins.
-    Picture make(const platform::PictureRecipe& recipe, bool fallback, const std::string& label);
+    // Paints a recipe into a texture (or uploads the pixels already `painted`, which it frees),
+    // with a label written on stand-ins.
+    Picture make(const platform::PictureRecipe& recipe, bool fallback, const std::string& label,
+                 SDL_Surface* painted = nullptr);
     // Throws for an unknown name, or says once on stderr that it is missing and what happens
     // `instead`.
     void unknown(std::string_view kind, std::string_view name, std::string_view instead);
@@ -75,6 +128,7 @@ private:
     const platform::PictureRegistry& game_;
     platform::PictureRegistry own_;
     TextRenderer* labels_;
+    PicturePainter* painter_ = nullptr;
     platform::UnknownNamePolicy policy_ = platform::kDefaultUnknownNamePolicy;
     std::set<std::string, std::less<>> reported_;
     std::map<std::string, Picture, std::less<>> pictures_;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Vibration.h"
 
 namespace mt::platform::sdl {
@@ -131,19 +133,24 @@ void fitToDesktop(int& width, int& height) {
     height = std::max(1, int(double(height) * scale));
 }
 
-// The window's icon, painted from the game's picture at a size window managers take as is.
-void setIcon(SDL_Window* window, const platform::PictureRegistry& pictures,
-             const std::string& name) {
+// The window's icon is the game's picture at a size window managers take as is.
+constexpr const char* kIconKey = "window icon";
+void paintIcon(PicturePainter& painter, const platform::PictureRegistry& pictures,
+               const std::string& name) {
     const platform::PictureRecipe* icon = pictures.find(name);
     if (!icon) return;
     platform::PictureRecipe recipe = *icon;
     recipe.width = 64;
     recipe.height = 64;
-    if (SDL_Surface* surface = PictureLibrary::PaintSurface(recipe)) {
-        SDL_SetWindowIcon(window, surface);
-        SDL_FreeSurface(surface);
-    }
+    painter.paint(kIconKey, recipe);
 }
+
+// Hands the engine's sound back to silence when the window goes, early or not: its sounds
+// must not outlive the mixer.
+struct AudioInEngine {
+    platform::Engine& engine;
+    ~AudioInEngine() { engine.setAudio(std::make_unique<platform::NullAudio>()); }
+};
 
 // A key of a playback, when the event is one.
 std::optional<PlaybackKey> playbackKey(const SDL_Event& e) {
@@ -225,6 +232,17 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
+    // While the window and its renderer start, other threads look for the font, open the sound
+    // device and make the clips, and paint the pictures the first scene shows.
+    std::future<std::string> fontPath =
+        std::async(std::launch::async, [] { return TextRenderer::FindBoldSansFont(); });
+    static const platform::SoundRegistry kNoSounds;
+    auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
+                                                 /*deferStartup=*/true);
+    SdlAudio* audio = ownedAudio.get();
+    PicturePainter painter(3);
+    static const platform::PictureRegistry kNoPictures;
+    const platform::PictureRegistry& pictures = options.pictures ? *options.pictures : kNoPictures;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The name the desktop shows for the game's sound stream and its screen-saver inhibition.
@@ -245,10 +263,35 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
-    if (options.pictures && !options.iconPicture.empty()) {
-        setIcon(w.window, *options.pictures, options.iconPicture);
-    }
+    if (!options.iconPicture.empty()) paintIcon(painter, pictures, options.iconPicture);
     SDL_SetWindowMinimumSize(w.window, kLogicalWidth / 4, kLogicalHeight / 4);
+
+    engine.setAudio(std::move(ownedAudio));
+    AudioInEngine audioInEngine{engine};
+    // The mode last asked of the window; it may take effect a frame or two later.
+    bool appliedFullscreen = isFullscreen(w.window);
+    engine.display().canFullscreen = true;
+    engine.display().fullscreen = appliedFullscreen;
+    // The size the window has while it is a window, told to the game for the next start.
+    auto noteWindowedSize = [&] {
+        if (isFullscreen(w.window)) return;
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(w.window, &winW, &winH);
+        if (winW <= 0 || winH <= 0) return;
+        engine.display().windowWidth = winW;
+        engine.display().windowHeight = winH;
+    };
+    noteWindowedSize();
+    if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
+    if (engine.scene()) {
+        for (const std::string& name : PictureLibrary::PicturesShownUnder(engine.scene()->root()))
+            if (const platform::PictureRecipe* recipe = pictures.find(name))
+                painter.paint(name, *recipe);
+    }
+    for (const std::string& name : options.picturesAhead)
+        if (const platform::PictureRecipe* recipe = pictures.find(name))
+            painter.paint(name, *recipe);
+
     Uint32 rendererFlags =
         SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     w.renderer = SDL_CreateRenderer(w.window, -1, rendererFlags);
@@ -261,14 +304,17 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::error_code ec;
         std::filesystem::create_directories(options.screenshotDir, ec);
     }
+    if (SDL_Surface* icon = painter.take(kIconKey)) {
+        SDL_SetWindowIcon(w.window, icon);
+        SDL_FreeSurface(icon);
+    }
 
     int exitCode = 0;
     {
-        // Each picture is painted the first time it is shown, so the window opens at once.
-        static const platform::PictureRegistry kNoPictures;
-        static const platform::SoundRegistry kNoSounds;
-        SceneRenderer scene(w.renderer, options.pictures ? *options.pictures : kNoPictures, "",
-                            false);
+        // Each picture is painted the first time it is shown (or ahead, by the painter), so the
+        // window opens at once.
+        SceneRenderer scene(w.renderer, pictures, fontPath.get(), false);
+        scene.pictures().takePaintedFrom(&painter);
         // Drawn where the frame changed only: straight onto a screen that keeps its pixels,
         // else into a kept picture of the screen that is copied over.
         auto askTheScreen = [&] {
@@ -277,25 +323,6 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         askTheScreen();
         InputTranslator translator;
         Vibration vibration;
-        auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
-                                                     /*deferStartup=*/true);
-        SdlAudio* audio = ownedAudio.get();
-        engine.setAudio(std::move(ownedAudio));
-        // The mode last asked of the window; it may take effect a frame or two later.
-        bool appliedFullscreen = isFullscreen(w.window);
-        engine.display().canFullscreen = true;
-        engine.display().fullscreen = appliedFullscreen;
-        // The size the window has while it is a window, told to the game for the next start.
-        auto noteWindowedSize = [&] {
-            if (isFullscreen(w.window)) return;
-            int winW = 0, winH = 0;
-            SDL_GetWindowSize(w.window, &winW, &winH);
-            if (winW <= 0 || winH <= 0) return;
-            engine.display().windowWidth = winW;
-            engine.display().windowHeight = winH;
-        };
-        noteWindowedSize();
-        if (!options.firstScene.empty()) engine.loadSceneNow(options.firstScene);
 
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         const Uint64 begin = SDL_GetPerformanceCounter();
@@ -473,8 +500,6 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart,
                             presented);
         if (phone) phone->onVibrate = previousBuzz;
-        // The engine outlives the window; its sounds must not outlive the mixer.
-        engine.setAudio(std::make_unique<platform::NullAudio>());
     }
     return exitCode;
 }

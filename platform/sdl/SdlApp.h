@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mt::platform {
 class Engine;
@@ -67,6 +68,9 @@ struct WindowOptions {
     // The game's pictures and sounds by name; they must outlive the run. Null: none (only the
     // backend's own pictures).
     const platform::PictureRegistry* pictures = nullptr;
+    // Pictures of `pictures` painted on the side while the window starts, besides those the
+    // first scene shows: those the next screens are likely to show.
+    std::vector<std::string> picturesAhead;
     const platform::SoundRegistry* sounds = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,21 +46,52 @@ float SdlAudio::DecibelsToGain(float decibels) {
 }
 
 SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
-    : deferring_(deferStartup), sounds_(sounds) {
+    : deferring_(deferStartup), deviceSettled_(!deferStartup), sounds_(sounds) {
+    if (plainlyNoSound()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!deferring_) {
+        openDevice();
+        finishStartup();
+        return;
+    }
+    // Opening a device takes a while (a sound server answers, a driver is probed); it is done
+    // on the thread that then makes the clips, and nothing touches the mixer before it is done.
+    worker_ = std::thread([this, names = sounds_.names()]() mutable {
+        openDevice();
+        {
+            std::lock_guard<std::mutex> lock(madeMutex_);
+            deviceSettled_ = true;
+            madeChanged_.notify_all();
+        }
+        synthesiseAll(std::move(names));
+        // What SDL keeps for this thread (its error text) goes with it.
+        SDL_TLSCleanup();
+    });
+}
+
+void SdlAudio::openDevice() {
     auto tryOpen = [this] {
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
             startedSubsystem_ = true;
         }
         // No format changes allowed: SDL converts, so the synthesised samples fit as they are.
-        if (Mix_OpenAudioDevice(platform::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        SDL_AudioSpec want{};
+        want.freq = platform::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;  // SDL spreads it over the device's own
+        want.samples = 1024;
+        want.callback = &SdlAudio::Mix;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
             if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
             startedSubsystem_ = false;
             return false;
         }
+        sum_.assign(std::size_t(have.size / sizeof(std::int16_t)), 0.0f);
         return true;
     };
-    if (plainlyNoSound()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = tryOpen();
     if (!open_) {
         // A machine without a sound card still runs the game, silently.
@@ -69,15 +99,85 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
         open_ = tryOpen();
     }
     if (open_) {
-        Mix_AllocateChannels(kChannels);
-        channelVoice_.assign(kChannels, 0);
+        addChannels(kChannels);
+        SDL_PauseAudioDevice(device_, 0);
     }
-    if (!deferring_) {
-        finishStartup();
-        return;
+}
+
+void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    MixChannels(audio.channels_, reinterpret_cast<std::int16_t*>(stream),
+                std::size_t(bytes) / sizeof(std::int16_t), audio.sum_);
+}
+
+void SdlAudio::MixChannels(std::vector<Channel>& channels, std::int16_t* out, std::size_t n,
+                           std::vector<float>& sum) {
+    if (sum.size() < n) sum.resize(n);  // the device asks for the size it said it would
+    std::fill_n(sum.begin(), n, 0.0f);
+    for (Channel& c : channels) {
+        for (std::size_t i = 0; i < n && c.samples && c.count > 0;) {
+            const std::size_t run = std::min(n - i, c.count - c.at);
+            const std::int16_t* from = c.samples + c.at;
+            for (std::size_t k = 0; k < run; ++k) sum[i + k] += float(from[k]) * c.gain;
+            i += run;
+            c.at += run;
+            if (c.at == c.count) {
+                c.at = 0;
+                if (!c.loop) c.samples = nullptr;
+            }
+        }
     }
-    worker_ =
-        std::thread([this, names = sounds_.names()]() mutable { synthesiseAll(std::move(names)); });
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = std::int16_t(std::clamp(std::lround(sum[i]), -32768L, 32767L));
+}
+
+bool SdlAudio::channelPlaying(int channel) const {
+    SDL_LockAudioDevice(device_);
+    const bool playing = channels_[std::size_t(channel)].samples != nullptr;
+    SDL_UnlockAudioDevice(device_);
+    return playing;
+}
+
+void SdlAudio::playChannel(int channel, const Clip& clip, bool loop) {
+    SDL_LockAudioDevice(device_);
+    Channel& c = channels_[std::size_t(channel)];
+    c.samples = clip.pcm.data();
+    c.count = clip.pcm.size();
+    c.at = 0;
+    c.loop = loop;
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::haltChannel(int channel) {
+    SDL_LockAudioDevice(device_);
+    for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
+        if (channel < 0 || ch == std::size_t(channel)) channels_[ch].samples = nullptr;
+    }
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::setChannelGain(int channel, float gain) {
+    SDL_LockAudioDevice(device_);
+    channels_[std::size_t(channel)].gain = gain;
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::addChannels(int count) {
+    SDL_LockAudioDevice(device_);
+    channels_.resize(channels_.size() + std::size_t(count));
+    SDL_UnlockAudioDevice(device_);
+    channelVoice_.resize(channelVoice_.size() + std::size_t(count), 0);
+}
+
+void SdlAudio::settle() const {
+    if (deviceSettled_) return;
+    std::unique_lock<std::mutex> lock(madeMutex_);
+    madeChanged_.wait(lock, [&] { return deviceSettled_.load(); });
+}
+
+bool SdlAudio::open() const {
+    settle();
+    return open_;
 }
 
 void SdlAudio::synthesiseAll(std::vector<std::string> names) {
@@ -109,6 +209,7 @@ platform::Pcm SdlAudio::takeMade(std::string_view name) {
 }
 
 bool SdlAudio::clipReady(std::string_view name) {
+    if (!deviceSettled_) return false;
     if (!worker_.joinable() || clips_.find(name) != clips_.end()) return true;
     std::lock_guard<std::mutex> lock(madeMutex_);
     return workerDone_ || made_.find(name) != made_.end();
@@ -142,22 +243,18 @@ void SdlAudio::finishStartup() {
 SdlAudio::~SdlAudio() {
     quitWorker_ = true;
     if (worker_.joinable()) worker_.join();
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : clips_) {
-            if (c.chunk) Mix_FreeChunk(c.chunk);
-        }
-        Mix_CloseAudio();
-    }
+    if (open_) SDL_CloseAudioDevice(device_);
     if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlAudio::driver() const {
+    settle();
     const char* name = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return name ? name : "";
 }
 
 SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
+    settle();
     auto it = clips_.find(name);
     if (it != clips_.end()) return &it->second;
     const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);
@@ -171,10 +268,6 @@ SdlAudio::Clip* SdlAudio::clip(std::string_view name) {
     }
     Clip& c = clips_[std::string(name)];
     c.pcm = worker_.joinable() ? takeMade(name) : (*make)();
-    if (open_ && !c.pcm.empty()) {
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
-                                    static_cast<Uint32>(c.pcm.size() * sizeof(c.pcm[0])));
-    }
     return &c;
 }
 
@@ -187,7 +280,7 @@ bool SdlAudio::alive(int voiceId) const {
     auto it = voices_.find(voiceId);
     if (it == voices_.end() || it->second.channel < 0) return false;
     int ch = it->second.channel;
-    return channelVoice_[static_cast<std::size_t>(ch)] == voiceId && Mix_Playing(ch) != 0;
+    return channelVoice_[static_cast<std::size_t>(ch)] == voiceId && channelPlaying(ch);
 }
 
 int SdlAudio::playingVoices() const {
@@ -196,10 +289,9 @@ int SdlAudio::playingVoices() const {
     return n;
 }
 
-void SdlAudio::applyVolume(const Voice& v) const {
+void SdlAudio::applyVolume(const Voice& v) {
     if (v.channel < 0) return;
-    float gain = std::clamp(v.volume * groupGain(v.group), 0.0f, 1.0f);
-    Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    setChannelGain(v.channel, std::clamp(v.volume * groupGain(v.group), 0.0f, 1.0f));
 }
 
 int SdlAudio::start(std::string_view name, platform::AudioGroup group, float volume, bool loop,
@@ -211,12 +303,12 @@ int SdlAudio::start(std::string_view name, platform::AudioGroup group, float vol
         return id;
     }
     Clip* c = clip(name);
-    if (!open_ || !c->chunk) return id;
+    if (!open_ || c->pcm.empty()) return id;
     std::erase_if(voices_, [this](const auto& entry) { return !alive(entry.first); });
 
     int channel = -1;
     for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
-        if (Mix_Playing(static_cast<int>(ch)) == 0) {
+        if (!channelPlaying(static_cast<int>(ch))) {
             channel = static_cast<int>(ch);
             break;
         }
@@ -224,12 +316,11 @@ int SdlAudio::start(std::string_view name, platform::AudioGroup group, float vol
     if (channel < 0) {
         // Every voice is busy: make room rather than drop the sound.
         channel = static_cast<int>(channelVoice_.size());
-        Mix_AllocateChannels(channel + kChannels);
-        channelVoice_.resize(channelVoice_.size() + kChannels, 0);
+        addChannels(kChannels);
     }
     Voice v{channel, group, volume};
     applyVolume(v);  // before it starts, so it never blips at full volume
-    if (Mix_PlayChannel(channel, c->chunk, loop ? -1 : 0) < 0) return id;
+    playChannel(channel, *c, loop);
     channelVoice_[static_cast<std::size_t>(channel)] = id;
     voices_[id] = v;
     return id;
@@ -247,7 +338,7 @@ void SdlAudio::stop(int voice) {
     std::erase_if(pendingLoops_, [voice](const PendingLoop& l) { return l.id == voice; });
     if (alive(voice)) {
         int ch = voices_[voice].channel;
-        Mix_HaltChannel(ch);
+        haltChannel(ch);
         channelVoice_[static_cast<std::size_t>(ch)] = 0;
     }
     voices_.erase(voice);

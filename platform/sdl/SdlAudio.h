@@ -1,9 +1,12 @@
 #pragma once
-// Sound through SDL_mixer. Every clip of the game's sound registry is synthesised when the
-// backend starts; the two mixer levels ("musicVol", "sfxVol", in decibels, -80 silent) scale
-// the voices of their group. Without a sound device it falls back to SDL's dummy driver, and
-// failing that plays nothing; it never fails the game. A clip nobody registered is an error:
-// thrown in builds with assertions, reported once on stderr (and silent) in release builds.
+// Sound on SDL's audio device, mixed here (a voice per channel, each at its own gain). Every clip
+// of the game's sound registry is synthesised when the backend starts; the two mixer levels
+// ("musicVol", "sfxVol", in decibels, -80 silent) scale the voices of their group. Without a sound
+// device it falls back to SDL's dummy driver, and failing that plays nothing; it never fails the
+// game. A clip nobody registered is an error: thrown in builds with assertions, reported once on
+// stderr (and silent) in release builds.
+
+#include <SDL.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -17,8 +20,6 @@
 #include "platform/Audio.h"
 #include "platform/SoundRegistry.h"
 #include "platform/UnknownName.h"
-
-struct Mix_Chunk;
 
 namespace mt::platform::sdl {
 
@@ -46,7 +47,7 @@ public:
     void setLevel(std::string_view name, float decibels) override;
 
     // True when sound really goes to a device (or to SDL's dummy driver).
-    bool open() const { return open_; }
+    bool open() const;
     // The audio driver in use, or empty.
     std::string driver() const;
     // Linear gain of a group from its mixer level.
@@ -64,11 +65,34 @@ public:
     // Decibels to a linear gain; -80 dB and below is silence.
     static float DecibelsToGain(float decibels);
 
+    // What one channel of the mixer plays: samples from `at` on, at a gain.
+    struct Channel {
+        const std::int16_t* samples = nullptr;  // null: silent
+        std::size_t count = 0;
+        std::size_t at = 0;
+        bool loop = false;
+        float gain = 1.0f;
+    };
+    // Sums `n` samples of the channels into `out`, clipped to 16 bits; a loop starts over at
+    // its end, any other channel falls silent there. `sum` is room for the sums.
+    static void MixChannels(std::vector<Channel>& channels, std::int16_t* out, std::size_t n,
+                            std::vector<float>& sum);
+
 private:
     struct Clip {
         platform::Pcm pcm;
-        Mix_Chunk* chunk = nullptr;
     };
+    // The device's callback: sums the playing channels into `stream`.
+    static void Mix(void* self, Uint8* stream, int bytes);
+    // The mixer's channels, each under the device's lock.
+    bool channelPlaying(int channel) const;
+    void playChannel(int channel, const Clip& clip, bool loop);
+    void haltChannel(int channel);
+    void setChannelGain(int channel, float gain);
+    void addChannels(int count);
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<Channel> channels_;
+    std::vector<float> sum_;
     struct Voice {
         int channel = -1;
         platform::AudioGroup group = platform::AudioGroup::Sfx;
@@ -86,6 +110,12 @@ private:
         float volume;
     };
     bool deferring_ = false;
+    // Opens the mixer on a device, or on the dummy driver, or not at all (open_ stays false).
+    void openDevice();
+    // Waits until the device is open (or known not to open).
+    void settle() const;
+    // True once openDevice() has finished; until then only the worker touches the mixer.
+    std::atomic<bool> deviceSettled_{true};
     std::vector<PendingLoop> pendingLoops_;
     // True when the clip of this name can be played without waiting for the synthesiser.
     bool clipReady(std::string_view name);
@@ -94,13 +124,13 @@ private:
     // A clip's samples from the worker, waiting for them if it has not got there yet.
     platform::Pcm takeMade(std::string_view name);
     std::thread worker_;
-    std::mutex madeMutex_;
-    std::condition_variable madeChanged_;
+    mutable std::mutex madeMutex_;
+    mutable std::condition_variable madeChanged_;
     std::map<std::string, platform::Pcm, std::less<>> made_;
     bool workerDone_ = false;
     std::atomic<bool> quitWorker_{false};
     // Sets a voice's channel to its volume times its group's level.
-    void applyVolume(const Voice& voice) const;
+    void applyVolume(const Voice& voice);
     // True while the voice still plays on its channel.
     bool alive(int voiceId) const;
 

@@ -30,9 +30,9 @@ TEST(ArtSoundsTest, EveryClipIsAudibleAndTheTuneIsLongEnoughToLoop) {
         for (std::int16_t v : pcm) peak = std::max(peak, std::abs(int(v)));
         EXPECT_GT(peak, 4000) << name;
         if (name == "music") {
-            EXPECT_GT(pcm.size() / 2, std::size_t(kSampleRate * 10));
+            EXPECT_GT(pcm.size(), std::size_t(kSampleRate * 10));
         } else {
-            EXPECT_LT(pcm.size() / 2, std::size_t(kSampleRate * 3))
+            EXPECT_LT(pcm.size(), std::size_t(kSampleRate * 3))
                 << name << " is too long for an effect";
         }
     }

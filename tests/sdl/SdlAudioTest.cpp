@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/UnknownName.h"
 #include "platform/sdl/SdlAudio.h"
@@ -25,6 +27,33 @@ TEST(SdlAudioTest, DecibelLevelsBecomeGains) {
          {Case{0, 1.0f}, Case{-6, 0.501f}, Case{-20, 0.1f}, Case{-80, 0.0f}, Case{-200, 0.0f}}) {
         EXPECT_NEAR(SdlAudio::DecibelsToGain(c.db), c.gain, 0.002f) << c.db;
     }
+}
+
+// The mixer: each channel at its gain, summed and clipped to 16 bits; a loop shorter than the
+// buffer starts over as often as it must, a sound that ends mid-buffer falls silent there and
+// stays so.
+TEST(SdlAudioTest, TheMixerSumsChannelsAtTheirGainsLoopsAndEndsSoundsAndClips) {
+    const std::vector<std::int16_t> loop = {100, 200, 300};
+    const std::vector<std::int16_t> once = {1000, -1000, 30000, 30000, -30000};
+    std::vector<SdlAudio::Channel> channels(3);
+    channels[0] = {loop.data(), loop.size(), 1, true, 1.0f};
+    channels[1] = {once.data(), once.size(), 0, false, 0.5f};
+    channels[2] = {once.data(), once.size(), 2, false, 2.0f};
+    std::vector<float> room;
+    std::vector<std::int16_t> out(8, 7);
+    SdlAudio::MixChannels(channels, out.data(), out.size(), room);
+    // loop from 1: 200 300 100 200 300 100 200 300; once/2: 500 -500 15000 15000 -15000;
+    // once*2 from 2: 60000 60000 -60000, then silence.
+    const std::vector<std::int16_t> expected = {32767, 32767, -32768, 15200, -14700, 100, 200, 300};
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(channels[0].at, 0u);  // 2 + 3 + 3 samples: back at the start
+    EXPECT_NE(channels[0].samples, nullptr);
+    EXPECT_EQ(channels[1].samples, nullptr);
+    EXPECT_EQ(channels[2].samples, nullptr);
+    // Only the loop is left.
+    SdlAudio::MixChannels(channels, out.data(), 4, room);
+    EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.begin() + 4),
+              (std::vector<std::int16_t>{100, 200, 300, 100}));
 }
 
 TEST(SdlAudioTest, WithTheDummyDriverVoicesPlayStopAndFollowTheirGroupLevel) {

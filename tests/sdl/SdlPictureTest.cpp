@@ -1,14 +1,21 @@
-// The picture library: every registered picture becomes a texture, and a name nobody
-// registered is an error rather than a quiet stand-in.
+// The picture library: every registered picture becomes a texture, a name nobody registered is
+// an error rather than a quiet stand-in, and pictures painted ahead on threads are the same.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/PictureRegistry.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
 #include "platform/UnknownName.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/PictureLibrary.h"
+#include "tests/Harness.h"
 #include "tests/sdl/SdlTestSupport.h"
 
 using namespace mt::platform;
@@ -72,6 +79,66 @@ TEST(SdlPictureTest, AnUnknownNameIsReportedOnceAndGetsOneStandInWhenReportingIs
     EXPECT_EQ(count("'card.mystery'"), 1) << said;
     EXPECT_EQ(count("'card.other'"), 1) << said;
     EXPECT_EQ(count("'link.rope'"), 1) << said;
+}
+
+// Painted on three threads at once, each picture has the pixels of a paint on its own; a name
+// no thread has reached yet is painted by the one asking; a name never queued, or taken
+// already, gives nothing.
+TEST(SdlPictureTest, PicturesPaintedAheadOnThreadsAreThoseOfAPaintOnItsOwn) {
+    const std::vector<std::string> names = {"bg.hills",  "boss.yeti",   "tile.snake",
+                                            "deco.fern", "icon.heart",  "ui.meter",
+                                            "deco.rice", "character.1", "tile.finish"};
+    PicturePainter painter(3);
+    for (const std::string& name : names) {
+        const PictureRecipe* recipe = GamePictures().find(name);
+        ASSERT_NE(recipe, nullptr) << name;
+        painter.paint(name, *recipe);
+    }
+    // Taken last first, so the last ones are likely still waiting in the queue.
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        SDL_Surface* ahead = painter.take(*name);
+        SDL_Surface* alone = PictureLibrary::PaintSurface(*GamePictures().find(*name));
+        ASSERT_NE(ahead, nullptr) << *name;
+        ASSERT_NE(alone, nullptr) << *name;
+        ASSERT_EQ(ahead->w, alone->w) << *name;
+        ASSERT_EQ(ahead->h, alone->h) << *name;
+        for (int y = 0; y < alone->h; ++y) {
+            const auto* a = static_cast<const Uint8*>(ahead->pixels) + y * ahead->pitch;
+            const auto* b = static_cast<const Uint8*>(alone->pixels) + y * alone->pitch;
+            ASSERT_EQ(std::memcmp(a, b, std::size_t(alone->w) * 4), 0) << *name << " row " << y;
+        }
+        SDL_FreeSurface(ahead);
+        SDL_FreeSurface(alone);
+        EXPECT_EQ(painter.take(*name), nullptr) << *name << " taken twice";
+    }
+    EXPECT_EQ(painter.take("tile.start"), nullptr);
+}
+
+// What a scene shows: sprites, images (a plain panel when none is named) and buttons of active
+// objects, each name once; what is hidden is not painted ahead.
+TEST(SdlPictureTest, ThePicturesAheadAreThoseOfTheActiveObjects) {
+    mt::test::Harness h;
+    std::vector<std::string> shown;
+    h.load([&](Scene& scene) {
+        auto sprite = [&](Object& parent, const std::string& name, const std::string& picture) {
+            Object& o = parent.createChild(name);
+            o.addComponent<Sprite>().picture = picture;
+            return &o;
+        };
+        sprite(scene.root(), "Hills", "bg.hills");
+        sprite(scene.root(), "Hills again", "bg.hills");
+        Object* hidden = sprite(scene.root(), "Hidden", "boss.yeti");
+        sprite(*hidden, "Under the hidden", "deco.fern");
+        hidden->setActive(false);
+        Object& panel = scene.root().createChild("Panel");
+        panel.addComponent<UiImage>();
+        sprite(panel, "Marble", "icon.marble");
+        panel.createChild("Play").addComponent<UiButton>();
+        panel.createChild("Meter").addComponent<UiImage>().picture = "ui.meter";
+        shown = PictureLibrary::PicturesShownUnder(scene.root());
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"bg.hills", "ui.plain", "icon.marble", "ui.button",
+                                               "ui.meter"}));
 }
 
 TEST(SdlPictureTest, TheGameCannotTakeOverTheBackendsOwnNames) {
