@@ -1,6 +1,6 @@
 #include "platform/sdl/Screenshot.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstddef>
 
@@ -11,11 +11,23 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& 
         error = "nothing to save";
         return false;
     }
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    // Red, green, blue and alpha bytes in that order, as the file keeps them.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        error = std::string("cannot write ") + path + ": " + SDL_GetError();
         return false;
     }
-    return true;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(rgba->w);
+    image.height = png_uint_32(rgba->h);
+    image.format = PNG_FORMAT_RGBA;
+    const bool ok =
+        png_image_write_to_file(&image, path.c_str(), 0, rgba->pixels, rgba->pitch, nullptr) != 0;
+    if (!ok) error = std::string("cannot write ") + path + ": " + image.message;
+    png_image_free(&image);
+    SDL_FreeSurface(rgba);
+    return ok;
 }
 
 bool SaveRendererPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
