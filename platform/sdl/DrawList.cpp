@@ -126,23 +126,21 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
     push(c);
 }
 
-void DrawList::fill(const SDL_FRect& rect, SDL_Color color) {
-    if (rect.w <= 0 || rect.h <= 0) return;
+void DrawList::rectangle(Kind kind, const SDL_FRect& rect, SDL_Color color) {
     Command c;
-    c.kind = Kind::Fill;
+    c.kind = kind;
     c.dst = rect;
     c.color = color;
     c.bounds = rect;
     push(c);
 }
 
+void DrawList::fill(const SDL_FRect& rect, SDL_Color color) {
+    if (rect.w > 0 && rect.h > 0) rectangle(Kind::Fill, rect, color);
+}
+
 void DrawList::outline(const SDL_FRect& rect, SDL_Color color) {
-    Command c;
-    c.kind = Kind::Outline;
-    c.dst = rect;
-    c.color = color;
-    c.bounds = rect;
-    push(c);
+    rectangle(Kind::Outline, rect, color);
 }
 
 void DrawList::setClip(const SDL_Rect* clip) {

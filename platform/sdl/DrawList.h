@@ -106,6 +106,7 @@ private:
         }
     };
     void push(Command c);
+    void rectangle(Kind kind, const SDL_FRect& rect, SDL_Color color);
     // The rectangles (logical, whole pixels) where `next_` differs from `shown_`; `visible`
     // tells whether any of it differs by half an output pixel or more.
     std::vector<SDL_Rect> damage(bool& visible) const;
