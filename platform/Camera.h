@@ -8,7 +8,10 @@ namespace mt::platform {
 
 class Camera : public Component {
 public:
-    Camera() { skipFrameHooks(); }
+    Camera() {
+        skipFrameHooks();
+        setKind(ComponentKind::Camera);
+    }
     // Half the view's height in world units.
     float orthographicSize = 5.0f;
     int pixelWidth = 1280;
@@ -24,5 +27,8 @@ public:
         return pixelHeight > 0 ? 2.0f * orthographicSize / pixelHeight : 0.0f;
     }
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<Camera> = ComponentKind::Camera;
 
 }  // namespace mt::platform

@@ -11,6 +11,26 @@
 
 namespace mt::platform {
 
+// The engine's own kinds of data component, told apart without a cast: drawing looks at every
+// component of the scene in every frame.
+enum class ComponentKind : std::uint8_t {
+    Other,
+    Sprite,
+    WorldLink,
+    WorldText,
+    UiText,
+    Particles,
+    Canvas,
+    Camera,
+    UiRect,
+    UiImage,
+    UiButton,
+};
+
+// The kind of an engine component class, set beside each class; Other for the rest.
+template <class T>
+inline constexpr ComponentKind kComponentKindOf = ComponentKind::Other;
+
 class Engine;
 class Object;
 class Scene;
@@ -85,6 +105,8 @@ public:
     // True for a component whose per-frame hooks only feed drawing; a headless engine never
     // walks them (their create, activate and destroy hooks still run).
     bool drawingOnly() const { return drawingOnly_; }
+    // Which of the engine's data components this is (Other for every other class).
+    ComponentKind kind() const { return kind_; }
 
 protected:
     // Called in the constructor of a component that only holds data for others to read.
@@ -92,6 +114,8 @@ protected:
     // Called in the constructor of a component whose per-frame work only changes what is drawn
     // (positions of pictures, texts, faces): a match plays the same without it.
     void onlyFeedsDrawing() { drawingOnly_ = true; }
+    // Called in the constructor of each of the engine's data components.
+    void setKind(ComponentKind kind) { kind_ = kind; }
     // Puts a per-frame hook in or out of the walk, for a component that knows it has nothing to
     // do for a while (an animator without states).
     void wantFrameHook(Hook hook, bool wanted);
@@ -111,6 +135,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool drawingOnly_ = false;
+    ComponentKind kind_ = ComponentKind::Other;
     std::uint8_t hooks_ = kAllHooks;
     std::uint8_t overridden_ = kAllHooks;  // the hooks the component's class overrides
     std::unordered_map<std::string, std::function<void()>> operations_;

@@ -92,8 +92,14 @@ public:
     // The first component of type T on this object, or null.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (kComponentKindOf<T> != ComponentKind::Other) {
+            for (const auto& c : components_) {
+                if (c->kind() == kComponentKindOf<T>) return static_cast<T*>(c.get());
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            }
         }
         return nullptr;
     }
@@ -122,7 +128,11 @@ private:
     template <class T>
     void collect(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if constexpr (kComponentKindOf<T> != ComponentKind::Other) {
+                if (c->kind() == kComponentKindOf<T>) out.push_back(static_cast<T*>(c.get()));
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
         }
         for (const auto& ch : children_) ch->collect<T>(out);
     }

@@ -11,7 +11,10 @@ namespace mt::platform {
 
 class Particles : public Component {
 public:
-    Particles() { skipFrameHooks(); }
+    Particles() {
+        skipFrameHooks();
+        setKind(ComponentKind::Particles);
+    }
     std::string preset = "sparkle";
     Color color{255, 230, 120, 255};
     double duration = 1.0;
@@ -32,5 +35,8 @@ private:
     double startedAt_ = 0.0;
     bool playing_ = false;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<Particles> = ComponentKind::Particles;
 
 }  // namespace mt::platform

@@ -10,7 +10,10 @@ namespace mt::platform {
 
 class Sprite : public Component {
 public:
-    Sprite() { skipFrameHooks(); }
+    Sprite() {
+        skipFrameHooks();
+        setKind(ComponentKind::Sprite);
+    }
     std::string picture;
     Color color{255, 255, 255, 255};
     // Higher draws later (on top); ties keep tree order.
@@ -24,5 +27,8 @@ public:
     Vec2 offset;
     float rotationDegrees = 0.0f;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<Sprite> = ComponentKind::Sprite;
 
 }  // namespace mt::platform

@@ -9,7 +9,10 @@ namespace mt::platform {
 
 class UiButton : public Component {
 public:
-    UiButton() { skipFrameHooks(); }
+    UiButton() {
+        skipFrameHooks();
+        setKind(ComponentKind::UiButton);
+    }
     // The picture drawn for a button with no UiImage of its own; the game registers it.
     static constexpr const char* kDefaultPicture = "ui.button";
     bool interactable = true;
@@ -27,5 +30,8 @@ private:
     friend class UiSystem;
     bool pressed_ = false;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<UiButton> = ComponentKind::UiButton;
 
 }  // namespace mt::platform

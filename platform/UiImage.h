@@ -10,7 +10,10 @@ namespace mt::platform {
 
 class UiImage : public Component {
 public:
-    UiImage() { skipFrameHooks(); }
+    UiImage() {
+        skipFrameHooks();
+        setKind(ComponentKind::UiImage);
+    }
     std::string picture;  // empty: a plain rounded panel in `color`
     Color color{255, 255, 255, 255};
     // Part of the picture shown from the left, 0-1 (bars, meters).
@@ -18,5 +21,8 @@ public:
     // Catches the pointer, so touches on it do not reach the board below.
     bool blocksPointer = false;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<UiImage> = ComponentKind::UiImage;
 
 }  // namespace mt::platform

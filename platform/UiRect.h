@@ -10,7 +10,10 @@ namespace mt::platform {
 
 class UiRect : public Component {
 public:
-    UiRect() { skipFrameHooks(); }
+    UiRect() {
+        skipFrameHooks();
+        setKind(ComponentKind::UiRect);
+    }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -25,5 +28,8 @@ public:
     // The rectangle on screen, computed through the parents up to the canvas.
     Rect screenRect() const;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<UiRect> = ComponentKind::UiRect;
 
 }  // namespace mt::platform

@@ -19,7 +19,10 @@ struct TextRun {
 
 class UiText : public Component {
 public:
-    UiText() { skipFrameHooks(); }
+    UiText() {
+        skipFrameHooks();
+        setKind(ComponentKind::UiText);
+    }
     std::string text;
     int fontSize = 28;
     Color color{255, 255, 255, 255};
@@ -35,5 +38,8 @@ public:
 
     static std::vector<TextRun> parseRichText(const std::string& text, int baseSize);
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<UiText> = ComponentKind::UiText;
 
 }  // namespace mt::platform

@@ -11,7 +11,10 @@ namespace mt::platform {
 
 class WorldLink : public Component {
 public:
-    WorldLink() { skipFrameHooks(); }
+    WorldLink() {
+        skipFrameHooks();
+        setKind(ComponentKind::WorldLink);
+    }
     // The registered link painter that draws it; a name nobody registered is an error.
     std::string painter;
     // Both ends, in world units relative to the object's position. The painter's start (the
@@ -25,5 +28,8 @@ public:
     // Higher draws later (on top); ties keep tree order, sprites included.
     int sortingOrder = 0;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<WorldLink> = ComponentKind::WorldLink;
 
 }  // namespace mt::platform

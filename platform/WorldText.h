@@ -10,7 +10,10 @@ namespace mt::platform {
 
 class WorldText : public Component {
 public:
-    WorldText() { skipFrameHooks(); }
+    WorldText() {
+        skipFrameHooks();
+        setKind(ComponentKind::WorldText);
+    }
     std::string text;
     // Height of the letters in world units.
     float height = 0.4f;
@@ -22,5 +25,8 @@ public:
     // Higher draws later (on top); ties keep tree order, sprites included.
     int sortingOrder = 0;
 };
+
+template <>
+inline constexpr ComponentKind kComponentKindOf<WorldText> = ComponentKind::WorldText;
 
 }  // namespace mt::platform

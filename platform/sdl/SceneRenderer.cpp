@@ -98,25 +98,41 @@ void collect(platform::Object& o, bool inCanvas, std::vector<WorldItem>& world,
              std::vector<platform::Canvas*>& canvases, platform::Camera*& camera) {
     if (!o.activeSelf() || o.destroyed()) return;
     inCanvas = inCanvas || o.getComponent<platform::Canvas>() != nullptr;
+    using platform::ComponentKind;
     for (const auto& c : o.components()) {
         platform::Component* comp = c.get();
-        if (auto* s = dynamic_cast<platform::Sprite*>(comp)) {
-            world.push_back({s->sortingOrder, world.size(), s});
-        } else if (auto* l = dynamic_cast<platform::WorldLink*>(comp)) {
-            world.push_back({l->sortingOrder, world.size(), l});
-        } else if (auto* t = dynamic_cast<platform::WorldText*>(comp)) {
-            world.push_back({t->sortingOrder, world.size(), t});
-        } else if (auto* label = dynamic_cast<platform::UiText*>(comp)) {
-            if (!inCanvas) labels.push_back(label);
-        } else if (auto* p = dynamic_cast<platform::Particles*>(comp)) {
-            bursts.push_back(p);
-        } else if (auto* cv = dynamic_cast<platform::Canvas*>(comp)) {
-            canvases.push_back(cv);
-        } else if (auto* cam = dynamic_cast<platform::Camera*>(comp)) {
-            // Every camera sees the logical screen.
-            cam->pixelWidth = kLogicalWidth;
-            cam->pixelHeight = kLogicalHeight;
-            if (!camera) camera = cam;
+        switch (comp->kind()) {
+            case ComponentKind::Sprite:
+                world.push_back(
+                    {static_cast<platform::Sprite*>(comp)->sortingOrder, world.size(), comp});
+                break;
+            case ComponentKind::WorldLink:
+                world.push_back(
+                    {static_cast<platform::WorldLink*>(comp)->sortingOrder, world.size(), comp});
+                break;
+            case ComponentKind::WorldText:
+                world.push_back(
+                    {static_cast<platform::WorldText*>(comp)->sortingOrder, world.size(), comp});
+                break;
+            case ComponentKind::UiText:
+                if (!inCanvas) labels.push_back(static_cast<platform::UiText*>(comp));
+                break;
+            case ComponentKind::Particles:
+                bursts.push_back(static_cast<platform::Particles*>(comp));
+                break;
+            case ComponentKind::Canvas:
+                canvases.push_back(static_cast<platform::Canvas*>(comp));
+                break;
+            case ComponentKind::Camera: {
+                // Every camera sees the logical screen.
+                auto* cam = static_cast<platform::Camera*>(comp);
+                cam->pixelWidth = kLogicalWidth;
+                cam->pixelHeight = kLogicalHeight;
+                if (!camera) camera = cam;
+                break;
+            }
+            default:
+                break;
         }
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
@@ -209,7 +225,9 @@ void SceneRenderer::drawWorld(Frame& frame) {
     for (const WorldItem& item : frame.world) {
         platform::Object& o = item.component->object();
         Vec3 p = o.position();
-        if (auto* s = dynamic_cast<platform::Sprite*>(item.component)) {
+        const platform::ComponentKind kind = item.component->kind();
+        if (kind == platform::ComponentKind::Sprite) {
+            auto* s = static_cast<platform::Sprite*>(item.component);
             if (s->picture.empty() || s->color.a == 0) continue;
             const Picture& pic = pictures_->get(s->picture);
             if (!pic.texture) continue;
@@ -234,7 +252,8 @@ void SceneRenderer::drawWorld(Frame& frame) {
                 list_.copy(pic.texture, nullptr, dst, sdlColor(s->color), -s->rotationDegrees,
                            &centre, SDL_RendererFlip(flip));
             }
-        } else if (auto* l = dynamic_cast<platform::WorldLink*>(item.component)) {
+        } else if (kind == platform::ComponentKind::WorldLink) {
+            auto* l = static_cast<platform::WorldLink*>(item.component);
             Vec2 a{p.x + l->from.x, p.y + l->from.y}, b{p.x + l->to.x, p.y + l->to.y};
             float length = std::hypot(b.x - a.x, b.y - a.y);
             if (length < 1e-3f || l->width <= 0.0f) continue;
@@ -266,7 +285,8 @@ void SceneRenderer::drawWorld(Frame& frame) {
             SDL_FRect dst{mid.x - w * 0.5f, mid.y - h * 0.5f, w, h};
             double angle = std::atan2(sb.y - sa.y, sb.x - sa.x) * 180.0 / kPi;
             list_.copy(pic.texture, nullptr, dst, {255, 255, 255, l->color.a}, angle);
-        } else if (auto* t = dynamic_cast<platform::WorldText*>(item.component)) {
+        } else if (kind == platform::ComponentKind::WorldText) {
+            auto* t = static_cast<platform::WorldText*>(item.component);
             if (t->text.empty() || t->height <= 0.0f) continue;
             float onScreen = t->height / upp * box_.scale;
             // Rendered at a size rounded to 8 pixels, so a zoom does not re-render every frame.

@@ -4,7 +4,18 @@
 
 #include <algorithm>
 
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Component.h"
+#include "platform/Particles.h"
+#include "platform/Sprite.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "platform/WorldLink.h"
+#include "platform/WorldText.h"
 #include "tests/Harness.h"
 
 using namespace mt::platform;
@@ -364,4 +375,39 @@ TEST_F(LifecycleTest, ChildrenMoveToAnIndexKeepingTheirComponents) {
     Object& inner = b.createChild("inner");
     b.setParent(inner);
     EXPECT_EQ(b.parent(), on);
+}
+
+// The engine's data components are found by their kind, not by a cast: each must say its kind,
+// and be found beside others, in its children and not in place of another.
+TEST(ComponentKinds, EveryEngineComponentIsFoundByItsKind) {
+    Harness h;
+    Object* holder = nullptr;
+    Object* child = nullptr;
+    h.load([&](Scene& s) {
+        holder = &s.root().createChild("Holder");
+        child = &holder->createChild("Child");
+    });
+    auto check = [&]<class T>(ComponentKind kind) {
+        SCOPED_TRACE(int(kind));
+        EXPECT_EQ(holder->getComponent<T>(), nullptr);
+        T& made = child->addComponent<T>();
+        EXPECT_EQ(made.kind(), kind);
+        EXPECT_EQ(child->getComponent<T>(), &made);
+        EXPECT_EQ(holder->getComponentsInChildren<T>(), std::vector<T*>{&made});
+    };
+    check.operator()<Sprite>(ComponentKind::Sprite);
+    check.operator()<WorldLink>(ComponentKind::WorldLink);
+    check.operator()<WorldText>(ComponentKind::WorldText);
+    check.operator()<UiText>(ComponentKind::UiText);
+    check.operator()<Particles>(ComponentKind::Particles);
+    check.operator()<Canvas>(ComponentKind::Canvas);
+    check.operator()<Camera>(ComponentKind::Camera);
+    check.operator()<UiRect>(ComponentKind::UiRect);
+    check.operator()<UiImage>(ComponentKind::UiImage);
+    check.operator()<UiButton>(ComponentKind::UiButton);
+    // Any other class is still found by its type.
+    EXPECT_EQ(child->getComponent<Animator>(), nullptr);
+    Animator& animator = child->addComponent<Animator>();
+    EXPECT_EQ(animator.kind(), ComponentKind::Other);
+    EXPECT_EQ(child->getComponent<Animator>(), &animator);
 }
