@@ -191,24 +191,26 @@ std::optional<PlaybackKey> playbackKey(const SDL_Event& e) {
 }
 
 // Whether the screen still holds a frame after it was presented, so that the next frame may
-// draw only what changed straight onto it. Asked by presenting two near-black frames and
-// reading the second back: a driver that swaps buffers gives back the first one, or anything.
-bool screenKeepsItsPixels(SDL_Renderer* renderer) {
+// draw only what changed straight onto it. Asked by presenting a near-black frame and, when the
+// next frame starts, reading it back: a driver that swaps buffers gives back another picture.
+constexpr Uint8 kMark = 8;
+void markTheScreen(SDL_Renderer* renderer) {
     SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    for (Uint8 v : {Uint8(0), Uint8(8)}) {
-        SDL_SetRenderDrawColor(renderer, v, v, v, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
+    SDL_SetRenderDrawColor(renderer, kMark, kMark, kMark, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+bool screenKeptTheMark(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 2 || h < 2) return false;
     Uint32 px[4] = {};
     const SDL_Rect at{w / 2, h / 2, 2, 2};
     if (SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, px, 2 * 4) != 0) return false;
     for (Uint32 p : px) {
-        if ((p & 0xFFFFFFu) != 0x080808u) return false;
+        if ((p & 0xFFFFFFu) != kMark * 0x010101u) return false;
     }
     return true;
 }
@@ -317,8 +319,17 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         scene.pictures().takePaintedFrom(&painter);
         // Drawn where the frame changed only: straight onto a screen that keeps its pixels,
         // else into a kept picture of the screen that is copied over.
+        bool asked = false;
         auto askTheScreen = [&] {
-            if (!options.redrawAll) scene.setOutputKeepsPixels(screenKeepsItsPixels(w.renderer));
+            if (options.redrawAll) return;
+            markTheScreen(w.renderer);
+            asked = true;
+        };
+        auto hearTheScreen = [&] {
+            if (!asked) return;
+            asked = false;
+            scene.setOutputKeepsPixels(screenKeptTheMark(w.renderer));
+            scene.invalidate();
         };
         askTheScreen();
         InputTranslator translator;
@@ -348,6 +359,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
         };
         auto drawFrame = [&] {
+            hearTheScreen();
             int outW = 0, outH = 0, winW = 0, winH = 0;
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
             SDL_GetWindowSize(w.window, &winW, &winH);
