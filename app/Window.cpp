@@ -6,19 +6,10 @@
 #include "platform/SoundRegistry.h"
 #include "scenes/CardFaceLooks.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace mt::app {
 
 int RunGameWindow(platform::Engine& engine, const content::GameContent& content,
                   platform::sdl::WindowOptions& window) {
-#if defined(__GLIBC__)
-    // Large blocks (pictures being painted, sounds being made) go back to the system when freed,
-    // instead of the allocator keeping them for later and the window's process staying that big.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     platform::PictureRegistry pictures;
     platform::SoundRegistry sounds;
     art::RegisterPictures(pictures);

@@ -242,7 +242,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     auto ownedAudio = std::make_unique<SdlAudio>(options.sounds ? *options.sounds : kNoSounds,
                                                  /*deferStartup=*/true);
     SdlAudio* audio = ownedAudio.get();
-    PicturePainter painter(3);
+    PicturePainter painter(2);
     static const platform::PictureRegistry kNoPictures;
     const platform::PictureRegistry& pictures = options.pictures ? *options.pictures : kNoPictures;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -55,12 +55,15 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
     }
     // Opening a device takes a while (a sound server answers, a driver is probed); it is done
     // on the thread that then makes the clips, and nothing touches the mixer before it is done.
+    // The clips are made once the first frame is out: made while the window starts, they slow
+    // the start of the graphics driver (both allocate and fault in memory a lot).
     worker_ = std::thread([this, names = sounds_.names()]() mutable {
         openDevice();
         {
-            std::lock_guard<std::mutex> lock(madeMutex_);
+            std::unique_lock<std::mutex> lock(madeMutex_);
             deviceSettled_ = true;
             madeChanged_.notify_all();
+            madeChanged_.wait(lock, [&] { return synthesising_ || quitWorker_; });
         }
         synthesiseAll(std::move(names));
         // What SDL keeps for this thread (its error text) goes with it.
@@ -183,6 +186,10 @@ bool SdlAudio::open() const {
 void SdlAudio::synthesiseAll(std::vector<std::string> names) {
     for (const std::string& name : names) {
         if (quitWorker_) break;
+        {
+            std::lock_guard<std::mutex> lock(madeMutex_);
+            if (madeElsewhere_.count(name)) continue;
+        }
         const platform::SoundRegistry::Synthesiser* make = sounds_.find(name);
         platform::Pcm pcm = make ? (*make)() : platform::Pcm{};
         std::lock_guard<std::mutex> lock(madeMutex_);
@@ -196,7 +203,10 @@ void SdlAudio::synthesiseAll(std::vector<std::string> names) {
 
 platform::Pcm SdlAudio::takeMade(std::string_view name) {
     std::unique_lock<std::mutex> lock(madeMutex_);
-    madeChanged_.wait(lock, [&] { return workerDone_ || made_.find(name) != made_.end(); });
+    // Asked for before the worker makes clips: made here, and the worker leaves it out.
+    if (!synthesising_) madeElsewhere_.insert(std::string(name));
+    madeChanged_.wait(
+        lock, [&] { return workerDone_ || !synthesising_ || made_.find(name) != made_.end(); });
     auto it = made_.find(name);
     if (it == made_.end()) {
         lock.unlock();
@@ -229,6 +239,11 @@ void SdlAudio::pump() {
 }
 
 void SdlAudio::finishStartup() {
+    {
+        std::lock_guard<std::mutex> lock(madeMutex_);
+        synthesising_ = true;
+    }
+    madeChanged_.notify_all();
     deferring_ = false;
     if (worker_.joinable()) {
         pump();
@@ -241,7 +256,11 @@ void SdlAudio::finishStartup() {
 }
 
 SdlAudio::~SdlAudio() {
-    quitWorker_ = true;
+    {
+        std::lock_guard<std::mutex> lock(madeMutex_);
+        quitWorker_ = true;
+    }
+    madeChanged_.notify_all();
     if (worker_.joinable()) worker_.join();
     if (open_) SDL_CloseAudioDevice(device_);
     if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -25,14 +26,16 @@ namespace mt::platform::sdl {
 
 class SdlAudio : public platform::AudioBackend {
 public:
-    // Plays the clips of `sounds`, which must outlive it. With `deferStartup`, the clips are
-    // synthesised on a thread of their own while the window starts, and loops asked for before
-    // finishStartup() begin once it has been called and their clip is made, so a window shows
-    // its first frames without waiting for sound.
+    // Plays the clips of `sounds`, which must outlive it. With `deferStartup`, the device is
+    // opened on a thread of its own while the window starts, the clips are synthesised on it
+    // once finishStartup() has been called, and loops asked for before then begin once the
+    // device and their clip are ready, so a window shows its first frames without waiting for
+    // sound. A sound played before that waits for the device and is made on the spot.
     explicit SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup = false);
     ~SdlAudio() override;
     // Without a deferred start: synthesises every remaining clip and starts the waiting loops.
-    // With one: lets the waiting loops start as soon as their clips are made (see pump()).
+    // With one: the clips are made from now on, and the waiting loops start as soon as theirs
+    // is (see pump()).
     void finishStartup();
     // Starts the waiting loops whose clips are made; the window calls it once a frame.
     void pump();
@@ -128,6 +131,10 @@ private:
     mutable std::condition_variable madeChanged_;
     std::map<std::string, platform::Pcm, std::less<>> made_;
     bool workerDone_ = false;
+    // Set by finishStartup(): the worker makes the clips from then on.
+    bool synthesising_ = false;
+    // Clips made by the window's thread because they were played before that.
+    std::set<std::string, std::less<>> madeElsewhere_;
     std::atomic<bool> quitWorker_{false};
     // Sets a voice's channel to its volume times its group's level.
     void applyVolume(const Voice& voice);

@@ -115,8 +115,9 @@ TEST(SdlAudioTest, WithoutAnyWorkingDriverTheGameRunsSilently) {
 }  // namespace
 
 namespace {
-// A window starting up: the clips are made on the side, and a loop asked for meanwhile begins
-// once the first frame is out and its clip is made; a loop stopped while it waits never begins.
+// A window starting up: the clips are made on the side once the first frame is out (one played
+// before is made on the spot), and a loop asked for meanwhile begins once its clip is made; a
+// loop stopped while it waits never begins.
 TEST(SdlAudioTest, ADeferredStartMakesTheClipsOnTheSideAndStartsWaitingLoopsLater) {
     mt::test::sdl::ScopedHint driver(SDL_HINT_AUDIODRIVER, "dummy");
     SdlAudio audio(GameSounds(), /*deferStartup=*/true);
@@ -126,6 +127,10 @@ TEST(SdlAudioTest, ADeferredStartMakesTheClipsOnTheSideAndStartsWaitingLoopsLate
     audio.stop(dropped);
     audio.pump();
     EXPECT_EQ(audio.playingVoices(), 0) << "nothing plays before the first frame is out";
+    // A sound played before the clips are being made is made on the spot.
+    audio.stop(audio.playOnce("click", AudioGroup::Sfx, 1.0f));
+    EXPECT_TRUE(audio.hasClip("click"));
+    EXPECT_FALSE(audio.hasClip("music"));
     audio.finishStartup();
     for (int i = 0; i < 2000 && audio.playingVoices() == 0; ++i) {
         SDL_Delay(1);
