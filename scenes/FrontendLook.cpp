@@ -169,16 +169,14 @@ void CurtainMotion::onUpdate() {
 }
 
 void Breathe::onCreate() {
-    rect_ = object().getComponent<platform::UiRect>();
-    if (rect_) size_ = rect_->sizeDelta;
+    scale_ = object().localScale;
 }
 
 void Breathe::onUpdate() {
-    if (!rect_) return;
     age_ += float(engine().time().deltaTime);
     const float k =
         1.0f + amount * std::sin(age_ * 2.0f * std::numbers::pi_v<float> / std::max(0.1f, period));
-    rect_->sizeDelta = {size_.x * k, size_.y * k};
+    object().localScale = {scale_.x * k, scale_.y * k};
 }
 
 void FillOverTime::onUpdate() {

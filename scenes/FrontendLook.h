@@ -102,6 +102,8 @@ private:
 };
 
 // A gentle breathing scale on a rectangle, for the thing to look at (a start button, a logo).
+// It scales the object, not the rectangle's size, so its text grows as drawn and is not laid
+// out and rendered again.
 class Breathe : public platform::Component {
 public:
     float amount = 0.04f;
@@ -110,8 +112,7 @@ public:
     void onUpdate() override;
 
 private:
-    platform::UiRect* rect_ = nullptr;
-    platform::Vec2 size_;
+    platform::Vec2 scale_{1.0f, 1.0f};
     float age_ = 0.0f;
 };
 
