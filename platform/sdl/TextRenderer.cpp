@@ -150,24 +150,36 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, DrawList& list, std::string f
         fontPath_.clear();
         return;
     }
-    fonts_[{16, 0}] = probe;
+    TTF_SetFontHinting(probe, TTF_HINTING_LIGHT);
+    faces_[0] = {probe, 16, 0};
 }
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, block] : cache_) SDL_DestroyTexture(block.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (Face& face : faces_) {
+        if (face.font) TTF_CloseFont(face.font);
+    }
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::font(int pixelSize, int outline) {
-    auto key = std::make_pair(pixelSize, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[key] = f;
-    return f;
+    Face& face = faces_[outline > 0 ? 1 : 0];
+    if (!face.font) {
+        face.font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+        if (!face.font) return nullptr;
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.size = pixelSize;
+        face.outline = 0;
+    }
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+    }
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font, outline);
+        face.outline = outline;
+    }
+    return face.font;
 }
 
 SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float maxH,

@@ -63,7 +63,10 @@ public:
     long long blocksRendered() const { return rendered_; }
 
 private:
-    // The face at a pixel size, with an outline of that many pixels (0: none); opened once.
+    // The face at a pixel size, with an outline of that many pixels (0: none), valid until the
+    // next call for another size. Two faces are opened, the letters' and the edges', and set to
+    // the size asked: a face opened for each size would have the font analysed again for each
+    // (a few milliseconds on the first glyph).
     TTF_Font* font(int pixelSize, int outline);
     struct Block {
         SDL_Texture* texture = nullptr;
@@ -77,7 +80,12 @@ private:
     DrawList& list_;
     std::string fontPath_;
     bool ttfStarted_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        int outline = 0;
+    };
+    Face faces_[2];
     std::map<std::string, Block> cache_;
     long long frame_ = 0;
     long long rendered_ = 0;

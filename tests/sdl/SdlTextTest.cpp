@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/UiRect.h"
@@ -139,3 +140,41 @@ TEST(SdlTextTest, AMissingFontLeavesTextOutWithOneMessage) {
 }
 
 }  // namespace
+
+// The renderer keeps one face for letters and one for edges and sets them to the size asked: a
+// block must come out the same first, after other sizes and outlines, and with or without its
+// outline in between.
+TEST(SdlTextTest, ABlockRendersTheSameAfterOtherSizesAndOutlines) {
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures(), 64, 64);
+    TextRenderer& text = out.scene().text();
+    ASSERT_TRUE(text.available()) << "no bold sans font on this machine";
+    auto pixels = [&](const TextStyle& style) {
+        std::vector<Uint32> px;
+        SDL_Surface* s = text.renderBlock(style, 0, 0, 1.0f);
+        if (!s) return px;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                              std::ptrdiff_t(y) * s->pitch);
+            px.insert(px.end(), row, row + s->w);
+        }
+        px.push_back(Uint32(s->w));
+        SDL_FreeSurface(s);
+        return px;
+    };
+    TextStyle plain = Style("Roll the dice", 30);
+    plain.hasOutline = false;
+    const TextStyle outlined = Style("Roll the dice", 30);
+    const std::vector<Uint32> firstPlain = pixels(plain);
+    const std::vector<Uint32> firstOutlined = pixels(outlined);
+    ASSERT_FALSE(firstPlain.empty());
+    EXPECT_NE(firstPlain, firstOutlined);
+    // Each size is its own: twice the size, about twice the height.
+    EXPECT_GT(Measure(text, Style("Roll the dice", 60), 0).h,
+              Measure(text, Style("Roll the dice", 30), 0).h * 3 / 2);
+    for (const TextStyle& other :
+         {Style("<size='60'>Big</size> and small", 18), Style("Another size", 44), plain}) {
+        pixels(other);
+        EXPECT_EQ(pixels(outlined), firstOutlined);
+        EXPECT_EQ(pixels(plain), firstPlain);
+    }
+}
