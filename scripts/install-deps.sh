@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libpng-dev
   libfontconfig-dev fontconfig fonts-dejavu-core
   xvfb xauth
   clang-format clang-tidy
