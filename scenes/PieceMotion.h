@@ -21,6 +21,8 @@ struct PiecePose {
 // Poses the first picture under "Sprites" from the piece's animator every frame.
 class PieceMotion : public platform::Component {
 public:
+    // Idle poses a second, on a beat of real time every piece shares.
+    static constexpr double kIdleBeatsPerSecond = 10.0;
     // Only the picture moves; the piece keeps its place.
     PieceMotion() { onlyFeedsDrawing(); }
     // The pose of a state at its normalized time, `age` seconds after the state was entered.
@@ -38,8 +40,7 @@ private:
     float _age = 0.0f;
     // How far ahead of the others this piece's idle breathing runs, in cycles.
     float _idleLead = 0.0f;
-    // Idle poses a second, and the beat the current one was taken on.
-    static constexpr double kIdleBeatsPerSecond = 15.0;
+    // The beat the current idle pose was taken on.
     double _beat = -1.0;
     PiecePose _pose;
 };

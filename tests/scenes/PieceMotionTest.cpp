@@ -77,14 +77,15 @@ TEST(PieceMotion, BreathingChangesOnASharedBeatAndRunningEveryFrame) {
     h.engine.setTimeScale(2.0f);
     h.step();
     std::vector<std::vector<int>> changes = FramesOfChange(h, {&a, &b}, 120);
-    // Two seconds at 15 poses a second, both pieces on the same frames.
-    EXPECT_GE(changes[0].size(), 25u);
-    EXPECT_LE(changes[0].size(), 31u);
+    // Two seconds of idle poses, both pieces on the same frames.
+    const auto beats = std::size_t(mt::scenes::PieceMotion::kIdleBeatsPerSecond);
+    EXPECT_GE(changes[0].size(), 2 * beats - 4);
+    EXPECT_LE(changes[0].size(), 2 * beats + 1);
     EXPECT_EQ(changes[0], changes[1]);
 
     a.animator->setInteger("run", 1);
     h.step();
     changes = FramesOfChange(h, {&a, &b}, 60);
     EXPECT_GE(changes[0].size(), 55u) << "running moves every frame";
-    EXPECT_LE(changes[1].size(), 16u);
+    EXPECT_LE(changes[1].size(), beats + 1);
 }
