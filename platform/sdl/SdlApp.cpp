@@ -405,6 +405,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_WINDOWEVENT) showAgain = true;
+                // A window shown again may have lost what it showed: the next frame is drawn
+                // whole (without asking the screen again, which would flash its mark).
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                  e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                                  e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                    scene.invalidate();
+                }
                 if ((e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ||
                     e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
                     // A new size or mode may come with another way of presenting.
