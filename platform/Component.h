@@ -141,4 +141,14 @@ private:
     std::unordered_map<std::string, std::function<void()>> operations_;
 };
 
+// The component as a T, or null: by its kind for the engine's data components, else by a cast.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (kComponentKindOf<T> != ComponentKind::Other) {
+        return c->kind() == kComponentKindOf<T> ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 }  // namespace mt::platform

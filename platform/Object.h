@@ -92,14 +92,8 @@ public:
     // The first component of type T on this object, or null.
     template <class T>
     T* getComponent() const {
-        if constexpr (kComponentKindOf<T> != ComponentKind::Other) {
-            for (const auto& c : components_) {
-                if (c->kind() == kComponentKindOf<T>) return static_cast<T*>(c.get());
-            }
-        } else {
-            for (const auto& c : components_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-            }
+        for (const auto& c : components_) {
+            if (T* t = ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -128,11 +122,7 @@ private:
     template <class T>
     void collect(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if constexpr (kComponentKindOf<T> != ComponentKind::Other) {
-                if (c->kind() == kComponentKindOf<T>) out.push_back(static_cast<T*>(c.get()));
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
-            }
+            if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
         }
         for (const auto& ch : children_) ch->collect<T>(out);
     }

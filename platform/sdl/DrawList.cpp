@@ -303,13 +303,16 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
             SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
         }
     }
+    auto drawWhole = [&] {
+        drawAll(renderer);
+        composed_ = {true, true, 0, 1.0, next_.size()};
+    };
     if (outputKeeps_) {
         keptFor_ = renderer;
     } else if (!kept_ || SDL_SetRenderTarget(renderer, kept_) != 0) {
         // No picture to keep: every frame is drawn whole, as without the list.
         release();
-        drawAll(renderer);
-        composed_ = {true, true, 0, 1.0, next_.size()};
+        drawWhole();
         return true;
     }
 
@@ -329,8 +332,7 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
         if (kept_) SDL_SetRenderTarget(renderer, nullptr);
         if (!force) return false;
     } else if (whole || area > kWholeShare) {
-        drawAll(renderer);
-        composed_ = {true, true, 0, 1.0, next_.size()};
+        drawWhole();
     } else {
         setup(renderer);
         composed_ = {true, false, int(rects.size()), area, 0};

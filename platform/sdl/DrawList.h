@@ -63,9 +63,10 @@ public:
 
     // Draws the recorded frame whole into the renderer's current target.
     void drawAll(SDL_Renderer* renderer);
-    // Brings the kept picture up to the recorded frame, drawing only what changed, and copies
-    // it to the renderer's output when it changed or `force` is set. False when nothing was
-    // copied: the screen already shows this frame and need not be presented again.
+    // Brings the output up to the recorded frame, drawing only what changed: straight onto an
+    // output that keeps its pixels, else into the kept picture, which is then copied over.
+    // False when nothing changed and `force` is not set: the screen already shows this frame
+    // and need not be presented again.
     bool compose(SDL_Renderer* renderer, bool force);
     // The next compose draws everything (the output was lost or replaced).
     void invalidate() { valid_ = false; }
@@ -82,7 +83,6 @@ public:
     ~DrawList();
 
     const Composed& composed() const { return composed_; }
-    const std::vector<Command>& commands() const { return next_; }
 
     // Whether two commands draw the same pixels, to the output pixel.
     static bool Same(const Command& a, const Command& b, float scale);

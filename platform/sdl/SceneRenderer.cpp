@@ -170,11 +170,6 @@ void SceneRenderer::draw(platform::Engine& engine, int outputW, int outputH) {
     list_.drawAll(renderer_);
 }
 
-void SceneRenderer::drawScene(platform::Scene& scene, double time, int outputW, int outputH) {
-    recordScene(scene, time, outputW, outputH);
-    list_.drawAll(renderer_);
-}
-
 bool SceneRenderer::compose(bool force) {
     return list_.compose(renderer_, force);
 }

@@ -43,8 +43,6 @@ public:
 
     // Clears the output and draws the engine's scene letterboxed into outputW x outputH pixels.
     void draw(platform::Engine& engine, int outputW, int outputH);
-    // Draws one scene (cameras get the logical size first).
-    void drawScene(platform::Scene& scene, double time, int outputW, int outputH);
 
     // A window's way: records the frame (more may be drawn into it through text() before the
     // compose), then brings the output up to it, drawing only where it changed. Compose is
@@ -52,14 +50,12 @@ public:
     // need not be presented); `force` copies it all the same (a screenshot, an uncovered
     // window).
     void record(platform::Engine& engine, int outputW, int outputH);
-    void recordScene(platform::Scene& scene, double time, int outputW, int outputH);
     bool compose(bool force);
     // Draws the recorded frame whole into the output.
     void drawRecorded() { list_.drawAll(renderer_); }
     void setOutputKeepsPixels(bool keeps) { list_.setOutputKeepsPixels(keeps); }
     // The next compose draws everything.
     void invalidate() { list_.invalidate(); }
-    const DrawList& drawList() const { return list_; }
 
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
@@ -78,6 +74,7 @@ private:
     void drawInterface(Frame& frame);
     // Starts the list of a frame letterboxed into the output.
     void begin(int outputW, int outputH);
+    void recordScene(platform::Scene& scene, double time, int outputW, int outputH);
 
     SDL_Renderer* renderer_;
     DrawList list_;

@@ -358,7 +358,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 exitCode = 1;
             }
         };
-        auto drawFrame = [&] {
+        // Draws the frame, only where it changed unless every frame is drawn whole; true when
+        // it is to be presented (always when `force`d: a screenshot, a window shown again).
+        auto drawFrame = [&](bool force) {
             hearTheScreen();
             int outW = 0, outH = 0, winW = 0, winH = 0;
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -377,6 +379,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
                                   scene.letterbox().scale);
             }
+            if (!options.redrawAll) return scene.compose(force);
+            scene.drawRecorded();
+            return true;
         };
 
         // The screen must be shown again although the picture did not change: at the start,
@@ -438,12 +443,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             if (!running) {
                 // Closed by the user: the picture asked for is the frame on screen now.
                 if (!options.screenshot.empty()) {
-                    drawFrame();
-                    if (options.redrawAll) {
-                        scene.drawRecorded();
-                    } else {
-                        scene.compose(true);
-                    }
+                    drawFrame(true);
                     shoot(options.screenshot);
                 }
                 break;
@@ -483,10 +483,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             const bool draw = !options.drawShotsOnly || everyShot || lastShot;
             bool present = false;
             if (draw) {
-                drawFrame();
-                // Only what changed is drawn; a frame that looks as the last is not shown again.
-                present = options.redrawAll ? (scene.drawRecorded(), true)
-                                            : scene.compose(showAgain || everyShot || lastShot);
+                // A frame that looks as the last is not shown again.
+                present = drawFrame(showAgain || everyShot || lastShot);
                 showAgain = false;
             }
             if (everyShot) shoot(numberedShot(options.screenshotDir, frame));
