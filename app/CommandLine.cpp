@@ -44,7 +44,7 @@ std::string UsageText() {
            "  --script FILE          play a record's inputs as the person's hands, on its set-up\n"
            "  --real-time            step the time that passed between frames even with --frames\n"
            "                         or --autopilot\n"
-           "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
+           "  --frame-stats          print first-frame time, frame times, peak memory and scene builds at exit\n"
            "  --screenshot FILE      write a PNG of the last frame\n"
            "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
            "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"

@@ -14,6 +14,7 @@ namespace mt {
 
 CardEffectBehaviour::CardEffectBehaviour() {
     registerOperation("HandleNextPhase", [this] { HandleNextPhase(); });
+    Sleep();
 }
 
 void CardEffectBehaviour::onCreate() {
@@ -24,6 +25,16 @@ void CardEffectBehaviour::onCreate() {
 
 void CardEffectBehaviour::onUpdate() {
     if (_card && _card->cardActive && !initialized) OnInitialized();
+    // Started (or nothing to start): the rest of the use is the delayed HandleNextPhase.
+    Sleep();
+}
+
+void CardEffectBehaviour::Wake() {
+    wantFrameHook(kUpdateHook, true);
+}
+
+void CardEffectBehaviour::Sleep() {
+    wantFrameHook(kUpdateHook, false);
 }
 
 void CardEffectBehaviour::OnInitialized() {
@@ -73,6 +84,8 @@ void CardEffectBehaviour::ChargeCost() {
 void CardEffectBehaviour::Finish() {
     initialized = false;
     if (_useCardAction) _useCardAction->DiactivateCard();
+    // A card still marked active starts again, as it would have been seen in the next frame.
+    if (_card && _card->cardActive) Wake();
 }
 
 void CardEffectBehaviour::Report(const std::string& words) const {

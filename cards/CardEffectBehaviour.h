@@ -1,7 +1,8 @@
 #pragma once
-// What every card effect shares: it sleeps until the use-card action marks its card active, acts
-// once on the targets of the use, waits a game second, charges the user and hands the turn back.
-// The two movement effects replace the wait with their walk.
+// What every card effect shares: it sleeps until the use-card action marks its card active and
+// wakes it, acts once on the targets of the use (in the next frame's updates), waits a game
+// second, charges the user and hands the turn back. The two movement effects replace the wait
+// with their walk. Asleep, an effect is not in the frame's walk at all.
 
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     CardEffectBehaviour();
     // Finds the seats, the action phase and the card record beside it.
     void onCreate() override;
-    // Every frame: starts on the first frame that sees the card active.
+    // Every frame while awake: starts on the first frame that sees the card active.
     void onUpdate() override;
+    // The card was marked active: look at it from the next frame's updates on.
+    void Wake();
 
     // The start: acts on the targets, then waits a second for HandleNextPhase.
     virtual void OnInitialized();
@@ -51,6 +54,8 @@ protected:
     void ChargeCost();
     // Ends the effect: idle again, the card inactive, the turn goes on at CheckTeleport.
     void Finish();
+    // Leaves the frame's walk until the next Wake.
+    void Sleep();
     // A line of the match log about this use's result.
     void Report(const std::string& words) const;
 };

@@ -18,7 +18,10 @@ void CardReversePositionBehaviour::onCreate() {
 }
 
 void CardReversePositionBehaviour::onUpdate() {
-    if (!_card || !_card->cardActive) return;
+    if (!_card || !_card->cardActive) {
+        Sleep();
+        return;
+    }
     if (!initialized) {
         OnInitialized();
         return;

@@ -2,6 +2,7 @@
 
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/CardBehaviour.h"
+#include "cards/CardEffectBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplayScreen.h"
@@ -68,6 +69,9 @@ void PhaseUseCardActionBehaviour::ActivateCard() {
     if (!_cardUsed || !object().activeInHierarchy()) return;
     _cardUsed->cardActive = true;
     _cardUsed->cardUseSpecial = isUseSpecial;
+    for (const auto& c : _cardUsed->object().components()) {
+        if (auto* effect = dynamic_cast<CardEffectBehaviour*>(c.get())) effect->Wake();
+    }
 }
 
 void PhaseUseCardActionBehaviour::DiactivateCard() {

@@ -1,5 +1,7 @@
 #include "platform/Animator.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -39,6 +41,25 @@ void Animator::setGraph(AnimatorGraph graph) {
     current_ = -1;
     if (!graph_.states.empty()) enter(0);
     wantFrameHook(kUpdateHook, !graph_.states.empty());
+    decideHeadless();
+}
+
+void Animator::keepsTimeHeadless() {
+    keepsTimeHeadless_ = true;
+    decideHeadless();
+}
+
+void Animator::eventsOnlyPresent() {
+    eventsOnlyPresent_ = true;
+    decideHeadless();
+}
+
+void Animator::decideHeadless() {
+    const bool callsOperations =
+        !eventsOnlyPresent_ &&
+        std::any_of(graph_.states.begin(), graph_.states.end(),
+                    [](const AnimatorState& st) { return !st.endEvent.empty(); });
+    onlyFeedsDrawing(!callsOperations && !keepsTimeHeadless_);
 }
 
 void Animator::play(const std::string& state) {

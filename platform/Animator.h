@@ -38,10 +38,17 @@ struct AnimatorGraph {
 };
 
 // The graph's names are resolved to indices once, when it is set; a frame compares numbers only.
+// An animator whose graph calls no operation only says how things look, so a headless engine
+// never advances it (its parameters are still kept); one whose state or time the rules read
+// says so with keepsTimeHeadless().
 class Animator : public Component {
 public:
     Animator();
     void setGraph(AnimatorGraph graph);
+    // The rules look at this animator's state or time (the dice): it is advanced headless too.
+    void keepsTimeHeadless();
+    // The operations its graph calls only present (a step's sound): it is not advanced headless.
+    void eventsOnlyPresent();
     const AnimatorGraph& graph() const { return graph_; }
 
     void setInteger(const std::string& name, int value) { write(slotIndex(name), float(value)); }
@@ -131,6 +138,9 @@ private:
     unsigned entries_ = 0;
     double timeInState_ = 0.0;
     bool endFired_ = false;
+    bool keepsTimeHeadless_ = false;
+    bool eventsOnlyPresent_ = false;
+    void decideHeadless();
 };
 
 }  // namespace mt::platform

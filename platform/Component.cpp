@@ -28,6 +28,12 @@ void Component::wantFrameHook(Hook hook, bool wanted) {
                          : std::uint8_t(hooks_ & ~hook));
 }
 
+void Component::onlyFeedsDrawing(bool only) {
+    if (drawingOnly_ == only) return;
+    drawingOnly_ = only;
+    if (Scene* s = object_ ? object_->scene() : nullptr) s->frameOrderDirty_ = true;
+}
+
 void Component::setFrameHooks(std::uint8_t hooks) {
     if (hooks == hooks_) return;
     const bool gained = (hooks & ~hooks_) != 0;

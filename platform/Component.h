@@ -113,7 +113,7 @@ protected:
     void skipFrameHooks() { setFrameHooks(0); }
     // Called in the constructor of a component whose per-frame work only changes what is drawn
     // (positions of pictures, texts, faces): a match plays the same without it.
-    void onlyFeedsDrawing() { drawingOnly_ = true; }
+    void onlyFeedsDrawing(bool only = true);
     // Called in the constructor of each of the engine's data components.
     void setKind(ComponentKind kind) { kind_ = kind; }
     // Puts a per-frame hook in or out of the walk, for a component that knows it has nothing to

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Component.h"
 #include "platform/LocalGameServices.h"
@@ -370,6 +371,7 @@ void Engine::unloadCurrent(std::vector<std::unique_ptr<Object>>& kept) {
 }
 
 Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<Object>> kept;
     unloadCurrent(kept);
     scene_ = std::make_unique<Scene>(*this, std::move(name));
@@ -377,6 +379,9 @@ Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
     for (auto& k : kept) scene_->root().addChild(std::move(k));
     builder(*scene_);
     scene_->load();
+    sceneBuildSeconds_ =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++scenesLoaded_;
     return *scene_;
 }
 

@@ -132,6 +132,11 @@ public:
     // Loads a scene built by this function at once, without registering it (tests).
     Scene& loadSceneNow(std::string name, const SceneBuilder& builder);
     Scene* scene() const { return scene_.get(); }
+    // Real seconds the current scene took to come in: the last one's unload, its builder and its
+    // create and activate hooks.
+    double sceneBuildSeconds() const { return sceneBuildSeconds_; }
+    // How many scenes have come in so far.
+    long long scenesLoaded() const { return scenesLoaded_; }
     std::string pendingScene() const { return pendingScene_; }
 
     // Keeps a top-level object of the scene alive across scene loads.
@@ -206,6 +211,8 @@ private:
     std::map<std::string, SceneBuilder, std::less<>> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
+    double sceneBuildSeconds_ = 0.0;
+    long long scenesLoaded_ = 0;
 
     std::vector<Call> calls_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;

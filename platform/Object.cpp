@@ -22,7 +22,7 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
     raw->parent_ = this;
     children_.push_back(std::move(child));
     Scene* s = scene();
-    if (s) s->treeChanged();
+    if (s) s->treeGained(*raw);
     if (s && s->loaded()) {
         s->createTree(*raw);
         s->syncActivation(*raw);
@@ -35,7 +35,9 @@ Object& Object::insertChild(std::unique_ptr<Object> child, std::size_t index) {
     raw->parent_ = this;
     const std::size_t at = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
-    if (Scene* s = scene(); s && s->loaded()) {
+    Scene* s = scene();
+    if (s) s->treeGained(*raw);
+    if (s && s->loaded()) {
         s->createTree(*raw);
         s->syncActivation(*raw);
     }
@@ -56,6 +58,8 @@ void Object::setParent(Object& newParent, std::size_t index) {
     newParent.children_.insert(newParent.children_.begin() + static_cast<std::ptrdiff_t>(at),
                                std::move(owned));
     parent_ = &newParent;
+    // The order of the tree changed, and with it which component of a kind comes first.
+    if (Scene* s = scene()) s->treeChanged();
     // Created once, in its first scene; only whether it is switched on can change with the move.
     if (Scene* s = scene(); s && s->loaded()) s->syncActivation(*this);
 }
@@ -153,7 +157,7 @@ void Object::attachComponent(std::unique_ptr<Component> component, std::uint8_t 
     raw->object_ = this;
     components_.push_back(std::move(component));
     Scene* s = scene();
-    if (s) s->treeChanged();
+    if (s) s->componentGained(*raw);
     if (!s || !s->loaded()) return;
     s->registerComponent(*raw);
     raw->created_ = true;

@@ -94,7 +94,6 @@ void Scene::createTree(Object& tree) {
 void Scene::registerComponent(Component& c) {
     components_.push_back(&c);
     c.engine_ = engine_;
-    treeChanged();
     frameOrderDirty_ = true;
     engine_->startPending_ = true;
 }
@@ -124,6 +123,45 @@ void Scene::syncActivation(Object& object) {
         if (!child.activeSelf_) continue;
         syncActivation(child);
     }
+}
+
+void Scene::componentGained(Component& c) {
+    classes_.valid = false;
+    std::erase_if(found_, [&](const auto& entry) { return entry.second.is(*this, &c); });
+}
+
+void Scene::indexClasses() const {
+    if (classes_.valid) return;
+    for (Members& m : classes_.members) {
+        m.components.clear();
+        m.places.clear();
+    }
+    std::size_t place = 0;
+    auto walk = [&](auto& self, const Object& o) -> void {
+        for (const auto& c : o.components_) {
+            const std::type_info& type = typeid(*c);
+            auto [it, fresh] = classes_.slot.try_emplace(&type, classes_.members.size());
+            if (fresh) classes_.members.push_back({&type, {}, {}});
+            Members& m = classes_.members[it->second];
+            m.components.push_back(c.get());
+            m.places.push_back(place++);
+        }
+        for (const auto& ch : o.children_) self(self, *ch);
+    };
+    walk(walk, *root_);
+    // A class with no member left keeps its slot, but is not visited.
+    std::erase_if(classes_.members, [](const Members& m) { return m.components.empty(); });
+    classes_.slot.clear();
+    for (std::size_t i = 0; i < classes_.members.size(); ++i)
+        classes_.slot.emplace(classes_.members[i].type, i);
+    classes_.valid = true;
+}
+
+void Scene::treeGained(Object& tree) {
+    classes_.valid = false;
+    if (found_.empty()) return;
+    for (auto& c : tree.components_) componentGained(*c);
+    for (auto& ch : tree.children_) treeGained(*ch);
 }
 
 void Scene::dropFreed() {

@@ -1,14 +1,16 @@
 #pragma once
 // One loaded scene: a hidden root object, the registry of its components, and templates.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -38,20 +40,40 @@ public:
     // An object by path from the root ("Canvas/Pause Panel"); null when missing.
     Object* find(std::string_view path) const { return root_->find(path); }
     // The first component of type T anywhere in the scene, switched-off objects included. The
-    // answer is kept until the tree changes (an object or component added, taken out or freed).
+    // answer is kept until a T joins the tree or anything leaves it or moves in it: a scene being
+    // built looks up its peers once per kind, not once per component added.
     template <class T>
     T* findComponent() const {
-        const std::type_index key(typeid(T));
-        if (auto it = found_.find(key); it != found_.end()) return static_cast<T*>(it->second);
-        auto all = root_->getComponentsInChildren<T>();
-        T* first = all.empty() ? nullptr : all.front();
-        found_.emplace(key, first);
+        const void* key = &KindKey<T>::id;
+        if (auto it = found_.find(key); it != found_.end())
+            return static_cast<T*>(it->second.first);
+        T* first = nullptr;
+        std::size_t firstAt = 0;
+        forEachKindOf<T>(
+            [&](const std::vector<Component*>& members, const std::vector<std::size_t>& places) {
+                if (!first || places.front() < firstAt) {
+                    first = ComponentAs<T>(members.front());
+                    firstAt = places.front();
+                }
+            });
+        found_.emplace(key, Found{first, &IsA<T>});
         return first;
     }
     // Every component of type T in tree order, switched-off objects included.
     template <class T>
     std::vector<T*> findComponents() const {
-        return root_->getComponentsInChildren<T>();
+        std::vector<std::pair<std::size_t, T*>> placed;
+        forEachKindOf<T>(
+            [&](const std::vector<Component*>& members, const std::vector<std::size_t>& places) {
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    placed.push_back({places[i], ComponentAs<T>(members[i])});
+            });
+        std::sort(placed.begin(), placed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<T*> out;
+        out.reserve(placed.size());
+        for (const auto& [place, c] : placed) out.push_back(c);
+        return out;
     }
 
     // Puts a freshly built tree under `parent` (the root when null): its components are
@@ -88,8 +110,15 @@ private:
     void registerComponent(Component& c);
     void syncActivation(Object& object);
     void dropFreed();
-    // Forgets the kept answers of findComponent: the tree has changed.
-    void treeChanged() { found_.clear(); }
+    // Forgets the kept answers of findComponent: something left the tree or moved in it.
+    void treeChanged() {
+        found_.clear();
+        classes_.valid = false;
+    }
+    // Forgets the kept answers a component that joins the tree may change: those of its kinds.
+    void componentGained(Component& c);
+    // The same for every component of a tree that joins.
+    void treeGained(Object& tree);
 
     Engine* engine_;
     std::string name_;
@@ -102,7 +131,62 @@ private:
     std::vector<Component*> lateOrder_;
     bool frameOrderDirty_ = true;
     int walks_ = 0;
-    mutable std::unordered_map<std::type_index, void*> found_;
+    // One address per kind, a cheaper key than the kind's type_info (hashed and compared by name).
+    template <class T>
+    struct KindKey {
+        static constexpr char id = 0;
+    };
+    // Whether components of one class are Ts, found out once per class and kind: a cast that
+    // fails walks the class's whole ancestry comparing names.
+    template <class T>
+    bool isA(const std::type_info& type, Component* sample) const {
+        const auto [it, fresh] = kinship_.try_emplace({&type, &KindKey<T>::id}, false);
+        if (fresh) it->second = ComponentAs<T>(sample) != nullptr;
+        return it->second;
+    }
+    template <class T>
+    static bool IsA(const Scene& scene, Component* c) {
+        return scene.isA<T>(typeid(*c), c);
+    }
+    // Calls `visit` with the members of each class of component in the tree that is a T, and
+    // their places in tree order.
+    template <class T, class Visit>
+    void forEachKindOf(Visit&& visit) const {
+        indexClasses();
+        for (const Members& m : classes_.members) {
+            if (isA<T>(*m.type, m.components.front())) visit(m.components, m.places);
+        }
+    }
+    // The tree's components grouped by class, built when first asked after a change.
+    struct Members {
+        const std::type_info* type;
+        std::vector<Component*> components;
+        std::vector<std::size_t> places;
+    };
+    struct ClassIndex {
+        bool valid = false;
+        std::vector<Members> members;
+        std::unordered_map<const std::type_info*, std::size_t> slot;
+    };
+    void indexClasses() const;
+    struct KinshipKey {
+        const std::type_info* type;
+        const void* kind;
+        bool operator==(const KinshipKey&) const = default;
+    };
+    struct KinshipHash {
+        std::size_t operator()(const KinshipKey& k) const {
+            return std::hash<const void*>()(k.type) * 31u ^ std::hash<const void*>()(k.kind);
+        }
+    };
+    // A kept answer of findComponent, with the test whether a component is of its kind.
+    struct Found {
+        void* first;
+        bool (*is)(const Scene&, Component*);
+    };
+    mutable std::unordered_map<const void*, Found> found_;
+    mutable std::unordered_map<KinshipKey, bool, KinshipHash> kinship_;
+    mutable ClassIndex classes_;
 };
 
 }  // namespace mt::platform

@@ -211,8 +211,7 @@ platform::Template ShowCardTemplate() {
         Object& player = Child(*o, "Player UI");
         Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {10, -80}, {160, 160});
         Image(player, "character.0");
-        player.addComponent<platform::Animator>().setGraph(
-            CharacterTemplates::PieceAnimatorGraph());
+        CharacterTemplates::AddPieceAnimator(player);
         player.addComponent<PortraitBinding>();
         auto& toggle = o->addComponent<platform::StateToggle>();
         toggle.animator = &root;

@@ -39,7 +39,7 @@ struct PieceLook {
 
 std::unique_ptr<Object> BuildPiece(const PieceLook& look, CharacterBehaviour*& out) {
     auto piece = std::make_unique<Object>(look.name);
-    piece->addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
+    CharacterTemplates::AddPieceAnimator(*piece);
     piece->addComponent<platform::RigidBody>();
     piece->addComponent<platform::AudioSource>();
     CharacterBehaviour& character = piece->addComponent<CharacterBehaviour>();
@@ -152,6 +152,13 @@ platform::Template CharacterTemplates::Particle(const std::string& preset) {
         particles.duration = 1.0;
         return burst;
     };
+}
+
+platform::Animator& CharacterTemplates::AddPieceAnimator(platform::Object& o) {
+    auto& animator = o.addComponent<platform::Animator>();
+    animator.setGraph(PieceAnimatorGraph());
+    animator.eventsOnlyPresent();
+    return animator;
 }
 
 platform::AnimatorGraph CharacterTemplates::PieceAnimatorGraph() {

@@ -31,6 +31,9 @@ public:
     static platform::Template Particle(const std::string& preset);
     // The piece's animation states, one per trigger, with the cheers falling back to idle.
     static platform::AnimatorGraph PieceAnimatorGraph();
+    // Adds an animator of that graph to a piece or a portrait. Its one event, the step's sound,
+    // only presents: a headless engine does not advance it.
+    static platform::Animator& AddPieceAnimator(platform::Object& o);
     // The colour a particle preset is drawn in.
     static platform::Color ParticleColor(const std::string& preset);
 };

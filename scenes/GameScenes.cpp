@@ -317,7 +317,9 @@ void BuildRollDicePanel(Object& canvas) {
         auto& die = Child(p, "Dice " + std::to_string(i + 1));
         Rect(die, {1, 0.5f}, {0.5f, 0.5f}, {-150.0f + 90.0f * float(i), -30}, {76, 76});
         Image(die, "dice.0");
-        die.addComponent<platform::Animator>().setGraph(DiceGraph());
+        auto& faces = die.addComponent<platform::Animator>();
+        faces.setGraph(DiceGraph());
+        faces.keepsTimeHeadless();  // the roll ends when the die has shown its face
         die.addComponent<DiceFaceBinding>().tumbleWhile = p.getComponent<platform::Animator>();
     }
     auto& text = Child(p, "Dice Text");
@@ -475,7 +477,7 @@ Object& Portrait(Object& parent, const std::string& name, Vec2 anchor, Vec2 pos,
     Object& o = Child(parent, name);
     Rect(o, anchor, {0.5f, 0.5f}, pos, {size, size});
     Image(o, "character.0");
-    o.addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
+    CharacterTemplates::AddPieceAnimator(o);
     o.addComponent<PortraitBinding>();
     return o;
 }

@@ -185,7 +185,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     Object& figure = canvas.createChild("Player UI");
     Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, -70}, {210, 210});
     Image(figure, "character.0");
-    figure.addComponent<platform::Animator>().setGraph(CharacterTemplates::PieceAnimatorGraph());
+    CharacterTemplates::AddPieceAnimator(figure);
     figure.addComponent<PortraitBinding>();
     // The scene is built when it loads, after the match: the owner's character is known.
     Object& name = canvas.createChild("Player Name Text");

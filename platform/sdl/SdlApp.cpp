@@ -37,8 +37,20 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 // (events, the engine's step, drawing, presenting and whatever starts after the first frame),
 // without the wait for the next frame; CPU time counts every thread, the driver's included.
 // `presented` counts the frames put on screen: one that looks as the last is not.
+// A scene that came in: how long its build took and the whole frame it came in (the first
+// scene comes before the first frame, which is -1 here).
+struct SceneBuildStat {
+    std::string name;
+    double buildSeconds;
+    double frameSeconds;
+};
+
 void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds,
-                     long long presented) {
+                     long long presented, const std::vector<SceneBuildStat>& builds) {
+    for (const SceneBuildStat& b : builds) {
+        std::fprintf(stderr, "scene-build %.2f ms frame %.2f ms %s\n", b.buildSeconds * 1000.0,
+                     b.frameSeconds * 1000.0, b.name.c_str());
+    }
     const std::size_t early = std::min<std::size_t>(seconds.size(), 120);
     const double worstEarly =
         early ? *std::max_element(seconds.begin(), seconds.begin() + std::ptrdiff_t(early)) : 0.0;
@@ -392,6 +404,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::string shownTitle = options.title;
         double last = realNow();
         std::vector<double> frameSeconds;
+        std::vector<SceneBuildStat> builds;
+        long long scenesSeen = engine.scenesLoaded();
+        if (engine.scene())
+            builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(), -1.0});
         double firstFrameAt = -1.0;
         double cpuAtStart = ProcessCpuSeconds();
         // When the next frame is due; runs that are scripted or checked go as fast as they can.
@@ -503,6 +519,11 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
             audio->pump();
             if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
+            if (options.frameStats && engine.scenesLoaded() != scenesSeen && engine.scene()) {
+                scenesSeen = engine.scenesLoaded();
+                builds.push_back(
+                    {engine.scene()->name(), engine.sceneBuildSeconds(), realNow() - frameStart});
+            }
             if (lastFrame) break;
 
             if (paced) {
@@ -514,8 +535,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         }
 
         if (options.frameStats)
-            PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart,
-                            presented);
+            PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart, presented,
+                            builds);
         if (phone) phone->onVibrate = previousBuzz;
     }
     return exitCode;
