@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -124,6 +126,53 @@ TEST_F(LifecycleTest, FindByTypeAndPathSeeSwitchedOffObjects) {
     EXPECT_NE(s.find("Canvas/Pause Panel/Resume"), nullptr);
     EXPECT_EQ(s.find("Canvas/Pause Panel/Missing"), nullptr);
     EXPECT_EQ(s.find("Canvas")->findChild("Resume"), nullptr);  // only direct children
+}
+
+// The kept answers of findComponent and the class index of findComponents always agree with a
+// plain walk of the tree, whatever joins, leaves or moves after an answer was kept.
+TEST_F(LifecycleTest, FoundComponentsFollowEveryChangeOfTheTree) {
+    struct Marker : Recorder {
+        Marker() : Recorder("marker") {}
+    };
+    h.load([&](Scene& s) {
+        s.root().createChild("A").addComponent<Recorder>("a");
+        s.root().createChild("B").addComponent<Marker>();
+    });
+    Scene& s = *h.engine.scene();
+    Object& root = s.root();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a plain component joins", [&] { root.createChild("C").addComponent<Component>(); }},
+        {"a recorder joins first in tree order",
+         [&] {
+             auto first = std::make_unique<Object>("First");
+             first->addComponent<Recorder>("first");
+             root.insertChild(std::move(first), 0);
+         }},
+        {"a marker joins an earlier object", [&] { root.child(0).addComponent<Marker>(); }},
+        {"the first object moves last", [&] { root.child(0).setParent(root, 99); }},
+        {"the first object is destroyed",
+         [&] {
+             h.engine.destroy(root.child(0));
+             h.step();
+         }},
+    };
+    auto agree = [&](const char* what) {
+        const auto recorders = root.getComponentsInChildren<Recorder>();
+        const auto markers = root.getComponentsInChildren<Marker>();
+        EXPECT_EQ(s.findComponent<Recorder>(), recorders.empty() ? nullptr : recorders.front())
+            << what;
+        EXPECT_EQ(s.findComponent<Marker>(), markers.empty() ? nullptr : markers.front()) << what;
+        EXPECT_EQ(s.findComponents<Recorder>(), recorders) << what;
+        EXPECT_EQ(s.findComponents<Marker>(), markers) << what;
+    };
+    agree("as built");
+    for (const Change& c : changes) {
+        c.apply();
+        agree(c.what);
+    }
 }
 
 TEST_F(LifecycleTest, PerFrameOrderFollowsExecutionOrderThenCreation) {
@@ -310,6 +359,46 @@ TEST_F(LifecycleTest, AHeadlessEngineSkipsTheFrameHooksOfDrawingOnlyComponents) 
         EXPECT_EQ(decor->activates, 1) << headless;
         EXPECT_EQ(decor->updates, headless ? 0 : 4) << headless;
         EXPECT_EQ(decor->lates, headless ? 0 : 4) << headless;
+    }
+}
+
+// Headless, an animator only keeps time when its graph calls an operation that is not only a
+// picture's or a sound's, or when the rules read its state.
+TEST_F(LifecycleTest, AHeadlessEngineAdvancesOnlyTheAnimatorsTheRulesNeed) {
+    struct Case {
+        const char* what;
+        const char* endEvent;
+        bool eventsOnlyPresent;
+        bool keepsTime;
+        bool advancedHeadless;
+    } cases[] = {
+        {"no event", "", false, false, false},
+        {"an event", "Tick", false, false, true},
+        {"an event that only presents", "Tick", true, false, false},
+        {"no event, read by the rules", "", false, true, true},
+    };
+    for (const Case& c : cases) {
+        for (bool headless : {false, true}) {
+            Harness run;
+            run.engine.setHeadless(headless);
+            Animator* animator = nullptr;
+            int ticks = 0;
+            run.load([&](Scene& s) {
+                Object& o = s.root().createChild("A");
+                o.addComponent<Recorder>("r").registerOperation("Tick", [&] { ++ticks; });
+                animator = &o.addComponent<Animator>();
+                AnimatorGraph graph;
+                graph.states = {{"spin", 0.1f, true, c.endEvent}};
+                animator->setGraph(graph);
+                if (c.eventsOnlyPresent) animator->eventsOnlyPresent();
+                if (c.keepsTime) animator->keepsTimeHeadless();
+            });
+            run.step(10);  // past the state's end
+            const bool advanced = animator->normalizedTime() > 0.0f;
+            EXPECT_EQ(advanced, !headless || c.advancedHeadless) << c.what << " " << headless;
+            EXPECT_EQ(ticks > 0, *c.endEvent && (!headless || c.advancedHeadless))
+                << c.what << " " << headless;
+        }
     }
 }
 
