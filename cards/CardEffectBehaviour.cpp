@@ -13,7 +13,6 @@
 namespace mt {
 
 CardEffectBehaviour::CardEffectBehaviour() {
-    registerOperation("HandleNextPhase", [this] { HandleNextPhase(); });
     Sleep();
 }
 
@@ -40,7 +39,7 @@ void CardEffectBehaviour::Sleep() {
 void CardEffectBehaviour::OnInitialized() {
     initialized = true;
     Apply();
-    invoke("HandleNextPhase", 1.0);
+    invoke(kHandleNextPhase, 1.0);
 }
 
 void CardEffectBehaviour::HandleNextPhase() {

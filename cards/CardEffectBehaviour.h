@@ -24,6 +24,7 @@ public:
     // The effect has started and not yet ended.
     bool initialized = false;
 
+    // Asleep until its card is used.
     CardEffectBehaviour();
     // Finds the seats, the action phase and the card record beside it.
     void onCreate() override;
@@ -36,6 +37,7 @@ public:
     virtual void OnInitialized();
     // The end: charges the use, goes idle and tells the action phase.
     virtual void HandleNextPhase();
+    MT_OPERATION(CardEffectBehaviour, HandleNextPhase);
 
 protected:
     // The effect itself, on the targets in list order.

@@ -362,42 +362,51 @@ TEST_F(LifecycleTest, AHeadlessEngineSkipsTheFrameHooksOfDrawingOnlyComponents) 
     }
 }
 
+namespace {
+// Counts the end events of its object's animator.
+struct Ticker : Component {
+    void Tick() { ++ticks; }
+    MT_OPERATION(Ticker, Tick);
+    int ticks = 0;
+};
+}  // namespace
+
 // Headless, an animator only keeps time when its graph calls an operation that is not only a
 // picture's or a sound's, or when the rules read its state.
 TEST_F(LifecycleTest, AHeadlessEngineAdvancesOnlyTheAnimatorsTheRulesNeed) {
     struct Case {
         const char* what;
-        const char* endEvent;
+        bool event;
         bool eventsOnlyPresent;
         bool keepsTime;
         bool advancedHeadless;
     } cases[] = {
-        {"no event", "", false, false, false},
-        {"an event", "Tick", false, false, true},
-        {"an event that only presents", "Tick", true, false, false},
-        {"no event, read by the rules", "", false, true, true},
+        {"no event", false, false, false, false},
+        {"an event", true, false, false, true},
+        {"an event that only presents", true, true, false, false},
+        {"no event, read by the rules", false, false, true, true},
     };
     for (const Case& c : cases) {
         for (bool headless : {false, true}) {
             Harness run;
             run.engine.setHeadless(headless);
             Animator* animator = nullptr;
-            int ticks = 0;
+            Ticker* ticker = nullptr;
             run.load([&](Scene& s) {
                 Object& o = s.root().createChild("A");
-                o.addComponent<Recorder>("r").registerOperation("Tick", [&] { ++ticks; });
+                ticker = &o.addComponent<Ticker>();
                 animator = &o.addComponent<Animator>();
                 AnimatorGraph graph;
-                graph.states = {{"spin", 0.1f, true, c.endEvent}};
+                graph.states = {{"spin", 0.1f, true, {}}};
+                if (c.event) graph.states[0].endEvent = Ticker::kTick;
                 animator->setGraph(graph);
                 if (c.eventsOnlyPresent) animator->eventsOnlyPresent();
                 if (c.keepsTime) animator->keepsTimeHeadless();
             });
             run.step(10);  // past the state's end
-            const bool advanced = animator->normalizedTime() > 0.0f;
-            EXPECT_EQ(advanced, !headless || c.advancedHeadless) << c.what << " " << headless;
-            EXPECT_EQ(ticks > 0, *c.endEvent && (!headless || c.advancedHeadless))
-                << c.what << " " << headless;
+            const bool advanced = !headless || c.advancedHeadless;
+            EXPECT_EQ(animator->normalizedTime() > 0.0f, advanced) << c.what << " " << headless;
+            EXPECT_EQ(ticker->ticks > 0, c.event && advanced) << c.what << " " << headless;
         }
     }
 }
