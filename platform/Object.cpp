@@ -83,7 +83,7 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
-    if (Scene* s = scene()) s->treeChanged();
+    if (Scene* s = scene()) s->treeLost(*owned);
     owned->parent_ = nullptr;
     return owned;
 }

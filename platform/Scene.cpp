@@ -164,10 +164,43 @@ void Scene::treeGained(Object& tree) {
     for (auto& ch : tree.children_) treeGained(*ch);
 }
 
+// The destroyed components leave the tree right after this: what findComponent kept about them
+// goes, the rest stays true (taking out a later T never changes which one comes first).
 void Scene::dropFreed() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    treeChanged();
+    std::erase_if(found_, [](const auto& entry) {
+        return entry.second.component && entry.second.component->destroyed_;
+    });
+    if (classes_.valid) {
+        for (Members& m : classes_.members) {
+            for (std::size_t i = 0; i < m.components.size();) {
+                if (m.components[i]->destroyed_) {
+                    m.components.erase(m.components.begin() + std::ptrdiff_t(i));
+                    m.places.erase(m.places.begin() + std::ptrdiff_t(i));
+                } else {
+                    ++i;
+                }
+            }
+        }
+        std::erase_if(classes_.members, [](const Members& m) { return m.components.empty(); });
+        classes_.slot.clear();
+        for (std::size_t i = 0; i < classes_.members.size(); ++i)
+            classes_.slot.emplace(classes_.members[i].type, i);
+    }
     frameOrderDirty_ = true;
+}
+
+void Scene::treeLost(const Object& tree) {
+    auto allDestroyed = [](auto& self, const Object& o) -> bool {
+        for (const auto& c : o.components_) {
+            if (!c->destroyed_) return false;
+        }
+        for (const auto& ch : o.children_) {
+            if (!self(self, *ch)) return false;
+        }
+        return true;
+    };
+    if (!allDestroyed(allDestroyed, tree)) treeChanged();
 }
 
 }  // namespace mt::platform

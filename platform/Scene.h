@@ -40,23 +40,24 @@ public:
     // An object by path from the root ("Canvas/Pause Panel"); null when missing.
     Object* find(std::string_view path) const { return root_->find(path); }
     // The first component of type T anywhere in the scene, switched-off objects included. The
-    // answer is kept until a T joins the tree or anything leaves it or moves in it: a scene being
-    // built looks up its peers once per kind, not once per component added.
+    // answer is kept until a T joins the tree, the answer itself leaves it, or anything moves in
+    // it: a scene being built looks up its peers once per kind, not once per component added.
     template <class T>
     T* findComponent() const {
         const void* key = &KindKey<T>::id;
         if (auto it = found_.find(key); it != found_.end())
             return static_cast<T*>(it->second.first);
-        T* first = nullptr;
+        Component* firstComponent = nullptr;
         std::size_t firstAt = 0;
         forEachKindOf<T>(
             [&](const std::vector<Component*>& members, const std::vector<std::size_t>& places) {
-                if (!first || places.front() < firstAt) {
-                    first = ComponentAs<T>(members.front());
+                if (!firstComponent || places.front() < firstAt) {
+                    firstComponent = members.front();
                     firstAt = places.front();
                 }
             });
-        found_.emplace(key, Found{first, &IsA<T>});
+        T* first = firstComponent ? ComponentAs<T>(firstComponent) : nullptr;
+        found_.emplace(key, Found{first, firstComponent, &IsA<T>});
         return first;
     }
     // Every component of type T in tree order, switched-off objects included.
@@ -110,6 +111,9 @@ private:
     void registerComponent(Component& c);
     void syncActivation(Object& object);
     void dropFreed();
+    // Forgets what findComponent kept about a tree that is taken out: nothing when all of it was
+    // destroyed (dropFreed has already let go of it), else everything.
+    void treeLost(const Object& tree);
     // Forgets the kept answers of findComponent: something left the tree or moved in it.
     void treeChanged() {
         found_.clear();
@@ -182,6 +186,7 @@ private:
     // A kept answer of findComponent, with the test whether a component is of its kind.
     struct Found {
         void* first;
+        Component* component;
         bool (*is)(const Scene&, Component*);
     };
     mutable std::unordered_map<const void*, Found> found_;

@@ -20,6 +20,10 @@ public:
     Animator* animator = nullptr;
     std::vector<Rule> rules;
 
+    // What it shows decides what a tap can reach, so its animator keeps time headless too.
+    void onCreate() override {
+        if (animator) animator->keepsTimeHeadless();
+    }
     void onLateUpdate() override { apply(); }
     // Switched on, the animator first takes the transitions its parameters already ask for
     // (set while it was off, or by a peer's activate hook just before), so the first frame shows

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The window's figures beside the bare window's, measured in one run: RUNS interleaved runs of
 # the game's first screen, the bare window and the bare window drawing one picture, then the
-# medians and the game's ratios to both. Then the processor time the game takes over 10 s while
-# it waits for the person's first move of a match.
+# medians and the game's ratios to both. Then STAGE_RUNS runs of a whole campaign stage played by
+# the autopilot (menu, character selection, loading, storyline, match, result; about 80 s each):
+# its frame figures, each scene's build time and the time of the frame it came in. Then the
+# processor time the game takes over 10 s while it waits for the person's first move of a match.
 #
-#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME]   (default build/release, 10)
+#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS]
+#                                  (default build/release, 10, none, 3; STAGE_RUNS 0 skips them)
 #
 # EARLIER_GAME, a copy of the game's executable from before a change (kept beside the new one so
 # it finds the same content), joins the interleaved runs as the column "earlier".
@@ -13,6 +16,7 @@ set -euo pipefail
 build=${1:-build/release}
 runs=${2:-10}
 earlier=${3:-}
+stageRuns=${4:-3}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"; fi
 game="$build/marbletrail"
 bare="$build/mt_bare_window"
@@ -51,6 +55,54 @@ for key in ['first-frame', 'peak-rss', 'median', 'p99', 'worst', 'worst-of-first
         line += f" {e:9.2f} {ratio(e, b):>13}"
     print(line)
 EOF
+
+# A whole campaign stage, each run on a fresh profile, the earlier game's runs between the game's.
+stages=$(mktemp)
+trap 'rm -rf "$XDG_DATA_HOME" "$out" "$stages"' EXIT
+stage() {
+    local exe=$1 kind=$2 home
+    home=$(mktemp -d)
+    XDG_DATA_HOME=$home "$exe" --frame-stats --autopilot --campaign --stages 1 2>&1 >/dev/null |
+        grep -E '^(frames|scene-build) ' | sed "s/^/$kind /" >>"$stages" || true
+    rm -rf "$home"
+}
+for _ in $(seq "$stageRuns"); do
+    stage "$game" game
+    if [ -n "$earlier" ]; then stage "$earlier" earlier; fi
+done
+if [ "$stageRuns" -gt 0 ]; then
+    python3 - "$stages" <<'EOF'
+import re, statistics, sys
+frames, builds, order = {}, {}, []
+for line in open(sys.argv[1]):
+    kind, what, rest = line.split(' ', 2)
+    if what == 'frames':
+        for m in re.finditer(r'([a-z0-9-]+) ([0-9.]+) (?:ms|MB)', rest):
+            frames.setdefault(kind, {}).setdefault(m.group(1), []).append(float(m.group(2)))
+    else:
+        m = re.match(r'([0-9.]+) ms frame (-?[0-9.]+) ms (.*)', rest.strip())
+        name = m.group(3)
+        if name not in order:
+            order.append(name)
+        b = builds.setdefault(kind, {}).setdefault(name, ([], []))
+        b[0].append(float(m.group(1)))
+        if float(m.group(2)) >= 0:
+            b[1].append(float(m.group(2)))
+kinds = [k for k in ('game', 'earlier') if k in frames]
+med = lambda v: f"{statistics.median(v):9.2f}" if v else f"{'-':>9}"
+print("\nwhole campaign stage, median of runs " + ''.join(f"{k:>9}" for k in kinds))
+for key in ['median', 'p99', 'worst', 'worst-of-first-120', 'cpu-per-frame', 'peak-rss']:
+    print(f"{key:36} " + ''.join(med(frames[k].get(key, [])) for k in kinds))
+print("\nscene build (ms), and the frame it came in (ms; the first scene comes before the first frame)")
+print(f"{'scene':36} " + ''.join(f"{k + ' build':>16}{k + ' frame':>16}" for k in kinds))
+for name in order:
+    cells = ''
+    for k in kinds:
+        b, f = builds.get(k, {}).get(name, ([], []))
+        cells += f"{med(b):>16}{med(f):>16}"
+    print(f"{name[:36]:36} {cells}")
+EOF
+fi
 
 # Waiting for a move: a match of map 0 with the person's seat, its first prompt on screen.
 "$game" --map 0 >/dev/null 2>&1 &
