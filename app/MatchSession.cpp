@@ -308,7 +308,7 @@ bool MatchSession::ContinueNow(std::string& error) {
         auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
     }
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     replaying_ = false;
 
     matchScene_ = engine_.scene();

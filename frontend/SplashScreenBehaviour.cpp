@@ -13,7 +13,7 @@ SplashScreenBehaviour::SplashScreenBehaviour() {
 
 void SplashScreenBehaviour::onActivate() {
     engine().gameServices().signIn();
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     invoke("ChangeScene", loadingTime);
 }
 
