@@ -29,13 +29,9 @@ bool& LoadingScreenBehaviour::skipStoryline() {
     return RunState::Current().part<LoadingTarget>().skipStoryline;
 }
 
-LoadingScreenBehaviour::LoadingScreenBehaviour() {
-    registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
-    invoke("ChangeScene", loadingTime);
+    invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));
         shownFact_ = fact[std::size_t(r)];

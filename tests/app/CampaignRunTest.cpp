@@ -29,16 +29,6 @@ const content::GameContent& Shipped() {
     return content;
 }
 
-// Until the storylines exist: a scene whose skip goes straight to the match.
-class StubStory : public platform::Component {
-public:
-    StubStory() {
-        registerOperation("SkipStorylineButton", [this] {
-            engine().loadScene("gameplay - " + LoadingScreenBehaviour::changeScene());
-        });
-    }
-};
-
 struct Played {
     int code = -1;
     std::string out;
@@ -56,23 +46,17 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     profile().LoadCharacterData();
     profile().LoadProfileData();
     h.engine.setHeadless(true);
-    h.random().setSeed(seed);
     scenes::RegisterGameScenes(h.engine, Shipped());
     if (!h.engine.hasScene("loading")) {
         h.engine.registerScene("loading", [](platform::Scene& s) {
             s.root().createChild("Loading").addComponent<LoadingScreenBehaviour>();
         });
     }
-    for (const auto& map : Shipped().maps) {
-        std::string name = "storyline - " + map.mapName;
-        if (h.engine.hasScene(name)) continue;
-        h.engine.registerScene(name, [](platform::Scene& s) {
-            s.root().createChild("Story").addComponent<StubStory>();
-        });
-    }
     app::Options options;
     options.profile = "named";  // progress goes to the bound store
     options.frames = frames;
+    // As --seed gives it: the engine's numbers start from it.
+    options.seed = seed;
     Played p;
     testing::internal::CaptureStdout();
     p.code = app::RunCampaign(h.engine, Shipped(), options);

@@ -18,9 +18,8 @@ namespace {
 
 class EndListener : public Component {
 public:
-    EndListener() {
-        registerOperation("OnWinEnd", [this] { ++ends; });
-    }
+    void OnWinEnd() { ++ends; }
+    MT_OPERATION(EndListener, OnWinEnd);
     int ends = 0;
 };
 
@@ -34,8 +33,9 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
         listener = &o.addComponent<EndListener>();
     });
     AnimatorGraph g;
-    g.states = {
-        {"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}, {"Win", 1.0f, false, "OnWinEnd"}};
+    g.states = {{"Idle", 1.0f, true, {}},
+                {"Run", 0.5f, true, {}},
+                {"Win", 1.0f, false, EndListener::kOnWinEnd}};
     g.transitions = {
         {"Idle", "Run", {{"animation", AnimatorCondition::Op::Equals, 1}}, false},
         {"Run", "Idle", {{"animation", AnimatorCondition::Op::Equals, 0}}, false},
@@ -61,6 +61,38 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
     EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
 }
 
+// However long a step (a long frame at the highest speed a record may ask for), a looping state
+// keeps the remainder past its last end at once and fires its end once for that step.
+TEST(AnimatorTest, ALoopingStateKeepsTheRemainderOfAnyStep) {
+    Harness h;
+    Animator* anim = nullptr;
+    EndListener* listener = nullptr;
+    h.load([&](Scene& s) {
+        auto& o = s.root().createChild("Piece");
+        anim = &o.addComponent<Animator>();
+        listener = &o.addComponent<EndListener>();
+    });
+    AnimatorGraph g;
+    g.states = {{"Idle", 0.25f, true, EndListener::kOnWinEnd}};
+    anim->setGraph(g);
+    struct Step {
+        double seconds;
+        double normalized;
+    };
+    // Lengths of 0.25 s are exact in binary, so every remainder is too.
+    const Step steps[] = {{0.125, 0.5},   {0.25, 0.5},   {0.125, 0.0}, {1.0e12 + 0.0625, 0.25},
+                          {1.0e300, 0.0}, {0.0625, 0.25}};
+    int ends = 0;
+    for (const Step& step : steps) {
+        const double before = anim->normalizedTime();
+        anim->advance(step.seconds);
+        const bool passedAnEnd = before * 0.25 + step.seconds >= 0.25;
+        ends += passedAnEnd;
+        EXPECT_DOUBLE_EQ(anim->normalizedTime(), step.normalized) << step.seconds;
+        EXPECT_EQ(listener->ends, ends) << step.seconds;
+    }
+}
+
 // A panel left showing its detail frame, switched off, then told "no detail" and switched on:
 // its first frame shows the plain frame, not the one it was left in.
 TEST(StateToggleTest, OpensOnTheStateItsAnimatorIsAskedFor) {
@@ -77,7 +109,7 @@ TEST(StateToggleTest, OpensOnTheStateItsAnimatorIsAskedFor) {
         toggle.rules = {{detail, {"detail"}}};
     });
     AnimatorGraph g;
-    g.states = {{"hand", 1.0f, true, ""}, {"detail", 1.0f, true, ""}};
+    g.states = {{"hand", 1.0f, true, {}}, {"detail", 1.0f, true, {}}};
     g.transitions = {{"hand", "detail", {{"show", AnimatorCondition::Op::Greater, 0.5f}}, false},
                      {"detail", "hand", {{"show", AnimatorCondition::Op::Less, 0.5f}}, false}};
     anim->setGraph(g);
@@ -211,7 +243,7 @@ TEST(AnimatorTest, ParametersTriggersAndStatesResolvedOnceStillFollowTheirNames)
     anim->setBool("go", true);  // set before the graph names it
     h.step(3);                  // without states there is nothing to keep
     AnimatorGraph g;
-    g.states = {{"a", 1.0f, true, ""}, {"b", 1.0f, true, ""}, {"c", 1.0f, true, ""}};
+    g.states = {{"a", 1.0f, true, {}}, {"b", 1.0f, true, {}}, {"c", 1.0f, true, {}}};
     g.transitions = {
         {"a", "b", {{"go", Op::IsTrue}}, false},
         {"b", "c", {{"go", Op::Trigger}}, false},  // a trigger, not the bool of the same name
@@ -238,7 +270,7 @@ TEST(AnimatorTest, TransitionsAreSeenWhenTheirAnswerChangesAfterQuietFrames) {
     Animator* anim = nullptr;
     h.load([&](Scene& s) { anim = &s.root().createChild("A").addComponent<Animator>(); });
     AnimatorGraph g;
-    g.states = {{"idle", 1.0f, true, ""}, {"hit", 0.5f, false, ""}, {"down", 1.0f, true, ""}};
+    g.states = {{"idle", 1.0f, true, {}}, {"hit", 0.5f, false, {}}, {"down", 1.0f, true, {}}};
     g.transitions = {
         {"idle", "hit", {{"hp", Op::Less, 1}}, false},
         {"hit", "down", {{"hp", Op::Less, 1}}, true},
