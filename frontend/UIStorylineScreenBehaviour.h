@@ -34,7 +34,6 @@ public:
     // The line shown; the number of lines once the storyline has ended.
     int storyCount = 0;
 
-    UIStorylineScreenBehaviour();
     // Finds the confirmation panel, the text and the screen's controller.
     void onCreate() override;
     // Starts typing the first line.
@@ -45,10 +44,13 @@ public:
     // A tap: the next line, typed from its first character (a half-typed one is cut short), or
     // after the last line the end.
     void NextDialogueButton();
+    MT_OPERATION(UIStorylineScreenBehaviour, NextDialogueButton);
     // Marks the storyline seen, saves it and plays the closing.
     void SkipStorylineButton();
+    MT_OPERATION(UIStorylineScreenBehaviour, SkipStorylineButton);
     // The closing has played: the map's match opens.
     void ExitStoryline();
+    MT_OPERATION(UIStorylineScreenBehaviour, ExitStoryline);
 
     // True while a line is still being typed.
     bool IsTyping() const { return typing_; }
