@@ -49,7 +49,15 @@ std::string UsageText() {
            "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
            "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
            "  --redraw-all           draw every frame whole, not only where it changed\n"
-           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
+           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n"
+           "  --host [PORT]          host an online match (default port 7377; 0: any free one)\n"
+           "  --players N            with --headless --host: start when N devices have joined\n"
+           "  --join HOST:PORT       join an online match (headless: its seat by the computer)\n"
+           "  --name NAME            the name this device's seat is shown by\n"
+           "  --token TOKEN          with --join: take back the seat this token was given for\n"
+           "  --input-delay N        with --host: frames from a hand to its input (default 6)\n"
+           "  --drop-wait S          with --host: seconds a dropped device is waited for\n"
+           "  --plant-desync FRAME   tests: this device's match goes its own way at FRAME\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -138,6 +146,54 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.replay, "a file path")) return std::nullopt;
         } else if (a == "--script") {
             if (!nonEmpty(o.script, "a file path")) return std::nullopt;
+        } else if (a == "--host") {
+            int port = 7377;
+            if (i + 1 < args.size() && parseNumber(args[i + 1], port)) ++i;
+            if (port < 0 || port > 65535) {
+                error = "marbletrail: --host takes a port from 0 to 65535";
+                return std::nullopt;
+            }
+            o.hostPort = port;
+        } else if (a == "--join") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t colon = v.rfind(':');
+            int port = 0;
+            if (colon == std::string::npos || colon == 0 ||
+                !parseNumber(v.substr(colon + 1), port) || port < 1 || port > 65535) {
+                error = "marbletrail: --join takes HOST:PORT, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.joinHost = v.substr(0, colon);
+            o.joinPort = port;
+        } else if (a == "--players") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.players) || o.players < 1 || o.players > 4) {
+                error =
+                    "marbletrail: --players takes a number of devices from 1 to 4, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--name") {
+            if (!nonEmpty(o.name, "a name")) return std::nullopt;
+        } else if (a == "--token") {
+            if (!nonEmpty(o.token, "a token")) return std::nullopt;
+        } else if (a == "--input-delay") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.inputDelay) || o.inputDelay < 1 || o.inputDelay > 120) {
+                error = "marbletrail: --input-delay takes a number of frames from 1 to 120";
+                return std::nullopt;
+            }
+        } else if (a == "--drop-wait") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.dropWait) || o.dropWait < 0 || o.dropWait > 3600) {
+                error = "marbletrail: --drop-wait takes seconds from 0 to 3600";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-desync") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDesync) || o.plantDesync < 1) {
+                error = "marbletrail: --plant-desync takes a frame of 1 or more";
+                return std::nullopt;
+            }
         } else if (a == "--continue") {
             o.continueMatch = true;
         } else if (a == "--real-time") {
@@ -174,6 +230,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error =
             "marbletrail: --campaign plays the profile's campaign from its start, without "
             "--continue, --replay or --script";
+        return std::nullopt;
+    }
+    if (o.hostPort && !o.joinHost.empty()) {
+        error = "marbletrail: a device either hosts (--host) or joins (--join), not both";
+        return std::nullopt;
+    }
+    if ((o.hostPort || !o.joinHost.empty()) && !o.headless) {
+        error = "marbletrail: online matches are played headless in this version (add --headless)";
         return std::nullopt;
     }
     if (o.continueMatch && o.simulate) {

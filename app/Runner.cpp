@@ -11,6 +11,7 @@
 #include "app/Autopilot.h"
 #include "app/CampaignRun.h"
 #include "app/MatchSession.h"
+#include "app/OnlineMatch.h"
 #include "app/Replay.h"
 #include "app/Simulator.h"
 #include "app/Trace.h"
@@ -162,6 +163,8 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
+    if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
+    if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;

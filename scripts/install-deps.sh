@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libpng-dev
   libfontconfig-dev fontconfig fonts-dejavu-core
+  libenet-dev
   xvfb xauth
   clang-format clang-tidy
 )
