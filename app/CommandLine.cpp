@@ -57,7 +57,8 @@ std::string UsageText() {
            "  --token TOKEN          with --join: take back the seat this token was given for\n"
            "  --input-delay N        with --host: frames from a hand to its input (default 6)\n"
            "  --drop-wait S          with --host: seconds a dropped device is waited for\n"
-           "  --plant-desync FRAME   tests: this device's match goes its own way at FRAME\n";
+           "  --plant-desync FRAME   tests: this device's match goes its own way at FRAME\n"
+           "  --plant-drop FRAME     tests: this device vanishes at FRAME without a word\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -192,6 +193,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.plantDesync) || o.plantDesync < 1) {
                 error = "marbletrail: --plant-desync takes a frame of 1 or more";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-drop") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDrop) || o.plantDrop < 1) {
+                error = "marbletrail: --plant-drop takes a frame of 1 or more";
                 return std::nullopt;
             }
         } else if (a == "--continue") {

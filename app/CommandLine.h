@@ -52,6 +52,8 @@ struct Options {
     int dropWait = 60;
     // Tests: this device draws one number more than the others at that frame.
     long long plantDesync = 0;
+    // Tests: this device vanishes at that frame, without a word to the host.
+    long long plantDrop = 0;
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

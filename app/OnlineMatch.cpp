@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -37,6 +38,12 @@ constexpr int kFloodPerSecond = 5000;
 constexpr int kRefusalsBeforeGoodbye = 20;
 // Frames the host steps between looks at the network.
 constexpr int kFramesPerLook = 240;
+// A device this many frames behind the host is catching up, not playing.
+constexpr std::size_t kCatchingUpFrames = 600;
+// A device the match waits for that is silent this long is named as away.
+constexpr double kQuietSeconds = 1.0;
+// A device silent this long may be replaced by one that comes back with its token.
+constexpr double kSilentSeconds = 0.5;
 // Phase changes whose state the host keeps for comparing.
 constexpr std::size_t kKeptHashes = 200000;
 
@@ -130,6 +137,9 @@ struct Device {
     // Its last input taken held the pointer down: its release is always taken.
     bool pointerDown = false;
     Clock::time_point droppedAt;
+    Clock::time_point lastHeard = Clock::now();
+    // The others have been told it is away.
+    bool silenceTold = false;
     Clock::time_point floodWindow = Clock::now();
     int messagesInWindow = 0;
     int refusals = 0;
@@ -226,9 +236,9 @@ private:
         return true;
     }
 
-    bool AnyDropped() const {
+    bool AnyAway() const {
         for (const Device& d : devices_) {
-            if (!d.live) return true;
+            if (!d.live || d.catchingUp) return true;
         }
         return false;
     }
@@ -240,6 +250,7 @@ private:
         while (!MatchWon(engine_) && !failed_) {
             Handle(net_->poll(CanStep() ? 0 : 1));
             if (failed_) break;
+            NoteSilence();
             for (Device& d : devices_) {
                 if (!d.live && SecondsSince(d.droppedAt) > options_.dropWait) {
                     Log(d.name + " (seat " + std::to_string(d.seat + 1) +
@@ -247,9 +258,9 @@ private:
                     return kExitDeviceGone;
                 }
             }
-            // While a seat's device is away nobody holds the clock back: it runs at the
-            // speed of play instead of as fast as it can, so the wait is one of seconds.
-            const bool pace = AnyDropped();
+            // While a seat's device is away (or catching up) it holds no clock back: the match
+            // runs at the speed of play instead of as fast as it can, so it waits in seconds.
+            const bool pace = AnyAway();
             if (!pace) {
                 paced = Clock::now();
                 pacedFrames = 0;
@@ -382,12 +393,29 @@ private:
         d->live = false;
         d->droppedAt = Clock::now();
         if (!session_ || MatchWon(engine_)) return;
-        Log("waiting for " + d->name + " (reconnecting...)");
+        if (!d->silenceTold) TellWait(*d, 1);
+    }
+
+    // Tells every device that a seat's device is away (1) or back (2), once each time.
+    void TellWait(Device& d, int state) {
+        d.silenceTold = state == 1;
+        Log(state == 1 ? "waiting for " + d.name + " (reconnecting...)"
+                       : d.name + " is back; it catches up and takes its seat again");
         NetMessage m;
         m.kind = NetMessage::Kind::Wait;
-        m.seat = d->seat;
-        m.state = 1;
+        m.seat = d.seat;
+        m.state = state;
         Broadcast(m);
+    }
+
+    // A device the match waits for that has gone quiet is named to the others.
+    void NoteSilence() {
+        const long long f = NextFrame();
+        for (Device& d : devices_) {
+            if (d.live && d.started && !d.catchingUp && d.horizon < f && !d.silenceTold &&
+                SecondsSince(d.lastHeard) > kQuietSeconds)
+                TellWait(d, 1);
+        }
     }
 
     // Refuses what a peer sent, with a logged line; a peer that keeps at it is let go.
@@ -405,6 +433,8 @@ private:
     void Received(int peer, const std::string& bytes) {
         Device* d = ByPeer(peer);
         if (d) {
+            d->lastHeard = Clock::now();
+            if (d->silenceTold && d->live) TellWait(*d, 2);
             if (SecondsSince(d->floodWindow) >= 1.0) {
                 d->floodWindow = Clock::now();
                 d->messagesInWindow = 0;
@@ -450,20 +480,27 @@ private:
         if (!m.token.empty()) {
             for (Device& d : devices_) {
                 if (d.token != m.token) continue;
-                if (d.live) return RefuseFrom(peer, "that seat is already played");
+                // A comeback may find its old connection not yet known to be gone.
+                if (d.live && SecondsSince(d.lastHeard) < kSilentSeconds)
+                    return RefuseFrom(peer, "that seat is already played");
+                if (d.live) net_->disconnect(d.peer);
+                if (session_ && m.frame > session_->Recorder().Record().frames())
+                    return RefuseFrom(peer, "it has frames this match has not played");
                 d.peer = peer;
                 d.live = true;
+                d.lastHeard = Clock::now();
                 Welcome(d);
-                if (session_) {
-                    SendStart(d);
-                    d.catchingUp = true;
-                    Log(d.name + " is back; it catches up and takes its seat again");
-                    NetMessage back;
-                    back.kind = NetMessage::Kind::Wait;
-                    back.seat = d.seat;
-                    back.state = 2;
-                    Broadcast(back);
+                if (!session_) return;
+                if (m.frame == 0) {
+                    SendStart(d);  // a device started afresh replays the match from the start
+                } else {
+                    d.sentUpTo = m.frame;
+                    d.horizon = 0;
+                    d.inputs.clear();
+                    d.pointerDown = false;
                 }
+                d.catchingUp = true;
+                TellWait(d, 2);
                 return;
             }
             return RefuseFrom(peer, "no seat has that token");
@@ -584,6 +621,7 @@ private:
         hello.gameVersion = MT_VERSION;
         hello.contentHash = recording_.contentHash;
         hello.token = options_.token;
+        token_ = options_.token;
         hello.name = options_.name.empty() ? "Player" : options_.name;
         Send(*net_, 0, hello);
         net_->flush();
@@ -642,7 +680,12 @@ private:
     void StepFrame() {
         const long long f = session_->Recorder().NextFrame();
         if (options_.plantDesync == f) engine_.random().Range(0, 100);
-        autopilot_.Drive(engine_);
+        if (options_.plantDrop == f) {
+            Log("vanishing at frame " + std::to_string(f));
+            std::_Exit(9);
+        }
+        // Frames long past (a device that came back replays them) are not the hands' to play.
+        if (pending_.size() <= kCatchingUpFrames) autopilot_.Drive(engine_);
         HostFrame frame = std::move(pending_.front());
         pending_.pop_front();
         for (platform::InputEvent& e : frame.inputs) engine_.input().feedThrough(std::move(e));
@@ -693,6 +736,7 @@ private:
     bool Handle(const std::vector<platform::NetEvent>& events) {
         for (const platform::NetEvent& e : events) {
             if (e.kind == platform::NetEvent::Kind::Disconnected) {
+                if (session_ && !MatchWon(engine_) && Reconnect()) return true;
                 Log("the host has gone");
                 code_ = kExitHostGone;
                 return false;
@@ -710,10 +754,58 @@ private:
         return true;
     }
 
+    // The host went out of reach: connects again with the seat's token and the frames this
+    // device has, for as long as a host waits for a dropped device.
+    bool Reconnect() {
+        Log("the host is out of reach; connecting again");
+        const Clock::time_point begun = Clock::now();
+        while (SecondsSince(begun) < options_.dropWait) {
+            std::string error;
+            net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
+            if (!net_) return false;
+            const Clock::time_point attempt = Clock::now();
+            bool connected = false;
+            while (!connected && SecondsSince(attempt) < kConnectSeconds) {
+                for (const platform::NetEvent& e : net_->poll(50)) {
+                    if (e.kind == platform::NetEvent::Kind::Connected) connected = true;
+                }
+            }
+            if (!connected) continue;
+            NetMessage hello;
+            hello.kind = NetMessage::Kind::Hello;
+            hello.gameVersion = MT_VERSION;
+            hello.contentHash = recording_.contentHash;
+            hello.token = token_;
+            hello.frame = expected_ - 1;
+            hello.name = options_.name.empty() ? "Player" : options_.name;
+            Send(*net_, 0, hello);
+            net_->flush();
+            welcomed_ = false;
+            while (!welcomed_ && SecondsSince(attempt) < 2 * kConnectSeconds) {
+                bool gone = false;
+                for (platform::NetEvent& e : net_->poll(50)) {
+                    if (e.kind == platform::NetEvent::Kind::Disconnected) gone = true;
+                    if (e.kind != platform::NetEvent::Kind::Received || gone) continue;
+                    std::string why;
+                    auto m = ParseNetMessage(e.data, why);
+                    if (m && !Take(*m)) return false;
+                }
+                if (gone) break;
+            }
+            if (!welcomed_) continue;
+            sentHorizon_ = -1;
+            Log("back in the match");
+            return true;
+        }
+        return false;
+    }
+
     bool Take(NetMessage& m) {
         using K = NetMessage::Kind;
         switch (m.kind) {
             case K::Welcome:
+                welcomed_ = true;
+                token_ = m.token;
                 seat_ = m.seat;
                 Log("joined for seat " + std::to_string(seat_ + 1) + " (token " + m.token + ")");
                 return true;
@@ -780,6 +872,8 @@ private:
     std::optional<NetMessage> start_;
     Autopilot autopilot_;
     int seat_ = -1;
+    std::string token_;
+    bool welcomed_ = false;
     int delay_ = 1;
     int code_ = 0;
     long long expected_ = 1;

@@ -145,9 +145,11 @@ private:
             case K::Hello: {
                 std::string_view game, content, token;
                 if (!line.word(game) || !PlainWord(game, 32) || !line.word(content) ||
-                    !PlainWord(content, 64) || !line.word(token))
+                    !PlainWord(content, 64) || !line.word(token) || !line.number(m.frame) ||
+                    m.frame < 0 || m.frame > MatchRecord::MAX_FRAMES)
                     return bad(
-                        "a hello is the game's version, the content's hash, a token, a name");
+                        "a hello is the game's version, the content's hash, a token, the frames "
+                        "it has and a name");
                 if (token != "-" && !HexToken(token)) return bad("the token is not a token");
                 m.gameVersion = game;
                 m.contentHash = content;
@@ -266,7 +268,9 @@ std::string FormatNetMessage(const NetMessage& m) {
     switch (m.kind) {
         case K::Hello:
             out += ' ' + m.gameVersion + ' ' + m.contentHash + ' ' +
-                   (m.token.empty() ? std::string("-") : m.token) + ' ' + CleanNetName(m.name);
+                   (m.token.empty() ? std::string("-") : m.token);
+            Append(out, m.frame);
+            out += ' ' + CleanNetName(m.name);
             break;
         case K::Welcome:
             Append(out, m.seat);

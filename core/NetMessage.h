@@ -5,7 +5,8 @@
 // own reader with its checks. Every message is bounded in size and in what it holds; anything
 // else is refused with a line that says why, and nothing in a message is ever run.
 //
-//   mtnet 1 hello GAME CONTENT TOKEN NAME     a device asks for a seat (TOKEN "-": a new one)
+//   mtnet 1 hello GAME CONTENT TOKEN HAVE NAME  a device asks for a seat (TOKEN "-": a new
+//                                             one), or comes back having played HAVE frames
 //   mtnet 1 welcome SEAT TOKEN                the host gives it one, and the token to come back
 //   mtnet 1 refuse REASON                     the host will not (the reason is the rest)
 //   mtnet 1 start DELAY                       the match: the record's header lines follow
@@ -72,7 +73,8 @@ struct NetMessage {
     int delay = 0;
     // Start: the header; Input: inputs in `record.inputs`; Frames: steps and inputs.
     MatchRecord record;
-    // Input: the horizon; Frames: the first frame; Hash, Desync: the frame.
+    // Hello: the frames it has; Input: the horizon; Frames: the first frame; Hash, Desync: the
+    // frame.
     long long frame = 0;
     // Hash.
     std::uint64_t hash = 0;
