@@ -659,6 +659,10 @@ private:
         autopilot_.announce = false;
         lastFrames_ = Clock::now();
         SendInputs(true);
+        for (NetMessage& early : early_) {
+            if (!Take(early)) return false;
+        }
+        early_.clear();
         return true;
     }
 
@@ -821,6 +825,11 @@ private:
                 start_ = std::move(m);
                 return true;
             case K::Frames: {
+                // Frames right behind the start wait for the match to be loaded.
+                if (!session_ && start_) {
+                    early_.push_back(std::move(m));
+                    return true;
+                }
                 if (!session_ || m.frame != expected_) {
                     Log("the host's frames do not follow on");
                     code_ = kExitHostGone;
@@ -870,6 +879,7 @@ private:
     std::unique_ptr<platform::NetEndpoint> net_;
     std::unique_ptr<MatchSession> session_;
     std::optional<NetMessage> start_;
+    std::vector<NetMessage> early_;
     Autopilot autopilot_;
     int seat_ = -1;
     std::string token_;

@@ -210,17 +210,23 @@ public:
     }
 
 private:
+    // Events come in batches: those after the one looked for wait for the next look.
     template <class Pred>
     bool Until(Pred pred) {
         const auto start = Clock::now();
         while (Clock::now() - start < std::chrono::seconds(2)) {
-            for (const mt::platform::NetEvent& e : net_->poll(10)) {
-                if (pred(e)) return true;
+            if (waiting_.empty()) {
+                for (mt::platform::NetEvent& e : net_->poll(10)) waiting_.push_back(std::move(e));
+                continue;
             }
+            const mt::platform::NetEvent e = std::move(waiting_.front());
+            waiting_.erase(waiting_.begin());
+            if (pred(e)) return true;
         }
         return false;
     }
     std::unique_ptr<mt::platform::NetEndpoint> net_;
+    std::vector<mt::platform::NetEvent> waiting_;
     bool connected_ = false;
 };
 
