@@ -1,5 +1,6 @@
 #include "app/MatchSession.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -55,7 +56,7 @@ MatchSession::~MatchSession() {
     engine_.setStepListener({});
     engine_.input().setListener({});
     EndMatch();
-    if (file_) std::fclose(file_);
+    recordFile_.Close();
 }
 
 std::uint64_t MatchSession::NextSeed() {
@@ -149,10 +150,7 @@ void MatchSession::Checkpoint() {
     } else {
         unsaved_.clear();
     }
-    if (file_) {
-        std::fwrite(body.data(), 1, body.size(), file_);
-        std::fflush(file_);
-    }
+    if (recordFile_.IsOpen()) recordFile_.Write(body);
     if (entry_ != 0 && unsaved_.empty() && !entryFinished_ &&
         recorder_.Record().finishedFrame > 0) {
         entryFinished_ = journal_->setState(entry_, platform::RecordJournal::State::Finished);
@@ -161,18 +159,13 @@ void MatchSession::Checkpoint() {
 }
 
 void MatchSession::WriteFile(bool whole) {
-    if (options_.recordFile.empty()) return;
-    if (file_) std::fclose(file_);
-    file_ = std::fopen(options_.recordFile.c_str(), "wb");
-    if (!file_) {
-        saveProblem_ = "cannot write the record to " + options_.recordFile;
-        return;
-    }
+    // A file that failed once is not tried again: the run ends with its problem.
+    if (options_.recordFile.empty() || !recordFile_.Problem().empty()) return;
+    if (!recordFile_.Open(options_.recordFile)) return;
     const MatchRecord& r = recorder_.Record();
     std::string text = FormatRecordHeader(r);
     if (whole) text += FormatRecordBody(r);
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fflush(file_);
+    recordFile_.Write(text);
 }
 
 void MatchSession::Flush() {
@@ -235,6 +228,7 @@ const MatchSession::Saved& MatchSession::LookAtSaved() {
     }
     if (record->finishedFrame > 0) return saved_;
     saved_.refusal = RecordRefusal(*record, options_.gameVersion, options_.contentHash);
+    if (saved_.refusal.empty()) saved_.refusal = scenes::RecordSetupRefusal(content_, *record);
     if (!saved_.refusal.empty()) {
         saved_.refusal += " It is kept until you start a new match.";
         return saved_;
@@ -260,7 +254,17 @@ void MatchSession::BeforeFrame() {
     if (!continueRequested_) return;
     continueRequested_ = false;
     std::string error;
-    if (!ContinueNow(error)) UserMessages::Show(error);
+    if (!ContinueNow(error)) {
+        UserMessages::Show(error);
+        return;
+    }
+    ReleaseHeld();
+}
+
+void MatchSession::ReleaseHeld() {
+    const platform::Input::State held = engine_.input().state();
+    if (held.held) engine_.input().feedPointerUp(held.position);
+    if (!held.touches.empty()) engine_.input().feedTouches({});
 }
 
 bool MatchSession::ContinueNow(std::string& error) {

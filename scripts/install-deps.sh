@@ -21,7 +21,7 @@ play=(
 )
 # The tests, benchmarks and developer checks.
 test=(
-  git
+  git python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-image-dev
   xvfb xauth

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/MatchSession.h"
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
+#include "core/PrintableText.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -199,6 +201,102 @@ TEST(MatchSession, AMatchOfAnotherVersionIsRefusedKeptAndGivenUpOnlyForANewMatch
     EXPECT_NE(entries[0].header.find("game " MT_VERSION), std::string::npos);
     EXPECT_EQ(entries[1].id, kept->id);
     EXPECT_EQ(entries[1].state, platform::RecordJournal::State::Abandoned);
+}
+
+TEST(MatchSession, ADamagedSavedMatchIsNotOfferedRefusedWithALineAndKept) {
+    test::TempDir dir("mt-session");
+    std::string header;
+    std::string body;
+    {
+        GameRun first(dir.file("first.db"));
+        first.StartMatch();
+        first.Frames(300);
+        const auto entry = first.Journal().latestOpen();
+        ASSERT_TRUE(entry);
+        header = entry->header;
+        body = *first.Journal().body(entry->id);
+    }
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string h = header;
+        const auto at = h.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) h.replace(at, from.size(), to);
+        return h;
+    };
+    struct Case {
+        const char* what;
+        std::string header;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"level", replaced("bot 1 0\n", "bot 1 7\n"), "cannot be read (line 11: seat 1: the level"},
+        {"no character", replaced("bot 1 0\n", "bot -1 0\n"), "character type"},
+        {"no seat", replaced("seat 2 \"CPU 2\" bot 2 0\n", ""), "no seat 2"},
+        {"speed", replaced("speed 2\n", "speed 2147483647\n"), "game speed"},
+        {"map",
+         replaced("map 0 \"hutan tropis\"",
+                  "map 0 \"\xe2\x80\xae"
+                  "atlantis\""),
+         "cannot be read"},
+        {"map of other content", replaced("map 0 \"hutan tropis\"", "map 0 \"atlantis\""),
+         "a map (atlantis) this game does not have"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        GameRun run(dir.file("profile" + std::to_string(n++) + ".db"));
+        const std::int64_t id = run.Journal().open(c.header);
+        ASSERT_NE(id, 0) << c.what;
+        ASSERT_TRUE(run.Journal().append(id, body)) << c.what;
+        EXPECT_FALSE(run.session->CanContinue()) << c.what;
+        const std::string refusal = run.session->ContinueRefusal();
+        EXPECT_NE(refusal.find(c.says), std::string::npos) << c.what << ": " << refusal;
+        EXPECT_NE(refusal.find("It is kept"), std::string::npos) << c.what << ": " << refusal;
+        EXPECT_TRUE(IsPlainText(refusal)) << c.what << ": " << PrintableExcerpt(refusal);
+        std::string error;
+        EXPECT_FALSE(run.session->ContinueNow(error)) << c.what;
+        EXPECT_EQ(error, refusal) << c.what;
+        // The menu says why and offers nothing to press; the record stays as it was.
+        run.engine.loadSceneNow("menuscreen");
+        run.Frames(30);
+        EXPECT_EQ(run.Named("Continue Match Button"), nullptr) << c.what;
+        EXPECT_NE(run.Named("Continue Refusal"), nullptr) << c.what;
+        const auto kept = run.Journal().latestOpen();
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(kept->id, id) << c.what;
+        EXPECT_EQ(kept->header, c.header) << c.what;
+    }
+}
+
+TEST(MatchSession, AContinuedMatchStartsWithNothingHeld) {
+    test::TempDir dir("mt-session");
+    {
+        // Left while a finger rested on the board: the pointer and two touches held.
+        GameRun first(dir.file("profile.db"));
+        first.StartMatch();
+        first.Frames(200);
+        first.engine.input().feedPointerDown({640.0f, 300.0f});
+        first.engine.input().feedTouches({{640.0f, 300.0f}, {700.0f, 320.0f}});
+        first.Frames(400);
+        ASSERT_TRUE(first.engine.input().pointerHeld());
+    }
+    GameRun second(dir.file("profile.db"));
+    ASSERT_TRUE(second.session->CanContinue());
+    second.session->Continue();
+    second.session->BeforeFrame();
+    ASSERT_EQ(second.engine.time().frameCount, 600);
+    second.Frames(1);
+    EXPECT_FALSE(second.engine.input().pointerHeld());
+    EXPECT_EQ(second.engine.input().touchCount(), 0);
+    // The next press is a press (a held pointer would swallow it).
+    second.engine.input().feedPointerDown({640.0f, 300.0f});
+    second.Frames(1);
+    EXPECT_TRUE(second.engine.input().pointerPressed());
+    // The release is in the record, so the continued record replays as it was played.
+    const MatchRecord& record = second.session->Recorder().Record();
+    const auto up = std::find_if(record.inputs.begin(), record.inputs.end(), [](const auto& in) {
+        return in.frame == 601 && in.event.kind == platform::InputEvent::Kind::PointerUp;
+    });
+    EXPECT_NE(up, record.inputs.end());
 }
 
 TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
