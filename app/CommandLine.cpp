@@ -71,9 +71,9 @@ constexpr OptionHelp kOptions[] = {
     {"--name NAME", "the name this device's seat is shown by online"},
     {"--token TOKEN", "with --join: take back the seat this token was given for"},
     {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
-    {"--drop-wait S", "online: seconds a dropped device is waited for (default 60)"},
-    {"--plant-desync FRAME", "tests: this device's match goes its own way at FRAME"},
-    {"--plant-drop FRAME", "tests: this device vanishes at FRAME without a word"},
+    {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
+    {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
+    {"--plant-drop N", "tests: this device vanishes at frame N without a word"},
 };
 
 constexpr std::size_t kHelpWidth = 80;
@@ -322,10 +322,6 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (o.hostPort && !o.joinHost.empty()) {
         error = "marbletrail: a device either hosts (--host) or joins (--join), not both";
-        return std::nullopt;
-    }
-    if ((o.hostPort || !o.joinHost.empty()) && !o.headless) {
-        error = "marbletrail: online matches are played headless in this version (add --headless)";
         return std::nullopt;
     }
     if (o.continueMatch && o.simulate) {

@@ -69,7 +69,6 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--headless", "--host", "--players", "5"}, "--players"},
         {{"--headless", "--host", "70000"}, "--host"},
         {{"--headless", "--host", "--join", "h:1"}, "not both"},
-        {{"--host"}, "--headless"},
         {{"--headless", "--input-delay", "0"}, "--input-delay"},
     };
     for (const Row& row : rows) {
@@ -341,7 +340,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
         std::vector<std::string> args{flag};
         for (std::string w;
              words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
-            args.push_back(w == "N" || w == "K" ? "3" : "x");
+            args.push_back(w == "N" || w == "K" ? "3" : w == "HOST:PORT" ? "127.0.0.1:7377" : "x");
         std::string error;
         EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
         ++flags;

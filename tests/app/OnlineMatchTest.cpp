@@ -247,7 +247,7 @@ TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
         {"mtnet 1 hello 0.0.1 nothash - 0 Mallory", "another game version or content"},
         {"mtnet 1 input 100\ni 50 down 640 330", "inputs before the match"},
         {"mtnet 1 frames 1\nf 1000000 10", "a device does not send that"},
-        {"mtnet 1 start 6\nmarbletrail-record 1\nbody\n", "a device does not send that"},
+        {"mtnet 1 start 6\nmarbletrail-record 1\nbody\n", "set-up"},
         {"mtnet 1 hello " MT_VERSION " x - 0 Mallory", "another game version or content"},
         {"mtnet 1 hello " MT_VERSION " x 0123456789abcdef 0 Mallory", "another game"},
         {"mtnet 1 hash 5 5", "a hash before the match"},

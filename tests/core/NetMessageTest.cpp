@@ -28,6 +28,8 @@ MatchRecord Header() {
     r.playerIdTurn = 0;
     r.seats[0] = {"Ana", false, 0, 1};
     r.seats[1] = {"CPU 1", true, 1, 0};
+    r.seats[2] = {"CPU 2", true, 2, 0};
+    r.seats[3] = {"CPU 3", true, 3, 0};
     r.clock.time.frameCount = 12;
     r.clock.time.time = 0.2;
     return r;
