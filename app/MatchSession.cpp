@@ -7,6 +7,7 @@
 
 #include "core/RecordPlayer.h"
 #include "core/UserMessages.h"
+#include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/FrameTicks.h"
@@ -70,6 +71,17 @@ std::uint64_t MatchSession::NextSeed() {
 }
 
 void MatchSession::OnSceneBuilding(platform::Scene& scene) {
+    // A match whose scene gives way before it is won was left (the pause panel's Leave throws
+    // it away): it is not offered to continue. A window closed mid-match keeps it open.
+    // (The old scene is gone by now: the phase it was in was noted at its last frame.)
+    if (!replaying_ && recorder_.Recording()) {
+        manager_ = nullptr;
+        const bool won = recorder_.Record().finishedFrame > 0;
+        const std::int64_t left = won ? 0 : entry_;
+        EndMatch();
+        if (left != 0 && journal_ && unsaved_.empty())
+            journal_->setState(left, platform::RecordJournal::State::Abandoned);
+    }
     EndMatch();
     const int map = scenes::MapIndexOfScene(content_, scene.name());
     if (map < 0) return;
@@ -312,8 +324,17 @@ bool MatchSession::ContinueNow(std::string& error) {
         auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
     }
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     replaying_ = false;
+    if (!engine_.scene() || !engine_.scene()->findComponent<GameplayManagerBehaviour>()) {
+        // The record ends after its match was left (kept so by an older game): there is nothing
+        // to go on with, and it is not offered again.
+        if (journal_) journal_->setState(id, platform::RecordJournal::State::Abandoned);
+        saved_ = {};
+        error = "That match had been left, so it cannot be continued.";
+        engine_.loadSceneNow(std::string(SceneNames::MENU));
+        return false;
+    }
 
     matchScene_ = engine_.scene();
     manager_ = nullptr;

@@ -127,6 +127,23 @@ Ran Bounded(const std::string& args) {
     return Game("--headless " + args, true, "", "timeout -s KILL 20 ");
 }
 
+TEST(MatchRecordRun, ARecordAtTheLargestAcceptedSpeedAndStepPlaysToItsEnd) {
+    mt::test::TempDir dir("mt-record");
+    const std::string good = dir.file("good.mtrec");
+    ASSERT_EQ(Game("--headless --seed 5 --frames 10 --record " + good).status, 0);
+    std::string text = Slurp(good);
+    const auto speed = text.find("\nspeed ") + 1;
+    text.replace(speed, text.find('\n', speed) - speed, "speed 4");
+    // Every frame the longest step a record may hold, with a finger down so computer turns rush:
+    // a minute of game time a frame.
+    text = text.substr(0, text.find("\nbody\n") + 6) + "i 1 down 640 260\nf 600000000 3000\n";
+    const std::string fast = dir.file("fast.mtrec");
+    Write(fast, text);
+    const Ran r = Bounded("--trace --replay " + fast);
+    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find(" win seat "), std::string::npos) << r.out.substr(0, 2000);
+}
+
 TEST(MatchRecordRun, WhatIsNoRecordFileIsRefusedBeforeItIsRead) {
     mt::test::TempDir dir("mt-record");
     const std::string fifo = dir.file("fifo.mtrec");
