@@ -36,6 +36,7 @@ struct Options {
     std::string script;          // --script FILE: a record's inputs as a person's hands
     bool continueMatch = false;  // --continue: the unfinished match of the profile
     bool realTime = false;       // --real-time: the window steps measured time even when scripted
+    std::string lang;            // --lang en|id: the interface's language on this run
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

@@ -16,6 +16,9 @@ int ProfileData::settings_duel_difficulty = 0;
 int ProfileData::settings_window_width = 0;
 int ProfileData::settings_window_height = 0;
 bool ProfileData::settings_window_fullscreen = false;
+int ProfileData::settings_language = ProfileData::LANGUAGE_SYSTEM;
+int ProfileData::language_of_system = 0;
+int ProfileData::language_of_run = ProfileData::LANGUAGE_SYSTEM;
 std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
 std::array<int, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
 std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
@@ -151,6 +154,9 @@ void ProfileData::ResetData() {
     settings_window_width = 0;
     settings_window_height = 0;
     settings_window_fullscreen = false;
+    settings_language = LANGUAGE_SYSTEM;
+    language_of_system = 0;
+    language_of_run = LANGUAGE_SYSTEM;
     map_unlocked.fill(false);
     map_win_difficulty.fill(0);
     map_storyline_done.fill(false);
@@ -182,6 +188,7 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_window_width", settings_window_width);
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
+    boundStore->setInt("settings_language", settings_language);
     boundStore->save();
 }
 
@@ -193,6 +200,22 @@ void ProfileData::LoadOptionsData() {
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
     settings_window_height = InRangeOr(ReadInt("settings_window_height", 0), 0, kLargest, 0);
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
+    settings_language = InRangeOr(ReadInt("settings_language", LANGUAGE_SYSTEM), LANGUAGE_SYSTEM,
+                                  content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
+}
+
+content::Language ProfileData::Language() {
+    if (language_of_run != LANGUAGE_SYSTEM) return content::Language(language_of_run);
+    if (settings_language != LANGUAGE_SYSTEM) return content::Language(settings_language);
+    return content::Language(language_of_system);
+}
+
+void ProfileData::ToggleLanguage() {
+    const content::Language now = Language();
+    settings_language = int(now == content::Language::English ? content::Language::Indonesian
+                                                              : content::Language::English);
+    language_of_run = LANGUAGE_SYSTEM;
+    SaveOptionsData();
 }
 
 void ProfileData::ToggleDuelDifficulty() {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
 
 namespace mt::platform {
@@ -33,6 +34,14 @@ public:
     static int settings_window_width;
     static int settings_window_height;
     static bool settings_window_fullscreen;
+    // The interface's language as the player chose it in the settings: LANGUAGE_SYSTEM follows
+    // the system's locale, else a content::Language. `language_of_system` is what following the
+    // system means on this run and `language_of_run` a language the command line asks for on
+    // this run only (LANGUAGE_SYSTEM: none); the app sets both at start.
+    static constexpr int LANGUAGE_SYSTEM = -1;
+    static int settings_language;
+    static int language_of_system;
+    static int language_of_run;
     static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked;
     static std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty;
     static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done;
@@ -76,12 +85,18 @@ public:
     static void SaveSettingsData();
     // Reads the two audio levels.
     static void LoadSettingsData();
-    // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
+    // Writes the duel difficulty, the language and the window's size and fullscreen choice,
+    // then commits.
     static void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     static void LoadOptionsData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     static void ToggleDuelDifficulty();
+    // The language the interface speaks: the command line's, else the player's choice, else the
+    // system's.
+    static content::Language Language();
+    // The other language, chosen and saved at once (the settings' language button).
+    static void ToggleLanguage();
     // Writes all 27 map keys, then commits.
     static void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.
