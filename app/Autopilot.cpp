@@ -30,6 +30,8 @@ namespace {
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
 // How long each screen around the match, or its news, is looked at before anything is pressed.
 constexpr int kReadingFrames = 60;
+// How long a tutorial duel's sum is read before its marked answer is tapped, in game seconds.
+constexpr double kTutorialAnswerSeconds = 2.0;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
     auto* rect = o.getComponent<platform::UiRect>();
@@ -298,7 +300,10 @@ void Autopilot::Drive(platform::Engine& engine) {
                          std::to_string(engine.time().frameCount));
             }
         }
-        if (teacher->finished) Announce("tutorial complete");
+        if (teacher->finished)
+            Announce("tutorial complete, duel questions won " +
+                     std::to_string(teacher->duelQuestionsWon) + " lost " +
+                     std::to_string(teacher->duelQuestionsLost));
     }
     // Which frame a duel opens in, so a run's pictures around it are easy to find.
     const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
@@ -336,6 +341,28 @@ void Autopilot::Drive(platform::Engine& engine) {
     // The tutorial's closing panel leads on.
     if (Click(engine, *scene, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button"))
         return;
+    // The marked answer is tapped only after two seconds of reading, as someone new would:
+    // the tutorial's rival waits for them.
+    bool marked = false;
+    for (const char* choice : {"Choice 1", "Choice 2"}) {
+        const std::string button = std::string("Gameplay Screen/Battle Panel/Battle/") + choice;
+        if (!Shown(*scene, button + "/Tutorial Answer")) continue;
+        marked = true;
+        if (rushing_) {  // a duel in a computer's turn: the finger leaves the board first
+            input.feedPointerUp(kBoardSpot);
+            rushing_ = false;
+            return;
+        }
+        if (markedSince_ < 0.0) markedSince_ = engine.time().time;
+        if (engine.time().time - markedSince_ < kTutorialAnswerSeconds) return;
+        if (Click(engine, *scene, button)) {
+            Announce("answered the marked sum after " +
+                     std::to_string(int(engine.time().time - markedSince_)) + " s");
+            markedSince_ = -1.0;
+            return;
+        }
+    }
+    if (!marked) markedSince_ = -1.0;
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
@@ -391,11 +418,6 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (Shown(*scene, "Gameplay Screen/Use Card Panel/Tutorial Tap to Roll Dice") &&
         Click(engine, *scene, "Gameplay Screen/Use Card Panel/Roll Dice Button"))
         return;
-    for (const char* choice : {"Choice 1", "Choice 2"}) {
-        const std::string button = std::string("Gameplay Screen/Battle Panel/Battle/") + choice;
-        if (Shown(*scene, (button + "/Tutorial Answer").c_str()) && Click(engine, *scene, button))
-            return;
-    }
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene);
 }

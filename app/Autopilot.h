@@ -78,6 +78,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    // When the tutorial's marked answer of this question appeared (game seconds), or negative.
+    double markedSince_ = -1.0;
     // The target, choose-card, card-detail and deck-detail panels, as last seen.
     std::array<bool, 4> cardPanelShown_{};
     bool resultSeen_ = false;

@@ -46,7 +46,8 @@ constexpr OptionHelp kOptions[] = {
      "people) to a match and back"},
     {"--campaign",
      "headless: play the profile's campaign to its end, the person's seat by the computer, one "
-     "line per match; with --autopilot (window) the autopilot takes the campaign"},
+     "line per match; with --autopilot (window) the autopilot takes the campaign"
+     " (the same --seed plays the same campaign)"},
     {"--stages N",
      "with --autopilot --campaign: quit when the stage after the Nth result screen starts "
      "loading"},

@@ -227,11 +227,17 @@ int Run(const Options& options) {
         bool won = false;
         while (engine.time().frameCount < frames) {
             if (toTheWinner && (won = MatchWon(engine))) break;
+            // A record that cannot be written ends the run: it was asked for.
+            if (!session.RecordFileProblem().empty()) break;
             drive(engine);
             engine.step(kFrameSeconds);
         }
         session.Flush();
         std::fflush(stdout);
+        if (!session.RecordFileProblem().empty()) {
+            std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+            return 1;
+        }
         // A profile that cannot be saved has been told once already; its match records fail
         // with it and say nothing more.
         const bool profileSaves = !recording.profile || recording.profile->persistent();
@@ -280,9 +286,15 @@ int Run(const Options& options) {
         window.height = ProfileData::settings_window_height;
         window.fullscreen = ProfileData::settings_window_fullscreen;
     }
-    window.beforeFrame = [&drive, &notices](platform::Engine& e) {
+    // A record that cannot be written is told as soon as it fails, and the run ends with it.
+    bool recordProblemTold = false;
+    window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
         notices.Deliver();
         drive(e);
+        if (!recordProblemTold && !session.RecordFileProblem().empty()) {
+            notices.Add(session.RecordFileProblem());
+            recordProblemTold = true;
+        }
     };
     const int code = RunGameWindow(engine, content, window);
     if (remembers) {
@@ -296,6 +308,10 @@ int Run(const Options& options) {
     }
     session.Flush();
     std::fflush(stdout);
+    if (!session.RecordFileProblem().empty()) {
+        if (!recordProblemTold) std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+        return code == 0 ? 1 : code;
+    }
     return code;
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";
