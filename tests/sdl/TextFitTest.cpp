@@ -137,9 +137,13 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
              return T(l, "settings.off", {{"name", T(l, "settings.fullscreen")}});
          }},
         {"settings.music", menu + "Setting Screen/Panel/Music Button/Text",
-         [](Language l) { return T(l, "settings.off", {{"name", T(l, "settings.music")}}); }},
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.music")}});
+         }},
         {"settings.sound", menu + "Setting Screen/Panel/Sound Button/Text",
-         [](Language l) { return T(l, "settings.off", {{"name", T(l, "settings.sound")}}); }},
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.sound")}});
+         }},
         {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
          [](Language l) { return T(l, "settings.duels_relaxed"); }},
         {"campaign.complete", menu + "Campaign Screen/Panel/Progress Text",
@@ -205,8 +209,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         // column while a match waits to be continued.
         CheckInBox(language, "menu.card_gallery_soon", T(language, "menu.card_gallery_soon"),
                    {244, 66}, 22);
-        CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"),
-                   {284, 96}, 34);
+        CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"), {284, 96},
+                   34);
     }
     // No text is left out: each key was checked in some box.
     for (const auto& [key, text] : ShippedContent().texts.Entries(Language::English))
