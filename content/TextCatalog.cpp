@@ -2,6 +2,7 @@
 
 #include "content/ContentError.h"
 #include "content/JsonText.h"
+#include "core/TextFill.h"
 
 namespace mt::content {
 
@@ -36,15 +37,7 @@ const std::string& TextCatalog::Get(Language language, std::string_view key) con
 std::string TextCatalog::Format(
     Language language, std::string_view key,
     const std::vector<std::pair<std::string, std::string>>& values) const {
-    std::string text = Get(language, key);
-    for (const auto& [name, value] : values) {
-        const std::string mark = "{" + name + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + value.size())) {
-            text.replace(at, mark.size(), value);
-        }
-    }
-    return text;
+    return FillIn(Get(language, key), values);
 }
 
 bool TextCatalog::Has(std::string_view key) const {

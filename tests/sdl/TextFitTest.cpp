@@ -14,6 +14,7 @@
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TextRenderer.h"
+#include "scenes/CharacterTemplates.h"
 #include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -55,6 +56,14 @@ std::vector<std::string> KeysOf(const mt::content::TextCatalog& catalog, Languag
         if (std::regex_match(shown, Pattern(text))) keys.push_back(key);
     }
     return keys;
+}
+
+// The longest map name there is: the widest a text naming a map gets.
+std::string LongestMapName() {
+    std::string longest;
+    for (const auto& m : ShippedContent().maps)
+        if (m.mapName.size() > longest.size()) longest = m.mapName;
+    return longest;
 }
 
 class TextFitTest : public mt::test::FrontendFixture {
@@ -117,6 +126,109 @@ protected:
         return ShippedContent().texts.Format(l, key, values);
     }
 
+    // The scenes around the match beside the menu: the splash, loading, a storyline with its
+    // tutorial offer, the credits and a campaign's result.
+    void CheckOtherScenes() {
+        const auto& content = ShippedContent();
+        // The longest level texts there are, for the upgrade panel's boxes.
+        const mt::CharacterLevel* longest = nullptr;
+        for (const auto& c : content.characters) {
+            for (const auto& level : c.characterLevels) {
+                if (!longest ||
+                    level.GetSpecialDesc().size() + level.GetLevelItemName().size() >
+                        longest->GetSpecialDesc().size() + longest->GetLevelItemName().size())
+                    longest = &level;
+            }
+        }
+        const std::string plate = "Result Screen/Upgrade Panel/BackPlate/";
+        const std::vector<Composed> resultTexts = {
+            {"result.win", "Result Screen/Title Text",
+             [](Language l) { return T(l, "result.win"); }},
+            {"result.lose", "Result Screen/Title Text",
+             [](Language l) { return T(l, "result.lose"); }},
+            {"result.place_1", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_1"); }},
+            {"result.place_2", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_2"); }},
+            {"result.place_3", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_3"); }},
+            {"result.place_4", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_4"); }},
+            {"result.retry", "Result Screen/Next Stage Button/Text",
+             [](Language l) { return T(l, "result.retry"); }},
+            {"result.campaign_done", "Result Screen/Stage Text",
+             [](Language l) { return T(l, "result.campaign_done"); }},
+            {"result.next_map", "Result Screen/Stage Text",
+             [](Language l) {
+                 return T(l, "result.next_map", {{"map", LongestMapName()}});
+             }},
+            {"result.try_again", "Result Screen/Stage Text",
+             [](Language l) {
+                 return T(l, "result.try_again", {{"map", LongestMapName()}});
+             }},
+            {"result.not_available", plate + "OK Button/Text",
+             [](Language l) { return T(l, "result.not_available"); }},
+            {"result.upgrade_for", plate + "OK Button/Text",
+             [](Language l) {
+                 return T(l, "result.upgrade_for",
+                          {{"character", "Uwa-uwa"}, {"price", "Rp 30000,-"}});
+             }},
+            {"result.level", plate + "Next Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.upgrade_to")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.from", plate + "Previous Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.from")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.upgrade_to", plate + "Next Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.upgrade_to")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.unlocked_upgrade", "Notification/Error Notification/BackPlate/Text",
+             [longest](Language l) {
+                 return T(l, "result.unlocked_upgrade",
+                          {{"item", longest->GetLevelItemName()},
+                           {"character", "Uwa-uwa"},
+                           {"price", "Rp 30000,-"}});
+             }},
+            {"result.unlocked_character", "Notification/Error Notification/BackPlate/Text",
+             [](Language l) {
+                 return T(l, "result.unlocked_character", {{"character", "Kaloong"}});
+             }},
+        };
+        for (Language language : {Language::English, Language::Indonesian}) {
+            mt::ProfileData::language_of_run = int(language);
+            for (const char* scene :
+                 {"splashscreen", "loading", "credits", "storyline - hutan tropis"}) {
+                Open(scene);
+                CheckScene(language);
+            }
+            mt::MatchSetup::isCampaign = true;
+            mt::MatchSetup::playerIdTurn = 0;
+            for (int s = 0; s < mt::MAX_PLAYER; ++s) {
+                mt::MatchSetup::initialCharacterData[std::size_t(s)] =
+                    mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
+            }
+            Open("resultscreen");
+            Seconds(1.0);
+            CheckScene(language);
+            CheckComposed(language, resultTexts);
+        }
+    }
+
     mt::platform::sdl::OffscreenRenderer out{mt::test::sdl::GamePictures()};
     std::set<std::string> checked;
 };
@@ -150,11 +262,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
          [](Language l) { return T(l, "campaign.complete"); }},
         {"campaign.next_map", menu + "Campaign Screen/Panel/Progress Text",
          [](Language l) {
-             // The longest map name there is.
-             std::string longest;
-             for (const auto& m : ShippedContent().maps)
-                 if (m.mapName.size() > longest.size()) longest = m.mapName;
-             return T(l, "campaign.next_map", {{"n", "9"}, {"count", "9"}, {"map", longest}});
+             return T(l, "campaign.next_map",
+                      {{"n", "9"}, {"count", "9"}, {"map", LongestMapName()}});
          }},
         {"campaign.start_over_question", menu + "Campaign Screen/Panel/New Game Confirmation/Text",
          [](Language l) {
@@ -212,6 +321,7 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"), {284, 96},
                    34);
     }
+    CheckOtherScenes();
     // No text is left out: each key was checked in some box.
     for (const auto& [key, text] : ShippedContent().texts.Entries(Language::English))
         EXPECT_TRUE(checked.count(key)) << key << " is never checked in a box: '" << text << "'";
