@@ -156,6 +156,8 @@ protected:
              [](Language l) { return T(l, "result.place_4"); }},
             {"result.retry", "Result Screen/Next Stage Button/Text",
              [](Language l) { return T(l, "result.retry"); }},
+            {"result.next", "Result Screen/Next Stage Button/Text",
+             [](Language l) { return T(l, "result.next"); }},
             {"result.campaign_done", "Result Screen/Stage Text",
              [](Language l) { return T(l, "result.campaign_done"); }},
             {"result.next_map", "Result Screen/Stage Text",
