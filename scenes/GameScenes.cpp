@@ -695,7 +695,7 @@ void BuildWinPanel(Object& canvas) {
         if (!winPhase) winPhase = panelObject->scene()->findComponent<PhaseWinBehaviour>();
         const CharacterBehaviour* first = winPhase ? winPhase->GetCharacterOrder()[0] : nullptr;
         if (!first || first->playerId < 0) return "Winner!";
-        return GameplayManagerBehaviour::playerName[std::size_t(first->playerId)] + " wins!";
+        return setup().playerName[std::size_t(first->playerId)] + " wins!";
     };
     Object& ranks = Child(p, "Ranks");
     ranks.addComponent<UiRect>().stretch();
@@ -735,7 +735,7 @@ void BuildWinPanel(Object& canvas) {
             const CharacterBehaviour* piece =
                 win ? win->GetCharacterOrder()[std::size_t(i)] : nullptr;
             if (!piece || piece->playerId < 0) return "";
-            return GameplayManagerBehaviour::playerName[std::size_t(piece->playerId)];
+            return setup().playerName[std::size_t(piece->playerId)];
         };
     }
     auto* owner = &p.addComponent<PanelWinBehaviour>();
@@ -897,20 +897,19 @@ namespace {
 void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0,
                 const std::array<int, MAX_PLAYER>& characterOfSeat = {0, 1, 2, 3}) {
     (void)mapIndex;
-    using GM = GameplayManagerBehaviour;
-    GM::ResetSetup();
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(false);
-    GM::playerIdTurn = 0;
-    GM::initialGameSpeed = 2;
+    setup().playerIdTurn = 0;
+    setup().initialGameSpeed = 2;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const content::CharacterData& c =
             content.characters.at(std::size_t(characterOfSeat[std::size_t(seat)]));
         bool bot = !(personInSeat0 && seat == 0);
-        GM::playerIsBot[std::size_t(seat)] = bot;
-        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
-        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
-        GM::initialCharacterLevel[std::size_t(seat)] = 0;
-        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
+        setup().playerIsBot[std::size_t(seat)] = bot;
+        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
+        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
+        setup().initialCharacterLevel[std::size_t(seat)] = 0;
+        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
     }
 }
 }  // namespace

@@ -221,14 +221,13 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
         Tr(content, "settings.fullscreen"), content);
     // How long the computer takes to answer a person in a duel: the rules' times, or twice them.
     Object& duel = lk::Button(panel, "Duel Difficulty Button", "", {0.5f, 0.0f}, {0, 370},
-                              {480, 74}, [] { ProfileData::ToggleDuelDifficulty(); });
+                              {480, 74}, [] { profile().ToggleDuelDifficulty(); });
     // Two lines, the second smaller: the caption takes the button's whole height.
     duel.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 1, 12, 5);
     const std::string relaxed = Tr(content, "settings.duels_relaxed");
     const std::string normal = Tr(content, "settings.duels_normal");
     duel.findChild("Text")->addComponent<platform::TextBinding>().source = [relaxed, normal] {
-        return ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED ? relaxed
-                                                                                  : normal;
+        return profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED ? relaxed : normal;
     };
     auto& clock = duel.createChild("Icon");
     lk::Rect(clock, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
@@ -236,7 +235,7 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
     // The language: each named in its own words; the menu opens again in the other.
     Object& language = lk::Button(panel, "Language Button", Tr(content, "settings.language"),
                                   {0.5f, 0.0f}, {0, 452}, {480, 74}, [&m] {
-                                      ProfileData::ToggleLanguage();
+                                      profile().ToggleLanguage();
                                       m.ChangeScene(std::string(SceneNames::MENU));
                                   });
     language.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
@@ -269,7 +268,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     const std::string complete = Tr(content, "campaign.complete");
     const std::string fresh = Tr(content, "campaign.new_journey");
     progress.addComponent<platform::TextBinding>().source = [c, complete, fresh] {
-        const int next = ProfileData::profile_campaign_lastMap;
+        const int next = profile().profile_campaign_lastMap;
         if (CampaignScreenBehaviour::IsCampaignComplete()) return complete;
         if (!CampaignScreenBehaviour::HasCampaignToContinue()) return fresh;
         return Tr(*c, "campaign.next_map",
@@ -303,7 +302,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     auto startOver = [&campaign, &m, &panel] {
         panel.findChild("New Game Confirmation")->setActive(false);
         campaign.NewGameButton();
-        ChooseCharacterManagerBehaviour::userCount = 1;
+        ChooseCharacterManagerBehaviour::userCount() = 1;
         m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
     };
     lk::Button(panel, "New Game Button", Tr(content, "campaign.new_game"), {0.5f, 0.0f}, {150, 260},
@@ -327,7 +326,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     lk::InkText(question, "", lk::kBodySize);
     question.addComponent<platform::TextBinding>().source = [c] {
         return Tr(*c, "campaign.start_over_question",
-                  {{"n", std::to_string(ProfileData::profile_campaign_lastMap + 1)}});
+                  {{"n", std::to_string(profile().profile_campaign_lastMap + 1)}});
     };
     lk::Button(confirm, "Start Over Button", Tr(content, "campaign.start_over"), {0.5f, 0.0f},
                {-150, 330}, {260, 80}, startOver);
@@ -363,7 +362,8 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m,
         }
         auto* image = b.getComponent<platform::UiImage>();
         b.addComponent<Binding>().update = [image, n] {
-            image->color = ChooseCharacterManagerBehaviour::userCount == n ? lk::kGold : lk::kQuiet;
+            image->color =
+                ChooseCharacterManagerBehaviour::userCount() == n ? lk::kGold : lk::kQuiet;
         };
     }
     auto& summary = panel.createChild("Summary");
@@ -371,7 +371,7 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m,
     lk::InkText(summary, "", lk::kSmallSize + 4);
     const content::GameContent* c = &content;
     summary.addComponent<platform::TextBinding>().source = [c] {
-        const int people = ChooseCharacterManagerBehaviour::userCount;
+        const int people = ChooseCharacterManagerBehaviour::userCount();
         const int cpu = MAX_PLAYER - people;
         const std::string who = Tr(*c, people == 1 ? "free.people_1" : "free.people_n",
                                    {{"n", std::to_string(people)}});

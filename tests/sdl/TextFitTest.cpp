@@ -212,16 +212,16 @@ protected:
              }},
         };
         for (Language language : {Language::English, Language::Indonesian}) {
-            mt::ProfileData::language_of_run = int(language);
+            mt::profile().language_of_run = int(language);
             for (const char* scene :
                  {"splashscreen", "loading", "credits", "storyline - hutan tropis"}) {
                 Open(scene);
                 CheckScene(language);
             }
-            mt::MatchSetup::isCampaign = true;
-            mt::MatchSetup::playerIdTurn = 0;
+            mt::setup().isCampaign = true;
+            mt::setup().playerIdTurn = 0;
             for (int s = 0; s < mt::MAX_PLAYER; ++s) {
-                mt::MatchSetup::initialCharacterData[std::size_t(s)] =
+                mt::setup().initialCharacterData[std::size_t(s)] =
                     mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
             }
             Open("resultscreen");
@@ -303,7 +303,7 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
     };
     ASSERT_TRUE(out.scene().text().available()) << "no font to measure with";
     for (Language language : {Language::English, Language::Indonesian}) {
-        mt::ProfileData::language_of_run = int(language);
+        mt::profile().language_of_run = int(language);
         Open("menuscreen");
         // Each sub-screen in turn, so the texts it sets when shown are there.
         auto& m = *h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>();
