@@ -43,11 +43,11 @@ import sys
 import tempfile
 import time
 
+from fuzzing import SANITIZER, TIMEOUT, put_file, run
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
-TIMEOUT = 20
 FRAMES = "3000"
-SANITIZER = re.compile(rb"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: \w+Sanitizer")
 TABLE = "match_records"
 
 EXTREME_NUMBERS = [
@@ -170,38 +170,6 @@ def mutate_text(rng, data):
                            ("special: a link to itself", "loop")])
     cut = rng.randrange(0, len(data))
     return f"truncate: at byte {cut} of {len(data)}", data[:cut]
-
-
-def write_file(target, action):
-    if os.path.lexists(target):
-        os.remove(target)
-    if isinstance(action, bytes):
-        with open(target, "wb") as f:
-            f.write(action)
-    elif action == "folder":
-        os.mkdir(target)
-    elif action == "fifo":
-        os.mkfifo(target)
-    elif action == "device":
-        os.symlink("/dev/zero", target)
-    elif action == "random":
-        os.symlink("/dev/urandom", target)
-    elif action == "mem":
-        os.symlink("/proc/self/mem", target)
-    elif action == "loop":
-        os.symlink(target, target)
-    # "missing": nothing in its place
-
-
-def run(exe, args, env):
-    """(exit code or None on a hang, stderr bytes, seconds)."""
-    start = time.monotonic()
-    try:
-        p = subprocess.run([exe] + args, env=env, stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=TIMEOUT)
-        return p.returncode, p.stderr, time.monotonic() - start
-    except subprocess.TimeoutExpired as e:
-        return None, e.stderr or b"", time.monotonic() - start
 
 
 def refusal_fault(err):
@@ -328,7 +296,7 @@ def one_case(exe, sources, profile, index, seed, keep_root):
         result["what"] = f"file {name}: {what}"
         result["kind"] = "file " + what.split(":")[0]
         target = os.path.join(folder, "case.mtrec")
-        write_file(target, action)
+        put_file(target, action)
         if rng.random() < 0.8:
             args = ["--headless", "--replay", target, "--trace", "--frames", FRAMES]
         else:
