@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameTicks.h"
 #include "platform/HushedAudio.h"
+#include "platform/JournalWriter.h"
 #include "platform/RecordJournal.h"
 #include "platform/Scene.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -44,6 +45,12 @@ MatchSession::MatchSession(platform::Engine& engine, const content::GameContent&
     if (options_.profile && options_.profile->handle()) {
         journal_ = std::make_unique<platform::RecordJournal>(*options_.profile, kMatchRecordTable);
         if (!journal_->available()) saveProblem_ = journal_->lastError();
+        // The pieces of a match are written beside the game, on the writer's own thread.
+        if (journal_->available()) {
+            writer_ = std::make_unique<platform::JournalWriter>(options_.profile->path(),
+                                                                kMatchRecordTable);
+            if (!writer_->available()) writer_.reset();
+        }
     }
     engine_.setSceneListener([this](platform::Scene& s) { OnSceneBuilding(s); });
     engine_.setStepListener([this](double seconds) { OnStep(seconds); });
@@ -79,7 +86,7 @@ void MatchSession::OnSceneBuilding(platform::Scene& scene) {
         const bool won = recorder_.Record().finishedFrame > 0;
         const std::int64_t left = won ? 0 : entry_;
         EndMatch();
-        if (left != 0 && journal_ && unsaved_.empty())
+        if (left != 0 && journal_ && SettleWrites())
             journal_->setState(left, platform::RecordJournal::State::Abandoned);
     }
     EndMatch();
@@ -104,6 +111,7 @@ void MatchSession::BeginMatch(int mapIndex) {
     unsaved_.clear();
     saved_ = {};
     if (journal_ && journal_->available()) {
+        SettleWrites();
         // A new match: an unfinished one before it is given up (kept a while for watching).
         journal_->abandonOpen();
         entry_ = journal_->open(FormatRecordHeader(recorder_.Record()));
@@ -150,6 +158,17 @@ void MatchSession::Checkpoint() {
     framesSinceSave_ = 0;
     if (!recorder_.HasUntakenBody() && unsaved_.empty()) return;
     const std::string body = recorder_.TakeBody();
+    if (writer_ && entry_ != 0) {
+        // The writer keeps what it could not write for the next piece, as below.
+        writer_->append(entry_, body);
+        if (std::string problem = writer_->takeProblem(); !problem.empty()) saveProblem_ = problem;
+        if (recordFile_.IsOpen()) recordFile_.Write(body);
+        if (!entryFinished_ && recorder_.Record().finishedFrame > 0) {
+            writer_->finish(entry_, kKeptFinishedRecords);
+            entryFinished_ = true;
+        }
+        return;
+    }
     // What a failed save could not write goes first in the next, so the saved body never has
     // a gap (a gap would replay as another match).
     unsaved_ += body;
@@ -204,7 +223,15 @@ std::string MatchSession::ExportCurrent() {
     return "Record saved: " + file.string();
 }
 
+bool MatchSession::SettleWrites() {
+    if (!writer_) return unsaved_.empty();
+    const bool all = writer_->flush();
+    if (std::string problem = writer_->takeProblem(); !problem.empty()) saveProblem_ = problem;
+    return all;
+}
+
 std::optional<MatchRecord> MatchSession::LoadSaved(std::int64_t& id, std::string& error) {
+    SettleWrites();
     if (!journal_ || !journal_->available()) {
         error = "There is no saved match.";
         return std::nullopt;
@@ -329,6 +356,7 @@ bool MatchSession::ContinueNow(std::string& error) {
     if (!engine_.scene() || !engine_.scene()->findComponent<GameplayManagerBehaviour>()) {
         // The record ends after its match was left (kept so by an older game): there is nothing
         // to go on with, and it is not offered again.
+        SettleWrites();
         if (journal_) journal_->setState(id, platform::RecordJournal::State::Abandoned);
         saved_ = {};
         error = "That match had been left, so it cannot be continued.";
@@ -344,6 +372,7 @@ bool MatchSession::ContinueNow(std::string& error) {
     entryFinished_ = false;
     unsaved_.clear();
     recorder_.Continue(engine_, std::move(record));
+    SettleWrites();
     if (journal_ && !journal_->replaceBody(entry_, FormatRecordBody(recorder_.Record()))) {
         saveProblem_ = journal_->lastError();
     }

@@ -20,6 +20,7 @@
 
 namespace mt::platform {
 class Engine;
+class JournalWriter;
 class RecordJournal;
 class Scene;
 class SqlitePreferenceStore;
@@ -74,6 +75,9 @@ public:
     bool ContinueNow(std::string& error);
     // Saves what is not saved yet (between frames, the match scene still loaded).
     void Flush();
+    // Waits for the writer thread to write what was handed to it (done before the journal is
+    // read or changed here); true when every piece of the match is in the profile.
+    bool SettleWrites();
     // Lets go of the pointer and the touches the continued match's record held when it was
     // left: the hands that held them are gone. Fed as inputs, so the record keeps the release.
     void ReleaseHeld();
@@ -109,6 +113,7 @@ private:
     // changed since the last look.
     bool NotePhase();
     void Checkpoint();
+
     void WriteFile(bool whole);
     std::uint64_t NextSeed();
     const Saved& LookAtSaved();
@@ -119,6 +124,8 @@ private:
     const content::GameContent& content_;
     SessionOptions options_;
     std::unique_ptr<platform::RecordJournal> journal_;
+    // Writes the pieces of the match being played; null when the journal is written here.
+    std::unique_ptr<platform::JournalWriter> writer_;
     MatchRecorder recorder_;
     std::int64_t entry_ = 0;
     // Body lines a failed save could not write yet.

@@ -90,7 +90,11 @@ public:
     GameplayPhase Phase() {
         return engine.scene()->findComponent<GameplayManagerBehaviour>()->GetCurrentPhase();
     }
-    platform::RecordJournal Journal() { return {*store, app::kMatchRecordTable}; }
+    // The profile's journal, once the session's writer has written what it was handed.
+    platform::RecordJournal Journal() {
+        if (session) session->SettleWrites();
+        return {*store, app::kMatchRecordTable};
+    }
 
     // Made first and ended last: what this run loads or changes is no other run's.
     RunState run;
@@ -123,8 +127,10 @@ TEST(MatchSession, EveryPhaseChangeIsSavedBeforeTheNextFrameRuns) {
         if (run.Phase() == before) continue;
         before = run.Phase();
         ++changes;
-        // The frame that changed it is in the profile once the next one starts.
+        // The frame that changed it is handed to the writer once the next one starts, and is in
+        // the profile once the writer has written it.
         run.Frames(1);
+        EXPECT_TRUE(run.session->SettleWrites());
         auto entry = run.Journal().latestOpen();
         ASSERT_TRUE(entry);
         std::string error;

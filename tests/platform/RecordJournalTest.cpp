@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/JournalWriter.h"
 #include "platform/RecordJournal.h"
+#include "tests/TempDir.h"
 
 namespace mt::platform {
 namespace {
@@ -80,6 +83,69 @@ TEST_F(RecordJournalTest, NoDatabaseOrAnOddNameKeepsNothingAndSaysSo) {
     RecordJournal odd(db, "records; DROP TABLE x");
     EXPECT_FALSE(odd.available());
     EXPECT_FALSE(odd.lastError().empty());
+}
+
+// The writer thread: a profile file on disk, read back through a connection of the test's own.
+class JournalWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        journal = std::make_unique<RecordJournal>(db, "records");
+        ASSERT_TRUE(journal->available()) << journal->lastError();
+        id = journal->open("header\n");
+        ASSERT_NE(id, 0);
+    }
+    void TearDown() override {
+        journal.reset();
+        sqlite3_close(db);
+    }
+    mt::test::TempDir dir{"mt-writer"};
+    std::string path = dir.file("profile.db");
+    sqlite3* db = nullptr;
+    std::unique_ptr<RecordJournal> journal;
+    std::int64_t id = 0;
+};
+
+TEST_F(JournalWriterTest, WritesEveryPieceInOrderAndLosesNoneWhenItEnds) {
+    std::string expected;
+    {
+        JournalWriter writer(path, "records");
+        ASSERT_TRUE(writer.available());
+        for (int i = 0; i < 300; ++i) {
+            writer.append(id, "piece " + std::to_string(i) + "\n");
+            expected += "piece " + std::to_string(i) + "\n";
+            if (i == 100) {
+                EXPECT_TRUE(writer.flush());
+                EXPECT_EQ(journal->body(id)->size(), expected.size());
+            }
+        }
+        writer.finish(id, 5);
+    }  // the rest is written before the writer is gone
+    EXPECT_EQ(journal->body(id), expected);
+    ASSERT_EQ(journal->entries().size(), 1u);
+    EXPECT_EQ(journal->entries().front().state, RecordJournal::State::Finished);
+    EXPECT_FALSE(journal->latestOpen());
+}
+
+TEST_F(JournalWriterTest, APieceThatCannotBeWrittenYetGoesBeforeTheNextOne) {
+    JournalWriter writer(path, "records", 5);
+    // The test's connection holds the file: the writer cannot write for now.
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    writer.append(id, "first\n");
+    EXPECT_FALSE(writer.flush());
+    EXPECT_NE(writer.takeProblem(), "");
+    EXPECT_EQ(writer.takeProblem(), "");  // told once
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    writer.append(id, "second\n");
+    EXPECT_TRUE(writer.flush());
+    EXPECT_EQ(journal->body(id), "first\nsecond\n");
+}
+
+TEST(JournalWriter, AFileThatCannotBeOpenedWritesNothing) {
+    JournalWriter writer("/nonexistent-folder/profile.db", "records");
+    EXPECT_FALSE(writer.available());
+    writer.append(1, "lost\n");
+    EXPECT_TRUE(writer.flush());
 }
 
 }  // namespace
