@@ -9,7 +9,7 @@ namespace mt {
 bool PanelBehaviour::userCanInput = true;
 
 void PanelBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
 }
 
 void PanelBehaviour::onUpdate() {
@@ -17,7 +17,6 @@ void PanelBehaviour::onUpdate() {
 }
 
 void PanelBehaviour::HandleEnableInput() {
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
     userCanInput = !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];

@@ -37,7 +37,7 @@ bool CompletedCampaign(int characterType) {
 }  // namespace
 
 void ResultScreenBehaviour::onCreate() {
-    _campaign = object().getComponent<CampaignStage>();
+    _campaign = &requireOwnComponent<CampaignStage>();
 }
 
 void ResultScreenBehaviour::onActivate() {
@@ -117,7 +117,7 @@ void ResultScreenBehaviour::GiveRewardWatchAds(bool isPaidAudience) {
 
 bool ResultScreenBehaviour::NextStage() {
     if (ProfileData::profile_campaign_lastMap >= kCampaignComplete) return false;
-    return _campaign && _campaign->ContinueButton();
+    return _campaign->ContinueButton();
 }
 
 }  // namespace mt
