@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/LastResort.h"
 #include "app/Runner.h"
 #include "content/ContentError.h"
 #include "content/ContentVersion.h"
@@ -32,9 +33,8 @@ int PrintVersion(const std::optional<std::filesystem::path>& folder, const std::
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run, inside the last resort's guard.
+int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = mt::app::ParseCommandLine(args, error);
@@ -67,4 +67,10 @@ int main(int argc, char** argv) {
         std::cerr << "marbletrail: " << e.what() << "\n";
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return mt::app::RunGuarded([argc, argv] { return Main(argc, argv); });
 }

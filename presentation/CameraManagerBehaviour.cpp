@@ -210,7 +210,7 @@ void CameraManagerBehaviour::HandleFreeRoam() {
 bool CameraManagerBehaviour::HumanTurn() const {
     int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return false;
-    return !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    return !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace mt
