@@ -145,6 +145,15 @@ int Run(const Options& options) {
                         options.trace ? TraceSink(engine) : nullptr, tell);
     profile().LoadAllData();
     profile().LoadOptionsData();
+    // A window speaks the player's language (the settings', else the system's); a headless run
+    // speaks English unless told otherwise, so its log reads the same on every machine.
+    profile().language_of_system = int(content::LanguageFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    if (const auto asked = content::LanguageFromCode(options.lang)) {
+        profile().language_of_run = int(*asked);
+    } else if (options.headless) {
+        profile().language_of_run = int(content::Language::English);
+    }
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFill.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
@@ -9,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/RewardedAds.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "progression/CharacterUpgrade.h"
@@ -19,15 +21,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiText>() : nullptr;
-}
-
-platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiButton>() : nullptr;
-}
+using platform::ButtonAt;
+using platform::TextAt;
 
 // A button's caption is the text of its first child.
 platform::UiText* CaptionOf(platform::UiButton* button) {
@@ -47,9 +42,12 @@ bool CountStep(int& amount, int target, int step) {
     return true;
 }
 
-std::string LevelText(const std::string& lead, const CharacterLevel& level) {
-    return lead + level.GetLevelItemName() + "\n\nStamina : " + std::to_string(level.GetMaxHP()) +
-           "\n\nSpecial : \n" + level.GetSpecialDesc();
+std::string LevelText(const std::string& form, const std::string& lead,
+                      const CharacterLevel& level) {
+    return FillIn(form, {{"lead", lead},
+                         {"item", level.GetLevelItemName()},
+                         {"hp", std::to_string(level.GetMaxHP())},
+                         {"special", level.GetSpecialDesc()}});
 }
 
 }  // namespace
@@ -135,12 +133,13 @@ void UIResultScreenBehaviour::HandleNotification() {
     if (!box) return;
     const SeatCharacter* h = GetPlayerCharacter();
     if (const CharacterLevel* level = _resultScreen->GetNewCharacterLevel(); level && h) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " + level->GetLevelItemName() +
-                                   ", an upgrade for " + h->characterName + ". Buy it for " +
-                                   Rupiah(level->GetCoinRequirement()));
+        box->ShowErrorNotification(
+            FillIn(unlockedUpgradeStr, {{"item", level->GetLevelItemName()},
+                                        {"character", h->characterName},
+                                        {"price", Rupiah(level->GetCoinRequirement())}}));
     } else if (!_resultScreen->GetNewCharacterUnlocked().empty()) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " +
-                                   _resultScreen->GetNewCharacterUnlocked() + " to be played with");
+        box->ShowErrorNotification(FillIn(
+            unlockedCharacterStr, {{"character", _resultScreen->GetNewCharacterUnlocked()}}));
     }
 }
 
@@ -163,12 +162,14 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];
     const CharacterLevel& to = h->characterLevels[std::size_t(level + 1)];
     if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Rupiah(view.coin);
-    if (_upgradePanelPrevLevelText) _upgradePanelPrevLevelText->text = LevelText("From ", from);
-    if (_upgradePanelNextLevelText) _upgradePanelNextLevelText->text = LevelText("Upgrade to ", to);
+    if (_upgradePanelPrevLevelText)
+        _upgradePanelPrevLevelText->text = LevelText(levelStr, fromStr, from);
+    if (_upgradePanelNextLevelText)
+        _upgradePanelNextLevelText->text = LevelText(levelStr, upgradeToStr, to);
     const bool earned = CharacterUpgrade::IsLevelEarned(t, to);
     if (platform::UiText* caption = CaptionOf(_upgradePanelButton)) {
-        caption->text = earned ? "<size='8'>Upgrade " + h->characterName + " for\n</size>" +
-                                     Rupiah(to.GetCoinRequirement())
+        caption->text = earned ? FillIn(upgradeForStr, {{"character", h->characterName},
+                                                        {"price", Rupiah(to.GetCoinRequirement())}})
                                : upgradeNotAvailableStr;
     }
     if (_upgradePanelButton)

@@ -161,6 +161,7 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_window_width", settings_window_width);
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
+    boundStore->setInt("settings_language", settings_language);
     boundStore->save();
 }
 
@@ -172,6 +173,22 @@ void ProfileData::LoadOptionsData() {
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
     settings_window_height = InRangeOr(ReadInt("settings_window_height", 0), 0, kLargest, 0);
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
+    settings_language = InRangeOr(ReadInt("settings_language", LANGUAGE_SYSTEM), LANGUAGE_SYSTEM,
+                                  content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
+}
+
+content::Language ProfileData::Language() const {
+    if (language_of_run != LANGUAGE_SYSTEM) return content::Language(language_of_run);
+    if (settings_language != LANGUAGE_SYSTEM) return content::Language(settings_language);
+    return content::Language(language_of_system);
+}
+
+void ProfileData::ToggleLanguage() {
+    const content::Language now = Language();
+    settings_language = int(now == content::Language::English ? content::Language::Indonesian
+                                                              : content::Language::English);
+    language_of_run = LANGUAGE_SYSTEM;
+    SaveOptionsData();
 }
 
 void ProfileData::ToggleDuelDifficulty() {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
 
 namespace mt::platform {
@@ -34,6 +35,14 @@ public:
     int settings_window_width = 0;
     int settings_window_height = 0;
     bool settings_window_fullscreen = false;
+    // The interface's language as the player chose it in the settings: LANGUAGE_SYSTEM follows
+    // the system's locale, else a content::Language. `language_of_system` is what following the
+    // system means on this run and `language_of_run` a language the command line asks for on
+    // this run only (LANGUAGE_SYSTEM: none); the app sets both at start.
+    static constexpr int LANGUAGE_SYSTEM = -1;
+    int settings_language = LANGUAGE_SYSTEM;
+    int language_of_system = 0;
+    int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};
     std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty{};
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done{};
@@ -75,12 +84,18 @@ public:
     void SaveSettingsData();
     // Reads the two audio levels.
     void LoadSettingsData();
-    // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
+    // Writes the duel difficulty, the language and the window's size and fullscreen choice,
+    // then commits.
     void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     void LoadOptionsData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
+    // The language the interface speaks: the command line's, else the player's choice, else the
+    // system's.
+    content::Language Language() const;
+    // The other language, chosen and saved at once (the settings' language button).
+    void ToggleLanguage();
     // Writes all 27 map keys, then commits.
     void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.
