@@ -23,7 +23,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/ChildNames.h"
-#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SpriteToggler.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -413,23 +413,16 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
 }
 
 namespace {
+// The characters of the content, by index, handed over as the front-end would hand them.
 void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0,
                 const std::array<int, MAX_PLAYER>& characterOfSeat = {0, 1, 2, 3}) {
     (void)mapIndex;
-    setup().ResetSetup();
-    CampaignScreenBehaviour::SetIsCampaign(false);
-    setup().playerIdTurn = 0;
-    setup().initialGameSpeed = 2;
-    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
-        const content::CharacterData& c =
-            content.characters.at(std::size_t(characterOfSeat[std::size_t(seat)]));
-        bool bot = !(personInSeat0 && seat == 0);
-        setup().playerIsBot[std::size_t(seat)] = bot;
-        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
-        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
-        setup().initialCharacterLevel[std::size_t(seat)] = 0;
-        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
+    std::array<CharacterChoice, MAX_PLAYER> characters;
+    for (std::size_t seat = 0; seat < characters.size(); ++seat) {
+        const content::CharacterData& c = content.characters.at(std::size_t(characterOfSeat[seat]));
+        characters[seat] = {CharacterTemplates::Character(c), CharacterTemplates::Seat(c)};
     }
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, personInSeat0, "Player 1", 2);
 }
 }  // namespace
 
