@@ -48,8 +48,9 @@ constexpr int kCatchUpFramesPerWindowFrame = 240;
 constexpr int kFramesPerLook = 240;
 // A device this many frames behind the host is catching up, not playing.
 constexpr std::size_t kCatchingUpFrames = 600;
-// A device the match waits for that is silent this long is named as away.
-constexpr double kQuietSeconds = 1.0;
+// A device the match waits for that is silent this long is named as away (a lossy link can
+// go quiet for a second or two on its own).
+constexpr double kQuietSeconds = 3.0;
 // A device silent this long may be replaced by one that comes back with its token.
 constexpr double kSilentSeconds = 0.5;
 // Phase changes whose state the host keeps for comparing.
@@ -886,14 +887,21 @@ private:
     }
 
     int PlayMatch() {
+        // With --real-time the device plays at the speed of play, as a person's would.
+        const Clock::time_point begun = Clock::now();
+        long long stepped = 0;
         while (!MatchWon(engine_)) {
-            if (!Handle(net_->poll(pending_.empty() ? 2 : 0))) return code_;
-            if (pending_.empty()) continue;
+            long long due = NetMessage::MAX_FRAMES;
+            if (options_.realTime)
+                due = std::max(0LL, (long long)(SecondsSince(begun) * 60.0) - stepped);
+            if (!Handle(net_->poll(pending_.empty() || due == 0 ? 2 : 0))) return code_;
+            if (pending_.empty() || due == 0) continue;
             longestWait_ = std::max(longestWait_, SecondsSince(lastFrames_));
             lastFrames_ = Clock::now();
-            for (int n = 0; n < int(NetMessage::MAX_FRAMES) && !pending_.empty(); ++n) {
+            for (long long n = 0; n < due && !pending_.empty(); ++n) {
                 if (MatchWon(engine_)) break;
                 StepFrame();
+                ++stepped;
             }
             SendInputs(false);
         }

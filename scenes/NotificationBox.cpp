@@ -89,9 +89,10 @@ void BuildNotificationBox(Object& root) {
     auto& box = canvas.addComponent<UINotificationBehaviour>();
     MessagePanel(canvas, "Error Notification", kErrorEdge, box);
     MessagePanel(canvas, "Warning Notification", kWarningEdge, box);
-    // The connection panel: a small plate in the bottom right corner, clear of the seat cards.
+    // The connection panel: a small plate at the left under the seat cards, clear of the
+    // panels at the bottom and of the deck on the right.
     Object& ping = canvas.createChild("Ping Notification");
-    ping.addComponent<UiRect>().place({1.0f, 1.0f}, {1.0f, 1.0f}, {-12, -12}, {300, 96});
+    ping.addComponent<UiRect>().place({0.0f, 0.0f}, {0.0f, 0.0f}, {16, 112}, {230, 96});
     StatusPlate(ping, 18);
     ping.setActive(false);
     // The waiting panel: a band across the middle, over the panels but not over the board's
