@@ -28,6 +28,9 @@ constexpr OptionHelp kOptions[] = {
      "run without a window; alone, play one match of four computer seats to its winner and "
      "print how it ended in one line"},
     {"--seed N", "seed the random source"},
+    {"--lang en|id",
+     "the language on this run: English or Bahasa Indonesia (default: the one chosen in the "
+     "settings, else the system's: Indonesian for an id locale; headless: English)"},
     {"--profile PATH", "the profile file (default under $XDG_DATA_HOME/marbletrail)"},
     {"--data DIR",
      "the content folder (also $MARBLETRAIL_DATA; default: found beside the executable or in "
@@ -282,6 +285,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.continueMatch = true;
         } else if (a == "--real-time") {
             o.realTime = true;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+            if (o.lang != "en" && o.lang != "id") {
+                error = "marbletrail: --lang takes en or id, not '" + o.lang + "'";
+                return std::nullopt;
+            }
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
         } else if (a == "--scene") {

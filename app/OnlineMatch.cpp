@@ -314,8 +314,8 @@ private:
     void StartMatch() {
         scenes::SetupHeadlessMatch(content_, mapIndex_);
         for (const Device& d : devices_) {
-            MatchSetup::playerIsBot[std::size_t(d.seat)] = false;
-            MatchSetup::playerName[std::size_t(d.seat)] = d.name;
+            setup().playerIsBot[std::size_t(d.seat)] = false;
+            setup().playerName[std::size_t(d.seat)] = d.name;
         }
         session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
         engine_.loadSceneNow(scenes::GameplaySceneName(content_.maps[std::size_t(mapIndex_)]));

@@ -245,19 +245,18 @@ void AddTeacher(Scene& scene) {
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
-        TutorialMatchBehaviour::afterTutorialScene == SceneNames::MENU ? "Back to the menu"
-                                                                       : "On to the match";
+        TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU ? "Back to the menu"
+                                                                         : "On to the match";
     finish.setActive(false);
 }
 
 }  // namespace
 
 void SetupTutorialMatch(const content::GameContent& content) {
-    using GM = GameplayManagerBehaviour;
-    GM::ResetSetup();
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(false);
-    GM::playerIdTurn = 0;
-    GM::initialGameSpeed = 1;
+    setup().playerIdTurn = 0;
+    setup().initialGameSpeed = 1;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const int type = content.tutorial.seatCharacters[std::size_t(seat)];
         const content::CharacterData* c = nullptr;
@@ -265,11 +264,11 @@ void SetupTutorialMatch(const content::GameContent& content) {
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
         const bool bot = seat != 0;
-        GM::playerIsBot[std::size_t(seat)] = bot;
-        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
-        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
-        GM::initialCharacterLevel[std::size_t(seat)] = 0;
-        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
+        setup().playerIsBot[std::size_t(seat)] = bot;
+        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
+        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
+        setup().initialCharacterLevel[std::size_t(seat)] = 0;
+        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
     }
 }
 
