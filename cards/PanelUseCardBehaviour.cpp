@@ -14,6 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
@@ -21,16 +22,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextOf(platform::Object* o) {
-    if (!o) return nullptr;
-    if (auto* t = o->getComponent<platform::UiText>()) return t;
-    auto below = o->getComponentsInChildren<platform::UiText>();
-    return below.empty() ? nullptr : below.front();
-}
-
-void SetText(platform::Object* o, const std::string& text) {
-    if (auto* t = TextOf(o)) t->text = text;
-}
+using platform::SetText;
+using platform::TextOf;
 
 void SetInteractable(platform::Object* o, bool on) {
     if (!o) return;

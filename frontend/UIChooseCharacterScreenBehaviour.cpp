@@ -12,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
@@ -21,14 +22,10 @@
 namespace mt {
 
 namespace {
-platform::UiText* TextAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiText>() : nullptr;
-}
-platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiButton>() : nullptr;
-}
+using platform::ButtonAt;
+using platform::SetText;
+using platform::TextAt;
+
 // A button's caption is its first child's text; the caption's first child is a second line.
 platform::UiText* Caption(platform::UiButton* button, bool secondLine = false) {
     if (!button || button->object().childCount() == 0) return nullptr;
@@ -38,9 +35,6 @@ platform::UiText* Caption(platform::UiButton* button, bool secondLine = false) {
         o = &o->child(0);
     }
     return o->getComponent<platform::UiText>();
-}
-void SetText(platform::UiText* text, const std::string& value) {
-    if (text && text->text != value) text->text = value;
 }
 void SetChildText(platform::Object* parent, const char* child, const std::string& value) {
     if (!parent) return;

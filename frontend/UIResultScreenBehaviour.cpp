@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/RewardedAds.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "progression/CharacterUpgrade.h"
@@ -20,15 +21,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiText>() : nullptr;
-}
-
-platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiButton>() : nullptr;
-}
+using platform::ButtonAt;
+using platform::TextAt;
 
 // A button's caption is the text of its first child.
 platform::UiText* CaptionOf(platform::UiButton* button) {
