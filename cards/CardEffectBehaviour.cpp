@@ -19,13 +19,13 @@ CardEffectBehaviour::CardEffectBehaviour() {
 }
 
 void CardEffectBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _card = object().getComponent<CardBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardAction = &requireComponent<PhaseUseCardActionBehaviour>();
+    _card = &requireOwnComponent<CardBehaviour>();
 }
 
 void CardEffectBehaviour::onUpdate() {
-    if (_card && _card->cardActive && !initialized) OnInitialized();
+    if (_card->cardActive && !initialized) OnInitialized();
     // Started (or nothing to start): the rest of the use is the delayed HandleNextPhase.
     Sleep();
 }
@@ -59,7 +59,7 @@ const std::vector<CharacterBehaviour*>& CardEffectBehaviour::Targets() const {
 }
 
 bool CardEffectBehaviour::IsSpecial() const {
-    return _card && _card->cardUseSpecial;
+    return _card->cardUseSpecial;
 }
 
 int CardEffectBehaviour::Cost() const {
@@ -84,9 +84,9 @@ void CardEffectBehaviour::ChargeCost() {
 
 void CardEffectBehaviour::Finish() {
     initialized = false;
-    if (_useCardAction) _useCardAction->DiactivateCard();
+    _useCardAction->DiactivateCard();
     // A card still marked active starts again, as it would have been seen in the next frame.
-    if (_card && _card->cardActive) Wake();
+    if (_card->cardActive) Wake();
 }
 
 void CardEffectBehaviour::Report(const std::string& words) const {

@@ -126,6 +126,10 @@ public:
     // Scenes are registered by name; loadScene takes effect at the end of the current frame.
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // The builder registered under `name`, or null (a test builds a scene with a piece left out).
+    const SceneBuilder* sceneBuilder(std::string_view name) const;
+    // Every registered scene's name, in order.
+    std::vector<std::string> sceneNames() const;
     // Throws UnknownSceneError for an unregistered name.
     void loadScene(std::string_view name);
     // Builds and loads a scene at once, outside the frame loop (start-up and tests).
@@ -136,8 +140,9 @@ public:
     // Real seconds the current scene took to come in: the last one's unload, its builder and its
     // create and activate hooks.
     double sceneBuildSeconds() const { return sceneBuildSeconds_; }
-    // How many scenes have come in so far.
-    long long scenesLoaded() const { return scenesLoaded_; }
+    // Counts the scenes built so far: it changes exactly when another scene (or the same one
+    // again) is loaded, which a scene's address need not (the next can reuse the memory).
+    std::uint64_t sceneSerial() const { return sceneSerial_; }
     std::string pendingScene() const { return pendingScene_; }
 
     // Keeps a top-level object of the scene alive across scene loads.
@@ -213,7 +218,6 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     double sceneBuildSeconds_ = 0.0;
-    long long scenesLoaded_ = 0;
 
     std::vector<Call> calls_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
@@ -223,6 +227,7 @@ private:
     bool headless_ = false;
     // Set when a component may be due its start hook: one was registered or switched on.
     bool startPending_ = true;
+    std::uint64_t sceneSerial_ = 0;
 
     friend class Scene;
     friend class Component;

@@ -194,4 +194,10 @@ private:
     mutable ClassIndex classes_;
 };
 
+template <class T>
+T& Component::requireComponent() const {
+    if (T* t = scene().findComponent<T>()) return *t;
+    missingLink(AClass(typeid(T)) + " in the scene");
+}
+
 }  // namespace mt::platform

@@ -405,7 +405,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         double last = realNow();
         std::vector<double> frameSeconds;
         std::vector<SceneBuildStat> builds;
-        long long scenesSeen = engine.scenesLoaded();
+        std::uint64_t scenesSeen = engine.sceneSerial();
         if (engine.scene())
             builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(), -1.0});
         double firstFrameAt = -1.0;
@@ -486,6 +486,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                         SDL_SetWindowTitle(w.window, title.c_str());
                     }
                 }
+            } else if (options.step) {
+                options.step(engine, delta);
             } else {
                 engine.step(delta);
             }
@@ -519,8 +521,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
             audio->pump();
             if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
-            if (options.frameStats && engine.scenesLoaded() != scenesSeen && engine.scene()) {
-                scenesSeen = engine.scenesLoaded();
+            if (options.frameStats && engine.sceneSerial() != scenesSeen && engine.scene()) {
+                scenesSeen = engine.sceneSerial();
                 builds.push_back(
                     {engine.scene()->name(), engine.sceneBuildSeconds(), realNow() - frameStart});
             }
