@@ -264,7 +264,12 @@ public:
 
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
-        if (!session_ || failed_) return "";
+        if (failed_) return "";
+        if (!session_) {
+            const int missing = options_.players - Joined();
+            return "Hosting on port " + std::to_string(net_->localPort()) + ": waiting for " +
+                   std::to_string(missing) + (missing == 1 ? " more device" : " more devices");
+        }
         for (const Device& d : devices_) {
             if (!d.local && (!d.live || d.silenceTold))
                 return "Waiting for " + d.name + " (reconnecting...)";
@@ -784,7 +789,13 @@ public:
 
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
-        if (!session_) return "";
+        if (!session_) {
+            if (seat_ < 0)
+                return "Joining " + options_.joinHost + ":" + std::to_string(options_.joinPort) +
+                       " ...";
+            return "Joined as Player " + std::to_string(seat_ + 1) +
+                   ": waiting for the host to start";
+        }
         const auto& seats = start_->record.seats;
         for (int s = 0; s < MAX_PLAYER; ++s) {
             if (away_[std::size_t(s)])
@@ -1182,6 +1193,10 @@ int RunWindowDevice(platform::Engine& engine, const content::GameContent& conten
     window.step = [&](platform::Engine& e, double seconds) {
         if (online) {
             online = device.WindowFrame(seconds);
+            if (!online && !inMatch) {
+                if (UINotificationBehaviour* box = UINotificationBehaviour::Instance())
+                    box->ShowErrorNotification("The online match could not start.");
+            }
             inMatch = inMatch || (e.scene() && e.scene()->find("Gameplay Screen"));
             notices.Show(online ? device.WaitingText() : "", online ? device.PingText() : "");
             return;
