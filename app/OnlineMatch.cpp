@@ -475,7 +475,15 @@ private:
             ++d.inputsRefused;
             return false;
         }
-        if (e.kind == K::PointerDown) d.pointerDown = true;
+        // In a duel between two people a device presses only its own side's buttons.
+        if (e.kind == K::PointerDown) {
+            const int side = PressSide(engine_, scene, e.at.x, e.at.y);
+            if (side != 0 && side != DuelSide(scene, d.seat)) {
+                ++d.inputsRefused;
+                return false;
+            }
+            d.pointerDown = true;
+        }
         if (e.kind == K::PointerUp) d.pointerDown = false;
         return true;
     }
