@@ -6,6 +6,11 @@
 
 namespace mt::platform {
 
+namespace {
+// Writes that may wait while one is being written.
+constexpr std::size_t kMostWaiting = 1;
+}  // namespace
+
 JournalWriter::JournalWriter(const std::string& path, std::string name, int busyMs) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem_ = path + ": " + sqlite3_errmsg(db_);
@@ -46,7 +51,8 @@ JournalWriter::~JournalWriter() {
 void JournalWriter::enqueue(std::function<void()> job) {
     if (!db_) return;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return jobs_.size() < kMostWaiting; });
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -101,6 +107,7 @@ void JournalWriter::run() {
         if (jobs_.empty()) return;  // stopping, with everything written
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
+        room_.notify_all();
         busy_ = true;
         lock.unlock();
         job();

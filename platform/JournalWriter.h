@@ -3,8 +3,10 @@
 // waits for the disk. Writes are queued and done in the order given, each its own transaction on
 // the writer's own connection to the profile database; a chunk that fails to be written is put
 // before the next one, so a body never has a gap. The destructor writes everything queued before
-// it returns (a run that quits, or ends at SIGTERM, loses nothing); a kill loses at most what was
-// queued and not yet written, a few milliseconds' worth.
+// it returns (a run that quits loses nothing). At most one write waits while another is being
+// written: a game that hands over pieces faster than the disk takes them (a headless run) waits
+// for the disk, and a kill loses at most the two newest pieces. A window's frames, 16 ms apart
+// with at most one piece each, never wait for a write of a few milliseconds.
 
 #include <condition_variable>
 #include <cstdint>
@@ -58,6 +60,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
+    std::condition_variable room_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
     bool stopping_ = false;
