@@ -3,8 +3,10 @@
 #include <charconv>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
+#include "platform/FloatText.h"
 #include "platform/FrameTicks.h"
 
 namespace mt {
@@ -19,9 +21,13 @@ constexpr std::int64_t kMaxFrameTicks = 10 * platform::kFrameTicksPerSecond;
 
 template <class T>
 void AppendNumber(std::string& out, T value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, ec == std::errc() ? end : buf);
+    if constexpr (std::is_floating_point_v<T>) {
+        platform::AppendShortest(out, value);
+    } else {
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        out.append(buf, ec == std::errc() ? end : buf);
+    }
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -178,8 +184,12 @@ private:
     bool number(Words& w, T& out) {
         std::string word;
         if (!w.next(word)) return false;
-        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-        return ec == std::errc() && end == word.data() + word.size();
+        if constexpr (std::is_floating_point_v<T>) {
+            return platform::ParseFloating(word, out);
+        } else {
+            auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+            return ec == std::errc() && end == word.data() + word.size();
+        }
     }
     bool flag(Words& w, bool& out) {
         int v = 0;

@@ -27,6 +27,17 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Vibration.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser's turn: the page shows the frame just drawn and hands in its events; the game's
+// next frame starts at the screen's next refresh. The only place the game's loop waits in a page.
+EM_ASYNC_JS(void, mt_wait_for_the_page, (int frame), {
+    Module.mtFrame = frame;
+    await new Promise(resolve = > requestAnimationFrame(() = > resolve()));
+});
+#endif
+
 namespace mt::platform::sdl {
 
 namespace {
@@ -125,6 +136,13 @@ void setFullscreen(SDL_Window* window, bool full) {
 
 // Shrinks the size, keeping its shape, to what the first display leaves free for windows.
 void fitToDesktop(int& width, int& height) {
+#ifdef __EMSCRIPTEN__
+    // A page's window is the whole of the browser's viewport, which it follows (SDL resizes a
+    // resizable window's canvas with the browser window).
+    width = std::max(1, EM_ASM_INT({ return window.innerWidth; }));
+    height = std::max(1, EM_ASM_INT({ return window.innerHeight; }));
+    return;
+#endif
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
     const double scale =
@@ -225,6 +243,11 @@ std::string numberedShot(const std::string& dir, long long frame) {
 
 int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     Window w;
+#ifdef __EMSCRIPTEN__
+    // SDL would otherwise give the browser its turn inside its own waits, which the loop does
+    // once a frame itself (mt_wait_for_the_page).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (displayMissingBeforeStart() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
@@ -505,12 +528,19 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
             if (lastFrame) break;
 
+#ifdef __EMSCRIPTEN__
+            // The page paces the frames (and nothing is shown until the browser has its turn).
+            (void)paced;
+            (void)nextFrameAt;
+            mt_wait_for_the_page(int(frame));
+#else
             if (paced) {
                 // Wait out the rest of the frame; after a slow one, start afresh from now.
                 nextFrameAt = std::max(nextFrameAt + kFramePeriod, realNow() - kFramePeriod);
                 const double wait = nextFrameAt - realNow();
                 if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
             }
+#endif
         }
 
         if (options.frameStats)

@@ -1,0 +1,43 @@
+# The web game: marbletrail.js, .wasm and .data, included by the top CMakeLists.txt when emcc
+# builds it (scripts/build-web.sh). The same libraries as the desktop game, with what a page
+# needs around them: the content and the font in the .data, a profile kept in IndexedDB
+# (web/pre.js), threads from a pool started with the page, and one place where the window's
+# loop gives the browser its turn (asyncify, limited to the functions on the way to it).
+
+set(MT_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf CACHE FILEPATH
+  "The font the web game ships (Debian's fonts-dejavu-core)")
+target_compile_definitions(mt_sdl PRIVATE MT_BUNDLED_FONT="/fonts/DejaVuSans-Bold.ttf")
+# The content is found through MARBLETRAIL_DATA (web/pre.js), never next to an executable.
+target_compile_definitions(marbletrail PRIVATE MT_INSTALLED_DATA_FROM_EXE="data")
+
+# Only these functions are on the way from main() to the loop's wait; the rest of the game runs
+# unchanged (no asyncify cost in the simulator or anywhere else).
+set(MT_WEB_ASYNCIFY_ONLY main __main_argc_argv __original_main
+  "mt::app::Run*" "mt::app::RunGameWindow*"
+  "mt::platform::sdl::RunWindow*")
+list(JOIN MT_WEB_ASYNCIFY_ONLY "\n" MT_WEB_ASYNCIFY_LINES)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt "${MT_WEB_ASYNCIFY_LINES}\n")
+
+set_target_properties(marbletrail PROPERTIES SUFFIX ".js")
+target_link_options(marbletrail PRIVATE
+  "SHELL:-s ENVIRONMENT=web,worker,node"
+  "SHELL:-s PTHREAD_POOL_SIZE=6"
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+  "SHELL:-s INITIAL_MEMORY=134217728"
+  "SHELL:-s MAXIMUM_MEMORY=1073741824"
+  "SHELL:-s EXIT_RUNTIME=1"
+  "SHELL:-s ASYNCIFY=1"
+  "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
+  "SHELL:-s ASYNCIFY_IGNORE_INDIRECT=1"
+  "SHELL:-s ASYNCIFY_IMPORTS=['invoke_*']"
+  "SHELL:-s ASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt"
+  "SHELL:-s FORCE_FILESYSTEM=1"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ENV']"
+  -lidbfs.js
+  "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js"
+  "SHELL:--extern-pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-pre.js"
+  "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/data@/data"
+  "SHELL:--preload-file ${MT_WEB_FONT}@/fonts/DejaVuSans-Bold.ttf"
+  "SHELL:--exclude-file *.md")
+set_property(TARGET marbletrail APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/node-pre.js)
