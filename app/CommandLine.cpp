@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstddef>
 
 namespace mt::app {
 
@@ -13,50 +14,118 @@ bool parseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+namespace {
+struct OptionHelp {
+    const char* flag;
+    const char* text;
+};
+
+// Every option, as --help lists it; the manual page is made from --help's output.
+constexpr OptionHelp kOptions[] = {
+    {"-h, --help", "show this text"},
+    {"--version", "show the version and the content's version and folder"},
+    {"--headless",
+     "run without a window; alone, play one match of four computer seats to its winner and "
+     "print how it ended in one line"},
+    {"--seed N", "seed the random source"},
+    {"--profile PATH", "the profile file (default under $XDG_DATA_HOME/marbletrail)"},
+    {"--data DIR",
+     "the content folder (also $MARBLETRAIL_DATA; default: found beside the executable or in "
+     "its installed share folder)"},
+    {"--frames N", "run N frames, then exit"},
+    {"--trace", "print the match log (headless), instead of the one-line result"},
+    {"--simulate N", "play N matches of four computer seats and summarise"},
+    {"--mix-characters", "with --simulate: every character, turn about in every seat"},
+    {"--map NAME|INDEX", "the map for --simulate and the first match"},
+    {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},
+    {"--autopilot",
+     "play through the on-screen controls: from the splash by the menu's free play (two "
+     "people) to a match and back"},
+    {"--campaign",
+     "headless: play the profile's campaign to its end, the person's seat by the computer, one "
+     "line per match; with --autopilot (window) the autopilot takes the campaign"},
+    {"--stages N",
+     "with --autopilot --campaign: quit when the stage after the Nth result screen starts "
+     "loading"},
+    {"--record FILE",
+     "write the record of the match being played to FILE (with --simulate: of each match, "
+     "FILE-SEED for more than one)"},
+    {"--replay FILE",
+     "play a match record again (in the window: Space or a click pauses, Right/Left or the "
+     "wheel change the speed, N or a right click plays to the next phase)"},
+    {"--continue", "continue the profile's unfinished match"},
+    {"--script FILE", "play a record's inputs as the person's hands, on its set-up"},
+    {"--real-time", "step the time that passed between frames even with --frames or --autopilot"},
+    {"--frame-stats", "print first-frame time, frame times and peak memory at exit"},
+    {"--screenshot FILE", "write a PNG of the last frame"},
+    {"--screenshot-every K DIR", "write a PNG every K frames into DIR"},
+    {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
+    {"--redraw-all", "draw every frame whole, not only where it changed"},
+    {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+};
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kTextColumn = 26;
+
+// `text` broken at spaces into lines of at most `width` characters.
+std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
 std::string UsageText() {
-    return "usage: marbletrail [options]\n"
-           "  --help                 show this text\n"
-           "  --version              show the version and the content's version and folder\n"
-           "  --headless             run without a window\n"
-           "  --seed N               seed the random source\n"
-           "  --profile PATH         the profile file (default under $XDG_DATA_HOME/marbletrail)\n"
-           "  --data DIR             the content folder (also $MARBLETRAIL_DATA; default: found\n"
-           "                         beside the executable or in its installed share folder)\n"
-           "  --frames N             run N frames, then exit\n"
-           "  --trace                print the match log (headless)\n"
-           "  --simulate N           play N matches of four computer seats and summarise\n"
-           "  --mix-characters       with --simulate: every character, turn about in every seat\n"
-           "  --map NAME|INDEX       the map for --simulate and the first match\n"
-           "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
-           "  --autopilot            play through the on-screen controls: from the splash by the\n"
-           "                         menu's free play (two people) to a match and back\n"
-           "  --campaign             headless: play the profile's campaign to its end, the\n"
-           "                         person's seat by the computer, one line per match;\n"
-           "                         with --autopilot (window) the autopilot takes the campaign\n"
-           "  --stages N             with --autopilot --campaign: quit when the stage after the\n"
-           "                         Nth result screen starts loading\n"
-           "  --record FILE          write the record of the match being played to FILE (with\n"
-           "                         --simulate: of each match, FILE-SEED for more than one)\n"
-           "  --replay FILE          play a match record again (in the window: Space or a click\n"
-           "                         pauses, Right/Left or the wheel change the speed, N or a\n"
-           "                         right click plays to the next phase)\n"
-           "  --continue             continue the profile's unfinished match\n"
-           "  --script FILE          play a record's inputs as the person's hands, on its set-up\n"
-           "  --real-time            step the time that passed between frames even with --frames\n"
-           "                         or --autopilot\n"
-           "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
-           "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
-           "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
-           "  --redraw-all           draw every frame whole, not only where it changed\n"
-           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
+    std::string out =
+        "usage: marbletrail [options]\n"
+        "Opens the game's window. --name=value is the same as --name value.\n"
+        "\n";
+    for (const OptionHelp& o : kOptions) {
+        std::string head = std::string("  ") + o.flag;
+        const std::vector<std::string> lines = Wrap(o.text, kHelpWidth - kTextColumn);
+        // A flag too long for its column has its text on the lines below it.
+        if (head.size() + 2 > kTextColumn) {
+            out += head + "\n";
+            head.clear();
+        }
+        for (const std::string& line : lines) {
+            head.resize(kTextColumn, ' ');
+            out += head + line + "\n";
+            head.clear();
+        }
+    }
+    return out;
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // `--name=value` is `--name value`; a flag that takes no value refuses one.
+        std::string a = args[i];
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = "marbletrail: " + a + " needs a value";
                 return false;
@@ -161,6 +230,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.screenshotDir, "a folder")) return std::nullopt;
         } else {
             error = "marbletrail: unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+        if (attached) {
+            error = "marbletrail: " + a + " takes no value, not '" + *attached + "'";
             return std::nullopt;
         }
     }

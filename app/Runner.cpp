@@ -10,6 +10,7 @@
 
 #include "app/Autopilot.h"
 #include "app/CampaignRun.h"
+#include "app/MatchOutcome.h"
 #include "app/MatchSession.h"
 #include "app/Replay.h"
 #include "app/Simulator.h"
@@ -230,6 +231,12 @@ int Run(const Options& options) {
         if (toTheWinner && !won) {
             std::cerr << "marbletrail: the match found no winner in four hours of game time\n";
             return 3;
+        }
+        // Without the log, a match played to its winner still says how it ended, in one line.
+        if (won && !options.trace) {
+            std::printf("%s, seed %llu: %s\n", content.maps[std::size_t(mapIndex)].mapName.c_str(),
+                        static_cast<unsigned long long>(session.Recorder().Record().seed),
+                        DescribeOutcome(ReadMatchOutcome(*engine.scene())).c_str());
         }
         return 0;
     }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "board/CharacterBehaviour.h"
+#include "app/MatchOutcome.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
@@ -103,23 +103,12 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     if (auto* take = scene.findComponent<PhaseTakeCardBehaviour>()) r.draws = take->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
-    auto* cm = scene.findComponent<CharacterManagerBehaviour>();
-    auto* win = scene.findComponent<PhaseWinBehaviour>();
-    // Normally the seat that beat the boss; after the cycle limit, the first by the ranking.
-    const CharacterBehaviour& winner = win && win->GetCharacterOrder()[0]
-                                           ? *win->GetCharacterOrder()[0]
-                                           : cm->GetCharacter(cm->GetCurrentPlayer());
-    r.byRanking = win && win->GetWinnerByRanking();
-    r.winnerSeat = winner.playerId;
-    r.winnerCharacter = winner.GetCharacterName();
-    if (win) {
-        const auto& order = win->GetCharacterOrder();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (!order[i]) continue;
-            r.rankSeats[i] = order[i]->playerId;
-            r.rankMarbles[i] = order[i]->currentPoint;
-        }
-    }
+    const MatchOutcome outcome = ReadMatchOutcome(scene);
+    r.byRanking = outcome.byRanking;
+    r.winnerSeat = outcome.winnerSeat;
+    r.winnerCharacter = outcome.winnerCharacter;
+    r.rankSeats = outcome.rankSeats;
+    r.rankMarbles = outcome.rankMarbles;
     return r;
 }
 

@@ -19,7 +19,6 @@ public:
     bool useAI = false;
     bool isFirstPosTarget = true;
 
-    PanelSelectTargetAIController();
     // Finds the seats, the select-target phase and the board.
     void onCreate() override;
     // A computer seat chooses one game second later.
@@ -27,6 +26,7 @@ public:
 
     // Names the target seat.
     void HandleSelectTarget();
+    MT_OPERATION(PanelSelectTargetAIController, HandleSelectTarget);
     // The seat it would name now.
     int ChooseTarget() const;
 };

@@ -14,10 +14,6 @@
 
 namespace mt {
 
-PanelUseCardAIController::PanelUseCardAIController() {
-    registerOperation("HandleUseCard", [this] { HandleUseCard(); });
-}
-
 void PanelUseCardAIController::onCreate() {
     _map = scene().findComponent<MapBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -27,7 +23,7 @@ void PanelUseCardAIController::onCreate() {
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
-    if (useAI) invoke("HandleUseCard", 1.0);
+    if (useAI) invoke(kHandleUseCard, 1.0);
 }
 
 int PanelUseCardAIController::CardTypePriority(int cardType) {

@@ -29,7 +29,6 @@ public:
     // Slots without a ranked card keep this priority.
     static constexpr int NO_PRIORITY = 2147483647;
 
-    PanelUseCardAIController();
     // Finds the board, the seats and the use-card phase.
     void onCreate() override;
     // A computer seat decides one game second later.
@@ -37,6 +36,7 @@ public:
 
     // The decision: without a card that can be used the seat rolls.
     void HandleUseCard();
+    MT_OPERATION(PanelUseCardAIController, HandleUseCard);
     // The ranked decision: its own exclusive card first, then the best-ranked card worth using.
     void ManagementUseCard(const CharacterBehaviour& character,
                            const std::vector<CardBehaviour*>& hand);

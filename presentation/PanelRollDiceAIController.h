@@ -23,7 +23,6 @@ public:
     // Never aim for a pair again once this turn has rolled one.
     bool cautionsOverluck = true;
 
-    PanelRollDiceAIController();
     // Finds the character manager and the roll and pair phases.
     void onCreate() override;
     // Each roll attempt: a computer seat rolls one second later.
@@ -31,6 +30,7 @@ public:
 
     // Chooses the kind, rolls it and hands it to the roll phase as the meter would.
     void AIRollDice();
+    MT_OPERATION(PanelRollDiceAIController, AIRollDice);
 };
 
 }  // namespace mt
