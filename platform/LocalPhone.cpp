@@ -69,7 +69,7 @@ bool LocalPhone::openUrl(std::string_view url) {
     const std::string address(url);
     return MAIN_THREAD_EM_ASM_INT(
                {
-                   if (typeof window == = 'undefined') return 0;
+                   if (typeof window != 'object') return 0;
                    window.open(UTF8ToString($0), '_blank', 'noopener');
                    return 1;
                },

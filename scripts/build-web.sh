@@ -57,7 +57,7 @@ export CXXFLAGS="-O2 -pthread"
 # ---- The libraries, once, into the prefix ------------------------------------------------------
 mkdir -p "$deps/src" "$prefix"
 # A library is rebuilt when its source version or this script's recipe for it changes.
-recipe_version=1
+recipe_version=2
 
 fetch() { # fetch SOURCE-PACKAGE: unpacks Debian's source of it once; prints its folder
   local pkg=$1
@@ -173,7 +173,10 @@ lib_sqlite() {
   # The source tree makes its one-file form with tools of its own, built for this machine.
   mkdir -p "$deps/b-sqlite"
   (cd "$deps/b-sqlite" && CFLAGS= "$src/configure" >configure.log 2>&1 && make sqlite3.c >make.log 2>&1)
-  emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -DSQLITE_DQS=0 \
+  # No fsync: in a page the files live in memory, and the emscripten runtime would answer an
+  # fsync by copying the whole folder to IndexedDB, waiting in the middle of SQLite's commit
+  # (the page copies the profile itself after each save: web/pre.js).
+  emcc -O2 -pthread -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=1 -DSQLITE_DQS=0 -DSQLITE_NO_SYNC=1 \
     -c "$deps/b-sqlite/sqlite3.c" -o "$deps/b-sqlite/sqlite3.o"
   mkdir -p "$prefix/lib" "$prefix/include"
   emar rcs "$prefix/lib/libsqlite3.a" "$deps/b-sqlite/sqlite3.o"

@@ -12,11 +12,21 @@ target_compile_definitions(marbletrail PRIVATE MT_INSTALLED_DATA_FROM_EXE="data"
 
 # Only these functions are on the way from main() to the loop's wait; the rest of the game runs
 # unchanged (no asyncify cost in the simulator or anywhere else).
-set(MT_WEB_ASYNCIFY_ONLY main __main_argc_argv __original_main
-  "mt::app::Run*" "mt::app::RunGameWindow*"
+set(MT_WEB_ASYNCIFY_ONLY main "mt::app::Run*" "mt::app::RunGameWindow*"
   "mt::platform::sdl::RunWindow*")
 list(JOIN MT_WEB_ASYNCIFY_ONLY "\n" MT_WEB_ASYNCIFY_LINES)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt "${MT_WEB_ASYNCIFY_LINES}\n")
+
+# Asyncify cannot unwind through a JavaScript frame, and a call that may throw into a frame with
+# a catch or a cleanup goes through one (invoke_*): the files on the way to the wait are built
+# without catching. An error there (content that does not load: the page ships its own) stops
+# the page with its message instead.
+set_property(SOURCE app/main.cpp app/Runner.cpp app/Window.cpp platform/sdl/SdlApp.cpp
+  APPEND PROPERTY COMPILE_OPTIONS -fignore-exceptions)
+
+# The runtime's JavaScript helpers that SDL's sound calls (a library built outside emcc's ports
+# does not ask for them itself).
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library-functions.txt "$autoResumeAudioContext\n$dynCall\n")
 
 set_target_properties(marbletrail PROPERTIES SUFFIX ".js")
 target_link_options(marbletrail PRIVATE
@@ -32,6 +42,7 @@ target_link_options(marbletrail PRIVATE
   "SHELL:-s ASYNCIFY_IMPORTS=['invoke_*']"
   "SHELL:-s ASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt"
   "SHELL:-s FORCE_FILESYSTEM=1"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/library-functions.txt"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ENV']"
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js"

@@ -30,11 +30,25 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The browser's turn: the page shows the frame just drawn and hands in its events; the game's
-// next frame starts at the screen's next refresh. The only place the game's loop waits in a page.
-EM_ASYNC_JS(void, mt_wait_for_the_page, (int frame), {
+// The browser's turn: the page shows the frame just drawn and hands in its events. A paced
+// game's next frame starts at the screen's next refresh; a scripted or checked run (fixed steps)
+// goes on as soon as the page has had its turn. The only place the game's loop waits in a page;
+// it also tells the page how far the game is (Module.mtFrame, Module.mtScene: the page's tests
+// read them).
+EM_ASYNC_JS(void, mt_wait_for_the_page, (int frame, const char* scene, int paced), {
     Module.mtFrame = frame;
-    await new Promise(resolve = > requestAnimationFrame(() = > resolve()));
+    Module.mtScene = UTF8ToString(scene);
+    await new Promise(function(resolve) {
+        if (paced) {
+            requestAnimationFrame(function() { resolve(); });
+        } else {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function() {
+                resolve();
+            };
+            channel.port2.postMessage(0);
+        }
+    });
 });
 #endif
 
@@ -530,9 +544,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 
 #ifdef __EMSCRIPTEN__
             // The page paces the frames (and nothing is shown until the browser has its turn).
-            (void)paced;
             (void)nextFrameAt;
-            mt_wait_for_the_page(int(frame));
+            mt_wait_for_the_page(int(frame), engine.scene() ? engine.scene()->name().c_str() : "",
+                                 paced ? 1 : 0);
 #else
             if (paced) {
                 // Wait out the rest of the frame; after a slow one, start afresh from now.
