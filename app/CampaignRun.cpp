@@ -208,6 +208,8 @@ int RunCampaign(platform::Engine& engine, const content::GameContent& content,
     if (options.profile.empty()) {
         scratchContext.emplace(&scratch, &scratchServices);
     }
+    // The same seed plays the same campaign; without one, the engine's numbers as they stand.
+    if (options.seed) engine.random().setSeed(*options.seed);
     return CampaignDriver(engine, content).Run(options.frames);
 }
 

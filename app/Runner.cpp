@@ -12,6 +12,7 @@
 #include "app/CampaignRun.h"
 #include "app/MatchOutcome.h"
 #include "app/MatchSession.h"
+#include "app/OnlineMatch.h"
 #include "app/Replay.h"
 #include "app/Simulator.h"
 #include "app/Trace.h"
@@ -163,6 +164,13 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
+    if ((options.hostPort || !options.joinHost.empty()) && !options.headless) {
+        std::cerr << "marbletrail: online matches are played headless in this version (add "
+                     "--headless)\n";
+        return 2;
+    }
+    if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
+    if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
@@ -217,11 +225,17 @@ int Run(const Options& options) {
         bool won = false;
         while (engine.time().frameCount < frames) {
             if (toTheWinner && (won = MatchWon(engine))) break;
+            // A record that cannot be written ends the run: it was asked for.
+            if (!session.RecordFileProblem().empty()) break;
             drive(engine);
             engine.step(kFrameSeconds);
         }
         session.Flush();
         std::fflush(stdout);
+        if (!session.RecordFileProblem().empty()) {
+            std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+            return 1;
+        }
         // A profile that cannot be saved has been told once already; its match records fail
         // with it and say nothing more.
         const bool profileSaves = !recording.profile || recording.profile->persistent();
@@ -270,9 +284,15 @@ int Run(const Options& options) {
         window.height = ProfileData::settings_window_height;
         window.fullscreen = ProfileData::settings_window_fullscreen;
     }
-    window.beforeFrame = [&drive, &notices](platform::Engine& e) {
+    // A record that cannot be written is told as soon as it fails, and the run ends with it.
+    bool recordProblemTold = false;
+    window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
         notices.Deliver();
         drive(e);
+        if (!recordProblemTold && !session.RecordFileProblem().empty()) {
+            notices.Add(session.RecordFileProblem());
+            recordProblemTold = true;
+        }
     };
     const int code = RunGameWindow(engine, content, window);
     if (remembers) {
@@ -286,6 +306,10 @@ int Run(const Options& options) {
     }
     session.Flush();
     std::fflush(stdout);
+    if (!session.RecordFileProblem().empty()) {
+        if (!recordProblemTold) std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+        return code == 0 ? 1 : code;
+    }
     return code;
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/MatchOutcome.h"
+#include "app/RecordFile.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
@@ -34,6 +35,8 @@ constexpr long long kFrameLimit = 60LL * 60 * 60 * 4;
 struct MatchResult {
     unsigned long long seed = 0;
     bool finished = false;
+    // False when its record was asked for and could not be written.
+    bool recordWritten = true;
     bool byRanking = false;
     int winnerSeat = -1;
     std::string winnerCharacter;
@@ -48,11 +51,9 @@ struct MatchResult {
 
 // Writes the record to `file`; false with a line on stderr when it cannot.
 bool WriteRecord(const MatchRecord& record, const std::string& file) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    const std::string text = FormatRecord(record);
-    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (out && std::fclose(out) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "marbletrail: cannot write the record to %s\n", file.c_str());
+    RecordFileWriter out;
+    const bool ok = out.Open(file) && out.Write(FormatRecord(record)) && out.Close();
+    if (!ok) std::fprintf(stderr, "marbletrail: %s\n", out.Problem().c_str());
     return ok;
 }
 
@@ -94,7 +95,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
         engine.setStepListener({});
         engine.input().setListener({});
-        WriteRecord(recorder.Record(), recordFile);
+        r.recordWritten = WriteRecord(recorder.Record(), recordFile);
     }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
@@ -144,6 +145,11 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
         MatchResult r =
             PlayOne(content, mapIndex, matchSeed, record.contentHash, file, characterOfSeat);
+        // The records were asked for: a run that cannot write them stops at the first.
+        if (!r.recordWritten) {
+            std::fflush(stdout);
+            return 1;
+        }
         totalFrames += r.frames;
         for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
             cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];

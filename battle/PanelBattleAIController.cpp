@@ -45,6 +45,8 @@ void PanelBattleAIController::Schedule(
     const platform::Operation<PanelBattleAIController>& operation, float delay, bool isChallenger) {
     // One answer per question, whatever happens to the set-up.
     cancelInvoke(operation);
+    // The delay is drawn all the same, so the numbers that follow are those of any duel.
+    if (waitsForPerson && challengerUseAI != challengedUseAI) return;
     const double stretched = double(delay) * double(answerDelayScale);
     invoke(operation, stretched);
     clockIsChallenger = isChallenger;

@@ -41,6 +41,11 @@ void UIMenuScreenBehaviour::onUpdate() {
         ChangeScreen(CurrentScreen::MainMenuScreen);
         return;
     }
+    // One press of Escape too many should not close the game unasked.
+    if (_quitConfirmation) {
+        _quitConfirmation->setActive(true);
+        return;
+    }
     engine().phone().quit();
 }
 

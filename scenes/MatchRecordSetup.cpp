@@ -1,6 +1,7 @@
 #include "scenes/MatchRecordSetup.h"
 
 #include "core/MatchSetup.h"
+#include "core/PrintableText.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
@@ -44,20 +45,25 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     return r;
 }
 
-bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& record,
-                      std::string& error) {
+std::string RecordSetupRefusal(const content::GameContent& content, const MatchRecord& record) {
     const int map = record.mapIndex;
     if (map < 0 || map >= int(content.maps.size()) ||
         content.maps[std::size_t(map)].mapName != record.mapName) {
-        error = "This match was played on a map (" + record.mapName + ") this game does not have.";
-        return false;
+        return "This match was played on a map (" + PrintableExcerpt(record.mapName) +
+               ") this game does not have.";
     }
     for (const RecordedSeat& seat : record.seats) {
-        if (seat.characterType >= 0 && !CharacterOfType(content, seat.characterType)) {
-            error = "This match has a character this game does not have.";
-            return false;
+        if (!CharacterOfType(content, seat.characterType)) {
+            return "This match has a character this game does not have.";
         }
     }
+    return {};
+}
+
+bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& record,
+                      std::string& error) {
+    error = RecordSetupRefusal(content, record);
+    if (!error.empty()) return false;
     MatchSetup::ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(record.isCampaign);
     MatchSetup::playerIdTurn = record.playerIdTurn;
@@ -68,7 +74,6 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
         MatchSetup::playerName[s] = seat.name;
         MatchSetup::playerIsBot[s] = seat.bot;
         MatchSetup::initialCharacterLevel[s] = seat.level;
-        if (seat.characterType < 0) continue;
         const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
         MatchSetup::initialCharacter[s] = CharacterTemplates::Character(c);
         MatchSetup::initialCharacterData[s] = CharacterTemplates::Seat(c);

@@ -73,6 +73,29 @@ void AddContinueMatch(Object& screen) {
     lk::Text(line, refusal, lk::kSmallSize);
 }
 
+// "Quit Marble Trail?" over the whole menu, asked when the back key is pressed on the main menu;
+// the back key on the question itself stays.
+void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine) {
+    Object& confirm = menu.createChild("Quit Confirmation");
+    lk::Dim(confirm);
+    Object& panel = lk::Panel(confirm, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 260});
+    panel.addComponent<SlideIn>().from = {0, 40};
+    auto& question = panel.createChild("Text");
+    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {560, 90});
+    lk::InkText(question, "Quit Marble Trail?", lk::kTitleSize);
+    Object* confirmObject = &confirm;
+    lk::Button(
+        panel, "Stay Button", "Stay", {0.5f, 1.0f}, {-140, -64}, {220, 76},
+        [confirmObject] { confirmObject->setActive(false); }, lk::kQuiet);
+    lk::Button(panel, "Quit Button", "Quit", {0.5f, 1.0f}, {140, -64}, {220, 76},
+               [&engine] { engine.phone().quit(); })
+        .getComponent<platform::UiImage>()
+        ->color = platform::Color{236, 120, 96, 255};
+    m._dialogs.push_back(&confirm);
+    m._quitConfirmation = &confirm;
+    confirm.setActive(false);
+}
+
 void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::GameContent& content,
                      platform::Engine& engine) {
     Object& screen = menu.createChild("Main Menu Screen");
@@ -413,6 +436,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     BuildMultiplayerScreen(menu, m);
     Object& trophies = BuildAchievementScreen(menu, content);
     m._achievementScreen = &trophies;
+    BuildQuitConfirmation(menu, m, engine);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;

@@ -46,7 +46,6 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     MatchSetup::ResetSetup();
     LoadingScreenBehaviour::ResetLoadingTarget();
     h.engine.setHeadless(true);
-    h.random().setSeed(seed);
     scenes::RegisterGameScenes(h.engine, Shipped());
     if (!h.engine.hasScene("loading")) {
         h.engine.registerScene("loading", [](platform::Scene& s) {
@@ -56,6 +55,8 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     app::Options options;
     options.profile = "named";  // progress goes to the bound store
     options.frames = frames;
+    // As --seed gives it: the engine's numbers start from it.
+    options.seed = seed;
     Played p;
     testing::internal::CaptureStdout();
     p.code = app::RunCampaign(h.engine, Shipped(), options);

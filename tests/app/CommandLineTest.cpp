@@ -63,6 +63,13 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--replay", "a.mtrec", "--simulate", "3"}, "--replay"},
         {{"--continue", "--simulate", "2"}, "--continue"},
         {{"--campaign", "--continue"}, "--campaign"},
+        {{"--headless", "--join", "nohost"}, "HOST:PORT"},
+        {{"--headless", "--join", "h:0"}, "HOST:PORT"},
+        {{"--headless", "--join", ":7377"}, "HOST:PORT"},
+        {{"--headless", "--host", "--players", "5"}, "--players"},
+        {{"--headless", "--host", "70000"}, "--host"},
+        {{"--headless", "--host", "--join", "h:1"}, "not both"},
+        {{"--headless", "--input-delay", "0"}, "--input-delay"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -76,6 +83,15 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(*ok->seed, 7u);
     EXPECT_EQ(*ok->frames, 10);
+    // --host takes its port only when one follows.
+    ok = mt::app::ParseCommandLine({"--headless", "--host", "--players", "3"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(*ok->hostPort, 7377);
+    EXPECT_EQ(ok->players, 3);
+    ok = mt::app::ParseCommandLine({"--headless", "--join", "10.0.0.2:4000"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(ok->joinHost, "10.0.0.2");
+    EXPECT_EQ(ok->joinPort, 4000);
 
     Outcome bad = RunGame("--no-such-flag");
     EXPECT_EQ(bad.code, 2);
@@ -324,7 +340,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
         std::vector<std::string> args{flag};
         for (std::string w;
              words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
-            args.push_back(w == "N" || w == "K" ? "3" : "x");
+            args.push_back(w == "N" || w == "K" ? "3" : w == "HOST:PORT" ? "127.0.0.1:7377" : "x");
         std::string error;
         EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
         ++flags;

@@ -160,5 +160,39 @@ TEST(BattleAI, RelaxedStretchesTheAnswerDelayOnlyAgainstAPerson) {
     }
 }
 
+// A duel that waits for its person (the tutorial's): the computer never answers first, in either
+// seat and against the boss, and the person's answer alone decides each question; a duel of two
+// computers is not changed by it.
+TEST(BattleAI, ADuelThatWaitsForItsPersonNeverAnswersFirst) {
+    struct Case {
+        const char* name;
+        int challenger;
+        int challenged;  // -1: the boss
+        bool waits;      // the computer's answer is held back
+    };
+    for (const Case& c :
+         {Case{"person challenges", 0, 1, true}, Case{"person challenged", 1, 0, true},
+          Case{"person against the boss", 0, -1, true}, Case{"two computers", 1, 2, false}}) {
+        SCOPED_TRACE(c.name);
+        AIScene s;
+        s.ai->waitsForPerson = true;
+        c.challenged < 0 ? s.beginBoss(c.challenger) : s.begin(c.challenger, c.challenged);
+        ASSERT_TRUE(s.d.untilQuestion());
+        const bool pending = s.ai->isInvoking(PanelBattleAIController::kChallengerAnswer) ||
+                             s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer);
+        EXPECT_EQ(pending, !c.waits);
+        if (!c.waits) continue;
+        EXPECT_LT(s.ai->GetAnswerClock(), 0.0f) << "no computer clock runs";
+        s.d.m.h.step(600);  // ten seconds of reading
+        EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::ChooseAnswer) << "still waiting";
+        EXPECT_EQ(s.d.duel->challengerChoice + s.d.duel->challengedChoice, -2);
+        int& mine = c.challenger == 0 ? s.d.duel->challengerChoice : s.d.duel->challengedChoice;
+        mine = s.d.duel->GetTrueChoice();
+        EXPECT_TRUE(s.d.m.h.stepUntil(
+            [&] { return s.d.duel->GetBattlePhase() != BattlePhase::ChooseAnswer; }, 5))
+            << "the person's answer decided it";
+    }
+}
+
 }  // namespace
 }  // namespace mt::test

@@ -129,9 +129,8 @@ TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
 TEST_F(KeyboardFlowTest, EscapeClosesAnOpenMessageBeforeGoingBack) {
     struct Case {
         const char* scene;
-        const char* backTo;  // "" for the main menu, which quits
+        const char* backTo;  // "" for the main menu, which asks whether to quit
     };
-    // The main menu last: its quit stays asked for.
     for (const Case& c : {Case{"choosemap", "menuscreen"}, Case{"choosecharacter", "menuscreen"},
                           Case{"credits", "menuscreen"}, Case{"menuscreen", ""}}) {
         SCOPED_TRACE(c.scene);
@@ -148,7 +147,8 @@ TEST_F(KeyboardFlowTest, EscapeClosesAnOpenMessageBeforeGoingBack) {
             h.stepUntil([&] { return SceneName() != c.scene; }, 150);
             EXPECT_EQ(SceneName(), c.backTo);
         } else {
-            EXPECT_TRUE(h.engine.phone().quitRequested());
+            EXPECT_TRUE(Find("Canvas/Menu/Quit Confirmation").activeSelf());
+            EXPECT_FALSE(h.engine.phone().quitRequested());
         }
     }
 }

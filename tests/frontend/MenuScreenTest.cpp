@@ -26,9 +26,10 @@ protected:
     bool Shown(const std::string& screen) const { return Find(kMenu + screen).activeSelf(); }
 };
 
-// The back key acts in the frame it goes down: a sub-screen returns to the main menu, and only
-// a press on the main menu itself quits.
-TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndQuitsOnlyFromTheMainMenu) {
+// The back key acts in the frame it goes down: a sub-screen returns to the main menu, a press
+// on the main menu asks "Quit Marble Trail?", the back key on that question stays, and only its
+// Quit button closes the game.
+TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndOnTheMainMenuAsksBeforeQuitting) {
     UIMenuScreenBehaviour& menu = Enter();
     EXPECT_TRUE(Shown("Main Menu Screen"));
     Tap(kMenu + "Main Menu Screen/Buttons/Settings Button");
@@ -40,9 +41,27 @@ TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndQuitsOnlyFromTheMainMenu) {
     EXPECT_TRUE(Shown("Main Menu Screen"));
     EXPECT_FALSE(Shown("Setting Screen"));
     h.step(30);
-    EXPECT_FALSE(h.engine.phone().quitRequested()) << "the key held on from a sub-screen";
+    EXPECT_FALSE(Shown("Quit Confirmation")) << "the key held on from a sub-screen";
+    const std::string question = kMenu + "Quit Confirmation/Panel/";
     h.back();
     h.step();
+    EXPECT_FALSE(h.engine.phone().quitRequested()) << "the back key asks first";
+    ASSERT_TRUE(Shown("Quit Confirmation"));
+    EXPECT_EQ(TextOf(question + "Text"), "Quit Marble Trail?");
+    h.back();
+    h.step();
+    EXPECT_FALSE(Shown("Quit Confirmation")) << "the back key on the question stays";
+    EXPECT_FALSE(h.engine.phone().quitRequested());
+    EXPECT_TRUE(Shown("Main Menu Screen"));
+    h.back();
+    h.step();
+    h.step(20);  // the panel slides in before it takes taps
+    Tap(question + "Stay Button");
+    EXPECT_FALSE(Shown("Quit Confirmation"));
+    EXPECT_FALSE(h.engine.phone().quitRequested());
+    h.back();
+    h.step(20);
+    Tap(question + "Quit Button");
     EXPECT_TRUE(h.engine.phone().quitRequested());
 }
 

@@ -1,4 +1,4 @@
-// The storyline screen: the typewriter, taps that finish a line before going on, the skip, the
+// The storyline screen: the typewriter, taps that go on to the next line at once, the skip, the
 // seen flag, the way into the match; and the storyline content the loader accepts.
 
 #include <gtest/gtest.h>
@@ -72,19 +72,22 @@ TEST_F(StorylineTest, TypesAboutOneCharacterAFrameAndNeverSkipsOne) {
     EXPECT_EQ(Shown(), "Hello, trail!");
 }
 
-TEST_F(StorylineTest, ATapFinishesTheLineThenTheNextTapGoesOnAndTheLastEndsIt) {
+TEST_F(StorylineTest, ATapOnAHalfTypedLineStartsTheNextFromItsFirstCharacter) {
     auto& screen = Load({"first line of the story", "second", "third"});
     h.step(3);
     ASSERT_TRUE(screen.IsTyping());
-    screen.NextDialogueButton();  // half typed: finished at once, still line 0
-    EXPECT_EQ(screen.storyCount, 0);
-    EXPECT_EQ(Shown(), "first line of the story");
-    h.step(5);
-    EXPECT_EQ(Shown(), "first line of the story") << "the cut typewriter does not go on";
-
-    screen.NextDialogueButton();
+    ASSERT_LT(Shown().size(), std::string("first line of the story").size());
+    screen.NextDialogueButton();  // half typed: the next line starts over, from its first letter
     EXPECT_EQ(screen.storyCount, 1);
-    h.step(20);
+    h.step();
+    EXPECT_LE(Shown().size(), 2u) << Shown();
+    EXPECT_EQ(Shown(), std::string("second").substr(0, Shown().size()))
+        << "the second line is typed from its first character";
+    for (int frame = 0; frame < 30; ++frame) {
+        h.step();
+        ASSERT_EQ(Shown(), std::string("second").substr(0, Shown().size()))
+            << "the cut first line does not go on in the background, frame " << frame;
+    }
     EXPECT_EQ(Shown(), "second");
     screen.NextDialogueButton();
     h.step(20);

@@ -61,6 +61,38 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
     EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
 }
 
+// However long a step (a long frame at the highest speed a record may ask for), a looping state
+// keeps the remainder past its last end at once and fires its end once for that step.
+TEST(AnimatorTest, ALoopingStateKeepsTheRemainderOfAnyStep) {
+    Harness h;
+    Animator* anim = nullptr;
+    EndListener* listener = nullptr;
+    h.load([&](Scene& s) {
+        auto& o = s.root().createChild("Piece");
+        anim = &o.addComponent<Animator>();
+        listener = &o.addComponent<EndListener>();
+    });
+    AnimatorGraph g;
+    g.states = {{"Idle", 0.25f, true, EndListener::kOnWinEnd}};
+    anim->setGraph(g);
+    struct Step {
+        double seconds;
+        double normalized;
+    };
+    // Lengths of 0.25 s are exact in binary, so every remainder is too.
+    const Step steps[] = {{0.125, 0.5},   {0.25, 0.5},   {0.125, 0.0}, {1.0e12 + 0.0625, 0.25},
+                          {1.0e300, 0.0}, {0.0625, 0.25}};
+    int ends = 0;
+    for (const Step& step : steps) {
+        const double before = anim->normalizedTime();
+        anim->advance(step.seconds);
+        const bool passedAnEnd = before * 0.25 + step.seconds >= 0.25;
+        ends += passedAnEnd;
+        EXPECT_DOUBLE_EQ(anim->normalizedTime(), step.normalized) << step.seconds;
+        EXPECT_EQ(listener->ends, ends) << step.seconds;
+    }
+}
+
 // A panel left showing its detail frame, switched off, then told "no detail" and switched on:
 // its first frame shows the plain frame, not the one it was left in.
 TEST(StateToggleTest, OpensOnTheStateItsAnimatorIsAskedFor) {
