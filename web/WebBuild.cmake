@@ -10,10 +10,13 @@ target_compile_definitions(mt_sdl PRIVATE MT_BUNDLED_FONT="/fonts/DejaVuSans-Bol
 # The content is found through MARBLETRAIL_DATA (web/pre.js), never next to an executable.
 target_compile_definitions(marbletrail PRIVATE MT_INSTALLED_DATA_FROM_EXE="data")
 
-# Only these functions are on the way from main() to the loop's wait; the rest of the game runs
-# unchanged (no asyncify cost in the simulator or anywhere else).
-set(MT_WEB_ASYNCIFY_ONLY main "mt::app::Run*" "mt::app::RunGameWindow*"
-  "mt::platform::sdl::RunWindow*")
+# Only these functions are on the way from main() to the loop's wait (through main's guard and
+# its std::function); the rest of the game runs unchanged (no asyncify cost in the simulator or
+# anywhere else).
+# (Binaryen's list takes no spaces or brackets in a name: wildcards stand for them.)
+set(MT_WEB_ASYNCIFY_ONLY main "*::Main*" "mt::app::RunGuarded*"
+  "std::__2::__function::__func*main::*" "std::__2::function*::operator*"
+  "mt::app::Run*" "mt::app::RunGameWindow*" "mt::platform::sdl::RunWindow*")
 list(JOIN MT_WEB_ASYNCIFY_ONLY "\n" MT_WEB_ASYNCIFY_LINES)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt "${MT_WEB_ASYNCIFY_LINES}\n")
 
@@ -21,7 +24,8 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt "${MT_WEB_ASYNCIFY_LINE
 # a catch or a cleanup goes through one (invoke_*): the files on the way to the wait are built
 # without catching. An error there (content that does not load: the page ships its own) stops
 # the page with its message instead.
-set_property(SOURCE app/main.cpp app/Runner.cpp app/Window.cpp platform/sdl/SdlApp.cpp
+set_property(SOURCE app/main.cpp app/LastResort.cpp app/Runner.cpp app/Window.cpp
+  platform/sdl/SdlApp.cpp
   APPEND PROPERTY COMPILE_OPTIONS -fignore-exceptions)
 
 # The runtime's JavaScript helpers that SDL's sound calls (a library built outside emcc's ports
@@ -38,7 +42,6 @@ target_link_options(marbletrail PRIVATE
   "SHELL:-s EXIT_RUNTIME=1"
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
-  "SHELL:-s ASYNCIFY_IGNORE_INDIRECT=1"
   "SHELL:-s ASYNCIFY_IMPORTS=['invoke_*']"
   "SHELL:-s ASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/asyncify-only.txt"
   "SHELL:-s FORCE_FILESYSTEM=1"

@@ -236,6 +236,12 @@ void markTheScreen(SDL_Renderer* renderer) {
 }
 
 bool screenKeptTheMark(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // A page's canvas is cleared whenever the browser shows it, which happens only once the
+    // game's turn is over: read back now, the mark is always there. Never kept.
+    (void)renderer;
+    return false;
+#endif
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 2 || h < 2) return false;
     Uint32 px[4] = {};
