@@ -566,6 +566,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         if (options.frameStats)
             PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart,
                             presented);
+#ifdef __EMSCRIPTEN__
+        // A page that the game leaves has nothing to tear down for: every save is already kept
+        // (and the page's main thread must not wait for the sound and painting threads, which
+        // the browser only lets end on its own turn). The page says goodbye (web/index.html).
+        std::fflush(nullptr);
+        emscripten_force_exit(exitCode);
+#endif
         if (phone) phone->onVibrate = previousBuzz;
     }
     return exitCode;
