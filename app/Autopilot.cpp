@@ -251,7 +251,7 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
     if (name == "menuscreen") return DriveMenu(engine, scene);
     if (name == "loading" && sawResult_) {
         // The campaign has moved on to its next stage (or the retry of this one).
-        Announce("next stage " + LoadingScreenBehaviour::changeScene);
+        Announce("next stage " + LoadingScreenBehaviour::changeScene());
         sawResult_ = false;
         if (stages > 0 && ++stagesPlayed_ >= stages) engine.phone().quit();
         return true;
@@ -330,7 +330,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
-        action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
+        action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput())
         Announce("person used a card");
     if (cooldown_ > 0) {
         --cooldown_;
@@ -375,7 +375,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     if (!marked) markedSince_ = -1.0;
     const bool computerTurn =
-        inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
+        inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
         if (!rushing_) input.feedPointerDown(kBoardSpot);
         rushing_ = true;

@@ -14,6 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
@@ -21,16 +22,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextOf(platform::Object* o) {
-    if (!o) return nullptr;
-    if (auto* t = o->getComponent<platform::UiText>()) return t;
-    auto below = o->getComponentsInChildren<platform::UiText>();
-    return below.empty() ? nullptr : below.front();
-}
-
-void SetText(platform::Object* o, const std::string& text) {
-    if (auto* t = TextOf(o)) t->text = text;
-}
+using platform::SetText;
+using platform::TextOf;
 
 void SetInteractable(platform::Object* o, bool on) {
     if (!o) return;
@@ -51,7 +44,7 @@ void ShowFace(platform::Object* o, int cardType, bool isVisible) {
 }  // namespace
 
 void PanelUseCardBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = object().getComponent<platform::Animator>();
@@ -79,7 +72,6 @@ void PanelUseCardBehaviour::onCreate() {
 }
 
 CharacterBehaviour* PanelUseCardBehaviour::Viewer() const {
-    if (!_characterManager) return nullptr;
     return &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
 }
 
@@ -92,7 +84,7 @@ CardBehaviour* PanelUseCardBehaviour::HandCard(int slot) const {
 }
 
 bool PanelUseCardBehaviour::CanOpenDetail() const {
-    return PanelBehaviour::userCanInput && _useCard && _useCard->GetCanUseCard() && !choiceMade;
+    return PanelBehaviour::userCanInput() && _useCard && _useCard->GetCanUseCard() && !choiceMade;
 }
 
 void PanelUseCardBehaviour::ResetDetail() {
@@ -102,7 +94,7 @@ void PanelUseCardBehaviour::ResetDetail() {
 }
 
 void PanelUseCardBehaviour::onActivate() {
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     for (platform::Object* b :
          {_rollDiceButton, _pauseButton, _gameSpeedButton, _deckDetailButton}) {
         if (b) b->setActive(human);
@@ -123,7 +115,7 @@ void PanelUseCardBehaviour::onActivate() {
 }
 
 void PanelUseCardBehaviour::RefreshSlots() {
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     const CharacterBehaviour* viewer = Viewer();
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
         platform::Object* slot = _slotButton[std::size_t(i)];
@@ -145,7 +137,7 @@ void PanelUseCardBehaviour::RefreshSlots() {
 }
 
 bool PanelUseCardBehaviour::CanUseCardNow(bool isUseSpecial) const {
-    if (!PanelBehaviour::userCanInput || !_useCard || choiceMade || !_cardUsed) return false;
+    if (!PanelBehaviour::userCanInput() || !_useCard || choiceMade || !_cardUsed) return false;
     // The view must still show the card that sits in its slot of the current seat's hand.
     if (HandCard(slotUsed) != _cardUsed) return false;
     return _useCard->CanUseSlot(slotUsed, isUseSpecial);
@@ -157,14 +149,14 @@ void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
     if (!card || !viewer || !CanOpenDetail()) return;
     slotUsed = slot;
     _cardUsed = card;
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     if (auto* a = AnimatorOf(_cardDetail_cardUI)) a->setTrigger("hide");
     ShowFace(_cardDetail_cardUI, card->GetCardType(), human);
     if (auto* a = AnimatorOf(_cardDetail_playerUI))
         a->setInteger("characterType", viewer->GetCharacterType());
     const int seat = viewer->playerId;
     SetText(_cardDetail_playerNameText, seat >= 0 && seat < MAX_PLAYER
-                                            ? MatchSetup::playerName[std::size_t(seat)]
+                                            ? setup().playerName[std::size_t(seat)]
                                             : viewer->characterName);
     SetText(_cardDetail_playerMarblesText, std::to_string(viewer->currentPoint) + " Marbles");
     SetText(_cardDetail_cardNameText, card->GetCardName());
@@ -219,7 +211,7 @@ void PanelUseCardBehaviour::HideDetailButton() {
 }
 
 void PanelUseCardBehaviour::RollDiceButton() {
-    if (!PanelBehaviour::userCanInput || choiceMade || !_useCard) return;
+    if (!PanelBehaviour::userCanInput() || choiceMade || !_useCard) return;
     choiceMade = true;
     ResetDetail();
     RefreshSlots();

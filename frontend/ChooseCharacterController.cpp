@@ -13,15 +13,14 @@
 namespace mt {
 
 void ChooseCharacterController::onCreate() {
-    _manager = scene().findComponent<ChooseCharacterManagerBehaviour>();
-    _carousel = scene().findComponent<SwipeToChangeObjectBehaviour>();
+    _manager = &requireComponent<ChooseCharacterManagerBehaviour>();
+    _carousel = &requireComponent<SwipeToChangeObjectBehaviour>();
     availableCharacterType.clear();
 }
 
 void ChooseCharacterController::onActivate() {
-    if (!_manager) return;
     _manager->playerId = 0;
-    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount, 1, MAX_PLAYER);
+    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     for (int s = 0; s < people; ++s) {
         _manager->SetPlayerName(s, "Player " + std::to_string(s + 1));
         _manager->SetPlayerIsBot(s, false);
@@ -36,8 +35,8 @@ void ChooseCharacterController::onUpdate() {
 }
 
 void ChooseCharacterController::HandleAIController() {
-    if (!_manager || hasGenerated) return;
-    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount, 1, MAX_PLAYER);
+    if (hasGenerated) return;
+    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     if (!_manager->GetIsReady(people - 1)) return;
     hasGenerated = true;
     // The people's choices first, so no computer seat takes a character a later person chose.
@@ -52,9 +51,9 @@ void ChooseCharacterController::HandleAIController() {
         if (availableCharacterType.empty()) continue;
         const int r = engine().random().Range(0, int(availableCharacterType.size()));
         const int c = availableCharacterType[std::size_t(r)];
-        const int level = MatchSetup::isCampaign ? 0 : ProfileData::character_level[std::size_t(c)];
+        const int level = setup().isCampaign ? 0 : profile().character_level[std::size_t(c)];
         _manager->SetCharacterType(s, c, level);
-        if (_carousel && std::size_t(c) < _carousel->_slide.size()) {
+        if (std::size_t(c) < _carousel->_slide.size()) {
             if (auto* character =
                     _carousel->_slide[std::size_t(c)]->getComponent<CharacterBehaviour>())
                 character->ChangeCharacterLevel(level);

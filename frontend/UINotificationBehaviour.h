@@ -24,7 +24,7 @@ public:
     platform::Object* _waitForOtherPlayerNotification = nullptr;
 
     // The live notification component, or null when none is alive.
-    static UINotificationBehaviour* Instance() { return instance; }
+    static UINotificationBehaviour* Instance() { return instance(); }
 
     // Finds the four panels by name, then claims or gives up the single live place.
     void onCreate() override;
@@ -47,6 +47,10 @@ public:
     // closes it and is used up (true, for every screen asking in this frame); otherwise false
     // and the screen goes back as usual.
     static bool BackClosesMessage();
+    // Shows the waiting panel with this text (who is waited for); an empty text hides it.
+    void ShowWaitForOtherPlayer(const std::string& text);
+    // Shows the connection panel with this text (each device's round trip); empty hides it.
+    void ShowPing(const std::string& text);
     // Shows the waiting panel while neighbouring seats stand in different phases.
     void HandlePlayerCurrentPhase(const std::array<GameplayPhase, MAX_PLAYER>& playerCurrentPhase);
 
@@ -59,7 +63,8 @@ private:
     // The frame in which the back key closed a message.
     long long backClosedFrame_ = -1;
 
-    static UINotificationBehaviour* instance;
+    // The live place, kept in the run.
+    static UINotificationBehaviour*& instance();
 };
 
 }  // namespace mt

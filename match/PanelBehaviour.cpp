@@ -1,15 +1,27 @@
 #include "match/PanelBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Scene.h"
 
 namespace mt {
 
-bool PanelBehaviour::userCanInput = true;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct PanelInput {
+    bool userCanInput = true;
+};
+
+}  // namespace
+
+bool& PanelBehaviour::userCanInput() {
+    return RunState::Current().part<PanelInput>().userCanInput;
+}
 
 void PanelBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
 }
 
 void PanelBehaviour::onUpdate() {
@@ -17,10 +29,9 @@ void PanelBehaviour::onUpdate() {
 }
 
 void PanelBehaviour::HandleEnableInput() {
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
-    userCanInput = !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    userCanInput() = !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace mt

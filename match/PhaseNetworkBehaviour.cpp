@@ -6,7 +6,7 @@
 namespace mt {
 
 void PhaseNetworkBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
 }
 
 void PhaseNetworkBehaviour::onActivate() {
@@ -19,9 +19,9 @@ void PhaseNetworkBehaviour::ChangePhase(GameplayPhase phase) {
 }
 
 void PhaseNetworkBehaviour::SetupChangePhase() {
-    SyncPlayerReady(GameplayManagerBehaviour::playerIdTurn);
+    SyncPlayerReady(setup().playerIdTurn);
     for (int s = 0; s < MAX_PLAYER; ++s) {
-        if (GameplayManagerBehaviour::playerIsBot[std::size_t(s)]) SyncPlayerReady(s);
+        if (setup().playerIsBot[std::size_t(s)]) SyncPlayerReady(s);
     }
 }
 
@@ -35,7 +35,7 @@ platform::Routine PhaseNetworkBehaviour::WaitForChangePhase(GameplayPhase phase)
     for (int s = 0; s < MAX_PLAYER; ++s) {
         if (!isPlayerReady[std::size_t(s)]) co_await platform::NextFrame{};
     }
-    if (_gameplayManager) _gameplayManager->ChangePhase(phase);
+    _gameplayManager->ChangePhase(phase);
 }
 
 }  // namespace mt

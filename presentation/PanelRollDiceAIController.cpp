@@ -10,25 +10,23 @@
 namespace mt {
 
 void PanelRollDiceAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
-    _checkRollDicePair = scene().findComponent<PhaseCheckRollDicePairBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
+    _checkRollDicePair = &requireComponent<PhaseCheckRollDicePairBehaviour>();
 }
 
 void PanelRollDiceAIController::onActivate() {
     useAI = false;
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kAIRollDice, 1.0);
 }
 
 void PanelRollDiceAIController::AIRollDice() {
-    if (!_rollDice) return;
     const int x = engine().random().Range(0, 100);
     RollDiceOutputType kind = RollDiceOutputType::Perfect;
-    const bool pairedThisTurn = _checkRollDicePair && _checkRollDicePair->GetPairedCount() + 1 > 1;
+    const bool pairedThisTurn = _checkRollDicePair->GetPairedCount() + 1 > 1;
     if (x <= unluckyChance) {
         kind = RollDiceOutputType::Unlucky;
     } else if (x > unluckyChance + perfectChance || (cautionsOverluck && pairedThisTurn)) {

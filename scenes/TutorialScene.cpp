@@ -11,7 +11,7 @@
 #include "cards/PanelUseCardBehaviour.h"
 #include "cards/PanelUseCardTutorialBehaviour.h"
 #include "core/GameConstants.h"
-#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -245,32 +245,25 @@ void AddTeacher(Scene& scene) {
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
-        TutorialMatchBehaviour::afterTutorialScene == SceneNames::MENU ? "Back to the menu"
-                                                                       : "On to the match";
+        TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU ? "Back to the menu"
+                                                                         : "On to the match";
     finish.setActive(false);
 }
 
 }  // namespace
 
 void SetupTutorialMatch(const content::GameContent& content) {
-    using GM = GameplayManagerBehaviour;
-    GM::ResetSetup();
-    CampaignScreenBehaviour::SetIsCampaign(false);
-    GM::playerIdTurn = 0;
-    GM::initialGameSpeed = 1;
+    std::array<CharacterChoice, MAX_PLAYER> characters;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const int type = content.tutorial.seatCharacters[std::size_t(seat)];
         const content::CharacterData* c = nullptr;
         for (const content::CharacterData& d : content.characters)
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
-        const bool bot = seat != 0;
-        GM::playerIsBot[std::size_t(seat)] = bot;
-        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
-        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
-        GM::initialCharacterLevel[std::size_t(seat)] = 0;
-        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
+        characters[std::size_t(seat)] = {CharacterTemplates::Character(*c),
+                                         CharacterTemplates::Seat(*c)};
     }
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "You", 1);
 }
 
 void BuildTutorialScene(platform::Scene& scene, const content::GameContent& content) {

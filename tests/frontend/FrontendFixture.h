@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +33,9 @@ inline const content::GameContent& ShippedContent() {
 class FrontendFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        ChooseCharacterManagerBehaviour::userCount = 1;
-        ProfileData::ResetData();
         ProfileData::SetStore(store);
         // As the program does at start: a new profile's defaults (map 0 and four characters).
-        ProfileData::LoadAllData();
+        profile().LoadAllData();
         auto phone =
             std::make_unique<platform::LocalPhone>([this](const std::vector<std::string>& argv) {
                 opened.push_back(argv.back());
@@ -47,13 +44,7 @@ protected:
         h.engine.setPhone(std::move(phone));
         scenes::RegisterGameScenes(h.engine, ShippedContent());
     }
-    void TearDown() override {
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        ChooseCharacterManagerBehaviour::userCount = 1;
-    }
+    void TearDown() override { ProfileData::UnbindStore(); }
 
     platform::Scene& Open(const std::string& scene) {
         platform::Scene& s = h.engine.loadSceneNow(scene);
@@ -84,9 +75,10 @@ protected:
     }
     // Taps and waits until the scene has changed (at most `seconds`).
     void TapAndWaitForScene(const std::string& path, double seconds = 2.0) {
-        const platform::Scene* before = h.engine.scene();
+        const std::uint64_t before = h.engine.sceneSerial();
         Tap(path);
-        h.stepUntil([&] { return h.engine.scene() != before; }, int(seconds / Harness::kFrame));
+        h.stepUntil([&] { return h.engine.sceneSerial() != before; },
+                    int(seconds / Harness::kFrame));
         Seconds(0.6);
     }
 

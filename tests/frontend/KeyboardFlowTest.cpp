@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "frontend/UINotificationBehaviour.h"
@@ -64,9 +65,9 @@ protected:
         if (FocusOn(path)) Press(NavKey::Submit);
     }
     void ChooseAndWaitForScene(const std::string& path) {
-        const platform::Scene* before = h.engine.scene();
+        const std::uint64_t before = h.engine.sceneSerial();
         Choose(path);
-        h.stepUntil([&] { return h.engine.scene() != before; }, 150);
+        h.stepUntil([&] { return h.engine.sceneSerial() != before; }, 150);
         Seconds(0.6);
     }
 };
@@ -77,7 +78,7 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
     Choose(kMain + "Free Play Button");
     Seconds(0.5);
     Choose(kPlayers + "2 Players Button");
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 2);
     ChooseAndWaitForScene(kPlayers + "Choose Map Button");
     ASSERT_EQ(SceneName(), "choosemap");
     ChooseAndWaitForScene("Canvas/Choose Map Screen/Next");
@@ -100,16 +101,16 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
     EXPECT_EQ(TextOf(kPrompt + "/BackPlate/Text"), "Choose character for Player 2");
     Press(NavKey::Submit);
     EXPECT_FALSE(Find(kPrompt).activeSelf());
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 2);
     Choose(kCharacters + "Ready");  // Player 2 takes type 1 too
     h.step(2);
     EXPECT_EQ(TextOf(kCharacters + "Ready/Text"), "Start!");
     ChooseAndWaitForScene(kCharacters + "Ready");
     ASSERT_EQ(SceneName(), "loading");
-    EXPECT_EQ(MatchSetup::playerName,
+    EXPECT_EQ(setup().playerName,
               (std::array<std::string, MAX_PLAYER>{"Player 1", "Player 2", "CPU 3", "CPU 4"}));
-    EXPECT_EQ(MatchSetup::initialCharacterData[0].characterType, 1);
-    EXPECT_EQ(MatchSetup::initialCharacterData[1].characterType, 1);
+    EXPECT_EQ(setup().initialCharacterData[0].characterType, 1);
+    EXPECT_EQ(setup().initialCharacterData[1].characterType, 1);
 }
 
 // A new profile's campaign: the menu, character selection and the loading scene by keyboard.
@@ -121,7 +122,7 @@ TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
     h.step(2);
     ChooseAndWaitForScene(kCharacters + "Ready");
     EXPECT_EQ(SceneName(), "loading");
-    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_TRUE(setup().isCampaign);
 }
 
 // Escape on each screen: an open message is closed first, then the screen goes back; on the
@@ -134,7 +135,7 @@ TEST_F(KeyboardFlowTest, EscapeClosesAnOpenMessageBeforeGoingBack) {
     for (const Case& c : {Case{"choosemap", "menuscreen"}, Case{"choosecharacter", "menuscreen"},
                           Case{"credits", "menuscreen"}, Case{"menuscreen", ""}}) {
         SCOPED_TRACE(c.scene);
-        MatchSetup::isCampaign = true;  // no prompt of its own on character selection
+        setup().isCampaign = true;  // no prompt of its own on character selection
         Open(c.scene);
         UINotificationBehaviour::Instance()->ShowWarningNotification("Something to read");
         Escape();

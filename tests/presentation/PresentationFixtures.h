@@ -7,6 +7,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
 #include "content/ContentTypes.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
@@ -93,11 +94,10 @@ struct MatchFixture {
         std::array<bool, 4> bots = {false, true, true, true}, bool withTutorial = false,
         const std::function<void(PanelRollDiceBehaviour&)>& configure = {},
         const std::function<void(platform::Scene&, platform::Object& canvas)>& extra = {}) {
-        GameplayManagerBehaviour::ResetSetup();
-        GameplayManagerBehaviour::playerIdTurn = 0;
-        GameplayManagerBehaviour::playerIsBot = bots;
+        setup().playerIdTurn = 0;
+        setup().playerIsBot = bots;
         for (int s = 0; s < 4; ++s) {
-            GameplayManagerBehaviour::initialCharacter[std::size_t(s)] = [s] {
+            setup().initialCharacter[std::size_t(s)] = [s] {
                 auto piece = std::make_unique<platform::Object>("Piece " + std::to_string(s));
                 piece->addComponent<CharacterBehaviour>().characterType = s + 1;
                 piece->createChild("Cards");
@@ -105,8 +105,8 @@ struct MatchFixture {
                 return piece;
             };
         }
-        PanelBehaviour::userCanInput = true;
         h.load([&](platform::Scene& scene) {
+            scene.root().createChild("Map").addComponent<MapBehaviour>();
             platform::Object& root = scene.root().createChild("Gameplay");
             manager = &root.addComponent<GameplayManagerBehaviour>();
             root.createChild("CheckStates").addComponent<PhaseBehaviour>()._phase =
@@ -136,10 +136,7 @@ struct MatchFixture {
     }
 
     // The class-wide set-up and input flag go back to their defaults for the tests after this one.
-    ~MatchFixture() {
-        GameplayManagerBehaviour::ResetSetup();
-        PanelBehaviour::userCanInput = true;
-    }
+    ~MatchFixture() {}
     MatchFixture(const MatchFixture&) = delete;
     MatchFixture& operator=(const MatchFixture&) = delete;
 
