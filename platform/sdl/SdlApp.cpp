@@ -50,6 +50,13 @@ EM_ASYNC_JS(void, mt_wait_for_the_page, (int frame, const char* scene, int paced
         }
     });
 });
+
+// The game is over in this page: the page is told (Module.onExit) and the game waits for good,
+// the page's main thread free.
+EM_ASYNC_JS(void, mt_leave_the_page, (int code), {
+    if (Module.onExit) Module.onExit(code);
+    await new Promise(function(){});
+});
 #endif
 
 namespace mt::platform::sdl {
@@ -573,7 +580,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         // (and the page's main thread must not wait for the sound and painting threads, which
         // the browser only lets end on its own turn). The page says goodbye (web/index.html).
         std::fflush(nullptr);
-        emscripten_force_exit(exitCode);
+        mt_leave_the_page(exitCode);
 #endif
         if (phone) phone->onVibrate = previousBuzz;
     }

@@ -196,7 +196,7 @@ async function phone(browser) {
   const upright = await state(page);
   check(upright.turnShown, 'phone upright: the page asks to turn the phone');
   await shot(page, 'phone-5-upright');
-  await page.touchscreen.tap(195, 560);
+  await page.tap('#turn-anyway');
   await page.waitForTimeout(500);
   check(!(await state(page)).turnShown, 'phone upright: "Play upright" lets the game be played');
   await shot(page, 'phone-6-upright-playing');
