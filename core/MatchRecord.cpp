@@ -370,8 +370,10 @@ private:
                 return bad("the pointer is four flags and a position");
             }
         } else if (key == "keys") {
-            for (bool& k : r.input.nav) {
-                if (!flag(w, k)) return bad("the keys are five flags");
+            // Five flags in older records, seven since Tab and Shift+Tab move the focus.
+            for (std::size_t i = 0; i < r.input.nav.size(); ++i) {
+                if (int(i) == platform::kFirstNavKeyCount && w.atEnd()) break;
+                if (!flag(w, r.input.nav[i])) return bad("the keys are five or seven flags");
             }
         } else if (key == "touch") {
             platform::Vec2 p;

@@ -117,6 +117,11 @@ TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
     Open("menuscreen");
     ChooseAndWaitForScene(kMain + "Campaign Button");
     ASSERT_EQ(SceneName(), "choosecharacter");
+    // The first Enter shows the focus on Ready, never on Back.
+    h.engine.ui().setFocus(nullptr);
+    Press(NavKey::Submit);
+    EXPECT_EQ(h.engine.ui().focused(), &ButtonAt(kCharacters + "Ready"));
+    EXPECT_EQ(SceneName(), "choosecharacter");
     Choose(kCharacters + "Ready");
     h.step(2);
     ChooseAndWaitForScene(kCharacters + "Ready");
