@@ -3,6 +3,7 @@
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
+#include "core/MatchSetup.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -34,10 +35,9 @@ void PanelBattleAIController::onActivate() {
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
     const bool againstPerson = challengerUseAI != challengedUseAI;
-    answerDelayScale =
-        againstPerson && ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED
-            ? relaxedDelayScale
-            : 1.0f;
+    answerDelayScale = againstPerson && MatchSetup::duelDifficulty == ProfileData::DUEL_RELAXED
+                           ? relaxedDelayScale
+                           : 1.0f;
     clockLength = 0.0;
 }
 

@@ -359,6 +359,8 @@ private:
                 return bad("the game speed is not " + std::to_string(MIN_GAMESPEED) + "-" +
                            std::to_string(MAX_GAMESPEED));
             }
+        } else if (key == "duels") {
+            if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -482,6 +484,10 @@ std::string FormatRecordHeader(const MatchRecord& r) {
         AppendNumber(out, s.level);
         out += '\n';
     }
+    // After the seats, so the lines before it are where older records have them.
+    out += "duels ";
+    AppendNumber(out, r.duelDifficulty);
+    out += '\n';
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

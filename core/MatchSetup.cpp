@@ -6,6 +6,7 @@ bool MatchSetup::isCampaign = true;
 int MatchSetup::playerIdTurn = -1;
 int MatchSetup::aiDifficulty = 1;
 int MatchSetup::initialGameSpeed = 1;
+int MatchSetup::duelDifficulty = 0;
 std::array<std::string, MAX_PLAYER> MatchSetup::playerName{};
 std::array<bool, MAX_PLAYER> MatchSetup::playerIsBot{};
 std::array<platform::Template, MAX_PLAYER> MatchSetup::initialCharacter{};
@@ -17,6 +18,7 @@ void MatchSetup::ResetSetup() {
     playerIdTurn = -1;
     aiDifficulty = 1;
     initialGameSpeed = 1;
+    duelDifficulty = 0;
     playerName = {};
     playerIsBot = {};
     initialCharacter = {};

@@ -33,6 +33,9 @@ struct MatchSetup {
     static int playerIdTurn;
     static int aiDifficulty;
     static int initialGameSpeed;
+    // How quick the computer answers a person in a duel: 0 the rules' times, 1 relaxed (the
+    // profile's choice, fixed for the match when it is set up, so its record replays alike).
+    static int duelDifficulty;
     static std::array<std::string, MAX_PLAYER> playerName;
     static std::array<bool, MAX_PLAYER> playerIsBot;
     static std::array<platform::Template, MAX_PLAYER> initialCharacter;

@@ -7,6 +7,7 @@
 #include "platform/Object.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -15,6 +16,8 @@ bool LoadingScreenBehaviour::skipStoryline = false;
 
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
+    // The duels of the match to come go as the profile says now.
+    MatchSetup::duelDifficulty = ProfileData::settings_duel_difficulty;
     invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));

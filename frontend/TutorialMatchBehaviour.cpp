@@ -21,6 +21,7 @@
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -309,6 +310,8 @@ void TutorialMatchBehaviour::FinishTutorialButton() {
     if (!finished) return;
     const std::string next = afterTutorialScene;
     if (Waiting()) Waiting()->Restore();
+    // The duels of the waiting match go as chosen at the tutorial's end.
+    MatchSetup::duelDifficulty = ProfileData::settings_duel_difficulty;
     ResetReturn();
     engine().loadScene(next);
 }

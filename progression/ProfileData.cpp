@@ -13,6 +13,7 @@ namespace mt {
 float ProfileData::settings_music = 0.0f;
 float ProfileData::settings_sfx = 0.0f;
 int ProfileData::settings_duel_difficulty = 0;
+bool ProfileData::settings_duel_asked = false;
 int ProfileData::settings_window_width = 0;
 int ProfileData::settings_window_height = 0;
 bool ProfileData::settings_window_fullscreen = false;
@@ -148,6 +149,7 @@ void ProfileData::ResetData() {
     settings_music = 0.0f;
     settings_sfx = 0.0f;
     settings_duel_difficulty = 0;
+    settings_duel_asked = false;
     settings_window_width = 0;
     settings_window_height = 0;
     settings_window_fullscreen = false;
@@ -179,6 +181,7 @@ void ProfileData::LoadSettingsData() {
 void ProfileData::SaveOptionsData() {
     if (!boundStore) return;
     boundStore->setInt("settings_duel_difficulty", settings_duel_difficulty);
+    WriteBool("settings_duel_asked", settings_duel_asked);
     boundStore->setInt("settings_window_width", settings_window_width);
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
@@ -188,6 +191,7 @@ void ProfileData::SaveOptionsData() {
 void ProfileData::LoadOptionsData() {
     settings_duel_difficulty = InRangeOr(ReadInt("settings_duel_difficulty", DUEL_NORMAL),
                                          DUEL_NORMAL, DUEL_RELAXED, DUEL_NORMAL);
+    settings_duel_asked = ReadBool("settings_duel_asked", false);
     // A size no screen has (negative, or beyond any display) is not a size to open at.
     constexpr int kLargest = 16384;
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
@@ -195,9 +199,17 @@ void ProfileData::LoadOptionsData() {
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
 }
 
+void ProfileData::ChooseDuelDifficulty(int difficulty) {
+    settings_duel_difficulty = difficulty == DUEL_RELAXED ? DUEL_RELAXED : DUEL_NORMAL;
+    settings_duel_asked = true;
+    SaveOptionsData();
+}
+
 void ProfileData::ToggleDuelDifficulty() {
     settings_duel_difficulty =
         settings_duel_difficulty == DUEL_RELAXED ? DUEL_NORMAL : DUEL_RELAXED;
+    // Chosen in the settings: there is nothing left to ask.
+    settings_duel_asked = true;
     SaveOptionsData();
 }
 

@@ -28,6 +28,9 @@ public:
     static constexpr int DUEL_NORMAL = 0;
     static constexpr int DUEL_RELAXED = 1;
     static int settings_duel_difficulty;
+    // The player has been asked once which duels they want (after the tutorial, or before the
+    // first campaign match); until then a new profile is asked.
+    static bool settings_duel_asked;
     // The window's size in desktop pixels when last closed (0: never stored), and whether it
     // was fullscreen.
     static int settings_window_width;
@@ -76,12 +79,15 @@ public:
     static void SaveSettingsData();
     // Reads the two audio levels.
     static void LoadSettingsData();
-    // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
+    // Writes the duel difficulty (and whether it was asked) and the window's size and
+    // fullscreen choice, then commits.
     static void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     static void LoadOptionsData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     static void ToggleDuelDifficulty();
+    // The answer to the one-time question: that difficulty, remembered as asked, saved.
+    static void ChooseDuelDifficulty(int difficulty);
     // Writes all 27 map keys, then commits.
     static void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.

@@ -35,6 +35,7 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     r.playerIdTurn = MatchSetup::playerIdTurn;
     r.aiDifficulty = MatchSetup::aiDifficulty;
     r.initialGameSpeed = MatchSetup::initialGameSpeed;
+    r.duelDifficulty = MatchSetup::duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
         seat.name = MatchSetup::playerName[s];
@@ -69,6 +70,7 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
     MatchSetup::playerIdTurn = record.playerIdTurn;
     MatchSetup::aiDifficulty = record.aiDifficulty;
     MatchSetup::initialGameSpeed = record.initialGameSpeed;
+    MatchSetup::duelDifficulty = record.duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
         MatchSetup::playerName[s] = seat.name;

@@ -22,6 +22,7 @@
 #include "progression/ProfileData.h"
 #include "scenes/Binding.h"
 #include "scenes/CampaignContent.h"
+#include "scenes/DuelQuestion.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/NotificationBox.h"
@@ -120,12 +121,22 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     Object& column = screen.createChild("Buttons");
     column.addComponent<platform::UiRect>().stretch();
     column.addComponent<SlideIn>().from = {0, 60};
+    auto campaign = [&m] {
+        CampaignScreenBehaviour::SetIsCampaign(true);
+        // Without a saved campaign the sub-screen starts one and opens character selection.
+        m.SwitchScreen(Screen::CampaignScreen);
+    };
+    // Asked once, before the campaign's first duel: how quick the computer answers.
+    Object* screenObject = &screen;
     lk::Button(
         column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
-        [&m] {
-            CampaignScreenBehaviour::SetIsCampaign(true);
-            // Without a saved campaign the sub-screen starts one and opens character selection.
-            m.SwitchScreen(Screen::CampaignScreen);
+        [campaign, screenObject] {
+            Object* question = screenObject->findChild("Duel Question");
+            if (!ProfileData::settings_duel_asked && question) {
+                question->setActive(true);
+                return;
+            }
+            campaign();
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
@@ -173,6 +184,8 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
             screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
+    // Over the whole main menu, drawn last; the back key closes it without an answer.
+    m._dialogs.push_back(&BuildDuelQuestion(screen, campaign));
 }
 
 // A settings row: an icon that shows the state and a caption that says it.

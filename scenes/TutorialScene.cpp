@@ -21,8 +21,10 @@
 #include "platform/UiButton.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "progression/ProfileData.h"
 #include "scenes/Binding.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/DuelQuestion.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiKit.h"
 
@@ -242,6 +244,16 @@ void AddTeacher(Scene& scene) {
             "Now the trail is yours!",
             look::kBodySize);
     TutorialMatchBehaviour* owner = &teacher;
+    if (!ProfileData::settings_duel_asked) {
+        // A new profile says here, once, how quick its duels should be; either answer leads on.
+        body.getComponent<platform::UiRect>()->sizeDelta.y = 120;
+        auto& ask = Child(box, "Duel Question");
+        Rect(ask, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 232}, {680, 40});
+        InkText(ask, "Your duels from now on:", look::kBodySize - 4);
+        AddDuelAnswers(box, [owner] { owner->FinishTutorialButton(); });
+        finish.setActive(false);
+        return;
+    }
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =

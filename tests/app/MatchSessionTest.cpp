@@ -53,6 +53,7 @@ public:
             },
             [this](const std::string& m) { messages.push_back(m); });
         ProfileData::LoadAllData();
+        ProfileData::LoadOptionsData();
         scenes::RegisterGameScenes(engine, Shipped());
         app::SessionOptions o;
         o.gameVersion = version;
@@ -315,6 +316,8 @@ TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
         GameRun first(dir.file("profile.db"));
         // The campaign is at its second map, and its match was left half-played.
         ProfileData::profile_campaign_lastMap = 1;
+        ProfileData::settings_duel_asked = true;
+        ProfileData::SaveOptionsData();
         ProfileData::SaveProfileData();
         scenes::SetupHeadlessMatch(Shipped(), 1);
         CampaignScreenBehaviour::SetIsCampaign(true);

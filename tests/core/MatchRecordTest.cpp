@@ -33,6 +33,7 @@ MatchRecord Sample() {
     r.playerIdTurn = 3;
     r.aiDifficulty = 2;
     r.initialGameSpeed = 3;
+    r.duelDifficulty = 1;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
     r.seats[2] = {"", true, 5, 0};
@@ -89,12 +90,16 @@ TEST(MatchRecord, ReadsBackToTheRecordWritten) {
     EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
 }
 
-// Records from before Tab moved the focus hold five key flags; they still read, the two new
-// keys up.
-TEST(MatchRecord, AnOlderRecordWithFiveKeyFlagsStillReads) {
+// Older records hold five key flags (from before Tab moved the focus) and no duel difficulty;
+// they still read, the two new keys up and the duels at the rules' times.
+TEST(MatchRecord, AnOlderRecordStillReads) {
     MatchRecord written = Sample();
     written.input.nav[5] = written.input.nav[6] = false;
+    written.duelDifficulty = 0;
     std::string text = FormatRecord(written);
+    const std::size_t duels = text.find("\nduels 0\n");
+    ASSERT_NE(duels, std::string::npos) << text;
+    text.erase(duels, 8);
     const std::string seven = "\nkeys 0 0 0 0 1 0 0\n";
     const std::size_t at = text.find(seven);
     ASSERT_NE(at, std::string::npos) << text;

@@ -68,6 +68,7 @@ TEST_F(CampaignProgressTest, BothUpgradeScreensEarnALevelByTheSameRule) {
 // opening it nor watching the credits throws the finished campaign away, and New Game starts
 // a fresh one from character selection.
 TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
+    ProfileData::settings_duel_asked = true;  // asked when the campaign began
     ProfileData::profile_campaign_lastMap = 9;
     Open("menuscreen");
     Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
@@ -96,6 +97,7 @@ TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
 // New Game on a campaign in progress asks first: keeping it (by the button or the back key)
 // changes nothing; only "Start over" throws the journey away.
 TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
+    ProfileData::settings_duel_asked = true;  // asked when the campaign began
     ProfileData::profile_campaign_lastMap = 4;
     const std::string confirm = kCampaignPanel + "New Game Confirmation";
     Open("menuscreen");

@@ -115,8 +115,12 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
 // A new profile's campaign: the menu, character selection and the loading scene by keyboard.
 TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
     Open("menuscreen");
-    ChooseAndWaitForScene(kMain + "Campaign Button");
+    Choose(kMain + "Campaign Button");
+    Seconds(0.5);
+    // The duel question, answered by keyboard too.
+    ChooseAndWaitForScene("Canvas/Menu/Main Menu Screen/Duel Question/Panel/Quick Button");
     ASSERT_EQ(SceneName(), "choosecharacter");
+    EXPECT_TRUE(ProfileData::settings_duel_asked);
     // The first Enter shows the focus on Ready, never on Back.
     h.engine.ui().setFocus(nullptr);
     Press(NavKey::Submit);
