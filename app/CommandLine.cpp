@@ -28,6 +28,9 @@ constexpr OptionHelp kOptions[] = {
      "run without a window; alone, play one match of four computer seats to its winner and "
      "print how it ended in one line"},
     {"--seed N", "seed the random source"},
+    {"--lang en|id",
+     "the language on this run: English or Bahasa Indonesia (default: the one chosen in the "
+     "settings, else the system's: Indonesian for an id locale; headless: English)"},
     {"--profile PATH", "the profile file (default under $XDG_DATA_HOME/marbletrail)"},
     {"--data DIR",
      "the content folder (also $MARBLETRAIL_DATA; default: found beside the executable or in "
@@ -63,6 +66,17 @@ constexpr OptionHelp kOptions[] = {
     {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
     {"--redraw-all", "draw every frame whole, not only where it changed"},
     {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+    {"--host [PORT]",
+     "with --headless: host an online match (default port 7377; 0: any free one, which the "
+     "host names)"},
+    {"--players N", "with --host: start when N devices have joined (1 to 4)"},
+    {"--join HOST:PORT", "with --headless: join an online match, its seat played by the computer"},
+    {"--name NAME", "the name this device's seat is shown by online"},
+    {"--token TOKEN", "with --join: take back the seat this token was given for"},
+    {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
+    {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
+    {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
+    {"--plant-drop N", "tests: this device vanishes at frame N without a word"},
 };
 
 constexpr std::size_t kHelpWidth = 80;
@@ -208,10 +222,75 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.replay, "a file path")) return std::nullopt;
         } else if (a == "--script") {
             if (!nonEmpty(o.script, "a file path")) return std::nullopt;
+        } else if (a == "--host") {
+            int port = 7377;
+            if (attached) {
+                if (!parseNumber(*attached, port)) port = -1;
+                attached.reset();
+            } else if (i + 1 < args.size() && parseNumber(args[i + 1], port)) {
+                ++i;
+            }
+            if (port < 0 || port > 65535) {
+                error = "marbletrail: --host takes a port from 0 to 65535";
+                return std::nullopt;
+            }
+            o.hostPort = port;
+        } else if (a == "--join") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t colon = v.rfind(':');
+            int port = 0;
+            if (colon == std::string::npos || colon == 0 ||
+                !parseNumber(v.substr(colon + 1), port) || port < 1 || port > 65535) {
+                error = "marbletrail: --join takes HOST:PORT, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.joinHost = v.substr(0, colon);
+            o.joinPort = port;
+        } else if (a == "--players") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.players) || o.players < 1 || o.players > 4) {
+                error =
+                    "marbletrail: --players takes a number of devices from 1 to 4, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--name") {
+            if (!nonEmpty(o.name, "a name")) return std::nullopt;
+        } else if (a == "--token") {
+            if (!nonEmpty(o.token, "a token")) return std::nullopt;
+        } else if (a == "--input-delay") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.inputDelay) || o.inputDelay < 1 || o.inputDelay > 120) {
+                error = "marbletrail: --input-delay takes a number of frames from 1 to 120";
+                return std::nullopt;
+            }
+        } else if (a == "--drop-wait") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.dropWait) || o.dropWait < 0 || o.dropWait > 3600) {
+                error = "marbletrail: --drop-wait takes seconds from 0 to 3600";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-desync") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDesync) || o.plantDesync < 1) {
+                error = "marbletrail: --plant-desync takes a frame of 1 or more";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-drop") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDrop) || o.plantDrop < 1) {
+                error = "marbletrail: --plant-drop takes a frame of 1 or more";
+                return std::nullopt;
+            }
         } else if (a == "--continue") {
             o.continueMatch = true;
         } else if (a == "--real-time") {
             o.realTime = true;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+            if (o.lang != "en" && o.lang != "id") {
+                error = "marbletrail: --lang takes en or id, not '" + o.lang + "'";
+                return std::nullopt;
+            }
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
         } else if (a == "--scene") {
@@ -248,6 +327,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error =
             "marbletrail: --campaign plays the profile's campaign from its start, without "
             "--continue, --replay or --script";
+        return std::nullopt;
+    }
+    if (o.hostPort && !o.joinHost.empty()) {
+        error = "marbletrail: a device either hosts (--host) or joins (--join), not both";
         return std::nullopt;
     }
     if (o.continueMatch && o.simulate) {

@@ -324,7 +324,7 @@ bool MatchSession::ContinueNow(std::string& error) {
         auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
     }
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     replaying_ = false;
     if (!engine_.scene() || !engine_.scene()->findComponent<GameplayManagerBehaviour>()) {
         // The record ends after its match was left (kept so by an older game): there is nothing

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/CampaignRun.h"
 #include "app/MatchOutcome.h"
 #include "app/MatchSession.h"
+#include "app/OnlineMatch.h"
 #include "app/Replay.h"
 #include "app/Simulator.h"
 #include "app/Trace.h"
@@ -19,6 +21,7 @@
 #include "content/ContentHash.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -92,6 +95,9 @@ std::string RecordsFolder(const Options& options) {
 }  // namespace
 
 int Run(const Options& options) {
+    // What lives for the run (the set-up, the profile's fields, the chosen speed ...); the game
+    // context binds the profile store, services and sinks into it.
+    RunState run;
     content::GameContent content;
     try {
         content = content::LoadContent(options.dataDir);
@@ -137,8 +143,17 @@ int Run(const Options& options) {
     if (!options.headless) tell = [&notices](const std::string& m) { notices.Add(m); };
     GameContext context(&engine.prefs(), &engine.gameServices(),
                         options.trace ? TraceSink(engine) : nullptr, tell);
-    ProfileData::LoadAllData();
-    ProfileData::LoadOptionsData();
+    profile().LoadAllData();
+    profile().LoadOptionsData();
+    // A window speaks the player's language (the settings', else the system's); a headless run
+    // speaks English unless told otherwise, so its log reads the same on every machine.
+    profile().language_of_system = int(content::LanguageFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    if (const auto asked = content::LanguageFromCode(options.lang)) {
+        profile().language_of_run = int(*asked);
+    } else if (options.headless) {
+        profile().language_of_run = int(content::Language::English);
+    }
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);
@@ -163,6 +178,13 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
+    if ((options.hostPort || !options.joinHost.empty()) && !options.headless) {
+        std::cerr << "marbletrail: online matches are played headless in this version (add "
+                     "--headless)\n";
+        return 2;
+    }
+    if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
+    if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
@@ -272,9 +294,9 @@ int Run(const Options& options) {
     // that are scripted or checked open at the design size and leave the choice alone.
     const bool remembers = !options.frames && !options.autopilot && options.screenshotEvery <= 0;
     if (remembers) {
-        window.width = ProfileData::settings_window_width;
-        window.height = ProfileData::settings_window_height;
-        window.fullscreen = ProfileData::settings_window_fullscreen;
+        window.width = profile().settings_window_width;
+        window.height = profile().settings_window_height;
+        window.fullscreen = profile().settings_window_fullscreen;
     }
     // A record that cannot be written is told as soon as it fails, and the run ends with it.
     bool recordProblemTold = false;
@@ -290,11 +312,11 @@ int Run(const Options& options) {
     if (remembers) {
         const platform::Display& shown = engine.display();
         if (shown.windowWidth > 0 && shown.windowHeight > 0) {
-            ProfileData::settings_window_width = shown.windowWidth;
-            ProfileData::settings_window_height = shown.windowHeight;
+            profile().settings_window_width = shown.windowWidth;
+            profile().settings_window_height = shown.windowHeight;
         }
-        ProfileData::settings_window_fullscreen = shown.fullscreen;
-        ProfileData::SaveOptionsData();
+        profile().settings_window_fullscreen = shown.fullscreen;
+        profile().SaveOptionsData();
     }
     session.Flush();
     std::fflush(stdout);

@@ -19,7 +19,7 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
     if (!piece) return true;
     const int seat = piece->playerId;
     if (seat < 0 || seat >= MAX_PLAYER) return true;
-    return GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    return setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void PanelBattleAIController::onActivate() {
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
     const bool againstPerson = challengerUseAI != challengedUseAI;
-    answerDelayScale = againstPerson && MatchSetup::duelDifficulty == ProfileData::DUEL_RELAXED
+    answerDelayScale = againstPerson && setup().duelDifficulty == ProfileData::DUEL_RELAXED
                            ? relaxedDelayScale
                            : 1.0f;
     clockLength = 0.0;

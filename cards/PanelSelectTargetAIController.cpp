@@ -18,7 +18,7 @@ void PanelSelectTargetAIController::onCreate() {
 
 void PanelSelectTargetAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kHandleSelectTarget, 1.0);
 }
 

@@ -22,7 +22,7 @@ void PanelUseCardAIController::onCreate() {
 
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kHandleUseCard, 1.0);
 }
 

@@ -1053,6 +1053,10 @@ GameContent LoadContent(const std::string& dataDir) {
     ValidateStorylines(content, STORYLINES_FILE);
     content.tutorial = ParseTutorial(ReadContentFile(dataDir, TUTORIAL_FILE), TUTORIAL_FILE);
     ValidateTutorial(content, TUTORIAL_FILE);
+    std::array<std::string, LANGUAGE_COUNT> catalogs;
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
+    content.texts = ParseTextCatalogs(catalogs);
     return content;
 }
 

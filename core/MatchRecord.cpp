@@ -162,6 +162,20 @@ public:
         return r;
     }
 
+    // Body lines only, each taken onto the end of `r` with the same checks as in a record.
+    bool runBody(MatchRecord& r) {
+        std::string_view line;
+        while (nextLine(line)) {
+            if (line.empty()) continue;
+            Words w(line);
+            std::string key;
+            w.next(key);
+            if (!bodyLine(key, w, r)) return false;
+            if (!w.atEnd()) return bad("more on the line than its item holds");
+        }
+        return true;
+    }
+
 private:
     bool nextLine(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
@@ -541,6 +555,10 @@ std::string FormatRecordBody(const MatchRecord& r) {
 
 std::optional<MatchRecord> ParseRecord(std::string_view text, std::string& error) {
     return Parser(text, error).run();
+}
+
+bool ParseRecordBody(std::string_view lines, MatchRecord& record, std::string& error) {
+    return Parser(lines, error).runBody(record);
 }
 
 void RecordBodyWriter::closeRun() {

@@ -116,6 +116,10 @@ inline std::string FormatRecord(const MatchRecord& record) {
 // the computer's difficulty, the clock, positions and events in range. On anything it cannot
 // take, nullopt with `error` set to one printable line naming the line and the problem.
 std::optional<MatchRecord> ParseRecord(std::string_view text, std::string& error);
+// Reads body lines onto the end of `record` (a record that arrives in pieces). False, with
+// `error` naming the line and the problem, on anything a record's body could not hold; the
+// lines before it have been taken.
+bool ParseRecordBody(std::string_view lines, MatchRecord& record, std::string& error);
 
 // Body lines, written as a match goes: frame steps are gathered into runs of equal steps.
 class RecordBodyWriter {

@@ -70,34 +70,39 @@ std::string PrintableExcerpt(std::string_view text, std::size_t maxChars) {
     std::string out;
     std::size_t shown = 0;
     std::size_t at = 0;
+    std::string piece;
     while (at < text.size()) {
-        if (shown == maxChars) {
+        std::size_t length = 0;
+        const std::uint32_t cp = DecodeAt(text, at, length);
+        piece.clear();
+        if (length == 0) {
+            AppendByteEscape(piece, static_cast<unsigned char>(text[at]));
+            length = 1;
+        } else if (cp == '\n') {
+            piece = "\\n";
+        } else if (cp == '\r') {
+            piece = "\\r";
+        } else if (cp == '\t') {
+            piece = "\\t";
+        } else if (IsControl(cp)) {
+            // C1 controls are two bytes in UTF-8; the escape names the character.
+            AppendByteEscape(piece, static_cast<unsigned char>(cp));
+        } else if (IsDirectionMark(cp)) {
+            piece = "\\u{";
+            for (int shift = 12; shift >= 0; shift -= 4) piece += kHex[(cp >> shift) & 0xf];
+            piece += '}';
+        } else {
+            piece.assign(text.substr(at, length));
+        }
+        // An escape takes as many places on the line as it has characters.
+        const std::size_t places = piece.size() > length || length == 1 ? piece.size() : 1;
+        if (shown + places > maxChars) {
             out += "...";
             break;
         }
-        std::size_t length = 0;
-        const std::uint32_t cp = DecodeAt(text, at, length);
-        if (length == 0) {
-            AppendByteEscape(out, static_cast<unsigned char>(text[at]));
-            ++at;
-        } else if (cp == '\n') {
-            out += "\\n";
-        } else if (cp == '\r') {
-            out += "\\r";
-        } else if (cp == '\t') {
-            out += "\\t";
-        } else if (IsControl(cp)) {
-            // C1 controls are two bytes in UTF-8; the escape names the character.
-            AppendByteEscape(out, static_cast<unsigned char>(cp));
-        } else if (IsDirectionMark(cp)) {
-            out += "\\u{";
-            for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xf];
-            out += '}';
-        } else {
-            out.append(text.substr(at, length));
-        }
+        out += piece;
+        shown += places;
         at += length;
-        ++shown;
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include "cards/PanelUseCardTutorialBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
@@ -27,54 +28,33 @@ namespace mt {
 
 namespace {
 
-// The set-up of the match that waits while the tutorial is played.
-struct SetupSnapshot {
-    bool isCampaign = false;
-    int playerIdTurn = -1;
-    int aiDifficulty = 0;
-    int initialGameSpeed = 1;
-    std::array<std::string, MAX_PLAYER> playerName;
-    std::array<bool, MAX_PLAYER> playerIsBot{};
-    std::array<platform::Template, MAX_PLAYER> initialCharacter;
-    std::array<int, MAX_PLAYER> initialCharacterLevel{};
-    std::array<SeatCharacter, MAX_PLAYER> initialCharacterData;
-
-    static SetupSnapshot Take() {
-        return {MatchSetup::isCampaign,          MatchSetup::playerIdTurn,
-                MatchSetup::aiDifficulty,        MatchSetup::initialGameSpeed,
-                MatchSetup::playerName,          MatchSetup::playerIsBot,
-                MatchSetup::initialCharacter,    MatchSetup::initialCharacterLevel,
-                MatchSetup::initialCharacterData};
-    }
-    void Restore() const {
-        MatchSetup::isCampaign = isCampaign;
-        MatchSetup::playerIdTurn = playerIdTurn;
-        MatchSetup::aiDifficulty = aiDifficulty;
-        MatchSetup::initialGameSpeed = initialGameSpeed;
-        MatchSetup::playerName = playerName;
-        MatchSetup::playerIsBot = playerIsBot;
-        MatchSetup::initialCharacter = initialCharacter;
-        MatchSetup::initialCharacterLevel = initialCharacterLevel;
-        MatchSetup::initialCharacterData = initialCharacterData;
-    }
+// Where the tutorial leads, and the set-up of the match that waits while it is played.
+struct TutorialReturn {
+    std::string afterTutorialScene = std::string(SceneNames::MENU);
+    std::optional<MatchSetup> waiting;
 };
 
-std::optional<SetupSnapshot>& Waiting() {
-    static std::optional<SetupSnapshot> waiting;
-    return waiting;
+TutorialReturn& Return() {
+    return RunState::Current().part<TutorialReturn>();
+}
+
+std::optional<MatchSetup>& Waiting() {
+    return Return().waiting;
 }
 
 }  // namespace
 
-std::string TutorialMatchBehaviour::afterTutorialScene = std::string(SceneNames::MENU);
+std::string& TutorialMatchBehaviour::afterTutorialScene() {
+    return Return().afterTutorialScene;
+}
 
 void TutorialMatchBehaviour::ReturnAfterwardsTo(const std::string& sceneName) {
-    afterTutorialScene = sceneName;
-    Waiting() = SetupSnapshot::Take();
+    afterTutorialScene() = sceneName;
+    Waiting() = setup();
 }
 
 void TutorialMatchBehaviour::ResetReturn() {
-    afterTutorialScene = std::string(SceneNames::MENU);
+    afterTutorialScene() = std::string(SceneNames::MENU);
     Waiting().reset();
 }
 
@@ -102,13 +82,13 @@ void TutorialMatchBehaviour::onCreate() {
 }
 
 bool TutorialMatchBehaviour::PersonsTurn() const {
-    return _characterManager && _characterManager->GetCurrentPlayer() == MatchSetup::playerIdTurn &&
-           PanelBehaviour::userCanInput;
+    return _characterManager && _characterManager->GetCurrentPlayer() == setup().playerIdTurn &&
+           PanelBehaviour::userCanInput();
 }
 
 bool TutorialMatchBehaviour::PersonInDuel() const {
     if (!_checkBattle_battle) return false;
-    const int me = MatchSetup::playerIdTurn;
+    const int me = setup().playerIdTurn;
     const auto* a = _checkBattle_battle->_challenger;
     const auto* b = _checkBattle_battle->_challenged;
     return (a && a->playerId == me) ||
@@ -120,7 +100,7 @@ void TutorialMatchBehaviour::CountDuelQuestion() {
     if (duel.GetBattleCount() == countedQuestion_) return;  // once per question
     countedQuestion_ = duel.GetBattleCount();
     const bool personIsChallenger =
-        duel._challenger && duel._challenger->playerId == MatchSetup::playerIdTurn;
+        duel._challenger && duel._challenger->playerId == setup().playerIdTurn;
     const int t = duel.GetTrueChoice();
     bool personWins = false;
     if (duel.challengerChoice >= 0) {
@@ -308,10 +288,10 @@ void TutorialMatchBehaviour::Finish() {
 
 void TutorialMatchBehaviour::FinishTutorialButton() {
     if (!finished) return;
-    const std::string next = afterTutorialScene;
-    if (Waiting()) Waiting()->Restore();
+    const std::string next = afterTutorialScene();
+    if (Waiting()) setup() = *Waiting();
     // The duels of the waiting match go as chosen at the tutorial's end.
-    MatchSetup::duelDifficulty = ProfileData::settings_duel_difficulty;
+    setup().duelDifficulty = profile().settings_duel_difficulty;
     ResetReturn();
     engine().loadScene(next);
 }

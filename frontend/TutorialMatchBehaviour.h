@@ -62,7 +62,7 @@ public:
 
     // Where the tutorial leads once it is over: the menu, or the match the player was about to
     // play when the tutorial was offered (with that match's set-up kept aside meanwhile).
-    static std::string afterTutorialScene;
+    static std::string& afterTutorialScene();
     // Keeps the set-up of the match waiting for the tutorial, and leads there afterwards.
     static void ReturnAfterwardsTo(const std::string& sceneName);
     // Back to leading to the menu, with nothing kept aside.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFill.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
@@ -47,9 +48,12 @@ bool CountStep(int& amount, int target, int step) {
     return true;
 }
 
-std::string LevelText(const std::string& lead, const CharacterLevel& level) {
-    return lead + level.GetLevelItemName() + "\n\nStamina : " + std::to_string(level.GetMaxHP()) +
-           "\n\nSpecial : \n" + level.GetSpecialDesc();
+std::string LevelText(const std::string& form, const std::string& lead,
+                      const CharacterLevel& level) {
+    return FillIn(form, {{"lead", lead},
+                         {"item", level.GetLevelItemName()},
+                         {"hp", std::to_string(level.GetMaxHP())},
+                         {"special", level.GetSpecialDesc()}});
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ void UIResultScreenBehaviour::onCreate() {
 }
 
 void UIResultScreenBehaviour::onStart() {
-    const bool won = ResultScreenBehaviour::playerOrder == 0;
+    const bool won = ResultScreenBehaviour::playerOrder() == 0;
     if (platform::UiText* caption = CaptionOf(_nextStageButton)) {
         caption->text = won ? nextStr : retryStr;
     }
@@ -106,14 +110,14 @@ void UIResultScreenBehaviour::RefreshCoinText() {
 }
 
 const SeatCharacter* UIResultScreenBehaviour::GetPlayerCharacter() const {
-    const int seat = MatchSetup::playerIdTurn;
+    const int seat = setup().playerIdTurn;
     if (seat < 0 || seat >= MAX_PLAYER) return nullptr;
-    const SeatCharacter& c = MatchSetup::initialCharacterData[std::size_t(seat)];
+    const SeatCharacter& c = setup().initialCharacterData[std::size_t(seat)];
     return c.characterType >= 0 && c.characterType < AVAILABLE_CHARACTER ? &c : nullptr;
 }
 
 bool UIResultScreenBehaviour::CampaignComplete() {
-    return ProfileData::profile_campaign_lastMap >= AVAILABLE_CAMPAIGN_MAP;
+    return profile().profile_campaign_lastMap >= AVAILABLE_CAMPAIGN_MAP;
 }
 
 void UIResultScreenBehaviour::HandlePlayerUI() {
@@ -121,11 +125,11 @@ void UIResultScreenBehaviour::HandlePlayerUI() {
     const SeatCharacter* h = GetPlayerCharacter();
     if (!figure || !h) return;
     figure->setInteger("characterType", h->characterType);
-    figure->setTrigger(ResultScreenBehaviour::playerOrder != 0 ? "lose" : "win");
+    figure->setTrigger(ResultScreenBehaviour::playerOrder() != 0 ? "lose" : "win");
 }
 
 void UIResultScreenBehaviour::HandleRankText() {
-    const int place = ResultScreenBehaviour::playerOrder;
+    const int place = ResultScreenBehaviour::playerOrder();
     if (_titleText) _titleText->text = place != 0 ? loseStr : winStr;
     if (_rankText && place >= 0 && place < MAX_PLAYER)
         _rankText->text = orderStr[std::size_t(place)];
@@ -136,12 +140,13 @@ void UIResultScreenBehaviour::HandleNotification() {
     if (!box || !_resultScreen) return;
     const SeatCharacter* h = GetPlayerCharacter();
     if (const CharacterLevel* level = _resultScreen->GetNewCharacterLevel(); level && h) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " + level->GetLevelItemName() +
-                                   ", an upgrade for " + h->characterName + ". Buy it for " +
-                                   Rupiah(level->GetCoinRequirement()));
+        box->ShowErrorNotification(
+            FillIn(unlockedUpgradeStr, {{"item", level->GetLevelItemName()},
+                                        {"character", h->characterName},
+                                        {"price", Rupiah(level->GetCoinRequirement())}}));
     } else if (!_resultScreen->GetNewCharacterUnlocked().empty()) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " +
-                                   _resultScreen->GetNewCharacterUnlocked() + " to be played with");
+        box->ShowErrorNotification(FillIn(
+            unlockedCharacterStr, {{"character", _resultScreen->GetNewCharacterUnlocked()}}));
     }
 }
 
@@ -152,24 +157,26 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
         return;
     }
     const int t = h->characterType;
-    const int level = ProfileData::character_level[std::size_t(t)];
+    const int level = profile().character_level[std::size_t(t)];
     const bool more = level + 1 < MAX_CHARACTER_LEVEL;
     if (_upgradeButton) _upgradeButton->interactable = more;
     if (!more || level < 0) return;
 
-    const UpgradeView view{level, ProfileData::profile_coin,
-                           ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)]};
+    const UpgradeView view{level, profile().profile_coin,
+                           profile().character_campaign_lastMapUnlocked[std::size_t(t)]};
     if (view == shownUpgrade_) return;
     shownUpgrade_ = view;
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];
     const CharacterLevel& to = h->characterLevels[std::size_t(level + 1)];
     if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Rupiah(view.coin);
-    if (_upgradePanelPrevLevelText) _upgradePanelPrevLevelText->text = LevelText("From ", from);
-    if (_upgradePanelNextLevelText) _upgradePanelNextLevelText->text = LevelText("Upgrade to ", to);
+    if (_upgradePanelPrevLevelText)
+        _upgradePanelPrevLevelText->text = LevelText(levelStr, fromStr, from);
+    if (_upgradePanelNextLevelText)
+        _upgradePanelNextLevelText->text = LevelText(levelStr, upgradeToStr, to);
     const bool earned = CharacterUpgrade::IsLevelEarned(t, to);
     if (platform::UiText* caption = CaptionOf(_upgradePanelButton)) {
-        caption->text = earned ? "<size='8'>Upgrade " + h->characterName + " for\n</size>" +
-                                     Rupiah(to.GetCoinRequirement())
+        caption->text = earned ? FillIn(upgradeForStr, {{"character", h->characterName},
+                                                        {"price", Rupiah(to.GetCoinRequirement())}})
                                : upgradeNotAvailableStr;
     }
     if (_upgradePanelButton)

@@ -72,8 +72,8 @@ void UIStorylineScreenBehaviour::SkipStorylineButton() {
     ++typewriter_;
     typing_ = false;
     if (mapType >= 0 && mapType < AVAILABLE_CAMPAIGN_MAP) {
-        ProfileData::map_storyline_done[std::size_t(mapType)] = true;
-        ProfileData::SaveMapData();
+        profile().map_storyline_done[std::size_t(mapType)] = true;
+        profile().SaveMapData();
     }
     if (_animator) {
         _animator->setTrigger("quit");
@@ -83,7 +83,7 @@ void UIStorylineScreenBehaviour::SkipStorylineButton() {
 }
 
 void UIStorylineScreenBehaviour::ExitStoryline() {
-    engine().loadScene(SceneNames::Gameplay(LoadingScreenBehaviour::changeScene));
+    engine().loadScene(SceneNames::Gameplay(LoadingScreenBehaviour::changeScene()));
     Singleton::DestroyInstance();
 }
 

@@ -63,6 +63,14 @@ void Input::feedTouches(std::vector<Vec2> touches) {
 }
 
 void Input::feed(InputEvent event) {
+    if (interceptor_) {
+        interceptor_(event);
+        return;
+    }
+    feedThrough(std::move(event));
+}
+
+void Input::feedThrough(InputEvent event) {
     if (listener_) listener_(event);
     if (event.kind == InputEvent::Kind::Touches) {
         touches_ = std::move(event.points);

@@ -20,7 +20,7 @@ void PanelRollDiceAIController::onActivate() {
     if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kAIRollDice, 1.0);
 }
 

@@ -2,12 +2,14 @@
 
 #include "progression/ProfileData.h"
 #include "scenes/FrontendLook.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
 namespace lk = look;
 
-void AddDuelAnswers(platform::Object& panel, std::function<void()> then) {
+void AddDuelAnswers(platform::Object& panel, const content::GameContent& content,
+                    std::function<void()> then) {
     struct Answer {
         const char* name;
         const char* label;
@@ -15,16 +17,14 @@ void AddDuelAnswers(platform::Object& panel, std::function<void()> then) {
         platform::Color color;
     };
     for (const Answer& a :
-         {Answer{"Quick Button", "Quick (Normal)\n<size='18'>the computer answers quickly</size>",
-                 ProfileData::DUEL_NORMAL, lk::kButton},
-          Answer{"Relaxed Button", "Relaxed\n<size='18'>the computer answers slower</size>",
-                 ProfileData::DUEL_RELAXED, lk::kQuiet}}) {
+         {Answer{"Quick Button", "duels.quick", ProfileData::DUEL_NORMAL, lk::kButton},
+          Answer{"Relaxed Button", "duels.relaxed", ProfileData::DUEL_RELAXED, lk::kQuiet}}) {
         const int difficulty = a.difficulty;
         const float x = difficulty == ProfileData::DUEL_NORMAL ? -180.0f : 180.0f;
         platform::Object& b = lk::Button(
-            panel, a.name, a.label, {0.5f, 1.0f}, {x, -72}, {330, 100},
+            panel, a.name, Tr(content, a.label), {0.5f, 1.0f}, {x, -72}, {330, 100},
             [difficulty, then] {
-                ProfileData::ChooseDuelDifficulty(difficulty);
+                profile().ChooseDuelDifficulty(difficulty);
                 if (then) then();
             },
             a.color, lk::kBodySize);
@@ -32,22 +32,20 @@ void AddDuelAnswers(platform::Object& panel, std::function<void()> then) {
     }
 }
 
-platform::Object& BuildDuelQuestion(platform::Object& parent, std::function<void()> then) {
+platform::Object& BuildDuelQuestion(platform::Object& parent, const content::GameContent& content,
+                                    std::function<void()> then) {
     platform::Object& question = parent.createChild("Duel Question");
     lk::Dim(question);
-    platform::Object& panel = lk::Panel(question, "Panel", {0.5f, 0.5f}, {0, 0}, {780, 380});
+    platform::Object& panel = lk::Panel(question, "Panel", {0.5f, 0.5f}, {0, 0}, {800, 400});
     panel.addComponent<SlideIn>().from = {0, 40};
     auto& title = panel.createChild("Title");
     lk::Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 56}, {700, 60});
-    lk::InkText(title, "Duels", lk::kTitleSize);
+    lk::InkText(title, Tr(content, "duels.title"), lk::kTitleSize);
     auto& body = panel.createChild("Text");
-    lk::Rect(body, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 140}, {700, 90});
-    lk::InkText(body,
-                "How quick should the computer answer your sums?\n"
-                "<size='20'>You can change it in the Settings later.</size>",
-                lk::kBodySize - 2);
+    lk::Rect(body, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {740, 110});
+    lk::InkText(body, Tr(content, "duels.question"), lk::kBodySize - 2);
     platform::Object* self = &question;
-    AddDuelAnswers(panel, [self, then] {
+    AddDuelAnswers(panel, content, [self, then] {
         self->setActive(false);
         if (then) then();
     });

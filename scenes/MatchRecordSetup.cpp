@@ -31,17 +31,17 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     if (mapIndex >= 0 && mapIndex < int(content.maps.size())) {
         r.mapName = content.maps[std::size_t(mapIndex)].mapName;
     }
-    r.isCampaign = MatchSetup::isCampaign;
-    r.playerIdTurn = MatchSetup::playerIdTurn;
-    r.aiDifficulty = MatchSetup::aiDifficulty;
-    r.initialGameSpeed = MatchSetup::initialGameSpeed;
-    r.duelDifficulty = MatchSetup::duelDifficulty;
+    r.isCampaign = setup().isCampaign;
+    r.playerIdTurn = setup().playerIdTurn;
+    r.aiDifficulty = setup().aiDifficulty;
+    r.initialGameSpeed = setup().initialGameSpeed;
+    r.duelDifficulty = setup().duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
-        seat.name = MatchSetup::playerName[s];
-        seat.bot = MatchSetup::playerIsBot[s];
-        seat.characterType = MatchSetup::initialCharacterData[s].characterType;
-        seat.level = MatchSetup::initialCharacterLevel[s];
+        seat.name = setup().playerName[s];
+        seat.bot = setup().playerIsBot[s];
+        seat.characterType = setup().initialCharacterData[s].characterType;
+        seat.level = setup().initialCharacterLevel[s];
     }
     return r;
 }
@@ -65,23 +65,23 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
                       std::string& error) {
     error = RecordSetupRefusal(content, record);
     if (!error.empty()) return false;
-    MatchSetup::ResetSetup();
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(record.isCampaign);
-    MatchSetup::playerIdTurn = record.playerIdTurn;
-    MatchSetup::aiDifficulty = record.aiDifficulty;
-    MatchSetup::initialGameSpeed = record.initialGameSpeed;
-    MatchSetup::duelDifficulty = record.duelDifficulty;
+    setup().playerIdTurn = record.playerIdTurn;
+    setup().aiDifficulty = record.aiDifficulty;
+    setup().initialGameSpeed = record.initialGameSpeed;
+    setup().duelDifficulty = record.duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
-        MatchSetup::playerName[s] = seat.name;
-        MatchSetup::playerIsBot[s] = seat.bot;
-        MatchSetup::initialCharacterLevel[s] = seat.level;
+        setup().playerName[s] = seat.name;
+        setup().playerIsBot[s] = seat.bot;
+        setup().initialCharacterLevel[s] = seat.level;
         const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
-        MatchSetup::initialCharacter[s] = CharacterTemplates::Character(c);
-        MatchSetup::initialCharacterData[s] = CharacterTemplates::Seat(c);
+        setup().initialCharacter[s] = CharacterTemplates::Character(c);
+        setup().initialCharacterData[s] = CharacterTemplates::Seat(c);
     }
-    LoadingScreenBehaviour::changeScene = record.mapName;
-    LoadingScreenBehaviour::skipStoryline = true;
+    LoadingScreenBehaviour::changeScene() = record.mapName;
+    LoadingScreenBehaviour::skipStoryline() = true;
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "scenes/CharacterTemplates.h"
 #include "scenes/DuelQuestion.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -215,7 +216,7 @@ void ScriptDeck(Scene& scene, const content::TutorialData& tutorial) {
     deck->object().addComponent<DeckFill>()._cardDeck = deck;
 }
 
-void AddTeacher(Scene& scene) {
+void AddTeacher(Scene& scene, const content::GameContent& content) {
     Object* canvas = scene.find("Gameplay Screen");
     if (!canvas) return;
     Object& tutor = Child(*canvas, "Tutorial");
@@ -244,32 +245,31 @@ void AddTeacher(Scene& scene) {
             "Now the trail is yours!",
             look::kBodySize);
     TutorialMatchBehaviour* owner = &teacher;
-    if (!ProfileData::settings_duel_asked) {
+    if (!profile().settings_duel_asked) {
         // A new profile says here, once, how quick its duels should be; either answer leads on.
         body.getComponent<platform::UiRect>()->sizeDelta.y = 120;
         auto& ask = Child(box, "Duel Question");
         Rect(ask, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 232}, {680, 40});
-        InkText(ask, "Your duels from now on:", look::kBodySize - 4);
-        AddDuelAnswers(box, [owner] { owner->FinishTutorialButton(); });
+        InkText(ask, Tr(content, "duels.from_now_on"), look::kBodySize - 4);
+        AddDuelAnswers(box, content, [owner] { owner->FinishTutorialButton(); });
         finish.setActive(false);
         return;
     }
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
-        TutorialMatchBehaviour::afterTutorialScene == SceneNames::MENU ? "Back to the menu"
-                                                                       : "On to the match";
+        TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU ? "Back to the menu"
+                                                                         : "On to the match";
     finish.setActive(false);
 }
 
 }  // namespace
 
 void SetupTutorialMatch(const content::GameContent& content) {
-    using GM = GameplayManagerBehaviour;
-    GM::ResetSetup();
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(false);
-    GM::playerIdTurn = 0;
-    GM::initialGameSpeed = 1;
+    setup().playerIdTurn = 0;
+    setup().initialGameSpeed = 1;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const int type = content.tutorial.seatCharacters[std::size_t(seat)];
         const content::CharacterData* c = nullptr;
@@ -277,11 +277,11 @@ void SetupTutorialMatch(const content::GameContent& content) {
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
         const bool bot = seat != 0;
-        GM::playerIsBot[std::size_t(seat)] = bot;
-        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
-        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
-        GM::initialCharacterLevel[std::size_t(seat)] = 0;
-        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
+        setup().playerIsBot[std::size_t(seat)] = bot;
+        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
+        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
+        setup().initialCharacterLevel[std::size_t(seat)] = 0;
+        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
     }
 }
 
@@ -292,7 +292,7 @@ void BuildTutorialScene(platform::Scene& scene, const content::GameContent& cont
     AddCardLesson(scene);
     AddDuelLesson(scene);
     ScriptDeck(scene, content.tutorial);
-    AddTeacher(scene);
+    AddTeacher(scene, content);
 }
 
 void RegisterTutorialScene(platform::Engine& engine, const content::GameContent& content) {

@@ -63,6 +63,13 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--replay", "a.mtrec", "--simulate", "3"}, "--replay"},
         {{"--continue", "--simulate", "2"}, "--continue"},
         {{"--campaign", "--continue"}, "--campaign"},
+        {{"--headless", "--join", "nohost"}, "HOST:PORT"},
+        {{"--headless", "--join", "h:0"}, "HOST:PORT"},
+        {{"--headless", "--join", ":7377"}, "HOST:PORT"},
+        {{"--headless", "--host", "--players", "5"}, "--players"},
+        {{"--headless", "--host", "70000"}, "--host"},
+        {{"--headless", "--host", "--join", "h:1"}, "not both"},
+        {{"--headless", "--input-delay", "0"}, "--input-delay"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -76,6 +83,15 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(*ok->seed, 7u);
     EXPECT_EQ(*ok->frames, 10);
+    // --host takes its port only when one follows.
+    ok = mt::app::ParseCommandLine({"--headless", "--host", "--players", "3"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(*ok->hostPort, 7377);
+    EXPECT_EQ(ok->players, 3);
+    ok = mt::app::ParseCommandLine({"--headless", "--join", "10.0.0.2:4000"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(ok->joinHost, "10.0.0.2");
+    EXPECT_EQ(ok->joinPort, 4000);
 
     Outcome bad = RunGame("--no-such-flag");
     EXPECT_EQ(bad.code, 2);
@@ -316,15 +332,21 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80u) << line;
         if (line.rfind("  -", 0) != 0) continue;
-        // "  --flag VALUE... text": each upper-case word after the flag takes a sample value.
+        // "  --flag VALUE... text": each value word after the flag (upper case, or choices
+        // "a|b") takes a sample value: a number, a name, or the first choice.
         std::istringstream words(line);
         std::string flag;
         words >> flag;
         if (flag == "-h,") words >> flag;
         std::vector<std::string> args{flag};
-        for (std::string w;
-             words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
-            args.push_back(w == "N" || w == "K" ? "3" : "x");
+        for (std::string w; words >> w;) {
+            const bool upper = std::isupper(static_cast<unsigned char>(w[0]));
+            if (!upper && w.find('|') == std::string::npos) break;
+            args.push_back(w == "N" || w == "K" ? "3"
+                           : w == "HOST:PORT"   ? "127.0.0.1:7377"
+                           : upper              ? "x"
+                                                : w.substr(0, w.find('|')));
+        }
         std::string error;
         EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
         ++flags;

@@ -14,6 +14,7 @@
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
 #include "core/PrintableText.h"
+#include "core/RunState.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -41,9 +42,9 @@ const content::GameContent& Shipped() {
 // One run of the game on a profile file, as the app sets it up, headless.
 class GameRun {
 public:
-    GameRun(const std::string& profile, const std::string& version = MT_VERSION) {
+    GameRun(const std::string& profilePath, const std::string& version = MT_VERSION) {
         engine.setHeadless(true);
-        auto s = std::make_unique<platform::SqlitePreferenceStore>(profile);
+        auto s = std::make_unique<platform::SqlitePreferenceStore>(profilePath);
         store = s.get();
         engine.setPrefs(std::move(s));
         context.emplace(
@@ -52,8 +53,8 @@ public:
                 log.push_back(std::to_string(engine.time().frameCount) + " " + line);
             },
             [this](const std::string& m) { messages.push_back(m); });
-        ProfileData::LoadAllData();
-        ProfileData::LoadOptionsData();
+        profile().LoadAllData();
+        profile().LoadOptionsData();
         scenes::RegisterGameScenes(engine, Shipped());
         app::SessionOptions o;
         o.gameVersion = version;
@@ -65,10 +66,6 @@ public:
     ~GameRun() {
         session.reset();
         context.reset();
-        // What this run loaded or changed is not the next test's.
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
     }
 
     void StartMatch() {
@@ -96,6 +93,8 @@ public:
     }
     platform::RecordJournal Journal() { return {*store, app::kMatchRecordTable}; }
 
+    // Made first and ended last: what this run loads or changes is no other run's.
+    RunState run;
     platform::Engine engine;
     platform::SqlitePreferenceStore* store = nullptr;
     std::optional<GameContext> context;
@@ -315,10 +314,10 @@ TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
     {
         GameRun first(dir.file("profile.db"));
         // The campaign is at its second map, and its match was left half-played.
-        ProfileData::profile_campaign_lastMap = 1;
-        ProfileData::settings_duel_asked = true;
-        ProfileData::SaveOptionsData();
-        ProfileData::SaveProfileData();
+        profile().profile_campaign_lastMap = 1;
+        profile().settings_duel_asked = true;
+        profile().SaveOptionsData();
+        profile().SaveProfileData();
         scenes::SetupHeadlessMatch(Shipped(), 1);
         CampaignScreenBehaviour::SetIsCampaign(true);
         first.engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps[1]));
@@ -338,7 +337,7 @@ TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
     second.session->BeforeFrame();
     EXPECT_EQ(second.engine.scene()->name(), scenes::GameplaySceneName(Shipped().maps[1]));
     EXPECT_EQ(second.engine.time().frameCount, 600);
-    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_TRUE(setup().isCampaign);
 }
 
 // "Leave this match?" throws the match away: it is not offered to continue. A record an older

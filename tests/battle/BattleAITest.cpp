@@ -151,13 +151,13 @@ TEST(BattleAI, RelaxedStretchesTheAnswerDelayOnlyAgainstAPerson) {
           Case{"RelaxedBossAgainstAPerson", ProfileData::DUEL_RELAXED, true, 0, 2.0},
           Case{"RelaxedComputers", ProfileData::DUEL_RELAXED, false, 1, 1.0}}) {
         AIScene s;
-        MatchSetup::duelDifficulty = c.difficulty;
+        setup().duelDifficulty = c.difficulty;
         c.boss ? s.beginBoss(c.challenger) : s.begin(c.challenger, 2);
         s.d.m.h.random().scriptFloats({1.0f, 1.0f});
         ASSERT_TRUE(s.d.untilQuestion()) << c.name;
         EXPECT_FLOAT_EQ(s.ai->challengedTime, 1.0f) << c.name;
         EXPECT_NEAR(s.d.m.due("ChallengedAnswer") - s.d.m.now(), 1.0 * c.scale, 0.02) << c.name;
-        MatchSetup::duelDifficulty = ProfileData::DUEL_NORMAL;
+        setup().duelDifficulty = ProfileData::DUEL_NORMAL;
     }
 }
 

@@ -54,9 +54,12 @@ TEST(PrintableText, AnExcerptIsCutAfterItsCharacters) {
     EXPECT_EQ(PrintableExcerpt(std::string(60, 'w')), std::string(60, 'w'));
     EXPECT_EQ(PrintableExcerpt(std::string(61, 'w')), std::string(60, 'w') + "...");
     EXPECT_EQ(PrintableExcerpt("abcdef", 3), "abc...");
-    // Characters, not bytes: a cut never splits one, and an escape counts as one.
+    // Characters, not bytes: a cut never splits one, and an escape counts as the characters it
+    // is written with, so bytes that are all escapes still make a short line.
     EXPECT_EQ(PrintableExcerpt("漢字漢字", 2), "漢字...");
-    EXPECT_EQ(PrintableExcerpt(std::string("\0\0\0\0", 4), 2), "\\x00\\x00...");
+    EXPECT_EQ(PrintableExcerpt(std::string("\0\0\0\0", 4), 9), "\\x00\\x00...");
+    EXPECT_EQ(PrintableExcerpt("a\nb", 3), "a\\n...");
+    EXPECT_EQ(PrintableExcerpt(std::string(1000, '\xff')).size(), kExcerptChars + 3);
     // A 16 MB word becomes a short line.
     const std::string huge = PrintableExcerpt(std::string(16u << 20, 'z'));
     EXPECT_EQ(huge.size(), kExcerptChars + 3);

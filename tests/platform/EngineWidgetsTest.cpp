@@ -23,15 +23,25 @@ public:
     int ends = 0;
 };
 
-TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
+// A scene of one piece with an animator and a component its state ends call.
+struct AnimatedPiece {
+    AnimatedPiece() {
+        h.load([this](Scene& s) {
+            auto& o = s.root().createChild("Piece");
+            anim = &o.addComponent<Animator>();
+            listener = &o.addComponent<EndListener>();
+        });
+    }
     Harness h;
     Animator* anim = nullptr;
     EndListener* listener = nullptr;
-    h.load([&](Scene& s) {
-        auto& o = s.root().createChild("Piece");
-        anim = &o.addComponent<Animator>();
-        listener = &o.addComponent<EndListener>();
-    });
+};
+
+TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
+    AnimatedPiece piece;
+    Harness& h = piece.h;
+    Animator* anim = piece.anim;
+    EndListener* listener = piece.listener;
     AnimatorGraph g;
     g.states = {{"Idle", 1.0f, true, {}},
                 {"Run", 0.5f, true, {}},
@@ -64,14 +74,9 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
 // However long a step (a long frame at the highest speed a record may ask for), a looping state
 // keeps the remainder past its last end at once and fires its end once for that step.
 TEST(AnimatorTest, ALoopingStateKeepsTheRemainderOfAnyStep) {
-    Harness h;
-    Animator* anim = nullptr;
-    EndListener* listener = nullptr;
-    h.load([&](Scene& s) {
-        auto& o = s.root().createChild("Piece");
-        anim = &o.addComponent<Animator>();
-        listener = &o.addComponent<EndListener>();
-    });
+    AnimatedPiece piece;
+    Animator* anim = piece.anim;
+    EndListener* listener = piece.listener;
     AnimatorGraph g;
     g.states = {{"Idle", 0.25f, true, EndListener::kOnWinEnd}};
     anim->setGraph(g);
