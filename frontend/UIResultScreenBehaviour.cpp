@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/RewardedAds.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "progression/CharacterUpgrade.h"
@@ -20,15 +21,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiText>() : nullptr;
-}
-
-platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiButton>() : nullptr;
-}
+using platform::ButtonAt;
+using platform::TextAt;
 
 // A button's caption is the text of its first child.
 platform::UiText* CaptionOf(platform::UiButton* button) {
@@ -59,8 +53,8 @@ std::string LevelText(const std::string& form, const std::string& lead,
 }  // namespace
 
 void UIResultScreenBehaviour::onCreate() {
-    _resultScreen = scene().findComponent<ResultScreenBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
+    _resultScreen = &requireComponent<ResultScreenBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
     platform::Object& o = object();
     _playerUI = o.find("Player UI");
     _titleText = TextAt(o, "Title Text");
@@ -86,11 +80,10 @@ void UIResultScreenBehaviour::onStart() {
     HandlePlayerUI();
     HandleRankText();
     if (_watchAdsButton) {
-        _watchAdsButton->setActive(_resultScreen && _resultScreen->GetAdsAvailable() &&
+        _watchAdsButton->setActive(_resultScreen->GetAdsAvailable() &&
                                    engine().ads().advertAvailable());
     }
     invoke(kHandleNotification, 0.5);
-    if (!_resultScreen) return;
     startRoutine(RewardCoinCountUp(_resultScreen->GetRewardCoin()));
     startRoutine(PerfectRollDiceCountUp(_resultScreen->GetPerfectRollDiceRewardCoin()));
     startRoutine(TotalCoinCountUp(_resultScreen->GetTotalCoin()));
@@ -137,7 +130,7 @@ void UIResultScreenBehaviour::HandleRankText() {
 
 void UIResultScreenBehaviour::HandleNotification() {
     UINotificationBehaviour* box = UINotificationBehaviour::Instance();
-    if (!box || !_resultScreen) return;
+    if (!box) return;
     const SeatCharacter* h = GetPlayerCharacter();
     if (const CharacterLevel* level = _resultScreen->GetNewCharacterLevel(); level && h) {
         box->ShowErrorNotification(
@@ -193,7 +186,7 @@ void UIResultScreenBehaviour::UpgradeButton() {
 void UIResultScreenBehaviour::NextStageButton() {
     if (CampaignComplete()) {
         nextScene = campaignCompleteScene;
-        if (_animator) _animator->setTrigger("exit");
+        _animator->setTrigger("exit");
         return;
     }
     nextScene = SceneNames::LOADING;
@@ -201,14 +194,14 @@ void UIResultScreenBehaviour::NextStageButton() {
 }
 
 void UIResultScreenBehaviour::NextStage() {
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
     // Without a stage to prepare the loading scene would open a stale match: go home instead.
-    if (!_resultScreen || !_resultScreen->NextStage()) nextScene = SceneNames::MENU;
+    if (!_resultScreen->NextStage()) nextScene = SceneNames::MENU;
 }
 
 void UIResultScreenBehaviour::HomeButton() {
     nextScene = SceneNames::MENU;
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
 }
 
 void UIResultScreenBehaviour::ChangeScene() {
@@ -216,7 +209,7 @@ void UIResultScreenBehaviour::ChangeScene() {
 }
 
 void UIResultScreenBehaviour::WatchAdsButton() {
-    if (!_resultScreen || !engine().ads().advertAvailable()) return;
+    if (!engine().ads().advertAvailable()) return;
     ResultScreenBehaviour* result = _resultScreen;
     const bool paid = isPaidAudience;
     engine().ads().showAdvert([result, paid](bool completed) {

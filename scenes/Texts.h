@@ -1,6 +1,6 @@
 #pragma once
 // The words a scene shows, from the language catalogs in the language the player reads
-// (ProfileData::Language()). Builders look them up when they build, so a scene built after the
+// (profile().Language()). Builders look them up when they build, so a scene built after the
 // language changes speaks the new one.
 
 #include <string>

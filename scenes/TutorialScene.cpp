@@ -11,7 +11,7 @@
 #include "cards/PanelUseCardBehaviour.h"
 #include "cards/PanelUseCardTutorialBehaviour.h"
 #include "core/GameConstants.h"
-#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -266,23 +266,17 @@ void AddTeacher(Scene& scene, const content::GameContent& content) {
 }  // namespace
 
 void SetupTutorialMatch(const content::GameContent& content) {
-    setup().ResetSetup();
-    CampaignScreenBehaviour::SetIsCampaign(false);
-    setup().playerIdTurn = 0;
-    setup().initialGameSpeed = 1;
+    std::array<CharacterChoice, MAX_PLAYER> characters;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const int type = content.tutorial.seatCharacters[std::size_t(seat)];
         const content::CharacterData* c = nullptr;
         for (const content::CharacterData& d : content.characters)
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
-        const bool bot = seat != 0;
-        setup().playerIsBot[std::size_t(seat)] = bot;
-        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
-        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
-        setup().initialCharacterLevel[std::size_t(seat)] = 0;
-        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
+        characters[std::size_t(seat)] = {CharacterTemplates::Character(*c),
+                                         CharacterTemplates::Seat(*c)};
     }
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "You", 1);
 }
 
 void BuildTutorialScene(platform::Scene& scene, const content::GameContent& content) {
