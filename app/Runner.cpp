@@ -238,6 +238,8 @@ int Run(const Options& options) {
             if (toTheWinner && (won = MatchWon(engine))) break;
             // A record that cannot be written ends the run: it was asked for.
             if (!session.RecordFileProblem().empty()) break;
+            // A crash planted for tests: gone at once, as a killed program, whatever was saved.
+            if (options.plantDrop == engine.time().frameCount + 1) std::_Exit(9);
             drive(engine);
             engine.step(kFrameSeconds);
         }
