@@ -270,6 +270,11 @@ protected:
             CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
             CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
             CheckInBox(l, "match.unlucky", T(l, "match.unlucky"), {900, 120}, 52);
+            // Each tile's words after the longest name, in the notification's line.
+            for (const auto& [key, text] : ShippedContent().texts.Entries(l)) {
+                if (key.rfind("tile.", 0) == 0)
+                    CheckInBox(l, key, longest + " " + text, {580, 56}, 20, false);
+            }
             for (const char* key : {"match.hold_to_rush", "match.rushing"})
                 CheckInBox(l, key, T(l, key), {460, 64}, 28);
         }
