@@ -226,6 +226,11 @@ protected:
                 mt::setup().initialCharacterData[std::size_t(s)] =
                     mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
             }
+            // Every storyline line in the story box.
+            for (const auto& [key, text] : content.texts.Entries(language)) {
+                if (key.rfind("story.map", 0) == 0)
+                    CheckInBox(language, key, text, {1040, 150}, 28, false);
+            }
             Open("resultscreen");
             Seconds(1.0);
             CheckScene(language);
@@ -248,6 +253,18 @@ protected:
                  [](Language l) { return T(l, "match.dice_pair_hint"); }},
                 {"match.marbles", "Gameplay Screen/Win Panel/Rank 1/Point Text",
                  [](Language l) { return "99 " + T(l, "match.marbles"); }},
+                {"cards.thinking", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) {
+                     return T(l, "cards.thinking", {{"name", "Player 1"}});
+                 }},
+                {"cards.no_cards", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) { return T(l, "cards.no_cards"); }},
+                {"cards.one_a_turn", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) { return T(l, "cards.one_a_turn"); }},
+                {"cards.speed", "Gameplay Screen/Use Card Panel/Game Speed Button/Text",
+                 [](Language l) {
+                     return T(l, "cards.speed", {{"n", "4"}});
+                 }},
                 {"match.wins", "Gameplay Screen/Win Panel/Winner/Title",
                  [](Language l) {
                      return T(l, "match.wins", {{"name", "Player 1"}});
