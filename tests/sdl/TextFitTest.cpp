@@ -143,6 +143,16 @@ protected:
             }
         }
         const std::string plate = "Result Screen/Upgrade Panel/BackPlate/";
+        // A level's card in the upgrade panel, led by "From" or "Upgrade to".
+        auto level = [longest](const char* lead) {
+            return [longest, lead](Language l) {
+                return T(l, "result.level",
+                         {{"lead", T(l, lead)},
+                          {"item", longest->GetLevelItemName()},
+                          {"hp", "9"},
+                          {"special", longest->GetSpecialDesc()}});
+            };
+        };
         const std::vector<Composed> resultTexts = {
             {"result.win", "Result Screen/Title Text",
              [](Language l) { return T(l, "result.win"); }},
@@ -177,30 +187,9 @@ protected:
                  return T(l, "result.upgrade_for",
                           {{"character", "Uwa-uwa"}, {"price", "Rp 30000,-"}});
              }},
-            {"result.level", plate + "Next Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.upgrade_to")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
-            {"result.from", plate + "Previous Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.from")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
-            {"result.upgrade_to", plate + "Next Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.upgrade_to")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
+            {"result.level", plate + "Next Level Text", level("result.upgrade_to")},
+            {"result.from", plate + "Previous Level Text", level("result.from")},
+            {"result.upgrade_to", plate + "Next Level Text", level("result.upgrade_to")},
             {"result.unlocked_upgrade", "Notification/Error Notification/BackPlate/Text",
              [longest](Language l) {
                  return T(l, "result.unlocked_upgrade",
