@@ -13,6 +13,7 @@
 
 #include "content/ContentLoader.h"
 #include "core/GameplayPhase.h"
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -46,6 +47,7 @@ void BM_SceneBuild(benchmark::State& state) {
     const std::string name = ChainScenes()[std::size_t(state.range(0))];
     state.SetLabel(name);
     mt::platform::LocalGameServices services;
+    mt::RunState run;
     mt::GameContext context(nullptr, &services);
     mt::platform::Engine engine;
     mt::scenes::RegisterGameScenes(engine, content);
@@ -66,6 +68,7 @@ BENCHMARK(BM_SceneBuild)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 void BM_WholeMatch(benchmark::State& state) {
     const mt::content::GameContent& content = Content();
     mt::platform::LocalGameServices services;
+    mt::RunState run;
     mt::GameContext context(nullptr, &services);
     unsigned long long seed = 11;
     long long frames = 0;
