@@ -11,6 +11,21 @@ bool parseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
+// Four strengths separated by commas, as in "hard,normal,normal,easy".
+bool ParseLevels(const std::string& text, std::array<AILevel, 4>& out) {
+    std::size_t start = 0;
+    for (std::size_t seat = 0; seat < out.size(); ++seat) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = seat + 1 == out.size();
+        if (last != (comma == std::string::npos)) return false;
+        const std::string_view word =
+            std::string_view(text).substr(start, last ? std::string::npos : comma - start);
+        if (!AILevelNamed(word, out[seat])) return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -26,6 +41,9 @@ std::string UsageText() {
            "  --trace                print the match log (headless)\n"
            "  --simulate N           play N matches of four computer seats and summarise\n"
            "  --mix-characters       with --simulate: every character, turn about in every seat\n"
+           "  --levels A,B,C,D       with --simulate: each seat's strength, seat 0 first: easy,\n"
+           "                         normal (the default) or hard; the summary gives the wins\n"
+           "                         of each strength\n"
            "  --map NAME|INDEX       the map for --simulate and the first match\n"
            "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
            "  --autopilot            play through the on-screen controls: from the splash by the\n"
@@ -103,6 +121,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.rushPerson = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
+        } else if (a == "--levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseLevels(v, o.levels)) {
+                error =
+                    "marbletrail: --levels takes four strengths (easy, normal or hard) "
+                    "separated by commas, not '" +
+                    v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return std::nullopt;

@@ -21,6 +21,12 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
     return GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
 }
 
+// True for a seat the computer plays at the Easy strength.
+bool SeatIsEasy(const CharacterBehaviour* piece) {
+    if (!piece || piece->playerId < 0 || piece->playerId >= MAX_PLAYER) return false;
+    return GameplayManagerBehaviour::aiLevel[std::size_t(piece->playerId)] == AILevel::Easy;
+}
+
 }  // namespace
 
 PanelBattleAIController::PanelBattleAIController() {
@@ -82,11 +88,14 @@ void PanelBattleAIController::HandleChallengerAI() {
         case BattlePhase::ProcessAnswer:
             cancelInvoke("ChallengerAnswer");
             break;
-        case BattlePhase::SetupQuestion:
-            challengerAcc = battleAcc;
+        case BattlePhase::SetupQuestion: {
+            const bool easy = SeatIsEasy(_checkBattleBattle->_challenger);
+            challengerAcc = easy ? easyAcc : battleAcc;
             challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
+            if (easy) challengerTime *= easyDelayScale;
             Schedule("ChallengerAnswer", challengerTime, true);
             break;
+        }
         default:
             break;
     }
@@ -100,9 +109,11 @@ void PanelBattleAIController::HandleChallengedAI() {
             break;
         case BattlePhase::SetupQuestion: {
             const bool boss = _checkBattleBattle->GetIsBossBattle();
-            challengedAcc = boss ? battleAccBoss : battleAcc;
+            const bool easy = !boss && SeatIsEasy(_checkBattleBattle->_challenged);
+            challengedAcc = boss ? battleAccBoss : easy ? easyAcc : battleAcc;
             challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
                                   : engine().random().Range(battleSpeedMax, battleSpeedMin);
+            if (easy) challengedTime *= easyDelayScale;
             Schedule("ChallengedAnswer", challengedTime, false);
             break;
         }

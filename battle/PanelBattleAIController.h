@@ -30,6 +30,9 @@ public:
     // The "Relaxed" duel difficulty (the profile's choice) stretches every answer delay by this
     // much in a duel against a person; the rules' delays are the normal difficulty.
     float relaxedDelayScale = 2.0f;
+    // An Easy seat answers this much later, and right this often (percent) instead of battleAcc.
+    float easyDelayScale = 1.5f;
+    int easyAcc = 70;
     // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
     float answerDelayScale = 1.0f;
 

@@ -3,6 +3,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
+#include "cards/PanelUseCardAIController.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -18,6 +19,7 @@ void PanelSelectTargetAIController::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
     _map = scene().findComponent<MapBehaviour>();
+    _useCardAI = scene().findComponent<PanelUseCardAIController>();
 }
 
 void PanelSelectTargetAIController::onActivate() {
@@ -28,7 +30,10 @@ void PanelSelectTargetAIController::onActivate() {
 
 int PanelSelectTargetAIController::ChooseTarget() const {
     const int self = _characterManager->GetCurrentPlayer();
-    if (isFirstPosTarget && _map) {
+    const AILevel level = GameplayManagerBehaviour::aiLevel[std::size_t(self)];
+    if (level == AILevel::Hard && _useCardAI && _useCardAI->plannedTarget >= 0)
+        return _useCardAI->plannedTarget;
+    if (isFirstPosTarget && level != AILevel::Easy && _map) {
         for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
             for (const CharacterBehaviour* c :
                  _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), nullptr)) {

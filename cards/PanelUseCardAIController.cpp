@@ -6,6 +6,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
 #include "cards/CardBehaviour.h"
+#include "cards/CardPlanner.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -27,7 +28,46 @@ void PanelUseCardAIController::onCreate() {
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    waitingForPlan_ = false;
+    planRequested_ = false;
+    plannedTarget = -1;
     if (useAI) invoke("HandleUseCard", 1.0);
+}
+
+void PanelUseCardAIController::onUpdate() {
+    if (!waitingForPlan_) return;
+    for (const platform::CommandArgs& plan : engine().input().commands()) {
+        if (TakePlan(plan)) return;
+    }
+    // A match continued from its record while the plan was being worked out: ask again.
+    if (!planRequested_) AwaitPlan(planSeat_);
+}
+
+void PanelUseCardAIController::AwaitPlan(int seat) {
+    waitingForPlan_ = true;
+    planSeat_ = seat;
+    if (CardPlanner* planner = CardPlanner::Bound()) {
+        planRequested_ = true;
+        planner->RequestCardPlan(engine(), seat);
+    }
+}
+
+bool PanelUseCardAIController::TakePlan(const platform::CommandArgs& plan) {
+    if (plan[0] != CARD_PLAN_COMMAND || plan[1] != planSeat_) return false;
+    waitingForPlan_ = false;
+    planRequested_ = false;
+    const int slot = plan[2];
+    const int target = plan[4];
+    const CharacterBehaviour& user = _characterManager->GetCharacter(planSeat_);
+    const platform::Object* cards = user.GetCards();
+    // A plan that does not fit the hand (a damaged record) plays no card.
+    if (slot < 0 || !cards || std::size_t(slot) >= cards->childCount()) {
+        _useCard->RollDicePhase();
+        return true;
+    }
+    plannedTarget = target >= 0 && target < MAX_PLAYER && target != planSeat_ ? target : -1;
+    Use(slot, plan[3] != 0);
+    return true;
 }
 
 int PanelUseCardAIController::CardTypePriority(int cardType) {
@@ -78,6 +118,16 @@ void PanelUseCardAIController::HandleUseCard() {
     if (!_useCard->GetCanUseCard() || hand.empty()) {
         _useCard->RollDicePhase();
         return;
+    }
+    switch (GameplayManagerBehaviour::aiLevel[std::size_t(user.playerId)]) {
+        case AILevel::Easy:
+            EasyUseCard(hand);
+            return;
+        case AILevel::Hard:
+            AwaitPlan(user.playerId);
+            return;
+        case AILevel::Normal:
+            break;
     }
     if (isManagementOnUseCard) {
         ManagementUseCard(user, hand);
@@ -145,6 +195,20 @@ void PanelUseCardAIController::RandomUseCard(const CharacterBehaviour& character
         return;
     }
     _useCard->RollDicePhase();
+}
+
+void PanelUseCardAIController::EasyUseCard(const std::vector<CardBehaviour*>& hand) {
+    const CharacterBehaviour& user =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    std::vector<int> affordable;
+    for (std::size_t slot = 0; slot < hand.size(); ++slot) {
+        if (hand[slot]->CheckNormalRequirement(user)) affordable.push_back(int(slot));
+    }
+    if (affordable.empty()) {
+        _useCard->RollDicePhase();
+        return;
+    }
+    Use(affordable[std::size_t(engine().random().Range(0, int(affordable.size())))], false);
 }
 
 std::array<int, MAX_CARD_SLOT> PanelUseCardAIController::GenerateCardPriorities(

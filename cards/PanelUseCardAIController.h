@@ -6,6 +6,7 @@
 
 #include "core/GameConstants.h"
 #include "platform/Component.h"
+#include "platform/Input.h"
 
 namespace mt {
 
@@ -25,6 +26,12 @@ public:
     int useCardChance = 75;
     int useSpecialChance = 95;
     bool useAI = false;
+    // A Hard seat's chosen target for the card it is playing (a seat), or -1: the target panel's
+    // computer takes it instead of its own rule.
+    int plannedTarget = -1;
+    // The command kind that carries a Hard seat's card plan: seat, slot (-1: no card), special
+    // move (0 or 1), target seat (-1: none).
+    static constexpr int CARD_PLAN_COMMAND = 1;
 
     // Slots without a ranked card keep this priority.
     static constexpr int NO_PRIORITY = 2147483647;
@@ -34,6 +41,8 @@ public:
     void onCreate() override;
     // A computer seat decides one game second later.
     void onActivate() override;
+    // A Hard seat waiting for its plan takes it here, the frame it arrives.
+    void onUpdate() override;
 
     // The decision: without a card that can be used the seat rolls.
     void HandleUseCard();
@@ -50,6 +59,10 @@ public:
     bool GenerateCardValuable(const CharacterBehaviour& character, const CardBehaviour& card) const;
     // The rank of a card type (3-20); NO_PRIORITY for every other type.
     static int CardTypePriority(int cardType);
+    // The Easy decision: any card it can afford, its normal move, chosen at random.
+    void EasyUseCard(const std::vector<CardBehaviour*>& hand);
+    // True while a Hard seat waits for the plan of its card.
+    bool WaitingForPlan() const { return waitingForPlan_; }
 
 private:
     // Uses the card with the special move when the draw and the requirement allow it.
@@ -57,6 +70,15 @@ private:
                               const CardBehaviour& card);
     // Uses a card; a use the phase refuses falls back to the roll.
     void Use(int slot, bool special);
+    // Asks the bound planner for the seat's plan (or, when none is bound, as in a replay, waits
+    // for the plan to arrive among the inputs).
+    void AwaitPlan(int seat);
+    // Carries out a plan that arrived; false when it is not the waiting seat's.
+    bool TakePlan(const platform::CommandArgs& plan);
+
+    bool waitingForPlan_ = false;
+    bool planRequested_ = false;
+    int planSeat_ = -1;
 };
 
 }  // namespace mt

@@ -1,5 +1,6 @@
 #include "core/MatchRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kMagic = "marbletrail-record";
 // More touches than any screen reports: a line asking for more is not a record's.
 constexpr std::size_t kMaxTouches = 32;
+// The largest number a command may carry either side of zero.
+constexpr std::int32_t kMaxCommandArg = 1000000;
 // A frame step longer than this is not one the game steps.
 constexpr std::int64_t kMaxFrameTicks = 10 * platform::kFrameTicksPerSecond;
 
@@ -63,6 +66,14 @@ void AppendPoint(std::string& out, platform::Vec2 p) {
     AppendNumber(out, p.y);
 }
 
+// A command's numbers, each after a space.
+void AppendCommand(std::string& out, const platform::CommandArgs& args) {
+    for (std::int32_t a : args) {
+        out += ' ';
+        AppendNumber(out, a);
+    }
+}
+
 // An event after its frame (or after "queued"): its kind's name and what it carries.
 void AppendEvent(std::string& out, const platform::InputEvent& e) {
     out += platform::InputEventName(e.kind);
@@ -86,6 +97,9 @@ void AppendEvent(std::string& out, const platform::InputEvent& e) {
             out += ' ';
             AppendNumber(out, e.points.size());
             for (platform::Vec2 p : e.points) AppendPoint(out, p);
+            break;
+        case platform::InputEvent::Kind::Command:
+            AppendCommand(out, e.args);
             break;
     }
 }
@@ -209,6 +223,15 @@ private:
         return true;
     }
 
+    // A command's numbers: small whole numbers; what they mean the game checks where it reads
+    // them.
+    bool command(Words& w, platform::CommandArgs& args) {
+        for (std::int32_t& a : args) {
+            if (!number(w, a) || a < -kMaxCommandArg || a > kMaxCommandArg) return false;
+        }
+        return true;
+    }
+
     bool event(Words& w, platform::InputEvent& e) {
         std::string kind;
         if (!w.next(kind) || !platform::InputEventKindNamed(kind, e.kind)) return false;
@@ -233,6 +256,8 @@ private:
                 e.symbol = static_cast<char>(symbol);
                 return true;
             }
+            case platform::InputEvent::Kind::Command:
+                return command(w, e.args);
             case platform::InputEvent::Kind::Touches: {
                 std::size_t n = 0;
                 if (!number(w, n) || n > kMaxTouches) return false;
@@ -266,6 +291,11 @@ private:
             if (!number(w, r.aiDifficulty)) return bad("the computer's difficulty is not a number");
         } else if (key == "speed") {
             if (!number(w, r.initialGameSpeed)) return bad("the game speed is not a number");
+        } else if (key == "cpu") {
+            for (int& level : r.aiLevels) {
+                if (!number(w, level) || level < 0 || level >= AI_LEVEL_COUNT)
+                    return bad("the computer seats' strengths are four numbers from 0 to 2");
+            }
         } else if (key == "seat") {
             int seat = -1;
             std::string who;
@@ -301,6 +331,10 @@ private:
                 return bad("a touch is a position");
             }
             r.input.touches.push_back(p);
+        } else if (key == "command") {
+            platform::CommandArgs args{};
+            if (r.input.commands.size() >= 1000 || !command(w, args)) return bad("not a command");
+            r.input.commands.push_back(args);
         } else if (key == "queued") {
             platform::InputEvent e;
             if (r.input.queued.size() >= 1000 || !event(w, e)) return bad("not an input event");
@@ -385,6 +419,17 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += "\nspeed ";
     AppendNumber(out, r.initialGameSpeed);
     out += '\n';
+    // Only a match with a seat of another strength says so: a record of the game's own rules
+    // reads as it always did.
+    if (std::any_of(r.aiLevels.begin(), r.aiLevels.end(),
+                    [](int level) { return level != int(AILevel::Normal); })) {
+        out += "cpu";
+        for (int level : r.aiLevels) {
+            out += ' ';
+            AppendNumber(out, level);
+        }
+        out += '\n';
+    }
     for (std::size_t i = 0; i < r.seats.size(); ++i) {
         const RecordedSeat& s = r.seats[i];
         out += "seat ";
@@ -425,6 +470,11 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     for (platform::Vec2 p : in.touches) {
         out += "touch";
         AppendPoint(out, p);
+        out += '\n';
+    }
+    for (const platform::CommandArgs& c : in.commands) {
+        out += "command";
+        AppendCommand(out, c);
         out += '\n';
     }
     for (const platform::InputEvent& e : in.queued) {

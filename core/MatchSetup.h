@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/AILevel.h"
 #include "core/CharacterLevel.h"
 #include "core/GameConstants.h"
 #include "platform/Scene.h"
@@ -32,6 +33,8 @@ struct MatchSetup {
     // The seat of the device's owner; -1 when none is set.
     static int playerIdTurn;
     static int aiDifficulty;
+    // How strongly each computer seat plays; Normal everywhere unless free play chose otherwise.
+    static std::array<AILevel, MAX_PLAYER> aiLevel;
     static int initialGameSpeed;
     static std::array<std::string, MAX_PLAYER> playerName;
     static std::array<bool, MAX_PLAYER> playerIsBot;

@@ -40,6 +40,7 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
         seat.bot = MatchSetup::playerIsBot[s];
         seat.characterType = MatchSetup::initialCharacterData[s].characterType;
         seat.level = MatchSetup::initialCharacterLevel[s];
+        r.aiLevels[s] = int(MatchSetup::aiLevel[s]);
     }
     return r;
 }
@@ -68,6 +69,7 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
         MatchSetup::playerName[s] = seat.name;
         MatchSetup::playerIsBot[s] = seat.bot;
         MatchSetup::initialCharacterLevel[s] = seat.level;
+        MatchSetup::aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
         if (seat.characterType < 0) continue;
         const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
         MatchSetup::initialCharacter[s] = CharacterTemplates::Character(c);
