@@ -9,11 +9,14 @@
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UIResultScreenBehaviour.h"
+#include "frontend/UIStorylineScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelWinBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Object.h"
+#include "platform/UiButton.h"
 #include "progression/CharacterUpgrade.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
@@ -30,6 +33,8 @@ constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
 // Frames the person waits before each press on the win panel, as a reader would.
 constexpr int kWinPanelPause = 90;
+// The answer to the tutorial offered before the first map that goes on to the match.
+constexpr const char* kStraightToMatch = "Storyline/Tutorial Confirmation/Panel/Match Button";
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
@@ -120,11 +125,14 @@ private:
 
     // Skips it, and straight to the match when the tutorial is offered.
     void SkipStoryline() {
-        for (platform::Component* c : engine_.scene()->components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (c->hasOperation("DeclineTutorialButton")) c->callOperation("DeclineTutorialButton");
-            if (c->hasOperation("SkipStorylineButton")) c->callOperation("SkipStorylineButton");
+        platform::Scene& scene = *engine_.scene();
+        platform::Object* straightOn = scene.find(kStraightToMatch);
+        if (straightOn && straightOn->activeInHierarchy()) {
+            straightOn->getComponent<platform::UiButton>()->click();
+            return;
         }
+        auto* story = scene.findComponent<UIStorylineScreenBehaviour>();
+        if (story && story->isActiveAndEnabled()) story->SkipStorylineButton();
     }
 
     // One line for the match just ended; then the upgrades a player can afford, and on.

@@ -29,11 +29,6 @@ bool SeatIsEasy(const CharacterBehaviour* piece) {
 
 }  // namespace
 
-PanelBattleAIController::PanelBattleAIController() {
-    registerOperation("ChallengerAnswer", [this] { ChallengerAnswer(); });
-    registerOperation("ChallengedAnswer", [this] { ChallengedAnswer(); });
-}
-
 void PanelBattleAIController::onCreate() {
     _checkBattleBattle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
     _panelBattle = object().getComponent<PanelBattleBehaviour>();
@@ -52,7 +47,8 @@ void PanelBattleAIController::onActivate() {
     clockLength = 0.0;
 }
 
-void PanelBattleAIController::Schedule(const char* operation, float delay, bool isChallenger) {
+void PanelBattleAIController::Schedule(
+    const platform::Operation<PanelBattleAIController>& operation, float delay, bool isChallenger) {
     // One answer per question, whatever happens to the set-up.
     cancelInvoke(operation);
     const double stretched = double(delay) * double(answerDelayScale);
@@ -66,7 +62,7 @@ float PanelBattleAIController::GetAnswerClock() const {
     if (clockLength <= 0.0 || CheckBattleBothUsingAI() || !_checkBattleBattle ||
         _checkBattleBattle->GetBattlePhase() != BattlePhase::ChooseAnswer)
         return -1.0f;
-    const char* operation = clockIsChallenger ? "ChallengerAnswer" : "ChallengedAnswer";
+    const auto& operation = clockIsChallenger ? kChallengerAnswer : kChallengedAnswer;
     if (!isInvoking(operation)) return -1.0f;
     const double left = 1.0 - (engine().time().time - clockStart) / clockLength;
     return float(left < 0.0 ? 0.0 : left > 1.0 ? 1.0 : left);
@@ -86,14 +82,14 @@ void PanelBattleAIController::HandleChallengerAI() {
     if (!challengerUseAI || !_checkBattleBattle) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
-            cancelInvoke("ChallengerAnswer");
+            cancelInvoke(kChallengerAnswer);
             break;
         case BattlePhase::SetupQuestion: {
             const bool easy = SeatIsEasy(_checkBattleBattle->_challenger);
             challengerAcc = easy ? easyAcc : battleAcc;
             challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
             if (easy) challengerTime *= easyDelayScale;
-            Schedule("ChallengerAnswer", challengerTime, true);
+            Schedule(kChallengerAnswer, challengerTime, true);
             break;
         }
         default:
@@ -105,7 +101,7 @@ void PanelBattleAIController::HandleChallengedAI() {
     if (!challengedUseAI || !_checkBattleBattle) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
-            cancelInvoke("ChallengedAnswer");
+            cancelInvoke(kChallengedAnswer);
             break;
         case BattlePhase::SetupQuestion: {
             const bool boss = _checkBattleBattle->GetIsBossBattle();
@@ -114,7 +110,7 @@ void PanelBattleAIController::HandleChallengedAI() {
             challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
                                   : engine().random().Range(battleSpeedMax, battleSpeedMin);
             if (easy) challengedTime *= easyDelayScale;
-            Schedule("ChallengedAnswer", challengedTime, false);
+            Schedule(kChallengedAnswer, challengedTime, false);
             break;
         }
         default:

@@ -36,7 +36,6 @@ public:
     // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
     float answerDelayScale = 1.0f;
 
-    PanelBattleAIController();
     // Finds the duel and the panel beside it.
     void onCreate() override;
     // Decides, once per duel, which sides the computer plays.
@@ -52,8 +51,10 @@ public:
     void HandleChallengedAI();
     // The delayed answer of the challenger's side.
     void ChallengerAnswer();
+    MT_OPERATION(PanelBattleAIController, ChallengerAnswer);
     // The delayed answer of the challenged side.
     void ChallengedAnswer();
+    MT_OPERATION(PanelBattleAIController, ChallengedAnswer);
     // True when no human answers in this duel; only then may it be rushed.
     bool CheckBattleBothUsingAI() const { return challengerUseAI && challengedUseAI; }
 
@@ -67,7 +68,8 @@ public:
 
 private:
     // Schedules one side's answer after its delay, stretched for this duel, and keeps its clock.
-    void Schedule(const char* operation, float delay, bool isChallenger);
+    void Schedule(const platform::Operation<PanelBattleAIController>& operation, float delay,
+                  bool isChallenger);
     // The side the clock follows and when its answer was asked for, in game seconds.
     bool clockIsChallenger = false;
     double clockStart = 0.0;

@@ -70,11 +70,6 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 
 }  // namespace
 
-PanelBattleBehaviour::PanelBattleBehaviour() {
-    registerOperation("StartBattle", [this] { StartBattle(); });
-    registerOperation("ResetBattle", [this] { ResetBattle(); });
-}
-
 void PanelBattleBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
@@ -178,7 +173,7 @@ void PanelBattleBehaviour::onActivate() {
 
     SetupPlayerUI(multiplayer);
     PresentNewDuel();
-    if (!multiplayer) invoke("StartBattle", 3.0);
+    if (!multiplayer) invoke(kStartBattle, 3.0);
 }
 
 void PanelBattleBehaviour::PresentNewDuel() {

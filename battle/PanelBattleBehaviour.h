@@ -67,7 +67,6 @@ public:
     platform::UiText* _answerClockLabel = nullptr;
     PanelBattleAIController* _battleAI = nullptr;
 
-    PanelBattleBehaviour();
     // Finds the duel, the seats and every named child of both frames.
     void onCreate() override;
     // Sets up the opening of a duel: who is human, which buttons, the portraits, the start.
@@ -90,6 +89,7 @@ public:
     std::string GetFighterName(bool isChallenger) const;
     // Plays the start animation, whose end poses the first question.
     void StartBattle();
+    MT_OPERATION(PanelBattleBehaviour, StartBattle);
     // A side's player is ready; the second press starts the duel at once.
     void ReadyBattleButton(bool isChallenger);
     // The shared buttons answer for the one human side.
@@ -100,6 +100,7 @@ public:
     void SetPlayerUserChallengedChoiceButton(int choice);
     // The start animation is over: the duel poses its first question.
     void ResetBattle();
+    MT_OPERATION(PanelBattleBehaviour, ResetBattle);
 
 private:
     // Everything a duel shows, set for this duel before its first frame is drawn: the opening

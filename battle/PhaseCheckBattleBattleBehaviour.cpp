@@ -38,12 +38,6 @@ std::string SideName(const CharacterBehaviour& piece, bool isBoss) {
 
 }  // namespace
 
-PhaseCheckBattleBattleBehaviour::PhaseCheckBattleBattleBehaviour() {
-    registerOperation("ResetBattle", [this] { ResetBattle(); });
-    registerOperation("CheckKOPhase", [this] { CheckKOPhase(); });
-    registerOperation("WinPhase", [this] { WinPhase(); });
-}
-
 void PhaseCheckBattleBattleBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -132,11 +126,11 @@ void PhaseCheckBattleBattleBehaviour::ProcessAnswer() {
 void PhaseCheckBattleBattleBehaviour::CheckExit() {
     const bool bothStanding = _challenger->currentHP != 0 && _challenged->currentHP != 0;
     if (bothStanding && battleCount != BATTLE_MAX_COUNT) {
-        invoke("ResetBattle", 1.0);
+        invoke(kResetBattle, 1.0);
     } else {
         MatchLog::Write("battle over");
         const bool bossBeaten = !bothStanding && isBossBattle && _challenged->currentHP == 0;
-        invoke(bossBeaten ? "WinPhase" : "CheckKOPhase", 1.0);
+        invoke(bossBeaten ? kWinPhase : kCheckKOPhase, 1.0);
     }
     battlePhase = BattlePhase::Idle;
 }

@@ -37,7 +37,6 @@ public:
     bool isBossBattle = false;
     int battleCount = 0;
 
-    PhaseCheckBattleBattleBehaviour();
     // Finds the root, the seats and the question generator beside it.
     void onCreate() override;
     // A fresh duel: no question yet, none decided; the panel poses the first.
@@ -47,10 +46,13 @@ public:
 
     // The next question is to be posed.
     void ResetBattle();
+    MT_OPERATION(PhaseCheckBattleBattleBehaviour, ResetBattle);
     // The duel is over: knock-outs next.
     void CheckKOPhase();
+    MT_OPERATION(PhaseCheckBattleBattleBehaviour, CheckKOPhase);
     // The boss is beaten: the match is won.
     void WinPhase();
+    MT_OPERATION(PhaseCheckBattleBattleBehaviour, WinPhase);
 
     // Read access for the panel, the computer players and the camera.
     BattlePhase GetBattlePhase() const { return battlePhase; }

@@ -11,11 +11,6 @@
 
 namespace mt {
 
-PhaseCheckBattleBehaviour::PhaseCheckBattleBehaviour() {
-    registerOperation("BattlePhase", [this] { BattlePhase(); });
-    registerOperation("CheckTeleportPhase", [this] { CheckTeleportPhase(); });
-}
-
 void PhaseCheckBattleBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -39,7 +34,7 @@ void PhaseCheckBattleBehaviour::onActivate() {
         _checkBattle_Battle->_challenged =
             characterOnTileBeforeBattle[std::size_t(characterOnTileIndexer)];
         _checkBattle_Battle->SetIsBossBattle(false);
-        invoke("BattlePhase", 1.0);
+        invoke(kBattlePhase, 1.0);
         return;
     }
     // A map without a boss has nobody to guard its Finish.
@@ -49,7 +44,7 @@ void PhaseCheckBattleBehaviour::onActivate() {
         _checkBattle_Battle->_challenger = &mover;
         _checkBattle_Battle->_challenged = boss;
         _checkBattle_Battle->SetIsBossBattle(true);
-        invoke("BattlePhase", 1.0);
+        invoke(kBattlePhase, 1.0);
         return;
     }
     CheckTeleportPhase();

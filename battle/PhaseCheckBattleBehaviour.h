@@ -30,7 +30,6 @@ public:
     int characterOnTileIndexer = 0;
     bool hasFightBoss = false;
 
-    PhaseCheckBattleBehaviour();
     // Finds the root, the seats, the board, the knock-out check and the duel.
     void onCreate() override;
     // The next opponent, else the boss, else on to the tile effects.
@@ -38,8 +37,10 @@ public:
 
     // The delayed start of the duel chosen on entry; afterwards the knock-outs come back here.
     void BattlePhase();
+    MT_OPERATION(PhaseCheckBattleBehaviour, BattlePhase);
     // Leaves the battle check for the tile effects; knock-outs then go on to the checkpoint.
     void CheckTeleportPhase();
+    MT_OPERATION(PhaseCheckBattleBehaviour, CheckTeleportPhase);
     // The next walk takes a new snapshot of the tile.
     void ResetHasGenerated() override { hasGenerated = false; }
     // The next walk starts with the first opponent and the boss not yet fought.

@@ -89,8 +89,11 @@ public:
     void ChangeCharacterLevel(int level);
     // Writes the seat's name on the piece's name tag.
     void SetPlayerNameText(const std::string& name);
-    // Plays a clip once on the piece's own audio source (animation events call it).
+    // Plays a clip once on the piece's own audio source.
     void PlaySound(const std::string& clip);
+    // A footstep, called by the run animation at the end of each stride.
+    void PlayStepSound() { PlaySound("step"); }
+    MT_OPERATION(CharacterBehaviour, PlayStepSound);
 
     // The holder whose children are the cards in hand, in slot order.
     platform::Object* GetCards() const { return _cards; }

@@ -12,10 +12,6 @@
 
 namespace mt {
 
-CardEffectBehaviour::CardEffectBehaviour() {
-    registerOperation("HandleNextPhase", [this] { HandleNextPhase(); });
-}
-
 void CardEffectBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
@@ -29,7 +25,7 @@ void CardEffectBehaviour::onUpdate() {
 void CardEffectBehaviour::OnInitialized() {
     initialized = true;
     Apply();
-    invoke("HandleNextPhase", 1.0);
+    invoke(kHandleNextPhase, 1.0);
 }
 
 void CardEffectBehaviour::HandleNextPhase() {

@@ -23,7 +23,6 @@ public:
     // The effect has started and not yet ended.
     bool initialized = false;
 
-    CardEffectBehaviour();
     // Finds the seats, the action phase and the card record beside it.
     void onCreate() override;
     // Every frame: starts on the first frame that sees the card active.
@@ -33,6 +32,7 @@ public:
     virtual void OnInitialized();
     // The end: charges the use, goes idle and tells the action phase.
     virtual void HandleNextPhase();
+    MT_OPERATION(CardEffectBehaviour, HandleNextPhase);
 
 protected:
     // The effect itself, on the targets in list order.

@@ -10,10 +10,6 @@
 
 namespace mt {
 
-PanelChooseCardAIController::PanelChooseCardAIController() {
-    registerOperation("HandleChooseCard", [this] { HandleChooseCard(); });
-}
-
 void PanelChooseCardAIController::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
@@ -22,7 +18,7 @@ void PanelChooseCardAIController::onCreate() {
 void PanelChooseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
-    if (useAI) invoke("HandleChooseCard", 1.0);
+    if (useAI) invoke(kHandleChooseCard, 1.0);
 }
 
 std::vector<int> PanelChooseCardAIController::Candidates() const {

@@ -19,7 +19,6 @@ public:
     bool useAI = false;
     bool isSelectiveOnDiscard = true;
 
-    PanelChooseCardAIController();
     // Finds the seats and the discard phase.
     void onCreate() override;
     // A computer seat chooses one game second later.
@@ -27,6 +26,7 @@ public:
 
     // Replaces a held card or throws the new one away.
     void HandleChooseCard();
+    MT_OPERATION(PanelChooseCardAIController, HandleChooseCard);
     // The slots it may give up now.
     std::vector<int> Candidates() const;
 };

@@ -11,10 +11,6 @@
 
 namespace mt {
 
-PanelSelectTargetAIController::PanelSelectTargetAIController() {
-    registerOperation("HandleSelectTarget", [this] { HandleSelectTarget(); });
-}
-
 void PanelSelectTargetAIController::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
@@ -25,7 +21,7 @@ void PanelSelectTargetAIController::onCreate() {
 void PanelSelectTargetAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
-    if (useAI) invoke("HandleSelectTarget", 1.0);
+    if (useAI) invoke(kHandleSelectTarget, 1.0);
 }
 
 int PanelSelectTargetAIController::ChooseTarget() const {

@@ -22,7 +22,6 @@ public:
     bool useAI = false;
     bool isFirstPosTarget = true;
 
-    PanelSelectTargetAIController();
     // Finds the seats, the select-target phase and the board.
     void onCreate() override;
     // A computer seat chooses one game second later.
@@ -30,6 +29,7 @@ public:
 
     // Names the target seat.
     void HandleSelectTarget();
+    MT_OPERATION(PanelSelectTargetAIController, HandleSelectTarget);
     // The seat it would name now: a Hard seat's planned target, a random rival for an Easy
     // seat, else the rule above.
     int ChooseTarget() const;

@@ -15,10 +15,6 @@
 
 namespace mt {
 
-PanelUseCardAIController::PanelUseCardAIController() {
-    registerOperation("HandleUseCard", [this] { HandleUseCard(); });
-}
-
 void PanelUseCardAIController::onCreate() {
     _map = scene().findComponent<MapBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -31,7 +27,7 @@ void PanelUseCardAIController::onActivate() {
     waitingForPlan_ = false;
     planRequested_ = false;
     plannedTarget = -1;
-    if (useAI) invoke("HandleUseCard", 1.0);
+    if (useAI) invoke(kHandleUseCard, 1.0);
 }
 
 void PanelUseCardAIController::onUpdate() {
@@ -59,9 +55,14 @@ bool PanelUseCardAIController::TakePlan(const platform::CommandArgs& plan) {
     const int slot = plan[2];
     const int target = plan[4];
     const CharacterBehaviour& user = _characterManager->GetCharacter(planSeat_);
-    const platform::Object* cards = user.GetCards();
+    const std::vector<CardBehaviour*> hand = HandOf(user);
+    // The look-ahead ran out of time: the seat decides as a Normal one would.
+    if (slot == PLAN_NORMAL_RULE && !hand.empty()) {
+        NormalUseCard(user, hand);
+        return true;
+    }
     // A plan that does not fit the hand (a damaged record) plays no card.
-    if (slot < 0 || !cards || std::size_t(slot) >= cards->childCount()) {
+    if (slot < 0 || std::size_t(slot) >= hand.size()) {
         _useCard->RollDicePhase();
         return true;
     }
@@ -109,12 +110,7 @@ void PanelUseCardAIController::HandleUseCard() {
     if (!_useCard || !_characterManager) return;
     const CharacterBehaviour& user =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
-    std::vector<CardBehaviour*> hand;
-    if (platform::Object* cards = user.GetCards()) {
-        for (std::size_t i = 0; i < cards->childCount(); ++i) {
-            if (auto* card = cards->child(i).getComponent<CardBehaviour>()) hand.push_back(card);
-        }
-    }
+    const std::vector<CardBehaviour*> hand = HandOf(user);
     if (!_useCard->GetCanUseCard() || hand.empty()) {
         _useCard->RollDicePhase();
         return;
@@ -129,6 +125,21 @@ void PanelUseCardAIController::HandleUseCard() {
         case AILevel::Normal:
             break;
     }
+    NormalUseCard(user, hand);
+}
+
+std::vector<CardBehaviour*> PanelUseCardAIController::HandOf(const CharacterBehaviour& user) {
+    std::vector<CardBehaviour*> hand;
+    if (platform::Object* cards = user.GetCards()) {
+        for (std::size_t i = 0; i < cards->childCount(); ++i) {
+            if (auto* card = cards->child(i).getComponent<CardBehaviour>()) hand.push_back(card);
+        }
+    }
+    return hand;
+}
+
+void PanelUseCardAIController::NormalUseCard(const CharacterBehaviour& user,
+                                             const std::vector<CardBehaviour*>& hand) {
     if (isManagementOnUseCard) {
         ManagementUseCard(user, hand);
     } else {

@@ -32,11 +32,12 @@ public:
     // The command kind that carries a Hard seat's card plan: seat, slot (-1: no card), special
     // move (0 or 1), target seat (-1: none).
     static constexpr int CARD_PLAN_COMMAND = 1;
+    // The slot of a plan that leaves the choice to the Normal rule.
+    static constexpr int PLAN_NORMAL_RULE = -2;
 
     // Slots without a ranked card keep this priority.
     static constexpr int NO_PRIORITY = 2147483647;
 
-    PanelUseCardAIController();
     // Finds the board, the seats and the use-card phase.
     void onCreate() override;
     // A computer seat decides one game second later.
@@ -46,6 +47,7 @@ public:
 
     // The decision: without a card that can be used the seat rolls.
     void HandleUseCard();
+    MT_OPERATION(PanelUseCardAIController, HandleUseCard);
     // The ranked decision: its own exclusive card first, then the best-ranked card worth using.
     void ManagementUseCard(const CharacterBehaviour& character,
                            const std::vector<CardBehaviour*>& hand);
@@ -68,6 +70,10 @@ private:
     // Uses the card with the special move when the draw and the requirement allow it.
     void UseWithSpecialChance(const CharacterBehaviour& character, int slot,
                               const CardBehaviour& card);
+    // The cards the character holds, in slot order.
+    static std::vector<CardBehaviour*> HandOf(const CharacterBehaviour& user);
+    // The Normal rule: ranked or random, as the controller is set.
+    void NormalUseCard(const CharacterBehaviour& user, const std::vector<CardBehaviour*>& hand);
     // Uses a card; a use the phase refuses falls back to the roll.
     void Use(int slot, bool special);
     // Asks the bound planner for the seat's plan (or, when none is bound, as in a replay, waits

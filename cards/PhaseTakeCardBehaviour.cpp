@@ -17,11 +17,6 @@
 
 namespace mt {
 
-PhaseTakeCardBehaviour::PhaseTakeCardBehaviour() {
-    registerOperation("NextPlayerPhase", [this] { NextPlayerPhase(); });
-    registerOperation("DiscardCardPhase", [this] { DiscardCardPhase(); });
-}
-
 void PhaseTakeCardBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -67,18 +62,18 @@ void PhaseTakeCardBehaviour::onActivate() {
                         " and is paid " + std::to_string(character.currentPoint - before) +
                         " Marbles (" + std::to_string(before) + " -> " +
                         std::to_string(character.currentPoint) + ")");
-        invoke("NextPlayerPhase", ShowCardDelay());
+        invoke(kNextPlayerPhase, ShowCardDelay());
     } else if (held < std::size_t(MAX_CARD_SLOT)) {
         card->AddCardToCharacter(character);
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
                         " into the hand (" + CountOf(int(held) + 1, "card") + ")");
-        invoke("NextPlayerPhase", ShowCardDelay());
+        invoke(kNextPlayerPhase, ShowCardDelay());
     } else {
         tally.fullHandDraws++;
         if (_discardCard) _discardCard->_newCard = card;
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
                         " with a full hand and must give one card up");
-        invoke(_discardCard ? "DiscardCardPhase" : "NextPlayerPhase", ShowCardDelay());
+        invoke(_discardCard ? kDiscardCardPhase : kNextPlayerPhase, ShowCardDelay());
     }
 }
 

@@ -33,7 +33,6 @@ public:
     std::string takeCardStr = "Mendapatkan Kartu!";
     CardDrawTally tally;
 
-    PhaseTakeCardBehaviour();
     // Finds the root, the seats, the screen, the deck and the discard phase.
     void onCreate() override;
     // Draws, or with drawing switched off (or no card anywhere) goes straight to the next seat.
@@ -41,8 +40,10 @@ public:
 
     // The turn ends.
     void NextPlayerPhase();
+    MT_OPERATION(PhaseTakeCardBehaviour, NextPlayerPhase);
     // The hand is full: the seat chooses what goes.
     void DiscardCardPhase();
+    MT_OPERATION(PhaseTakeCardBehaviour, DiscardCardPhase);
 
 private:
     // How long the drawn card's pop-up stays before the turn goes on.

@@ -11,12 +11,6 @@
 
 namespace mt {
 
-PhaseUseCardActionBehaviour::PhaseUseCardActionBehaviour() {
-    registerOperation("ActivateCard", [this] { ActivateCard(); });
-    registerOperation("DiactivateCard", [this] { DiactivateCard(); });
-    registerOperation("DiactivateCardToBattlePhase", [this] { DiactivateCardToBattlePhase(); });
-}
-
 void PhaseUseCardActionBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -56,7 +50,7 @@ void PhaseUseCardActionBehaviour::onActivate() {
         if (_audioManager) _audioManager->SetAudioSourceMute(true);
         if (_uiGameplayScreen) delay = _uiGameplayScreen->GetShowCardExclusiveDelay();
     }
-    invoke("ActivateCard", delay);
+    invoke(kActivateCard, delay);
 }
 
 void PhaseUseCardActionBehaviour::onDeactivate() {

@@ -33,7 +33,6 @@ public:
     bool isUseSpecial = false;
     std::string useCardStr = "Menggunakan Kartu!!!";
 
-    PhaseUseCardActionBehaviour();
     // Finds the root, the seats, the screen, the audio, the card phase and the knock-out check.
     void onCreate() override;
     // No second card this turn; shows the card and starts its effect after the pop-up. A use
@@ -44,10 +43,13 @@ public:
 
     // After the pop-up: the card's effect starts on its next frame.
     void ActivateCard();
+    MT_OPERATION(PhaseUseCardActionBehaviour, ActivateCard);
     // The effect is done: the tiles are looked at again.
     void DiactivateCard();
+    MT_OPERATION(PhaseUseCardActionBehaviour, DiactivateCard);
     // The effect was a forced duel.
     void DiactivateCardToBattlePhase();
+    MT_OPERATION(PhaseUseCardActionBehaviour, DiactivateCardToBattlePhase);
     // The common end of a use: straight on, without waiting for seats.
     void NextPhase(GameplayPhase phase);
     const std::vector<CharacterBehaviour*>& GetListTarget() const { return listTarget; }

@@ -13,13 +13,9 @@ namespace mt {
 std::string LoadingScreenBehaviour::changeScene = "hutan tropis";
 bool LoadingScreenBehaviour::skipStoryline = false;
 
-LoadingScreenBehaviour::LoadingScreenBehaviour() {
-    registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
-    invoke("ChangeScene", loadingTime);
+    invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));
         shownFact_ = fact[std::size_t(r)];

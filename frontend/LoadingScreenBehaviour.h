@@ -33,12 +33,12 @@ public:
     // The facts, one of which is shown per loading (the content loader refuses an empty list).
     std::vector<std::string> fact;
 
-    LoadingScreenBehaviour();
     // Removes the persistent object, schedules the scene change, shows a fact and, in the
     // campaign, the progress display.
     void onActivate() override;
     // Loads "gameplay - " or "storyline - " followed by the map name.
     void ChangeScene();
+    MT_OPERATION(LoadingScreenBehaviour, ChangeScene);
     // The scene ChangeScene loads with the current class-wide fields.
     static std::string NextSceneName();
     // The fact shown by this loading, or "" before activation.

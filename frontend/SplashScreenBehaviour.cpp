@@ -7,14 +7,10 @@
 
 namespace mt {
 
-SplashScreenBehaviour::SplashScreenBehaviour() {
-    registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
 void SplashScreenBehaviour::onActivate() {
     engine().gameServices().signIn();
     ProfileData::LoadAllData();
-    invoke("ChangeScene", loadingTime);
+    invoke(kChangeScene, loadingTime);
 }
 
 void SplashScreenBehaviour::ChangeScene() {

@@ -10,11 +10,11 @@ public:
     // Seconds before the menu scene is loaded.
     float loadingTime = 2.0f;
 
-    SplashScreenBehaviour();
     // Signs in, loads the five profile groups and schedules the menu.
     void onActivate() override;
     // Loads "menuscreen".
     void ChangeScene();
+    MT_OPERATION(SplashScreenBehaviour, ChangeScene);
 };
 
 }  // namespace mt

@@ -20,10 +20,6 @@ void SetText(platform::Object* o, const std::string& text) {
 
 }  // namespace
 
-UICardGalleryBehaviour::UICardGalleryBehaviour() {
-    registerOperation("BackToMenu", [this] { BackToMenu(); });
-}
-
 void UICardGalleryBehaviour::onCreate() {
     _cardDetail = object().findChild("CardDetail");
     if (!_cardDetail) return;

@@ -30,7 +30,6 @@ public:
     // The card in the detail view; -1 before the first is chosen.
     int shownCard = -1;
 
-    UICardGalleryBehaviour();
     // Finds the detail view's children.
     void onCreate() override;
     // Opens on the first card.
@@ -43,6 +42,7 @@ public:
     void ShowCardDetail(int cardId);
     // Back to the menu.
     void BackToMenu();
+    MT_OPERATION(UICardGalleryBehaviour, BackToMenu);
 };
 
 }  // namespace mt

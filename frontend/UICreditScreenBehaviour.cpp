@@ -5,10 +5,6 @@
 
 namespace mt {
 
-UICreditScreenBehaviour::UICreditScreenBehaviour() {
-    registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
 void UICreditScreenBehaviour::onUpdate() {
     if (engine().input().backPressed() && !UINotificationBehaviour::BackClosesMessage())
         ChangeScene();

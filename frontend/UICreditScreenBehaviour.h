@@ -12,11 +12,11 @@ class UICreditScreenBehaviour : public platform::Component {
 public:
     std::string nextSceneName = "menuscreen";
 
-    UICreditScreenBehaviour();
     // The back key skips the rest of the credits.
     void onUpdate() override;
     // Loads `nextSceneName`; the end of the credits calls it. Once only.
     void ChangeScene();
+    MT_OPERATION(UICreditScreenBehaviour, ChangeScene);
     void SetNextSceneName(const std::string& name) { nextSceneName = name; }
 
 private:

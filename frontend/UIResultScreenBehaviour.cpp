@@ -54,11 +54,6 @@ std::string LevelText(const std::string& lead, const CharacterLevel& level) {
 
 }  // namespace
 
-UIResultScreenBehaviour::UIResultScreenBehaviour() {
-    registerOperation("HandleNotification", [this] { HandleNotification(); });
-    registerOperation("ChangeScene", [this] { ChangeScene(); });
-}
-
 void UIResultScreenBehaviour::onCreate() {
     _resultScreen = scene().findComponent<ResultScreenBehaviour>();
     _animator = object().getComponent<platform::Animator>();
@@ -90,7 +85,7 @@ void UIResultScreenBehaviour::onStart() {
         _watchAdsButton->setActive(_resultScreen && _resultScreen->GetAdsAvailable() &&
                                    engine().ads().advertAvailable());
     }
-    invoke("HandleNotification", 0.5);
+    invoke(kHandleNotification, 0.5);
     if (!_resultScreen) return;
     startRoutine(RewardCoinCountUp(_resultScreen->GetRewardCoin()));
     startRoutine(PerfectRollDiceCountUp(_resultScreen->GetPerfectRollDiceRewardCoin()));

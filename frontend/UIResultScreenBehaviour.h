@@ -53,7 +53,6 @@ public:
     bool isPaidAudience = false;
     std::string nextScene = "menuscreen";
 
-    UIResultScreenBehaviour();
     // Finds the result step, the own animator and the named children.
     void onCreate() override;
     // The caption, figure and titles, the news after half a second, and the three count-ups.
@@ -69,6 +68,7 @@ public:
     void HomeButton();
     // Loads `nextScene`; the end of the leaving animation calls it.
     void ChangeScene();
+    MT_OPERATION(UIResultScreenBehaviour, ChangeScene);
     // Buys the next level of the owner's character; refused when not earned or not affordable.
     void UpgradeButton();
     // Offers the advert when one is ready; a watched one pays through the result step.
@@ -79,6 +79,7 @@ public:
     void HandleRankText();
     // The level news wins over the character news; at most one message.
     void HandleNotification();
+    MT_OPERATION(UIResultScreenBehaviour, HandleNotification);
     void HandleUpgradeCharacterLevel();
 
     // The three lines, one after another.

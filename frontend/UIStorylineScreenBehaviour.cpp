@@ -13,12 +13,6 @@
 
 namespace mt {
 
-UIStorylineScreenBehaviour::UIStorylineScreenBehaviour() {
-    registerOperation("ExitStoryline", [this] { ExitStoryline(); });
-    registerOperation("NextDialogueButton", [this] { NextDialogueButton(); });
-    registerOperation("SkipStorylineButton", [this] { SkipStorylineButton(); });
-}
-
 void UIStorylineScreenBehaviour::onCreate() {
     _tutorialConfirmation = object().findChild("Tutorial Confirmation");
     if (platform::Object* box = object().findChild("Storyline Box"); box && box->childCount() > 0)

@@ -33,7 +33,6 @@ public:
     // The line shown; the number of lines once the storyline has ended.
     int storyCount = 0;
 
-    UIStorylineScreenBehaviour();
     // Finds the confirmation panel, the text and the screen's controller.
     void onCreate() override;
     // Starts typing the first line.
@@ -43,10 +42,13 @@ public:
 
     // A tap: finishes the line being typed; on a finished line, the next one or the end.
     void NextDialogueButton();
+    MT_OPERATION(UIStorylineScreenBehaviour, NextDialogueButton);
     // Marks the storyline seen, saves it and plays the closing.
     void SkipStorylineButton();
+    MT_OPERATION(UIStorylineScreenBehaviour, SkipStorylineButton);
     // The closing has played: the map's match opens.
     void ExitStoryline();
+    MT_OPERATION(UIStorylineScreenBehaviour, ExitStoryline);
 
     // True while a line is still being typed.
     bool IsTyping() const { return typing_; }

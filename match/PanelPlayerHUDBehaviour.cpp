@@ -43,8 +43,6 @@ PanelPlayerHUDBehaviour::PanelPlayerHUDBehaviour() {
     // The displays and the highlight only change the picture; the closing animation's event
     // still leaves the match without a window.
     onlyFeedsDrawing();
-    registerOperation("SetupHUD", [this] { SetupHUD(); });
-    registerOperation("ResultScreen", [this] { ResultScreen(); });
 }
 
 void PanelPlayerHUDBehaviour::onCreate() {

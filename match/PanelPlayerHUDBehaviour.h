@@ -45,8 +45,10 @@ public:
     // The HUD's intro: each display shows its seat's character (its picture, and its name in
     // the display's optional "Character Name" beside the seat's).
     void SetupHUD();
+    MT_OPERATION(PanelPlayerHUDBehaviour, SetupHUD);
     // The end of the closing animation: the result scene after a campaign match, else the menu.
     void ResultScreen();
+    MT_OPERATION(PanelPlayerHUDBehaviour, ResultScreen);
     // Name, stamina, Marbles and card markers of every seat.
     void HandleHUD();
     // One frame's glide of the highlight towards the display of the seat whose turn it is.

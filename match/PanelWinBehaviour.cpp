@@ -13,10 +13,6 @@
 
 namespace mt {
 
-PanelWinBehaviour::PanelWinBehaviour() {
-    registerOperation("NextButton", [this] { NextButton(); });
-}
-
 void PanelWinBehaviour::onCreate() {
     _playerHUD = scene().findComponent<PanelPlayerHUDBehaviour>();
     _win = scene().findComponent<PhaseWinBehaviour>();

@@ -28,7 +28,6 @@ public:
     std::array<platform::Object*, MAX_PLAYER> _playerRank{};
     std::string pointCurrency = "Marbles";
 
-    PanelWinBehaviour();
     // Finds the HUD, the Win phase, its animation controller and its named children.
     void onCreate() override;
     // Its first frame after it is shown: the HUD cheers and the ranking is filled in.
@@ -36,6 +35,7 @@ public:
 
     // The panel's button: the first press moves the panel on, the second closes the match.
     void NextButton();
+    MT_OPERATION(PanelWinBehaviour, NextButton);
     // Plays a clip once on the panel's own audio source (animation events).
     void PlaySound(const std::string& clip);
 

@@ -12,10 +12,6 @@
 
 namespace mt {
 
-PhaseCheckCheckpointBehaviour::PhaseCheckCheckpointBehaviour() {
-    registerOperation("CheckRollDicePairPhase", [this] { CheckRollDicePairPhase(); });
-}
-
 void PhaseCheckCheckpointBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -33,7 +29,7 @@ void PhaseCheckCheckpointBehaviour::onActivate() {
     MatchLog::Write("heal seat " + std::to_string(seat) +
                     " +1 hp=" + std::to_string(piece.currentHP));
     piece.SetAnimation(AnimationType::Heal);
-    invoke("CheckRollDicePairPhase", 1.0);
+    invoke(kCheckRollDicePairPhase, 1.0);
 }
 
 void PhaseCheckCheckpointBehaviour::CheckRollDicePairPhase() {

@@ -16,7 +16,6 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
 
-    PhaseCheckCheckpointBehaviour();
     // Finds the root, the seats and the board.
     void onCreate() override;
     // A checkpoint heals and waits a second; any other tile goes on at once.
@@ -24,6 +23,7 @@ public:
 
     // Goes on to the pair check.
     void CheckRollDicePairPhase();
+    MT_OPERATION(PhaseCheckCheckpointBehaviour, CheckRollDicePairPhase);
 };
 
 }  // namespace mt

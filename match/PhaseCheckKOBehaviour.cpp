@@ -14,11 +14,6 @@
 
 namespace mt {
 
-PhaseCheckKOBehaviour::PhaseCheckKOBehaviour() {
-    registerOperation("ChangeCheckKOToMove", [this] { ChangeCheckKOToMove(); });
-    registerOperation("NextPhase", [this] { NextPhase(); });
-}
-
 void PhaseCheckKOBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -58,7 +53,7 @@ void PhaseCheckKOBehaviour::onUpdate() {
             _uiGameplayScreen->ShowNotification(koTitleText,
                                                 piece.GetCharacterName() + " " + koDescText);
         checkKOPhase = CheckKOPhase::Ready;
-        invoke("ChangeCheckKOToMove", NotificationDelay());
+        invoke(kChangeCheckKOToMove, NotificationDelay());
     } else if (handling && checkKOPhase == CheckKOPhase::Move &&
                !hasArrived[std::size_t(targetCount)]) {
         CharacterBehaviour& piece = *_listKOCharacter[std::size_t(targetCount)];

@@ -33,7 +33,6 @@ public:
     int targetCount = 0;
     std::vector<bool> hasArrived;
 
-    PhaseCheckKOBehaviour();
     // Finds the root, the seats, the screen and the board.
     void onCreate() override;
     // Collects the knocked-out pieces; none: straight on to the next phase.
@@ -47,8 +46,10 @@ public:
     const std::vector<CharacterBehaviour*>& GetListKOCharacter() const { return _listKOCharacter; }
     // Goes on to the phase chosen before the knock-outs.
     void NextPhase();
+    MT_OPERATION(PhaseCheckKOBehaviour, NextPhase);
     // The announcement is over: the piece starts sliding back.
     void ChangeCheckKOToMove();
+    MT_OPERATION(PhaseCheckKOBehaviour, ChangeCheckKOToMove);
     // A knocked-out mover cuts the rest of its turn's checks short.
     void CheckCurrentPlayerIsKO();
 

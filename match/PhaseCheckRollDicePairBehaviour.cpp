@@ -10,12 +10,6 @@
 
 namespace mt {
 
-PhaseCheckRollDicePairBehaviour::PhaseCheckRollDicePairBehaviour() {
-    registerOperation("RollDicePhase", [this] { RollDicePhase(); });
-    registerOperation("TakeCardPhase", [this] { TakeCardPhase(); });
-    registerOperation("NextPlayerPhase", [this] { NextPlayerPhase(); });
-}
-
 void PhaseCheckRollDicePairBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -25,13 +19,13 @@ void PhaseCheckRollDicePairBehaviour::onCreate() {
 void PhaseCheckRollDicePairBehaviour::onActivate() {
     if (!isPaired) {
         pairedCount = 0;
-        invoke("TakeCardPhase", 1.0);
+        invoke(kTakeCardPhase, 1.0);
         return;
     }
     ++pairedCount;
     if (pairedCount < OVERLUCK_DICE_PAIRED) {
         MatchLog::Write("pair");
-        invoke("RollDicePhase", 1.0);
+        invoke(kRollDicePhase, 1.0);
         return;
     }
     pairedCount = 0;
@@ -44,7 +38,7 @@ void PhaseCheckRollDicePairBehaviour::onActivate() {
         if (auto* state = copy.getComponent<StateBehaviour>()) piece.AddState(*state);
     }
     piece.SetAnimation(AnimationType::Overluck);
-    invoke("NextPlayerPhase", _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
+    invoke(kNextPlayerPhase, _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
 }
 
 void PhaseCheckRollDicePairBehaviour::RollDicePhase() {

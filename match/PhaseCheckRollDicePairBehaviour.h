@@ -23,7 +23,6 @@ public:
     bool isPaired = false;
     int pairedCount = 0;
 
-    PhaseCheckRollDicePairBehaviour();
     // Finds the root, the seats and the screen.
     void onCreate() override;
     // Counts the pair and schedules the next phase.
@@ -39,10 +38,13 @@ public:
     }
     // Another roll for the same seat.
     void RollDicePhase();
+    MT_OPERATION(PhaseCheckRollDicePairBehaviour, RollDicePhase);
     // The seat draws a card.
     void TakeCardPhase();
+    MT_OPERATION(PhaseCheckRollDicePairBehaviour, TakeCardPhase);
     // The turn ends without a card.
     void NextPlayerPhase();
+    MT_OPERATION(PhaseCheckRollDicePairBehaviour, NextPlayerPhase);
 };
 
 }  // namespace mt

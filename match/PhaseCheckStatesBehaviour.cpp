@@ -13,11 +13,6 @@
 
 namespace mt {
 
-PhaseCheckStatesBehaviour::PhaseCheckStatesBehaviour() {
-    registerOperation("UseCardPhase", [this] { UseCardPhase(); });
-    registerOperation("SkipPlayer", [this] { SkipPlayer(); });
-}
-
 void PhaseCheckStatesBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -35,9 +30,9 @@ void PhaseCheckStatesBehaviour::onActivate() {
         piece.SetAnimation(skip->isOverluckState ? AnimationType::Overluck
                                                  : AnimationType::Skipped);
         MatchLog::Write("skip seat " + std::to_string(seat));
-        invoke("SkipPlayer", 1.0);
+        invoke(kSkipPlayer, 1.0);
     } else {
-        invoke("UseCardPhase", 1.0);
+        invoke(kUseCardPhase, 1.0);
     }
 }
 

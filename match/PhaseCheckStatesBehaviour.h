@@ -18,7 +18,6 @@ public:
     MapBehaviour* _map = nullptr;
     PhaseRollDiceBehaviour* _rollDice = nullptr;
 
-    PhaseCheckStatesBehaviour();
     // Finds the match root, the board and the roll phase.
     void onCreate() override;
     // Reads the states, sets the dice multiplier and schedules the next phase a second later.
@@ -26,8 +25,10 @@ public:
 
     // Goes on to the card choice.
     void UseCardPhase();
+    MT_OPERATION(PhaseCheckStatesBehaviour, UseCardPhase);
     // Ends the turn of a piece that carries a skip state.
     void SkipPlayer();
+    MT_OPERATION(PhaseCheckStatesBehaviour, SkipPlayer);
 };
 
 }  // namespace mt

@@ -14,13 +14,6 @@
 
 namespace mt {
 
-PhaseCheckTeleportBehaviour::PhaseCheckTeleportBehaviour() {
-    registerOperation("LadderAnimation", [this] { LadderAnimation(); });
-    registerOperation("SnakeAnimation", [this] { SnakeAnimation(); });
-    registerOperation("CheckTeleportMovePhase", [this] { CheckTeleportMovePhase(); });
-    registerOperation("CheckKOPhase", [this] { CheckKOPhase(); });
-}
-
 void PhaseCheckTeleportBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -49,7 +42,7 @@ void PhaseCheckTeleportBehaviour::onActivate() {
             MatchLog::Write(std::string(ladder ? "ladder " : "snake ") +
                             std::to_string(tile.tileId) + "->" + std::to_string(to.tileId));
             StartGlide(piece, ladder ? ladderText : snakeText, tile.GetTileDesc(),
-                       ladder ? "LadderAnimation" : "SnakeAnimation");
+                       ladder ? kLadderAnimation : kSnakeAnimation);
             return;
         }
         if (kind == TileType::Regroup && hasMoved[std::size_t(seat)]) {
@@ -63,7 +56,7 @@ void PhaseCheckTeleportBehaviour::onActivate() {
                                 std::to_string(other));
             }
             _checkTeleportMove->SetTargetTile(tile);
-            StartGlide(piece, regroupText, tile.GetTileDesc(), "LadderAnimation");
+            StartGlide(piece, regroupText, tile.GetTileDesc(), kLadderAnimation);
             return;
         }
         if (kind == TileType::Trap && hasMoved[std::size_t(seat)]) {
@@ -76,20 +69,20 @@ void PhaseCheckTeleportBehaviour::onActivate() {
                 _uiGameplayScreen->ShowNotification(
                     trapText, piece.GetCharacterName() + " " + tile.GetTileDesc());
             }
-            invoke("CheckKOPhase", NotificationDelay());
+            invoke(kCheckKOPhase, NotificationDelay());
             return;
         }
     }
     CheckKOPhase();
 }
 
-void PhaseCheckTeleportBehaviour::StartGlide(const CharacterBehaviour& piece,
-                                             const std::string& title, const std::string& desc,
-                                             const char* animationCall) {
+void PhaseCheckTeleportBehaviour::StartGlide(
+    const CharacterBehaviour& piece, const std::string& title, const std::string& desc,
+    const platform::Operation<PhaseCheckTeleportBehaviour>& animationCall) {
     if (_uiGameplayScreen)
         _uiGameplayScreen->ShowNotification(title, piece.GetCharacterName() + " " + desc);
     invoke(animationCall, NotificationDelay());
-    invoke("CheckTeleportMovePhase", NotificationDelay());
+    invoke(kCheckTeleportMovePhase, NotificationDelay());
 }
 
 void PhaseCheckTeleportBehaviour::SetHasMoved(int playerId, bool cond) {

@@ -32,7 +32,6 @@ public:
     std::string trapText = "It's a Trap!";
     std::array<bool, MAX_PLAYER> hasMoved{};
 
-    PhaseCheckTeleportBehaviour();
     // Finds the root, the seats, the screen, the board and the glide phase.
     void onCreate() override;
     // Looks at the seats in order and starts the first effect found.
@@ -43,17 +42,22 @@ public:
     bool GetHasMoved(int playerId) const;
     // The pieces about to glide up play the ladder reaction.
     void LadderAnimation();
+    MT_OPERATION(PhaseCheckTeleportBehaviour, LadderAnimation);
     // The piece about to slide down plays the snake reaction.
     void SnakeAnimation();
+    MT_OPERATION(PhaseCheckTeleportBehaviour, SnakeAnimation);
     // Goes on to the glide.
     void CheckTeleportMovePhase();
+    MT_OPERATION(PhaseCheckTeleportBehaviour, CheckTeleportMovePhase);
     // Goes on to the knock-out check.
     void CheckKOPhase();
+    MT_OPERATION(PhaseCheckTeleportBehaviour, CheckKOPhase);
 
 private:
     // Announces the effect and schedules its animation and the glide.
     void StartGlide(const CharacterBehaviour& piece, const std::string& title,
-                    const std::string& desc, const char* animationCall);
+                    const std::string& desc,
+                    const platform::Operation<PhaseCheckTeleportBehaviour>& animationCall);
     float NotificationDelay() const;
 };
 

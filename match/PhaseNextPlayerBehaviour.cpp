@@ -13,10 +13,6 @@
 
 namespace mt {
 
-PhaseNextPlayerBehaviour::PhaseNextPlayerBehaviour() {
-    registerOperation("CheckStatePhase", [this] { CheckStatePhase(); });
-}
-
 void PhaseNextPlayerBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -53,7 +49,7 @@ void PhaseNextPlayerBehaviour::onActivate() {
     _characterManager->NextPlayerIdTurn();
     ++turnCount;
     if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Turn-" + std::to_string(turnCount));
-    invoke("CheckStatePhase", _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
+    invoke(kCheckStatePhase, _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
 }
 
 void PhaseNextPlayerBehaviour::DecreasePlayerState() {

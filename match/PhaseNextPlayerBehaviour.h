@@ -30,7 +30,6 @@ public:
     int turnCount = 1;
     int nextTurnPoint = 10;
 
-    PhaseNextPlayerBehaviour();
     // Finds the root, the seats, the screen and the card phase; the first cycle is number 1.
     void onCreate() override;
     // Counts the ending turn's states down and passes the turn; after the last cycle, ends the
@@ -41,6 +40,7 @@ public:
     void DecreasePlayerState();
     // The next seat's turn starts.
     void CheckStatePhase();
+    MT_OPERATION(PhaseNextPlayerBehaviour, CheckStatePhase);
     int GetTurnCount() const { return turnCount; }
 };
 

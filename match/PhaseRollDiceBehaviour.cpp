@@ -16,11 +16,6 @@
 
 namespace mt {
 
-PhaseRollDiceBehaviour::PhaseRollDiceBehaviour() {
-    registerOperation("RollDiceMovePhase", [this] { RollDiceMovePhase(); });
-    registerOperation("RollDicePhase", [this] { RollDicePhase(); });
-}
-
 void PhaseRollDiceBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();

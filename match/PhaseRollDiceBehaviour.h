@@ -38,7 +38,6 @@ public:
     std::array<int, 6> normalRandomChances{16, 41, 71, 94, 99, 100};
     std::vector<int> customRollDiceInput;
 
-    PhaseRollDiceBehaviour();
     // Finds the root, the seats, the move and pair phases and the hand-off beside it.
     void onCreate() override;
     // A fresh roll attempt: no dice yet.
@@ -61,8 +60,10 @@ public:
     bool GetPerfectRollDiceIsAvailable() const;
     // Hands the turn to the walk (the roll-dice panel schedules it once the dice show).
     void RollDiceMovePhase();
+    MT_OPERATION(PhaseRollDiceBehaviour, RollDiceMovePhase);
     // Starts the roll over (a refused kind of roll).
     void RollDicePhase();
+    MT_OPERATION(PhaseRollDiceBehaviour, RollDicePhase);
     void SetMultiplier(int newMultiplier) { multiplier = newMultiplier; }
     void SetCustomRollDiceInput(std::vector<int> input) { customRollDiceInput = std::move(input); }
     const std::array<int, MAX_PLAYER>& GetPlayersPerfectCount() const {

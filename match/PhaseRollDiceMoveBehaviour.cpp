@@ -13,10 +13,6 @@
 
 namespace mt {
 
-PhaseRollDiceMoveBehaviour::PhaseRollDiceMoveBehaviour() {
-    registerOperation("CheckBattlePhase", [this] { CheckBattlePhase(); });
-}
-
 void PhaseRollDiceMoveBehaviour::onCreate() {
     _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();

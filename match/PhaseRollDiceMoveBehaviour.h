@@ -21,7 +21,6 @@ public:
     BattleTrigger* _checkBattle = nullptr;
     int moveInput = 0;
 
-    PhaseRollDiceMoveBehaviour();
     // Finds the root, the seats, the board and the two checks that follow the walk.
     void onCreate() override;
     // The piece starts running; a walk of no steps goes straight on.
@@ -34,6 +33,7 @@ public:
     void SetMoveInput(int input) { moveInput = input; }
     // Goes on to the battle check.
     void CheckBattlePhase();
+    MT_OPERATION(PhaseRollDiceMoveBehaviour, CheckBattlePhase);
 };
 
 }  // namespace mt

@@ -129,14 +129,15 @@ void Animator::advance(double seconds) {
     bool atEnd = state.length <= 0.0f || timeInState_ >= state.length;
     if (atEnd && !endFired_) {
         endFired_ = !state.loop;
-        std::string event = state.endEvent;
+        const AnyOperation event = state.endEvent;
         int before = current_;
         if (state.loop && state.length > 0.0f) {
             while (timeInState_ >= state.length) timeInState_ -= state.length;
         }
-        if (!event.empty()) {
+        if (event) {
             for (std::size_t i = 0; i < object().components().size(); ++i) {
-                object().components()[i]->callOperation(event);
+                Component& c = *object().components()[i];
+                if (event.fits(c)) event(c);
             }
         }
         if (current_ != before) return;  // the event itself changed the state

@@ -1,7 +1,8 @@
 #pragma once
 // A small animation state machine: named parameters, states with a length, transitions on
-// parameter conditions, and an event at a state's end that calls a named operation on the
-// object's components. It only keeps time; how a state looks is the drawing side's business.
+// parameter conditions, and an event at a state's end that calls an operation on the object's
+// components of that operation's class. It only keeps time; how a state looks is the drawing side's
+// business.
 
 #include <string>
 #include <unordered_map>
@@ -15,7 +16,7 @@ struct AnimatorState {
     std::string name;
     float length = 1.0f;  // seconds at speed 1
     bool loop = false;
-    std::string endEvent;  // operation called each time the state reaches its end
+    AnyOperation endEvent;  // operation called each time the state reaches its end, or none
 };
 
 struct AnimatorCondition {

@@ -52,36 +52,20 @@ bool Component::isActiveAndEnabled() const {
     return object_ && !destroyed_ && object_->activeInHierarchy();
 }
 
-void Component::registerOperation(std::string name, std::function<void()> op) {
-    operations_[std::move(name)] = std::move(op);
-}
-
-bool Component::callOperation(std::string_view name) {
-    auto it = operations_.find(std::string(name));
-    if (it == operations_.end()) return false;
-    auto op = it->second;  // the operation may register others while it runs
-    op();
-    return true;
-}
-
-bool Component::hasOperation(std::string_view name) const {
-    return operations_.count(std::string(name)) > 0;
-}
-
-void Component::invoke(std::string name, double seconds) {
-    engine().invoke(*this, std::move(name), seconds);
+void Component::invoke(AnyOperation op, double seconds) {
+    engine().invoke(*this, op, seconds);
 }
 
 void Component::cancelInvoke() {
     engine().cancelInvoke(*this);
 }
 
-void Component::cancelInvoke(std::string_view name) {
-    engine().cancelInvoke(*this, name);
+void Component::cancelInvoke(AnyOperation op) {
+    engine().cancelInvoke(*this, op);
 }
 
-bool Component::isInvoking(std::string_view name) const {
-    return engine().isInvoking(*this, name);
+bool Component::isInvoking(AnyOperation op) const {
+    return engine().isInvoking(*this, op);
 }
 
 void Component::startRoutine(Routine routine) {

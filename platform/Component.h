@@ -1,12 +1,9 @@
 #pragma once
-// The base of every behaviour: lifecycle hooks, named operations, delayed calls and routines.
+// The base of every behaviour: lifecycle hooks, delayed calls of typed operations and routines.
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
+#include "platform/Operation.h"
 #include "platform/Routine.h"
 
 namespace mt::platform {
@@ -67,19 +64,14 @@ public:
     // True when the component's object is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Registers an operation that delayed calls and animation events can call by name.
-    void registerOperation(std::string name, std::function<void()> op);
-    // Calls a registered operation; false when this component has none of that name.
-    bool callOperation(std::string_view name);
-    bool hasOperation(std::string_view name) const;
-
-    // Calls the operation registered under `name` after `seconds` of game time.
-    void invoke(std::string name, double seconds);
+    // Calls `op` on this component after `seconds` of game time. The operation is one of this
+    // component's class (MT_OPERATION); one of another class is a logic error, thrown here.
+    void invoke(AnyOperation op, double seconds);
     // Cancels every pending delayed call of this component.
     void cancelInvoke();
-    // Cancels the pending delayed calls of this component with that name.
-    void cancelInvoke(std::string_view name);
-    bool isInvoking(std::string_view name) const;
+    // Cancels the pending delayed calls of `op` on this component.
+    void cancelInvoke(AnyOperation op);
+    bool isInvoking(AnyOperation op) const;
 
     // Starts a routine owned by this component; it runs at once up to its first wait.
     void startRoutine(Routine routine);
@@ -138,7 +130,6 @@ private:
     ComponentKind kind_ = ComponentKind::Other;
     std::uint8_t hooks_ = kAllHooks;
     std::uint8_t overridden_ = kAllHooks;  // the hooks the component's class overrides
-    std::unordered_map<std::string, std::function<void()>> operations_;
 };
 
 // The component as a T, or null: by its kind for the engine's data components, else by a cast.

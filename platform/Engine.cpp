@@ -149,8 +149,8 @@ void Engine::runDelayedCalls() {
         if (calls_[i].dead || calls_[i].seq >= passStart || calls_[i].due > now) continue;
         calls_[i].dead = true;
         Component* owner = calls_[i].owner;
-        std::string name = calls_[i].name;
-        if (!owner->destroyed_) owner->callOperation(name);
+        const AnyOperation op = calls_[i].op;  // the call may schedule others, moving calls_
+        if (!owner->destroyed_) op(*owner);
     }
     std::erase_if(calls_, [](const Call& c) { return c.dead; });
 }
@@ -182,11 +182,12 @@ void Engine::resume(RoutineSlot& slot) {
     if (promise.waitsForTime) slot.wakeAt = time_.time + promise.waitSeconds;
 }
 
-void Engine::invoke(Component& owner, std::string name, double seconds) {
-    if (!owner.hasOperation(name)) {
-        throw std::logic_error("delayed call to unregistered operation '" + name + "'");
+void Engine::invoke(Component& owner, AnyOperation op, double seconds) {
+    if (!op.fits(owner)) {
+        throw std::logic_error("delayed call of '" + std::string(op.name()) +
+                               "' on a component of another class");
     }
-    calls_.push_back({&owner, std::move(name), time_.time + std::max(0.0, seconds), nextSeq_++});
+    calls_.push_back({&owner, op, time_.time + std::max(0.0, seconds), nextSeq_++});
 }
 
 void Engine::cancelInvoke(const Component& owner) {
@@ -195,22 +196,21 @@ void Engine::cancelInvoke(const Component& owner) {
     }
 }
 
-void Engine::cancelInvoke(const Component& owner, std::string_view name) {
+void Engine::cancelInvoke(const Component& owner, AnyOperation op) {
     for (Call& c : calls_) {
-        if (c.owner == &owner && c.name == name) c.dead = true;
+        if (c.owner == &owner && c.op == op) c.dead = true;
     }
 }
 
-bool Engine::isInvoking(const Component& owner, std::string_view name) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.dead && c.owner == &owner && c.name == name;
-    });
+bool Engine::isInvoking(const Component& owner, AnyOperation op) const {
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.dead && c.owner == &owner && c.op == op; });
 }
 
 std::vector<PendingCall> Engine::pendingCalls() const {
     std::vector<PendingCall> out;
     for (const Call& c : calls_) {
-        if (!c.dead) out.push_back({c.owner, c.name, c.due});
+        if (!c.dead) out.push_back({c.owner, c.op.name(), c.due});
     }
     return out;
 }

@@ -21,6 +21,7 @@
 #include "platform/Audio.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "platform/Operation.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -55,7 +56,7 @@ struct EngineClock {
 // A pending delayed call, as tests read them.
 struct PendingCall {
     const Component* owner;
-    std::string name;
+    std::string_view name;
     double dueTime;
 };
 
@@ -140,10 +141,10 @@ public:
     void destroy(Object& object, double delay = 0.0);
 
     // Delayed calls, owned by their component.
-    void invoke(Component& owner, std::string name, double seconds);
+    void invoke(Component& owner, AnyOperation op, double seconds);
     void cancelInvoke(const Component& owner);
-    void cancelInvoke(const Component& owner, std::string_view name);
-    bool isInvoking(const Component& owner, std::string_view name) const;
+    void cancelInvoke(const Component& owner, AnyOperation op);
+    bool isInvoking(const Component& owner, AnyOperation op) const;
     std::vector<PendingCall> pendingCalls() const;
 
     // Routines, owned by their component.
@@ -154,7 +155,7 @@ public:
 private:
     struct Call {
         Component* owner;
-        std::string name;
+        AnyOperation op;
         double due;
         std::uint64_t seq;
         bool dead = false;

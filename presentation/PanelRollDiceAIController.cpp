@@ -9,10 +9,6 @@
 
 namespace mt {
 
-PanelRollDiceAIController::PanelRollDiceAIController() {
-    registerOperation("AIRollDice", [this] { AIRollDice(); });
-}
-
 void PanelRollDiceAIController::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
@@ -25,7 +21,7 @@ void PanelRollDiceAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
     useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
-    if (useAI) invoke("AIRollDice", 1.0);
+    if (useAI) invoke(kAIRollDice, 1.0);
 }
 
 void PanelRollDiceAIController::AIRollDice() {

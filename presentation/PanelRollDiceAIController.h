@@ -26,7 +26,6 @@ public:
     int easyUnluckyChance = 15;
     int easyPerfectChance = 45;
 
-    PanelRollDiceAIController();
     // Finds the character manager and the roll and pair phases.
     void onCreate() override;
     // Each roll attempt: a computer seat rolls one second later.
@@ -34,6 +33,7 @@ public:
 
     // Chooses the kind, rolls it and hands it to the roll phase as the meter would.
     void AIRollDice();
+    MT_OPERATION(PanelRollDiceAIController, AIRollDice);
 };
 
 }  // namespace mt

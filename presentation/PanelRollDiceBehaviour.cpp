@@ -230,7 +230,8 @@ void PanelRollDiceBehaviour::CheckForExit() {
         if (face >= 0 && die->currentStateIndex() == face &&
             die->normalizedTime() < die->currentLength() && !isEnded) {
             isEnded = true;
-            _rollDice->invoke("RollDiceMovePhase", CheckForPerfectRollDice() ? 3.0 : 1.0);
+            _rollDice->invoke(PhaseRollDiceBehaviour::kRollDiceMovePhase,
+                              CheckForPerfectRollDice() ? 3.0 : 1.0);
         }
     }
 }

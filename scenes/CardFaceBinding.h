@@ -28,7 +28,7 @@ public:
     static platform::AnimatorGraph Graph() {
         using Op = platform::AnimatorCondition::Op;
         platform::AnimatorGraph g;
-        g.states = {{"shown", 1.0f, true, ""}, {"turn", 0.22f, false, ""}};
+        g.states = {{"shown", 1.0f, true, {}}, {"turn", 0.22f, false, {}}};
         g.transitions = {{"", "turn", {{"hide", Op::Trigger, 0}}, false},
                          {"turn", "shown", {}, true}};
         return g;

@@ -194,7 +194,7 @@ platform::Template ShowCardTemplate() {
         // The root's "isUseSpecial" lights the glow; "isExclusive" brings the character in.
         platform::AnimatorGraph g;
         g.states = {
-            {"plain", 1.0f, true, ""}, {"special", 1.0f, true, ""}, {"exclusive", 1.0f, true, ""}};
+            {"plain", 1.0f, true, {}}, {"special", 1.0f, true, {}}, {"exclusive", 1.0f, true, {}}};
         g.transitions = {{"plain", "exclusive", {{"isExclusive", Op::Greater, 0.5f}}, false},
                          {"special", "exclusive", {{"isExclusive", Op::Greater, 0.5f}}, false},
                          {"plain", "special", {{"isUseSpecial", Op::Greater, 0.5f}}, false}};
@@ -226,7 +226,7 @@ platform::Template ShowCardTemplate() {
 void BuildUseCardPanel(Object& canvas) {
     Object& p = BottomPanel(canvas, "Use Card Panel", {1240, 206});
     platform::AnimatorGraph g;
-    g.states = {{"hand", 1.0f, true, ""}, {"detail", 1.0f, true, ""}};
+    g.states = {{"hand", 1.0f, true, {}}, {"detail", 1.0f, true, {}}};
     g.transitions = {{"hand", "detail", {{"showDetail", Op::Greater, 0.5f}}, false},
                      {"detail", "hand", {{"showDetail", Op::Less, 0.5f}}, false}};
     auto& animator = p.addComponent<platform::Animator>();

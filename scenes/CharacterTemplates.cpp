@@ -44,7 +44,6 @@ std::unique_ptr<Object> BuildPiece(const PieceLook& look, CharacterBehaviour*& o
     piece->addComponent<platform::AudioSource>();
     CharacterBehaviour& character = piece->addComponent<CharacterBehaviour>();
     piece->addComponent<PieceMotion>();
-    character.registerOperation("PlayStepSound", [c = &character] { c->PlaySound("step"); });
 
     Object& sprites = piece->createChild("Sprites");
     auto& body = sprites.createChild("Body").addComponent<platform::Sprite>();
@@ -125,7 +124,7 @@ platform::Template CharacterTemplates::FloatingText() {
         label.wrap = false;
         // One second of rise-and-fade for the drawing side to follow.
         platform::AnimatorGraph rise;
-        rise.states = {{"Rise", 1.0f, false, ""}};
+        rise.states = {{"Rise", 1.0f, false, {}}};
         text->addComponent<platform::Animator>().setGraph(rise);
         text->addComponent<FloatingTextMotion>();
         return text;
@@ -160,18 +159,18 @@ platform::AnimatorGraph CharacterTemplates::PieceAnimatorGraph() {
         const char* state;
         float length;
         bool loop;
-        const char* endEvent;
+        platform::AnyOperation endEvent;
     };
     // "idle" comes first: when a reset and a reaction land in one frame, the reaction follows next.
     const Entry entries[] = {
-        {"idle", "Idle", 1.0f, true, ""},
-        {"run", "Run", 0.4f, true, "PlayStepSound"},
-        {"ladder", "Ladder", 0.6f, true, ""},
-        {"snake", "Snake", 0.6f, true, ""},
-        {"win", "Win", 1.0f, true, ""},
-        {"lose", "Lose", 1.0f, true, ""},
-        {"positive", "Positive", 0.8f, false, ""},
-        {"negative", "Negative", 0.8f, false, ""},
+        {"idle", "Idle", 1.0f, true, {}},
+        {"run", "Run", 0.4f, true, CharacterBehaviour::kPlayStepSound},
+        {"ladder", "Ladder", 0.6f, true, {}},
+        {"snake", "Snake", 0.6f, true, {}},
+        {"win", "Win", 1.0f, true, {}},
+        {"lose", "Lose", 1.0f, true, {}},
+        {"positive", "Positive", 0.8f, false, {}},
+        {"negative", "Negative", 0.8f, false, {}},
     };
     platform::AnimatorGraph graph;
     for (const Entry& e : entries) {

@@ -61,9 +61,9 @@ Object& StoryProgress(Object& loading, const content::GameContent& content) {
     lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 90}, {1200, 260});
     lk::Image(progress, "ui.panel", lk::kPanel);
     platform::AnimatorGraph graph;
-    graph.states.push_back({"none", 1.0f, true, ""});
+    graph.states.push_back({"none", 1.0f, true, {}});
     for (const content::MapData& m : content.maps) {
-        graph.states.push_back({m.mapName, 1.0f, true, ""});
+        graph.states.push_back({m.mapName, 1.0f, true, {}});
         graph.transitions.push_back(
             {"", m.mapName, {{m.mapName, platform::AnimatorCondition::Op::Trigger, 0}}, false});
     }
@@ -200,7 +200,7 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
     // About one screen's height every seven seconds, and the roll leaves the screen at its end.
     const float seconds = std::max(8.0f, (720.0f + y) / 100.0f);
     platform::AnimatorGraph graph;
-    graph.states = {{"roll", seconds, false, "ChangeScene"}};
+    graph.states = {{"roll", seconds, false, UICreditScreenBehaviour::kChangeScene}};
     auto& animator = credits.addComponent<platform::Animator>();
     animator.setGraph(graph);
     auto& scroll = credits.addComponent<CreditsRoll>();

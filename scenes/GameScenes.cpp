@@ -283,10 +283,10 @@ Object& Panel(Object& canvas, const std::string& name, Vec2 size) {
 platform::AnimatorGraph DiceGraph() {
     using Op = platform::AnimatorCondition::Op;
     platform::AnimatorGraph g;
-    g.states.push_back({"idle", 1.0f, true, ""});
+    g.states.push_back({"idle", 1.0f, true, {}});
     for (int face = 1; face <= 6; ++face) {
         std::string name = "dice_" + std::to_string(face);
-        g.states.push_back({name, 0.5f, false, ""});
+        g.states.push_back({name, 0.5f, false, {}});
         g.transitions.push_back({"idle", name, {{"output", Op::Equals, float(face)}}, false});
         g.transitions.push_back({name, "idle", {{"output", Op::NotEquals, float(face)}}, false});
     }
@@ -485,10 +485,10 @@ void BuildHud(Object& canvas) {
     Object& hud = Child(canvas, "Player HUD");
     hud.addComponent<UiRect>().stretch();
     platform::AnimatorGraph g;
-    g.states = {{"intro", 0.4f, false, "SetupHUD"},
-                {"idle", 1.0f, true, ""},
-                {"win", 1.0f, true, ""},
-                {"quit", 0.6f, false, "ResultScreen"}};
+    g.states = {{"intro", 0.4f, false, PanelPlayerHUDBehaviour::kSetupHUD},
+                {"idle", 1.0f, true, {}},
+                {"win", 1.0f, true, {}},
+                {"quit", 0.6f, false, PanelPlayerHUDBehaviour::kResultScreen}};
     g.transitions = {{"intro", "idle", {}, true},
                      {"", "win", {{"win", Op::Trigger, 0}}, false},
                      {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
@@ -548,9 +548,9 @@ void BuildBattlePanel(Object& canvas) {
     p.addComponent<UiRect>().stretch();
     Image(p, "", platform::Color{30, 24, 40, 150}).blocksPointer = true;
     platform::AnimatorGraph g;
-    g.states = {{"initial", 1.0f, true, ""},
-                {"start", 0.6f, false, "ResetBattle"},
-                {"battle", 1.0f, true, ""}};
+    g.states = {{"initial", 1.0f, true, {}},
+                {"start", 0.6f, false, PanelBattleBehaviour::kResetBattle},
+                {"battle", 1.0f, true, {}}};
     g.transitions = {{"", "start", {{"startBattle", Op::Trigger, 0}}, false},
                      {"start", "battle", {}, true}};
     auto& anim = p.addComponent<platform::Animator>();
@@ -613,10 +613,10 @@ void BuildBattlePanel(Object& canvas) {
              {110, 110});
         Image(die, "dice.1");
         platform::AnimatorGraph dg;
-        dg.states.push_back({"dice_idle", 0.5f, true, ""});
+        dg.states.push_back({"dice_idle", 0.5f, true, {}});
         for (int face = 1; face <= 12; ++face) {
             std::string name = "dice_" + std::to_string(face);
-            dg.states.push_back({name, 0.5f, false, ""});
+            dg.states.push_back({name, 0.5f, false, {}});
             // From any face too: a new question's operand replaces the last one's at once.
             dg.transitions.push_back({"", name, {{"output", Op::Equals, float(face)}}, false});
         }
@@ -672,7 +672,7 @@ void BuildWinPanel(Object& canvas) {
     Object& p = Child(canvas, "Win Panel");
     p.addComponent<UiRect>().stretch();
     platform::AnimatorGraph g;
-    g.states = {{"cheer", 1.3f, false, ""}, {"winner", 1.0f, true, ""}, {"ranks", 1.0f, true, ""}};
+    g.states = {{"cheer", 1.3f, false, {}}, {"winner", 1.0f, true, {}}, {"ranks", 1.0f, true, {}}};
     g.transitions = {{"cheer", "winner", {}, true},
                      {"winner", "ranks", {{"next", Op::Greater, 0.5f}}, false}};
     auto& anim = p.addComponent<platform::Animator>();

@@ -94,8 +94,9 @@ Object& Button(Object& parent, const std::string& name, const std::string& label
 platform::AnimatorGraph ScreenGraph() {
     using Op = platform::AnimatorCondition::Op;
     platform::AnimatorGraph g;
-    g.states = {
-        {"enter", 0.4f, false, ""}, {"idle", 1.0f, true, ""}, {"exit", 0.5f, false, "ChangeScene"}};
+    g.states = {{"enter", 0.4f, false, {}},
+                {"idle", 1.0f, true, {}},
+                {"exit", 0.5f, false, UIResultScreenBehaviour::kChangeScene}};
     g.transitions = {{"enter", "idle", {}, true}, {"", "exit", {{"exit", Op::Trigger, 0}}, false}};
     return g;
 }

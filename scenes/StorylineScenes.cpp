@@ -71,13 +71,11 @@ class TutorialOffer : public platform::Component {
 public:
     UIStorylineScreenBehaviour* _screen = nullptr;
     platform::Object* _confirmation = nullptr;
-    TutorialOffer() {
-        registerOperation("ShowTutorialConfirmation", [this] {
-            if (_confirmation) _confirmation->setActive(true);
-        });
-        registerOperation("PlayTutorialButton", [this] { PlayTutorialButton(); });
-        registerOperation("DeclineTutorialButton", [this] { DeclineTutorialButton(); });
+    // The storyline's closing animation asks the question at its end.
+    void ShowTutorialConfirmation() {
+        if (_confirmation) _confirmation->setActive(true);
     }
+    MT_OPERATION(TutorialOffer, ShowTutorialConfirmation);
     void PlayTutorialButton() {
         if (!Asking()) return;
         answered_ = true;
@@ -128,9 +126,11 @@ void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& scree
 platform::AnimatorGraph ClosingGraph(bool offersTutorial) {
     using Op = platform::AnimatorCondition::Op;
     platform::AnimatorGraph g;
-    g.states.push_back({"idle", 1.0f, true, ""});
-    g.states.push_back(
-        {"quit", 0.5f, false, offersTutorial ? "ShowTutorialConfirmation" : "ExitStoryline"});
+    g.states.push_back({"idle", 1.0f, true, {}});
+    g.states.push_back({"quit", 0.5f, false,
+                        offersTutorial
+                            ? platform::AnyOperation(TutorialOffer::kShowTutorialConfirmation)
+                            : platform::AnyOperation(UIStorylineScreenBehaviour::kExitStoryline)});
     g.transitions.push_back({"", "quit", {{"quit", Op::Trigger, 0.0f}}, false});
     return g;
 }

@@ -72,7 +72,7 @@ private:
 
 platform::AnimatorGraph ShakeGraph() {
     platform::AnimatorGraph g;
-    g.states = {{"still", 1.0f, true, ""}, {"shake", 0.6f, false, ""}};
+    g.states = {{"still", 1.0f, true, {}}, {"shake", 0.6f, false, {}}};
     g.transitions = {{"", "shake", {{"hasWrong", Op::Trigger, 0}}, false},
                      {"shake", "still", {}, true}};
     return g;

@@ -3,7 +3,7 @@
 # runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"

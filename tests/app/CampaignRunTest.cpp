@@ -28,16 +28,6 @@ const content::GameContent& Shipped() {
     return content;
 }
 
-// Until the storylines exist: a scene whose skip goes straight to the match.
-class StubStory : public platform::Component {
-public:
-    StubStory() {
-        registerOperation("SkipStorylineButton", [this] {
-            engine().loadScene("gameplay - " + LoadingScreenBehaviour::changeScene);
-        });
-    }
-};
-
 struct Played {
     int code = -1;
     std::string out;
@@ -61,13 +51,6 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     if (!h.engine.hasScene("loading")) {
         h.engine.registerScene("loading", [](platform::Scene& s) {
             s.root().createChild("Loading").addComponent<LoadingScreenBehaviour>();
-        });
-    }
-    for (const auto& map : Shipped().maps) {
-        std::string name = "storyline - " + map.mapName;
-        if (h.engine.hasScene(name)) continue;
-        h.engine.registerScene(name, [](platform::Scene& s) {
-            s.root().createChild("Story").addComponent<StubStory>();
         });
     }
     app::Options options;

@@ -75,8 +75,9 @@ TEST(BattleAI, DrawsItsDelayAndAccuracyPerSide) {
         ASSERT_TRUE(s.d.untilQuestion()) << c.name;
         EXPECT_EQ(s.ai->challengerUseAI, c.challengerPlayed) << c.name;
         EXPECT_TRUE(s.ai->challengedUseAI) << c.name;
-        EXPECT_EQ(s.ai->isInvoking("ChallengerAnswer"), c.challengerPlayed) << c.name;
-        EXPECT_TRUE(s.ai->isInvoking("ChallengedAnswer")) << c.name;
+        EXPECT_EQ(s.ai->isInvoking(PanelBattleAIController::kChallengerAnswer), c.challengerPlayed)
+            << c.name;
+        EXPECT_TRUE(s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer)) << c.name;
         EXPECT_EQ(s.ai->challengedAcc, c.acc) << c.name;
         EXPECT_FLOAT_EQ(s.ai->challengedTime, c.time) << c.name;
         EXPECT_EQ(s.ai->CheckBattleBothUsingAI(), c.challengerPlayed) << c.name;
@@ -87,10 +88,10 @@ TEST(BattleAI, AHumanAnsweringFirstCancelsTheComputersAnswer) {
     AIScene s;
     s.begin(0, 1);
     ASSERT_TRUE(s.d.untilQuestion());
-    ASSERT_TRUE(s.ai->isInvoking("ChallengedAnswer"));
+    ASSERT_TRUE(s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer));
     s.d.duel->challengerChoice = s.d.duel->GetTrueChoice();
     s.d.m.h.step(2);
-    EXPECT_FALSE(s.ai->isInvoking("ChallengedAnswer"));
+    EXPECT_FALSE(s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer));
 
     ASSERT_TRUE(s.d.untilQuestion());
     EXPECT_EQ(s.d.duel->challengedChoice, -1) << "no stale answer in the next question";
@@ -119,11 +120,11 @@ TEST(BattleAI, SeesAQuestionAskedForLateInTheFrame) {
     s.begin(1, 2);
     asker.ask = true;
     s.d.m.h.step();
-    EXPECT_FALSE(s.ai->isInvoking("ChallengerAnswer"));
+    EXPECT_FALSE(s.ai->isInvoking(PanelBattleAIController::kChallengerAnswer));
     s.d.m.h.step();
     EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::ChooseAnswer);
-    EXPECT_TRUE(s.ai->isInvoking("ChallengerAnswer"));
-    EXPECT_TRUE(s.ai->isInvoking("ChallengedAnswer"));
+    EXPECT_TRUE(s.ai->isInvoking(PanelBattleAIController::kChallengerAnswer));
+    EXPECT_TRUE(s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer));
 }
 
 TEST(BattleAI, TwoComputersFinishADuelByThemselves) {

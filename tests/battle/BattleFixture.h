@@ -66,9 +66,10 @@ public:
         for (int i = 0; i < limit; ++i) {
             if (m.current() == GameplayPhase::CheckBattle_Battle) {
                 if (duel->GetBattlePhase() == BattlePhase::ChooseAnswer) return true;
-                const bool pending = duel->isInvoking("ResetBattle") ||
-                                     duel->isInvoking("CheckKOPhase") ||
-                                     duel->isInvoking("WinPhase");
+                const bool pending =
+                    duel->isInvoking(PhaseCheckBattleBattleBehaviour::kResetBattle) ||
+                    duel->isInvoking(PhaseCheckBattleBattleBehaviour::kCheckKOPhase) ||
+                    duel->isInvoking(PhaseCheckBattleBattleBehaviour::kWinPhase);
                 if (duel->GetBattlePhase() == BattlePhase::Idle && duel->GetBattleCount() == 0 &&
                     !pending) {
                     duel->ResetBattle();
@@ -110,9 +111,9 @@ public:
 // A graph in which each named trigger leads to the state of the same name.
 inline platform::AnimatorGraph ReactionGraph(std::initializer_list<const char*> triggers) {
     platform::AnimatorGraph g;
-    g.states.push_back({"none", 1.0f, true, ""});
+    g.states.push_back({"none", 1.0f, true, {}});
     for (const char* t : triggers) {
-        g.states.push_back({t, 1.0f, true, ""});
+        g.states.push_back({t, 1.0f, true, {}});
         g.transitions.push_back(
             {"", t, {{t, platform::AnimatorCondition::Op::Trigger, 0.0f}}, false});
     }
@@ -125,9 +126,9 @@ inline std::unique_ptr<platform::Object> BattlePanelObject() {
     auto panel = std::make_unique<platform::Object>("Battle Panel");
     auto& animator = panel->addComponent<platform::Animator>();
     platform::AnimatorGraph g;
-    g.states = {{"opening", 1.0f, true, ""},
-                {"start", 0.5f, false, "ResetBattle"},
-                {"battle", 1.0f, true, ""}};
+    g.states = {{"opening", 1.0f, true, {}},
+                {"start", 0.5f, false, PanelBattleBehaviour::kResetBattle},
+                {"battle", 1.0f, true, {}}};
     g.transitions = {{"opening",
                       "start",
                       {{"startBattle", platform::AnimatorCondition::Op::Trigger, 0.0f}},

@@ -31,7 +31,8 @@ TEST_P(QuestionOutcome, TheLoserLosesOnePointOfStamina) {
     EXPECT_EQ(d.m.piece(0).currentHP, c.challengerLoses ? 4 : 5);
     EXPECT_EQ(d.m.piece(1).currentHP, c.challengerLoses ? 5 : 4);
     EXPECT_EQ(d.duel->GetBattleCount(), 1);
-    EXPECT_TRUE(d.duel->isInvoking("ResetBattle")) << "the next question follows";
+    EXPECT_TRUE(d.duel->isInvoking(PhaseCheckBattleBattleBehaviour::kResetBattle))
+        << "the next question follows";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,8 +66,8 @@ TEST(Duel, APieceEnteringWithNoStaminaEndsTheDuelAfterOneQuestionEvenWhenItWins)
     d.answer(Answer::Wrong);
     EXPECT_EQ(d.m.piece(1).currentHP, 0);
     EXPECT_EQ(d.duel->GetBattleCount(), 1);
-    EXPECT_TRUE(d.duel->isInvoking("CheckKOPhase"));
-    EXPECT_FALSE(d.duel->isInvoking("ResetBattle"));
+    EXPECT_TRUE(d.duel->isInvoking(PhaseCheckBattleBattleBehaviour::kCheckKOPhase));
+    EXPECT_FALSE(d.duel->isInvoking(PhaseCheckBattleBattleBehaviour::kResetBattle));
 }
 
 // The first of two duels on one tile ends in one of two ways; the second opponent comes from the

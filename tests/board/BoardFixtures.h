@@ -27,7 +27,7 @@ inline std::unique_ptr<platform::Object> MakePiece(const std::string& name = "Pi
     auto piece = std::make_unique<platform::Object>(name);
     auto& animator = piece->addComponent<platform::Animator>();
     platform::AnimatorGraph graph;
-    graph.states = {{"Idle", 1.0f, true, ""}, {"Positive", 1.0f, false, ""}};
+    graph.states = {{"Idle", 1.0f, true, {}}, {"Positive", 1.0f, false, {}}};
     graph.transitions = {
         {"", "Positive", {{"positive", platform::AnimatorCondition::Op::Trigger}}, false},
         {"", "Idle", {{"idle", platform::AnimatorCondition::Op::Trigger}}, false}};

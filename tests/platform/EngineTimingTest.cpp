@@ -12,15 +12,12 @@ namespace {
 
 class Caller : public Component {
 public:
-    Caller() {
-        for (const char* n : {"A", "B", "C"}) {
-            std::string name = n;
-            registerOperation(name, [this, name] {
-                fired.push_back(name);
-                if (whenFired) whenFired(name);
-            });
-        }
-    }
+    void A() { Fired("A"); }
+    MT_OPERATION(Caller, A);
+    void B() { Fired("B"); }
+    MT_OPERATION(Caller, B);
+    void C() { Fired("C"); }
+    MT_OPERATION(Caller, C);
     std::vector<std::string> fired;
     std::function<void(const std::string&)> whenFired;
     int steps = 0;
@@ -36,6 +33,19 @@ public:
         co_await WaitSeconds{seconds};
         finished = true;
     }
+
+private:
+    void Fired(const std::string& name) {
+        fired.push_back(name);
+        if (whenFired) whenFired(name);
+    }
+};
+
+// A component of another class, whose operation a Caller cannot run.
+class Stranger : public Component {
+public:
+    void Greet() {}
+    MT_OPERATION(Stranger, Greet);
 };
 
 struct TimingTest : ::testing::Test {
@@ -58,7 +68,7 @@ TEST_F(TimingTest, DelayedCallsStretchWithTimeScaleAndStopAtZero) {
         local.load([](Scene&) {});
         auto& c = local.engine.scene()->root().createChild("c").addComponent<Caller>();
         local.engine.setTimeScale(row.scale);
-        c.invoke("A", 1.0);
+        c.invoke(Caller::kA, 1.0);
         local.step(row.framesBefore);
         EXPECT_TRUE(c.fired.empty()) << row.scale;
         local.step();
@@ -66,7 +76,7 @@ TEST_F(TimingTest, DelayedCallsStretchWithTimeScaleAndStopAtZero) {
     }
     Caller& c = make();
     h.engine.setTimeScale(0.0f);
-    c.invoke("A", 0.1);
+    c.invoke(Caller::kA, 0.1);
     h.step(600);
     EXPECT_TRUE(c.fired.empty());
     EXPECT_EQ(h.pending().size(), 1u);
@@ -77,9 +87,9 @@ TEST_F(TimingTest, DelayedCallsStretchWithTimeScaleAndStopAtZero) {
 
 TEST_F(TimingTest, CallsDueTogetherFireInSchedulingOrder) {
     Caller& c = make();
-    c.invoke("B", 0.05);
-    c.invoke("A", 0.01);  // due earlier, but both fall in the same frame
-    c.invoke("C", 0.05);
+    c.invoke(Caller::kB, 0.05);
+    c.invoke(Caller::kA, 0.01);  // due earlier, but both fall in the same frame
+    c.invoke(Caller::kC, 0.05);
     h.step(1, 0.1);
     EXPECT_EQ(c.fired, (std::vector<std::string>{"B", "A", "C"}));
 }
@@ -88,12 +98,12 @@ TEST_F(TimingTest, ZeroDelayRunsNextFrameAndCancelInsideCallbackHolds) {
     Caller& c = make();
     c.whenFired = [&](const std::string& name) {
         if (name == "A") {
-            c.invoke("B", 0.0);   // scheduled inside the pass: next frame
-            c.cancelInvoke("C");  // due in this very pass: must not fire
+            c.invoke(Caller::kB, 0.0);   // scheduled inside the pass: next frame
+            c.cancelInvoke(Caller::kC);  // due in this very pass: must not fire
         }
     };
-    c.invoke("A", 0.0);
-    c.invoke("C", 0.0);
+    c.invoke(Caller::kA, 0.0);
+    c.invoke(Caller::kC, 0.0);
     h.step();
     EXPECT_EQ(c.fired, (std::vector<std::string>{"A"}));
     h.step();
@@ -104,28 +114,28 @@ TEST_F(TimingTest, ZeroDelayRunsNextFrameAndCancelInsideCallbackHolds) {
     c.whenFired = [&](const std::string& name) {
         if (name == "A") c.cancelInvoke();
     };
-    c.invoke("A", 0.0);
-    c.invoke("A", 0.0);
+    c.invoke(Caller::kA, 0.0);
+    c.invoke(Caller::kA, 0.0);
     h.step();
     EXPECT_EQ(c.fired.size(), 1u);
-    EXPECT_THROW(c.invoke("Nope", 1.0), std::logic_error);
+    EXPECT_THROW(c.invoke(Stranger::kGreet, 1.0), std::logic_error);
 }
 
 TEST_F(TimingTest, DelayedCallsSurviveSwitchingOffButDieWithComponentAndScene) {
     Caller& c = make();
-    c.invoke("A", 0.1);
+    c.invoke(Caller::kA, 0.1);
     c.object().setActive(false);
     h.step(10);
     EXPECT_EQ(c.fired.size(), 1u);
 
     Caller& doomed = make("doomed");
-    doomed.invoke("A", 0.1);
+    doomed.invoke(Caller::kA, 0.1);
     h.engine.destroy(doomed.object());
     h.step(10);  // freed; a live call would touch freed memory under the sanitizer
     EXPECT_TRUE(h.pending().empty());
 
     Caller& again = make("again");
-    again.invoke("A", 0.5);
+    again.invoke(Caller::kA, 0.5);
     h.engine.registerScene("next", [](Scene& s) { s.root().createChild("fresh"); });
     h.engine.loadScene("next");
     h.step();
@@ -157,7 +167,7 @@ TEST_F(TimingTest, DestroyingAnObjectWithPendingRoutinesAndCalls) {
     Caller& c = make();
     c.startRoutine(c.Counter());
     c.startRoutine(c.WaitThenFinish(5));
-    c.invoke("A", 1.0);
+    c.invoke(Caller::kA, 1.0);
     h.engine.destroy(c.object());
     h.step(400);
     EXPECT_EQ(h.engine.runningRoutines(), 0u);
@@ -182,7 +192,7 @@ TEST_F(TimingTest, RoutineThatSwitchesItsOwnObjectOff) {
 TEST_F(TimingTest, SceneLoadRequestedMidFrameHappensAtFrameEndAndKeepsKeptObjects) {
     Caller& c = make("keeper");
     h.engine.keepAcrossLoads(c.object());
-    c.invoke("A", 0.5);
+    c.invoke(Caller::kA, 0.5);
     bool sawOldScene = false;
     Caller& trigger = make("trigger");
     trigger.whenFired = [&](const std::string&) {
@@ -190,7 +200,7 @@ TEST_F(TimingTest, SceneLoadRequestedMidFrameHappensAtFrameEndAndKeepsKeptObject
         sawOldScene = h.find("trigger") != nullptr;  // still the old scene in this frame
     };
     h.engine.registerScene("next", [](Scene& s) { s.root().createChild("fresh"); });
-    trigger.invoke("A", 0.0);
+    trigger.invoke(Caller::kA, 0.0);
     h.step();
     EXPECT_TRUE(sawOldScene);
     EXPECT_EQ(h.engine.scene()->name(), "next");

@@ -18,9 +18,8 @@ namespace {
 
 class EndListener : public Component {
 public:
-    EndListener() {
-        registerOperation("OnWinEnd", [this] { ++ends; });
-    }
+    void OnWinEnd() { ++ends; }
+    MT_OPERATION(EndListener, OnWinEnd);
     int ends = 0;
 };
 
@@ -34,8 +33,9 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
         listener = &o.addComponent<EndListener>();
     });
     AnimatorGraph g;
-    g.states = {
-        {"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}, {"Win", 1.0f, false, "OnWinEnd"}};
+    g.states = {{"Idle", 1.0f, true, {}},
+                {"Run", 0.5f, true, {}},
+                {"Win", 1.0f, false, EndListener::kOnWinEnd}};
     g.transitions = {
         {"Idle", "Run", {{"animation", AnimatorCondition::Op::Equals, 1}}, false},
         {"Run", "Idle", {{"animation", AnimatorCondition::Op::Equals, 0}}, false},
@@ -77,7 +77,7 @@ TEST(StateToggleTest, OpensOnTheStateItsAnimatorIsAskedFor) {
         toggle.rules = {{detail, {"detail"}}};
     });
     AnimatorGraph g;
-    g.states = {{"hand", 1.0f, true, ""}, {"detail", 1.0f, true, ""}};
+    g.states = {{"hand", 1.0f, true, {}}, {"detail", 1.0f, true, {}}};
     g.transitions = {{"hand", "detail", {{"show", AnimatorCondition::Op::Greater, 0.5f}}, false},
                      {"detail", "hand", {{"show", AnimatorCondition::Op::Less, 0.5f}}, false}};
     anim->setGraph(g);
@@ -211,7 +211,7 @@ TEST(AnimatorTest, ParametersTriggersAndStatesResolvedOnceStillFollowTheirNames)
     anim->setBool("go", true);  // set before the graph names it
     h.step(3);                  // without states there is nothing to keep
     AnimatorGraph g;
-    g.states = {{"a", 1.0f, true, ""}, {"b", 1.0f, true, ""}, {"c", 1.0f, true, ""}};
+    g.states = {{"a", 1.0f, true, {}}, {"b", 1.0f, true, {}}, {"c", 1.0f, true, {}}};
     g.transitions = {
         {"a", "b", {{"go", Op::IsTrue}}, false},
         {"b", "c", {{"go", Op::Trigger}}, false},  // a trigger, not the bool of the same name
@@ -238,7 +238,7 @@ TEST(AnimatorTest, TransitionsAreSeenWhenTheirAnswerChangesAfterQuietFrames) {
     Animator* anim = nullptr;
     h.load([&](Scene& s) { anim = &s.root().createChild("A").addComponent<Animator>(); });
     AnimatorGraph g;
-    g.states = {{"idle", 1.0f, true, ""}, {"hit", 0.5f, false, ""}, {"down", 1.0f, true, ""}};
+    g.states = {{"idle", 1.0f, true, {}}, {"hit", 0.5f, false, {}}, {"down", 1.0f, true, {}}};
     g.transitions = {
         {"idle", "hit", {{"hp", Op::Less, 1}}, false},
         {"hit", "down", {{"hp", Op::Less, 1}}, true},

@@ -33,7 +33,7 @@ struct FakeCard {
 
 platform::AnimatorGraph WinGraph() {
     platform::AnimatorGraph graph;
-    graph.states = {{"Idle", 1.0f, true, ""}, {"Win", 1.0f, true, ""}};
+    graph.states = {{"Idle", 1.0f, true, {}}, {"Win", 1.0f, true, {}}};
     graph.transitions = {{"", "Win", {{"win", platform::AnimatorCondition::Op::Trigger}}}};
     return graph;
 }

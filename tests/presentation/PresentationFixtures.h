@@ -43,10 +43,10 @@ inline void AddDie(platform::Object& panel, int index) {
     platform::Object& die = panel.createChild("Dice " + std::to_string(index));
     auto& animator = die.addComponent<platform::Animator>();
     platform::AnimatorGraph graph;
-    graph.states.push_back({"dice_roll", 1.0f, true, ""});
+    graph.states.push_back({"dice_roll", 1.0f, true, {}});
     for (int v = 1; v <= 6; ++v) {
         std::string face = "dice_" + std::to_string(v);
-        graph.states.push_back({face, 1.0f, false, ""});
+        graph.states.push_back({face, 1.0f, false, {}});
         graph.transitions.push_back(
             {"", face, {{"output", platform::AnimatorCondition::Op::Equals, float(v)}}});
     }
@@ -59,7 +59,7 @@ inline void AddDie(platform::Object& panel, int index) {
 inline void AddHint(platform::Object& panel, const std::string& name) {
     platform::Object& hint = panel.createChild(name);
     platform::AnimatorGraph graph;
-    graph.states = {{"Idle", 1.0f, true, ""}, {"Shake", 1.0f, true, ""}};
+    graph.states = {{"Idle", 1.0f, true, {}}, {"Shake", 1.0f, true, {}}};
     graph.transitions = {{"", "Shake", {{"hasWrong", platform::AnimatorCondition::Op::Trigger}}}};
     hint.addComponent<platform::Animator>().setGraph(graph);
 }

@@ -24,10 +24,10 @@ TEST(DiceFaceBinding, ABlankDieBeforeEachRollTheRolledFaceAfter) {
         image->picture = "dice.0";
         platform::AnimatorGraph g;
         using Op = platform::AnimatorCondition::Op;
-        g.states.push_back({"idle", 1.0f, true, ""});
+        g.states.push_back({"idle", 1.0f, true, {}});
         for (int face = 1; face <= 6; ++face) {
             const std::string name = "dice_" + std::to_string(face);
-            g.states.push_back({name, 0.5f, false, ""});
+            g.states.push_back({name, 0.5f, false, {}});
             g.transitions.push_back({"idle", name, {{"output", Op::Equals, float(face)}}, false});
             g.transitions.push_back(
                 {name, "idle", {{"output", Op::NotEquals, float(face)}}, false});

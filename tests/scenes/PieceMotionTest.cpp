@@ -24,7 +24,7 @@ Piece AddPiece(Scene& s, const char* name) {
     Piece p;
     p.animator = &o.addComponent<Animator>();
     AnimatorGraph g;
-    g.states = {{"Idle", 1.0f, true, ""}, {"Run", 0.5f, true, ""}};
+    g.states = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, true, {}}};
     g.transitions = {{"Idle", "Run", {{"run", AnimatorCondition::Op::Equals, 1}}, false}};
     p.animator->setGraph(g);
     p.body = &o.createChild("Sprites").createChild("Body").addComponent<Sprite>();
