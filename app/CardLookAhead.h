@@ -1,22 +1,20 @@
 #pragma once
 // The Hard computer seat's card choice: every card it could play now (each move, each target),
-// and playing none, is tried by playing the match out from this moment several times with its
-// own dice unknown, and the choice with the best average finish is played.
+// and playing none, is tried by playing the match on from this moment several times with the
+// dice unknown, and the choice with the best average finish is played.
 //
 // The seat sees only what a person in its place sees: in the play-outs the other seats' hands
-// and the deck are dealt again at random from the cards it cannot see. A play-out starts from the
-// match's record (replayed to this frame), so it costs about one simulated match; all of them
-// together are bounded by a number of play-outs and, in the window, by a time limit after which
-// the seat plays by the Normal rule. The choice reaches the match as a command input, so the
-// record replays it whatever the machine's speed.
+// and the deck are dealt again at random from the cards it cannot see. The work runs beside the
+// match, in a child process that replays the match's record to this frame and forks one more
+// for each play-out (so the match it came from is never touched, and play-outs run on every
+// core); it is bounded by a number of play-outs and by a time limit, after which the seat plays
+// by the Normal rule. The choice reaches the match as a command input, so the record replays it
+// whatever the machine's speed. Where processes cannot be forked, the play-outs run one after
+// another on the calling thread.
 
-#include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cards/CardPlanner.h"
@@ -28,12 +26,15 @@ namespace mt::app {
 
 struct LookAheadSettings {
     // Play-outs for each choice.
-    int playOuts = 6;
-    // Play-outs run side by side on this many threads (1: on the thread that asked).
-    int threads = 1;
+    int playOuts = 8;
+    // Play-outs at once.
+    int parallel = 4;
+    // How far a play-out goes, in rounds of the four seats after the decision (0: to the end
+    // of the match); where it stops the seats are ranked as the win ranks them.
+    int rounds = 0;
     // Wall-clock limit of one decision in seconds; 0: none. Past it the Normal rule decides.
     double timeLimit = 0.0;
-    // Worked out on a thread of its own and fed when ready (the window), instead of at once.
+    // The decision is fed when ready (the window calls Poll each frame) instead of waited for.
     bool async = false;
 };
 
@@ -51,6 +52,7 @@ struct LookAheadResult {
     std::vector<double> meanPlace;
     CardChoice chosen;
     bool timedOut = false;
+    int playOuts = 0;
     double seconds = 0.0;
 };
 
@@ -71,35 +73,48 @@ public:
     CardLookAhead(const CardLookAhead&) = delete;
     CardLookAhead& operator=(const CardLookAhead&) = delete;
 
-    void RequestCardPlan(platform::Engine& engine, int seat) override;
-    // With `async`: feeds a finished decision to the engine's input; call it between frames.
+    bool RequestCardPlan(platform::Engine& engine, int seat) override;
+    // With `async`: feeds a finished (or timed-out) decision to the engine's input; call it once
+    // a frame, between frames.
     void Poll(platform::Engine& engine);
+    // True while a decision is being worked out.
+    bool Busy() const { return child_ > 0; }
 
     const LookAheadStats& Stats() const { return stats_; }
     // The last decision taken, for tests and the balance lab.
     const LookAheadResult& LastResult() const { return last_; }
 
     // The choices the seat has now in the engine's match: no card first, then each card it can
-    // pay for, its normal move before its special one, each target seat of a targeted move.
+    // pay for, its normal move before its special one, each rival of a targeted move.
     static std::vector<CardChoice> Choices(platform::Engine& engine, int seat);
     // The command that carries a choice.
     static platform::CommandArgs PlanCommand(int seat, const CardChoice& choice);
-    // Deals the cards `seat` cannot see (the others' hands and the deck) again at random, each
-    // hand keeping its size.
+    // Deals the cards `seat` cannot see (the others' hands and the deck) again at random from
+    // `seed`, each hand keeping its size. What is dealt depends on which cards are hidden, never
+    // on where they are.
     static void DealHiddenCards(platform::Engine& engine, int seat, std::uint64_t seed);
 
-private:
+    // One decision worked out in this process, play-out after play-out (no processes forked):
+    // what the child does, and the fallback where fork is missing.
     struct Job {
         MatchRecord record;
         int seat = -1;
         std::vector<CardChoice> choices;
-        CardChoice fallback;
     };
-    LookAheadResult Decide(const Job& job) const;
-    // The seat's place (1-4) at the end of one play-out of `choice`; 4 when it did not finish.
-    int PlayOut(const Job& job, const CardChoice& choice, std::uint64_t seed) const;
-    void Finish(platform::Engine& engine, int seat, const LookAheadResult& result);
-    void WorkerLoop();
+    LookAheadResult DecideHere(const Job& job) const;
+
+private:
+    // The seat's place (1-4) at the end of one play-out of `choice` on an engine replayed to the
+    // decision; MAX_PLAYER when the match went nowhere.
+    int PlayOut(platform::Engine& engine, const Job& job, const CardChoice& choice,
+                std::uint64_t seed) const;
+    // Replays the job's record on a fresh engine; false when it cannot.
+    bool Replay(platform::Engine& engine, const Job& job) const;
+    LookAheadResult DecideInChildren(const Job& job) const;
+    void Start(Job job);
+    void Finish(platform::Engine& engine, int seat, LookAheadResult result);
+    // Reads the child's answer; true once it is complete (or the child is gone).
+    bool Collect(bool wait, LookAheadResult& result);
 
     const content::GameContent& content_;
     const MatchRecorder& recorder_;
@@ -107,17 +122,13 @@ private:
     LookAheadStats stats_;
     LookAheadResult last_;
 
-    // The window's worker: one job at a time.
-    std::thread worker_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Job> pending_;
-    std::optional<LookAheadResult> done_;
-    int doneSeat_ = -1;
-    bool stopping_ = false;
+    // The decision under way in a child process.
+    int child_ = -1;
+    int pipe_ = -1;
+    int childSeat_ = -1;
+    std::vector<CardChoice> childChoices_;
+    std::string answer_;
+    std::chrono::steady_clock::time_point started_;
 };
-
-// The Normal rule's choice for the seat now, which a decision falls back on.
-CardChoice NormalRuleChoice(platform::Engine& engine, int seat);
 
 }  // namespace mt::app

@@ -13,8 +13,10 @@ class CardPlanner {
 public:
     virtual ~CardPlanner() = default;
     // The seat, a Hard computer, is choosing its card now, in the current frame of `engine`'s
-    // match. The planner later feeds the plan to `engine`'s input as a command.
-    virtual void RequestCardPlan(platform::Engine& engine, int seat) = 0;
+    // match. The planner later feeds the plan to `engine`'s input as a command. False when it
+    // takes no request now (a match being replayed, whose record brings the plan): the seat
+    // asks again next frame.
+    virtual bool RequestCardPlan(platform::Engine& engine, int seat) = 0;
 
     // The bound planner, or null.
     static CardPlanner* Bound() { return bound_; }

@@ -35,17 +35,15 @@ void PanelUseCardAIController::onUpdate() {
     for (const platform::CommandArgs& plan : engine().input().commands()) {
         if (TakePlan(plan)) return;
     }
-    // A match continued from its record while the plan was being worked out: ask again.
+    // Not taken yet (a match replayed to where it was left, say): ask again.
     if (!planRequested_) AwaitPlan(planSeat_);
 }
 
 void PanelUseCardAIController::AwaitPlan(int seat) {
     waitingForPlan_ = true;
     planSeat_ = seat;
-    if (CardPlanner* planner = CardPlanner::Bound()) {
-        planRequested_ = true;
-        planner->RequestCardPlan(engine(), seat);
-    }
+    if (CardPlanner* planner = CardPlanner::Bound())
+        planRequested_ = planner->RequestCardPlan(engine(), seat);
 }
 
 bool PanelUseCardAIController::TakePlan(const platform::CommandArgs& plan) {

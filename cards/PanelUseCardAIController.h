@@ -63,6 +63,8 @@ public:
     static int CardTypePriority(int cardType);
     // The Easy decision: any card it can afford, its normal move, chosen at random.
     void EasyUseCard(const std::vector<CardBehaviour*>& hand);
+    // The cards the character holds, in slot order.
+    static std::vector<CardBehaviour*> HandOf(const CharacterBehaviour& user);
     // True while a Hard seat waits for the plan of its card.
     bool WaitingForPlan() const { return waitingForPlan_; }
 
@@ -70,8 +72,6 @@ private:
     // Uses the card with the special move when the draw and the requirement allow it.
     void UseWithSpecialChance(const CharacterBehaviour& character, int slot,
                               const CardBehaviour& card);
-    // The cards the character holds, in slot order.
-    static std::vector<CardBehaviour*> HandOf(const CharacterBehaviour& user);
     // The Normal rule: ranked or random, as the controller is set.
     void NormalUseCard(const CharacterBehaviour& user, const std::vector<CardBehaviour*>& hand);
     // Uses a card; a use the phase refuses falls back to the roll.

@@ -267,6 +267,10 @@ TEST(CardAI, AHardSeatWaitsForItsPlanAndPlaysIt) {
         {"the second card, special", {AI::CARD_PLAN_COMMAND, 1, 1, 1, -1}, 13, true},
         {"no card", {AI::CARD_PLAN_COMMAND, 1, -1, 0, -1}, -1, false},
         {"a slot the hand does not have", {AI::CARD_PLAN_COMMAND, 1, 7, 0, -1}, -1, false},
+        {"out of time: the Normal rule's card",
+         {AI::CARD_PLAN_COMMAND, 1, AI::PLAN_NORMAL_RULE, 0, -1},
+         5,
+         false},
     };
     for (const Case& c : cases) {
         AIScene s;
