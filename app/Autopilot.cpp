@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/OnlineSeats.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
 #include "frontend/LoadingScreenBehaviour.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr platform::Vec2 kBoardSpot{640.0f, 330.0f};
 // How long each screen around the match, or its news, is looked at before anything is pressed.
 constexpr int kReadingFrames = 60;
+// How long a tutorial duel's sum is read before its marked answer is tapped, in game seconds.
+constexpr double kTutorialAnswerSeconds = 2.0;
 
 platform::Vec2 CentreOf(const platform::Object& o) {
     auto* rect = o.getComponent<platform::UiRect>();
@@ -51,7 +54,7 @@ std::string TextOf(platform::Scene& scene, const std::string& path) {
 }  // namespace
 
 void Autopilot::Announce(const std::string& what) {
-    if (what == lastAnnounced_) return;
+    if (!announce || what == lastAnnounced_) return;
     lastAnnounced_ = what;
     std::printf("autopilot: %s\n", what.c_str());
     std::fflush(stdout);
@@ -121,26 +124,29 @@ bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
 bool Autopilot::ClickFirstOf(platform::Engine& engine, platform::Scene& scene,
                              std::initializer_list<const char*> paths) {
     for (const char* path : paths) {
-        if (Click(engine, scene, path)) return true;
+        if (*path && Click(engine, scene, path)) return true;
     }
     return false;
 }
 
-bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& scene) {
+bool Autopilot::ClickFirstOffered(platform::Engine& engine, platform::Scene& scene, int side) {
     const bool second = (engine.time().frameCount / 7) % 2 == 1;
+    const char* none = "";
     return ClickFirstOf(
         engine, scene,
         {"Gameplay Screen/Win Panel/Next Button", "Gameplay Screen/Use Card Panel/Roll Dice Button",
          second ? "Gameplay Screen/Battle Panel/Battle/Choice 2"
                 : "Gameplay Screen/Battle Panel/Battle/Choice 1",
          // A duel between two people: each answers on their own side.
-         second ? "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 2"
-                : "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 1",
-         second ? "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 1"
-                : "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 2",
-         "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
+         side == 2 ? none
+         : second  ? "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 2"
+                   : "Gameplay Screen/Battle Panel/Battle/Player 1 Choice 1",
+         side == 1 ? none
+         : second  ? "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 1"
+                   : "Gameplay Screen/Battle Panel/Battle/Player 2 Choice 2",
+         side == 2 ? none : "Gameplay Screen/Battle Panel/Initial/Player 1 Ready Button",
          // and each says ready.
-         "Gameplay Screen/Battle Panel/Initial/Player 2 Ready Button",
+         side == 1 ? none : "Gameplay Screen/Battle Panel/Initial/Player 2 Ready Button",
          // A full hand keeps what it holds.
          "Gameplay Screen/Choose Card Panel/New Slot"});
 }
@@ -245,7 +251,7 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
     if (name == "menuscreen") return DriveMenu(engine, scene);
     if (name == "loading" && sawResult_) {
         // The campaign has moved on to its next stage (or the retry of this one).
-        Announce("next stage " + LoadingScreenBehaviour::changeScene);
+        Announce("next stage " + LoadingScreenBehaviour::changeScene());
         sawResult_ = false;
         if (stages > 0 && ++stagesPlayed_ >= stages) engine.phone().quit();
         return true;
@@ -298,7 +304,10 @@ void Autopilot::Drive(platform::Engine& engine) {
                          std::to_string(engine.time().frameCount));
             }
         }
-        if (teacher->finished) Announce("tutorial complete");
+        if (teacher->finished)
+            Announce("tutorial complete, duel questions won " +
+                     std::to_string(teacher->duelQuestionsWon) + " lost " +
+                     std::to_string(teacher->duelQuestionsLost));
     }
     // Which frame a duel opens in, so a run's pictures around it are easy to find.
     const bool inDuel = Shown(*scene, "Gameplay Screen/Battle Panel");
@@ -321,7 +330,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     // The game's own word that the person's card is acting, not the autopilot's click.
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
-        action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput)
+        action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput())
         Announce("person used a card");
     if (cooldown_ > 0) {
         --cooldown_;
@@ -336,8 +345,37 @@ void Autopilot::Drive(platform::Engine& engine) {
     // The tutorial's closing panel leads on.
     if (Click(engine, *scene, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button"))
         return;
+    // Online, the other seats are other devices' to play, and nobody rushes them.
+    if (onlineSeat >= 0 && !SeatMayAct(*scene, onlineSeat)) {
+        if (holding_ || rushing_) input.feedPointerUp(input.pointerPosition());
+        holding_ = rushing_ = false;
+        return;
+    }
+    const int side = onlineSeat >= 0 ? DuelSide(*scene, onlineSeat) : 0;
+    // The marked answer is tapped only after two seconds of reading, as someone new would:
+    // the tutorial's rival waits for them.
+    bool marked = false;
+    for (const char* choice : {"Choice 1", "Choice 2"}) {
+        const std::string button = std::string("Gameplay Screen/Battle Panel/Battle/") + choice;
+        if (!Shown(*scene, button + "/Tutorial Answer")) continue;
+        marked = true;
+        if (rushing_) {  // a duel in a computer's turn: the finger leaves the board first
+            input.feedPointerUp(kBoardSpot);
+            rushing_ = false;
+            return;
+        }
+        if (markedSince_ < 0.0) markedSince_ = engine.time().time;
+        if (engine.time().time - markedSince_ < kTutorialAnswerSeconds) return;
+        if (Click(engine, *scene, button)) {
+            Announce("answered the marked sum after " +
+                     std::to_string(int(engine.time().time - markedSince_)) + " s");
+            markedSince_ = -1.0;
+            return;
+        }
+    }
+    if (!marked) markedSince_ = -1.0;
     const bool computerTurn =
-        inMatch && !PanelBehaviour::userCanInput && !Shown(*scene, "Gameplay Screen/Win Panel");
+        inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
         if (!rushing_) input.feedPointerDown(kBoardSpot);
         rushing_ = true;
@@ -391,13 +429,8 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (Shown(*scene, "Gameplay Screen/Use Card Panel/Tutorial Tap to Roll Dice") &&
         Click(engine, *scene, "Gameplay Screen/Use Card Panel/Roll Dice Button"))
         return;
-    for (const char* choice : {"Choice 1", "Choice 2"}) {
-        const std::string button = std::string("Gameplay Screen/Battle Panel/Battle/") + choice;
-        if (Shown(*scene, (button + "/Tutorial Answer").c_str()) && Click(engine, *scene, button))
-            return;
-    }
     if (PlayCards(engine, *scene)) return;
-    ClickFirstOffered(engine, *scene);
+    ClickFirstOffered(engine, *scene, side);
 }
 
 }  // namespace mt::app

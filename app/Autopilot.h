@@ -35,11 +35,17 @@ public:
     int stages = 0;
     // The number of people in free play (1 to 4).
     int people = 2;
+    // Online: the seat this device plays; it acts only when that seat may (-1: every person's).
+    int onlineSeat = -1;
+    // Says where it is on standard output (off when that output is the match log alone).
+    bool announce = true;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
 private:
-    bool ClickFirstOffered(platform::Engine& engine, platform::Scene& scene);
+    // `side`: in a duel between two people, only that side's buttons (1 the challenger, 2 the
+    // challenged side; 0 either).
+    bool ClickFirstOffered(platform::Engine& engine, platform::Scene& scene, int side = 0);
     // Clicks the first of these buttons that is shown, interactable and not covered.
     bool ClickFirstOf(platform::Engine& engine, platform::Scene& scene,
                       std::initializer_list<const char*> paths);
@@ -78,6 +84,8 @@ private:
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;
     bool useCardShown_ = false;
+    // When the tutorial's marked answer of this question appeared (game seconds), or negative.
+    double markedSince_ = -1.0;
     // The target, choose-card, card-detail and deck-detail panels, as last seen.
     std::array<bool, 4> cardPanelShown_{};
     bool resultSeen_ = false;

@@ -42,7 +42,7 @@ bool StartsWith(const std::string& s, std::string_view prefix) {
 
 // The person's seat is played by the computer's own rules.
 void PersonSeatByComputer() {
-    auto bots = MatchSetup::playerIsBot;
+    auto bots = setup().playerIsBot;
     for (bool& bot : bots) bot = true;
     LoadingScreenBehaviour::SetPlayerIsBot(bots);
 }
@@ -68,7 +68,7 @@ public:
         scenes::FillCampaign(stage, content_);
         CampaignScreenBehaviour::SetIsCampaign(true);
         // A new campaign is saved at map 0, with the seats the profile holds.
-        if (ProfileData::profile_campaign_lastMap == 0) stage.NewGameButton();
+        if (profile().profile_campaign_lastMap == 0) stage.NewGameButton();
         stage.ContinueButton();
         PersonSeatByComputer();
         BeginStage();
@@ -95,7 +95,7 @@ public:
 
 private:
     void BeginStage() {
-        mapIndex_ = ProfileData::profile_campaign_lastMap;
+        mapIndex_ = profile().profile_campaign_lastMap;
         matchFrames_ = 0;
         winPanelFrames_ = 0;
     }
@@ -142,7 +142,7 @@ private:
         auto* screen = scene.findComponent<UIResultScreenBehaviour>();
         if (!result || !screen) return;
         ++matches_;
-        const int place = ResultScreenBehaviour::playerOrder;
+        const int place = ResultScreenBehaviour::playerOrder();
         if (place == 0) ++won_;
         std::string unlocked = place == 0 ? "map " + std::to_string(mapIndex_) : "-";
         if (!result->GetNewCharacterUnlocked().empty())
@@ -162,9 +162,9 @@ private:
             "level %s bought %s balance %d\n",
             matches_, mapIndex_, content_.maps[std::size_t(mapIndex_)].mapName.c_str(), place + 1,
             result->GetTotalCoin(), result->GetRewardCoin(),
-            ResultScreenBehaviour::gamePerfectCount, unlocked.c_str(),
+            ResultScreenBehaviour::gamePerfectCount(), unlocked.c_str(),
             level ? level->GetLevelItemName().c_str() : "-", bought.empty() ? "-" : bought.c_str(),
-            ProfileData::profile_coin);
+            profile().profile_coin);
         std::fflush(stdout);
         if (CampaignScreenBehaviour::IsCampaignComplete()) {
             done_ = true;
@@ -177,8 +177,8 @@ private:
 
     int Summary(const char* how, long long frames) {
         std::printf("campaign %s matches %d won %d lost %d next map %d coins %d frames %lld\n", how,
-                    matches_, won_, matches_ - won_, ProfileData::profile_campaign_lastMap,
-                    ProfileData::profile_coin, frames);
+                    matches_, won_, matches_ - won_, profile().profile_campaign_lastMap,
+                    profile().profile_coin, frames);
         std::fflush(stdout);
         return 0;
     }
@@ -208,6 +208,8 @@ int RunCampaign(platform::Engine& engine, const content::GameContent& content,
     if (options.profile.empty()) {
         scratchContext.emplace(&scratch, &scratchServices);
     }
+    // The same seed plays the same campaign; without one, the engine's numbers as they stand.
+    if (options.seed) engine.random().setSeed(*options.seed);
     return CampaignDriver(engine, content).Run(options.frames);
 }
 

@@ -14,7 +14,6 @@
 #define MT_LOOKAHEAD_FORKS 1
 #endif
 
-#include "app/PlayOutScope.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
@@ -24,6 +23,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameplayPhase.h"
 #include "core/RecordPlayer.h"
+#include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
@@ -158,8 +158,8 @@ bool CardLookAhead::Replay(platform::Engine& engine, const Job& job) const {
     // From here every seat plays by the Normal rule, people's seats too, so the match runs by
     // itself and no play-out looks ahead again.
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
-        GameplayManagerBehaviour::playerIsBot[s] = true;
-        GameplayManagerBehaviour::aiLevel[s] = AILevel::Normal;
+        setup().playerIsBot[s] = true;
+        setup().aiLevel[s] = AILevel::Normal;
     }
     return true;
 }
@@ -221,7 +221,8 @@ LookAheadResult CardLookAhead::DecideHere(const Job& job) const {
                 result.timedOut = true;
                 break;
             }
-            PlayOutScope scope;
+            // A run of its own: the play-out's match reaches no profile, service or log.
+            RunState run;
             platform::Engine engine;
             placeSum[c] +=
                 Replay(engine, job) ? PlayOut(engine, job, job.choices[c], seed) : MAX_PLAYER;
@@ -358,10 +359,9 @@ void CardLookAhead::Start(Job job) {
     if (pid == 0) {
         close(fds[0]);
         // The child shares the parent's files: it must never reach the profile, the services or
-        // the log, so it binds nothing, and it leaves by _exit (no buffers flushed twice).
-        GameContext nothing(
-            nullptr, nullptr, [](const std::string&) {}, [](const std::string&) {});
-        CardPlanner::Bind(nullptr);
+        // the log, so it plays in a run of its own, and it leaves by _exit (no buffers flushed
+        // twice).
+        RunState run;
         const LookAheadResult r = DecideInChildren(job);
         std::ostringstream out;
         out << "r " << (r.timedOut ? 1 : 0) << ' ' << r.playOuts << ' ';

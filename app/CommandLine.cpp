@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstddef>
 
 namespace mt::app {
 
@@ -28,53 +29,133 @@ bool ParseLevels(const std::string& text, std::array<AILevel, 4>& out) {
 
 }  // namespace
 
+namespace {
+struct OptionHelp {
+    const char* flag;
+    const char* text;
+};
+
+// Every option, as --help lists it; the manual page is made from --help's output.
+constexpr OptionHelp kOptions[] = {
+    {"-h, --help", "show this text"},
+    {"--version", "show the version and the content's version and folder"},
+    {"--headless",
+     "run without a window; alone, play one match of four computer seats to its winner and "
+     "print how it ended in one line"},
+    {"--seed N", "seed the random source"},
+    {"--profile PATH", "the profile file (default under $XDG_DATA_HOME/marbletrail)"},
+    {"--data DIR",
+     "the content folder (also $MARBLETRAIL_DATA; default: found beside the executable or in "
+     "its installed share folder)"},
+    {"--frames N", "run N frames, then exit"},
+    {"--trace", "print the match log (headless), instead of the one-line result"},
+    {"--simulate N", "play N matches of four computer seats and summarise"},
+    {"--mix-characters", "with --simulate: every character, turn about in every seat"},
+    {"--levels A,B,C,D",
+     "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
+     "hard; --simulate's summary gives the wins of each"},
+    {"--map NAME|INDEX", "the map for --simulate and the first match"},
+    {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},
+    {"--autopilot",
+     "play through the on-screen controls: from the splash by the menu's free play (two "
+     "people) to a match and back"},
+    {"--campaign",
+     "headless: play the profile's campaign to its end, the person's seat by the computer, one "
+     "line per match; with --autopilot (window) the autopilot takes the campaign"
+     " (the same --seed plays the same campaign)"},
+    {"--stages N",
+     "with --autopilot --campaign: quit when the stage after the Nth result screen starts "
+     "loading"},
+    {"--record FILE",
+     "write the record of the match being played to FILE (with --simulate: of each match, "
+     "FILE-SEED for more than one)"},
+    {"--replay FILE",
+     "play a match record again (in the window: Space or a click pauses, Right/Left or the "
+     "wheel change the speed, N or a right click plays to the next phase)"},
+    {"--continue", "continue the profile's unfinished match"},
+    {"--script FILE", "play a record's inputs as the person's hands, on its set-up"},
+    {"--real-time", "step the time that passed between frames even with --frames or --autopilot"},
+    {"--frame-stats", "print first-frame time, frame times and peak memory at exit"},
+    {"--screenshot FILE", "write a PNG of the last frame"},
+    {"--screenshot-every K DIR", "write a PNG every K frames into DIR"},
+    {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
+    {"--redraw-all", "draw every frame whole, not only where it changed"},
+    {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+    {"--host [PORT]",
+     "with --headless: host an online match (default port 7377; 0: any free one, which the "
+     "host names)"},
+    {"--players N", "with --host: start when N devices have joined (1 to 4)"},
+    {"--join HOST:PORT", "with --headless: join an online match, its seat played by the computer"},
+    {"--name NAME", "the name this device's seat is shown by online"},
+    {"--token TOKEN", "with --join: take back the seat this token was given for"},
+    {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
+    {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
+    {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
+    {"--plant-drop N", "tests: this device vanishes at frame N without a word"},
+};
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::size_t kTextColumn = 26;
+
+// `text` broken at spaces into lines of at most `width` characters.
+std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
 std::string UsageText() {
-    return "usage: marbletrail [options]\n"
-           "  --help                 show this text\n"
-           "  --version              show the version and the content's version and folder\n"
-           "  --headless             run without a window\n"
-           "  --seed N               seed the random source\n"
-           "  --profile PATH         the profile file (default under $XDG_DATA_HOME/marbletrail)\n"
-           "  --data DIR             the content folder (also $MARBLETRAIL_DATA; default: found\n"
-           "                         beside the executable or in its installed share folder)\n"
-           "  --frames N             run N frames, then exit\n"
-           "  --trace                print the match log (headless)\n"
-           "  --simulate N           play N matches of four computer seats and summarise\n"
-           "  --mix-characters       with --simulate: every character, turn about in every seat\n"
-           "  --levels A,B,C,D       headless matches: each seat's strength, seat 0 first: easy,\n"
-           "                         normal (the default) or hard; --simulate's summary gives\n"
-           "                         the wins of each\n"
-           "  --map NAME|INDEX       the map for --simulate and the first match\n"
-           "  --scene NAME           start at the scene of that name (menuscreen, choosemap, ...)\n"
-           "  --autopilot            play through the on-screen controls: from the splash by the\n"
-           "                         menu's free play (two people) to a match and back\n"
-           "  --campaign             headless: play the profile's campaign to its end, the\n"
-           "                         person's seat by the computer, one line per match;\n"
-           "                         with --autopilot (window) the autopilot takes the campaign\n"
-           "  --stages N             with --autopilot --campaign: quit when the stage after the\n"
-           "                         Nth result screen starts loading\n"
-           "  --record FILE          write the record of the match being played to FILE (with\n"
-           "                         --simulate: of each match, FILE-SEED for more than one)\n"
-           "  --replay FILE          play a match record again (in the window: Space or a click\n"
-           "                         pauses, Right/Left or the wheel change the speed, N or a\n"
-           "                         right click plays to the next phase)\n"
-           "  --continue             continue the profile's unfinished match\n"
-           "  --script FILE          play a record's inputs as the person's hands, on its set-up\n"
-           "  --real-time            step the time that passed between frames even with --frames\n"
-           "                         or --autopilot\n"
-           "  --frame-stats          print first-frame time, frame times and peak memory at exit\n"
-           "  --screenshot FILE      write a PNG of the last frame\n"
-           "  --screenshot-every K DIR  write a PNG every K frames into DIR\n"
-           "  --draw-shots-only      draw only the frames a screenshot is written of (tests)\n"
-           "  --redraw-all           draw every frame whole, not only where it changed\n"
-           "  --rush-person          with --autopilot: the person's turns at the fastest speed\n";
+    std::string out =
+        "usage: marbletrail [options]\n"
+        "Opens the game's window. --name=value is the same as --name value.\n"
+        "\n";
+    for (const OptionHelp& o : kOptions) {
+        std::string head = std::string("  ") + o.flag;
+        const std::vector<std::string> lines = Wrap(o.text, kHelpWidth - kTextColumn);
+        // A flag too long for its column has its text on the lines below it.
+        if (head.size() + 2 > kTextColumn) {
+            out += head + "\n";
+            head.clear();
+        }
+        for (const std::string& line : lines) {
+            head.resize(kTextColumn, ' ');
+            out += head + line + "\n";
+            head.clear();
+        }
+    }
+    return out;
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // `--name=value` is `--name value`; a flag that takes no value refuses one.
+        std::string a = args[i];
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *attached;
+                attached.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 error = "marbletrail: " + a + " needs a value";
                 return false;
@@ -165,6 +246,65 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.replay, "a file path")) return std::nullopt;
         } else if (a == "--script") {
             if (!nonEmpty(o.script, "a file path")) return std::nullopt;
+        } else if (a == "--host") {
+            int port = 7377;
+            if (attached) {
+                if (!parseNumber(*attached, port)) port = -1;
+                attached.reset();
+            } else if (i + 1 < args.size() && parseNumber(args[i + 1], port)) {
+                ++i;
+            }
+            if (port < 0 || port > 65535) {
+                error = "marbletrail: --host takes a port from 0 to 65535";
+                return std::nullopt;
+            }
+            o.hostPort = port;
+        } else if (a == "--join") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t colon = v.rfind(':');
+            int port = 0;
+            if (colon == std::string::npos || colon == 0 ||
+                !parseNumber(v.substr(colon + 1), port) || port < 1 || port > 65535) {
+                error = "marbletrail: --join takes HOST:PORT, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.joinHost = v.substr(0, colon);
+            o.joinPort = port;
+        } else if (a == "--players") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.players) || o.players < 1 || o.players > 4) {
+                error =
+                    "marbletrail: --players takes a number of devices from 1 to 4, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--name") {
+            if (!nonEmpty(o.name, "a name")) return std::nullopt;
+        } else if (a == "--token") {
+            if (!nonEmpty(o.token, "a token")) return std::nullopt;
+        } else if (a == "--input-delay") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.inputDelay) || o.inputDelay < 1 || o.inputDelay > 120) {
+                error = "marbletrail: --input-delay takes a number of frames from 1 to 120";
+                return std::nullopt;
+            }
+        } else if (a == "--drop-wait") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.dropWait) || o.dropWait < 0 || o.dropWait > 3600) {
+                error = "marbletrail: --drop-wait takes seconds from 0 to 3600";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-desync") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDesync) || o.plantDesync < 1) {
+                error = "marbletrail: --plant-desync takes a frame of 1 or more";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-drop") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantDrop) || o.plantDrop < 1) {
+                error = "marbletrail: --plant-drop takes a frame of 1 or more";
+                return std::nullopt;
+            }
         } else if (a == "--continue") {
             o.continueMatch = true;
         } else if (a == "--real-time") {
@@ -190,6 +330,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "marbletrail: unknown option '" + a + "' (see --help)";
             return std::nullopt;
         }
+        if (attached) {
+            error = "marbletrail: " + a + " takes no value, not '" + *attached + "'";
+            return std::nullopt;
+        }
     }
     if (!o.replay.empty() && (o.continueMatch || !o.script.empty() || o.simulate)) {
         error =
@@ -201,6 +345,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         error =
             "marbletrail: --campaign plays the profile's campaign from its start, without "
             "--continue, --replay or --script";
+        return std::nullopt;
+    }
+    if (o.hostPort && !o.joinHost.empty()) {
+        error = "marbletrail: a device either hosts (--host) or joins (--join), not both";
         return std::nullopt;
     }
     if (o.continueMatch && o.simulate) {

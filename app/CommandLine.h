@@ -42,6 +42,24 @@ struct Options {
     std::string script;          // --script FILE: a record's inputs as a person's hands
     bool continueMatch = false;  // --continue: the unfinished match of the profile
     bool realTime = false;       // --real-time: the window steps measured time even when scripted
+    // Online: --host [PORT] (0: the system picks one, and says which), --join HOST:PORT.
+    std::optional<int> hostPort;
+    std::string joinHost;
+    int joinPort = 0;
+    // With --headless --host: start once this many devices have joined.
+    int players = 1;
+    // The name this device's seat is shown by.
+    std::string name;
+    // A seat token from an earlier join: take that seat back.
+    std::string token;
+    // Frames between a hand and the frame its input is applied at, on every device.
+    int inputDelay = 6;
+    // Seconds a dropped device is waited for before the host gives up on it.
+    int dropWait = 60;
+    // Tests: this device draws one number more than the others at that frame.
+    long long plantDesync = 0;
+    // Tests: this device vanishes at that frame, without a word to the host.
+    long long plantDrop = 0;
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

@@ -1,11 +1,13 @@
 #include "app/MatchSession.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "core/RecordPlayer.h"
 #include "core/UserMessages.h"
+#include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/FrameTicks.h"
@@ -55,7 +57,7 @@ MatchSession::~MatchSession() {
     engine_.setStepListener({});
     engine_.input().setListener({});
     EndMatch();
-    if (file_) std::fclose(file_);
+    recordFile_.Close();
 }
 
 std::uint64_t MatchSession::NextSeed() {
@@ -69,6 +71,17 @@ std::uint64_t MatchSession::NextSeed() {
 }
 
 void MatchSession::OnSceneBuilding(platform::Scene& scene) {
+    // A match whose scene gives way before it is won was left (the pause panel's Leave throws
+    // it away): it is not offered to continue. A window closed mid-match keeps it open.
+    // (The old scene is gone by now: the phase it was in was noted at its last frame.)
+    if (!replaying_ && recorder_.Recording()) {
+        manager_ = nullptr;
+        const bool won = recorder_.Record().finishedFrame > 0;
+        const std::int64_t left = won ? 0 : entry_;
+        EndMatch();
+        if (left != 0 && journal_ && unsaved_.empty())
+            journal_->setState(left, platform::RecordJournal::State::Abandoned);
+    }
     EndMatch();
     const int map = scenes::MapIndexOfScene(content_, scene.name());
     if (map < 0) return;
@@ -149,10 +162,7 @@ void MatchSession::Checkpoint() {
     } else {
         unsaved_.clear();
     }
-    if (file_) {
-        std::fwrite(body.data(), 1, body.size(), file_);
-        std::fflush(file_);
-    }
+    if (recordFile_.IsOpen()) recordFile_.Write(body);
     if (entry_ != 0 && unsaved_.empty() && !entryFinished_ &&
         recorder_.Record().finishedFrame > 0) {
         entryFinished_ = journal_->setState(entry_, platform::RecordJournal::State::Finished);
@@ -161,18 +171,13 @@ void MatchSession::Checkpoint() {
 }
 
 void MatchSession::WriteFile(bool whole) {
-    if (options_.recordFile.empty()) return;
-    if (file_) std::fclose(file_);
-    file_ = std::fopen(options_.recordFile.c_str(), "wb");
-    if (!file_) {
-        saveProblem_ = "cannot write the record to " + options_.recordFile;
-        return;
-    }
+    // A file that failed once is not tried again: the run ends with its problem.
+    if (options_.recordFile.empty() || !recordFile_.Problem().empty()) return;
+    if (!recordFile_.Open(options_.recordFile)) return;
     const MatchRecord& r = recorder_.Record();
     std::string text = FormatRecordHeader(r);
     if (whole) text += FormatRecordBody(r);
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fflush(file_);
+    recordFile_.Write(text);
 }
 
 void MatchSession::Flush() {
@@ -235,6 +240,7 @@ const MatchSession::Saved& MatchSession::LookAtSaved() {
     }
     if (record->finishedFrame > 0) return saved_;
     saved_.refusal = RecordRefusal(*record, options_.gameVersion, options_.contentHash);
+    if (saved_.refusal.empty()) saved_.refusal = scenes::RecordSetupRefusal(content_, *record);
     if (!saved_.refusal.empty()) {
         saved_.refusal += " It is kept until you start a new match.";
         return saved_;
@@ -260,7 +266,17 @@ void MatchSession::BeforeFrame() {
     if (!continueRequested_) return;
     continueRequested_ = false;
     std::string error;
-    if (!ContinueNow(error)) UserMessages::Show(error);
+    if (!ContinueNow(error)) {
+        UserMessages::Show(error);
+        return;
+    }
+    ReleaseHeld();
+}
+
+void MatchSession::ReleaseHeld() {
+    const platform::Input::State held = engine_.input().state();
+    if (held.held) engine_.input().feedPointerUp(held.position);
+    if (!held.touches.empty()) engine_.input().feedTouches({});
 }
 
 bool MatchSession::ContinueNow(std::string& error) {
@@ -308,8 +324,17 @@ bool MatchSession::ContinueNow(std::string& error) {
         auto gate = engine_.swapAudio(std::make_unique<platform::NullAudio>());
         engine_.swapAudio(static_cast<platform::HushedAudio&>(*gate).release());
     }
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     replaying_ = false;
+    if (!engine_.scene() || !engine_.scene()->findComponent<GameplayManagerBehaviour>()) {
+        // The record ends after its match was left (kept so by an older game): there is nothing
+        // to go on with, and it is not offered again.
+        if (journal_) journal_->setState(id, platform::RecordJournal::State::Abandoned);
+        saved_ = {};
+        error = "That match had been left, so it cannot be continued.";
+        engine_.loadSceneNow(std::string(SceneNames::MENU));
+        return false;
+    }
 
     matchScene_ = engine_.scene();
     manager_ = nullptr;

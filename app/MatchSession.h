@@ -8,11 +8,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/RecordFile.h"
 #include "content/ContentTypes.h"
 #include "core/GameplayPhase.h"
 #include "core/MatchRecorder.h"
@@ -66,13 +66,17 @@ public:
     void Continue() override { continueRequested_ = true; }
     std::string ExportCurrent() override;
 
-    // Between frames: carries out a continue asked for during the last one.
+    // Between frames: carries out a continue asked for during the last one (from the menu or
+    // the window's --continue), which then goes on with nothing held (ReleaseHeld).
     void BeforeFrame();
     // Continues the newest unfinished match now (between frames). False, with a line for the
     // player in `error`, when there is none or it cannot be played; the record is then kept.
     bool ContinueNow(std::string& error);
     // Saves what is not saved yet (between frames, the match scene still loaded).
     void Flush();
+    // Lets go of the pointer and the touches the continued match's record held when it was
+    // left: the hands that held them are gone. Fed as inputs, so the record keeps the release.
+    void ReleaseHeld();
 
     // The record of the match being played, or of the last one.
     const MatchRecorder& Recorder() const { return recorder_; }
@@ -83,6 +87,9 @@ public:
     double ContinueSeconds() const { return continueSeconds_; }
     // The last problem saving the record, for the log; "" when there was none.
     const std::string& SaveProblem() const { return saveProblem_; }
+    // Why the --record file could not be written, one line; "" while it could. Nothing more is
+    // written to it after.
+    const std::string& RecordFileProblem() const { return recordFile_.Problem(); }
 
 private:
     struct Saved {
@@ -117,7 +124,7 @@ private:
     // Body lines a failed save could not write yet.
     std::string unsaved_;
     bool entryFinished_ = false;
-    std::FILE* file_ = nullptr;
+    RecordFileWriter recordFile_;
     platform::Scene* matchScene_ = nullptr;
     GameplayManagerBehaviour* manager_ = nullptr;
     GameplayPhase lastPhase_ = GameplayPhase::Win;

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
+#include "app/RecordFile.h"
 #include "app/Trace.h"
 #include "core/GameplayPhase.h"
+#include "core/PrintableText.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "progression/GameContext.h"
@@ -25,8 +24,6 @@ namespace {
 constexpr std::array<double, 9> kSpeeds = {0.125, 0.25, 1.0, 2.0, 4.0, 8.0, 16.0, 64.0, 256.0};
 // The most frames one window frame walks looking for the next phase, so the window stays live.
 constexpr int kMaxFramesPerWalk = 4000;
-// The largest record file read: far beyond a day of play.
-constexpr std::uintmax_t kMaxRecordBytes = 512ull * 1024 * 1024;
 
 GameplayPhase PhaseOf(platform::Engine& engine, bool& known) {
     known = false;
@@ -39,21 +36,14 @@ GameplayPhase PhaseOf(platform::Engine& engine, bool& known) {
 }  // namespace
 
 std::optional<MatchRecord> ReadRecordFile(const std::string& path, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in) {
-        error = "cannot read the record " + path;
-        return std::nullopt;
-    }
-    if (size > kMaxRecordBytes) {
-        error = path + " is too large to be a match record";
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!ReadRecordText(path, text, error)) return std::nullopt;
     std::string why;
     auto record = ParseRecord(text, why);
-    if (!record) error = path + " is not a match record this game can read (" + why + ")";
+    if (!record) {
+        error =
+            PrintableExcerpt(path, 200) + " is not a match record this game can read (" + why + ")";
+    }
     return record;
 }
 

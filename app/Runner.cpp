@@ -11,7 +11,9 @@
 #include "app/Autopilot.h"
 #include "app/CampaignRun.h"
 #include "app/CardLookAhead.h"
+#include "app/MatchOutcome.h"
 #include "app/MatchSession.h"
+#include "app/OnlineMatch.h"
 #include "app/Replay.h"
 #include "app/Simulator.h"
 #include "app/Trace.h"
@@ -19,6 +21,7 @@
 #include "content/ContentHash.h"
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -94,6 +97,9 @@ std::string RecordsFolder(const Options& options) {
 }  // namespace
 
 int Run(const Options& options) {
+    // What lives for the run (the set-up, the profile's fields, the chosen speed ...); the game
+    // context binds the profile store, services and sinks into it.
+    RunState run;
     content::GameContent content;
     try {
         content = content::LoadContent(options.dataDir);
@@ -139,8 +145,8 @@ int Run(const Options& options) {
     if (!options.headless) tell = [&notices](const std::string& m) { notices.Add(m); };
     GameContext context(&engine.prefs(), &engine.gameServices(),
                         options.trace ? TraceSink(engine) : nullptr, tell);
-    ProfileData::LoadAllData();
-    ProfileData::LoadOptionsData();
+    profile().LoadAllData();
+    profile().LoadOptionsData();
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);
@@ -165,6 +171,13 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
+    if ((options.hostPort || !options.joinHost.empty()) && !options.headless) {
+        std::cerr << "marbletrail: online matches are played headless in this version (add "
+                     "--headless)\n";
+        return 2;
+    }
+    if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
+    if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     // A Hard computer seat looks ahead from the match's record: headless at once, in the window
     // beside the frames, within a tenth of a second (then the Normal rule decides).
@@ -194,7 +207,7 @@ int Run(const Options& options) {
         if (hands) return;  // the script's set-up is in place
         if (options.headless && !options.autopilot) {
             scenes::SetupHeadlessMatch(content, mapIndex);
-            GameplayManagerBehaviour::aiLevel = options.levels;
+            setup().aiLevel = options.levels;
         } else {
             scenes::SetupPlayerMatch(content, mapIndex);
         }
@@ -234,11 +247,17 @@ int Run(const Options& options) {
         bool won = false;
         while (engine.time().frameCount < frames) {
             if (toTheWinner && (won = MatchWon(engine))) break;
+            // A record that cannot be written ends the run: it was asked for.
+            if (!session.RecordFileProblem().empty()) break;
             drive(engine);
             engine.step(kFrameSeconds);
         }
         session.Flush();
         std::fflush(stdout);
+        if (!session.RecordFileProblem().empty()) {
+            std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+            return 1;
+        }
         // A profile that cannot be saved has been told once already; its match records fail
         // with it and say nothing more.
         const bool profileSaves = !recording.profile || recording.profile->persistent();
@@ -248,6 +267,12 @@ int Run(const Options& options) {
         if (toTheWinner && !won) {
             std::cerr << "marbletrail: the match found no winner in four hours of game time\n";
             return 3;
+        }
+        // Without the log, a match played to its winner still says how it ended, in one line.
+        if (won && !options.trace) {
+            std::printf("%s, seed %llu: %s\n", content.maps[std::size_t(mapIndex)].mapName.c_str(),
+                        static_cast<unsigned long long>(session.Recorder().Record().seed),
+                        DescribeOutcome(ReadMatchOutcome(*engine.scene())).c_str());
         }
         return 0;
     }
@@ -277,26 +302,36 @@ int Run(const Options& options) {
     // that are scripted or checked open at the design size and leave the choice alone.
     const bool remembers = !options.frames && !options.autopilot && options.screenshotEvery <= 0;
     if (remembers) {
-        window.width = ProfileData::settings_window_width;
-        window.height = ProfileData::settings_window_height;
-        window.fullscreen = ProfileData::settings_window_fullscreen;
+        window.width = profile().settings_window_width;
+        window.height = profile().settings_window_height;
+        window.fullscreen = profile().settings_window_fullscreen;
     }
-    window.beforeFrame = [&drive, &notices](platform::Engine& e) {
+    // A record that cannot be written is told as soon as it fails, and the run ends with it.
+    bool recordProblemTold = false;
+    window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
         notices.Deliver();
         drive(e);
+        if (!recordProblemTold && !session.RecordFileProblem().empty()) {
+            notices.Add(session.RecordFileProblem());
+            recordProblemTold = true;
+        }
     };
     const int code = RunGameWindow(engine, content, window);
     if (remembers) {
         const platform::Display& shown = engine.display();
         if (shown.windowWidth > 0 && shown.windowHeight > 0) {
-            ProfileData::settings_window_width = shown.windowWidth;
-            ProfileData::settings_window_height = shown.windowHeight;
+            profile().settings_window_width = shown.windowWidth;
+            profile().settings_window_height = shown.windowHeight;
         }
-        ProfileData::settings_window_fullscreen = shown.fullscreen;
-        ProfileData::SaveOptionsData();
+        profile().settings_window_fullscreen = shown.fullscreen;
+        profile().SaveOptionsData();
     }
     session.Flush();
     std::fflush(stdout);
+    if (!session.RecordFileProblem().empty()) {
+        if (!recordProblemTold) std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
+        return code == 0 ? 1 : code;
+    }
     return code;
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";

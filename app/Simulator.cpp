@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/CardLookAhead.h"
+#include "app/MatchOutcome.h"
+#include "app/RecordFile.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
@@ -36,6 +38,8 @@ constexpr long long kFrameLimit = 60LL * 60 * 60 * 4;
 struct MatchResult {
     unsigned long long seed = 0;
     bool finished = false;
+    // False when its record was asked for and could not be written.
+    bool recordWritten = true;
     bool byRanking = false;
     int winnerSeat = -1;
     std::string winnerCharacter;
@@ -50,11 +54,9 @@ struct MatchResult {
 
 // Writes the record to `file`; false with a line on stderr when it cannot.
 bool WriteRecord(const MatchRecord& record, const std::string& file) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    const std::string text = FormatRecord(record);
-    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (out && std::fclose(out) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "marbletrail: cannot write the record to %s\n", file.c_str());
+    RecordFileWriter out;
+    const bool ok = out.Open(file) && out.Write(FormatRecord(record)) && out.Close();
+    if (!ok) std::fprintf(stderr, "marbletrail: %s\n", out.Problem().c_str());
     return ok;
 }
 
@@ -69,7 +71,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex, characterOfSeat);
-    GameplayManagerBehaviour::aiLevel = levels;
+    setup().aiLevel = levels;
     const bool hard = std::find(levels.begin(), levels.end(), AILevel::Hard) != levels.end();
     // The record sees what the match sees: set-up, seed, then every input and frame step. A Hard
     // seat's look-ahead plays out from it, so a match with one is always recorded.
@@ -113,7 +115,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
         engine.setStepListener({});
         engine.input().setListener({});
-        if (!recordFile.empty()) WriteRecord(recorder.Record(), recordFile);
+        if (!recordFile.empty()) r.recordWritten = WriteRecord(recorder.Record(), recordFile);
     }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
@@ -122,23 +124,12 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     if (auto* take = scene.findComponent<PhaseTakeCardBehaviour>()) r.draws = take->tally;
     if (engine.scene() != matchScene || manager->GetCurrentPhase() != GameplayPhase::Win) return r;
     r.finished = true;
-    auto* cm = scene.findComponent<CharacterManagerBehaviour>();
-    auto* win = scene.findComponent<PhaseWinBehaviour>();
-    // Normally the seat that beat the boss; after the cycle limit, the first by the ranking.
-    const CharacterBehaviour& winner = win && win->GetCharacterOrder()[0]
-                                           ? *win->GetCharacterOrder()[0]
-                                           : cm->GetCharacter(cm->GetCurrentPlayer());
-    r.byRanking = win && win->GetWinnerByRanking();
-    r.winnerSeat = winner.playerId;
-    r.winnerCharacter = winner.GetCharacterName();
-    if (win) {
-        const auto& order = win->GetCharacterOrder();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (!order[i]) continue;
-            r.rankSeats[i] = order[i]->playerId;
-            r.rankMarbles[i] = order[i]->currentPoint;
-        }
-    }
+    const MatchOutcome outcome = ReadMatchOutcome(scene);
+    r.byRanking = outcome.byRanking;
+    r.winnerSeat = outcome.winnerSeat;
+    r.winnerCharacter = outcome.winnerCharacter;
+    r.rankSeats = outcome.rankSeats;
+    r.rankMarbles = outcome.rankMarbles;
     return r;
 }
 
@@ -174,8 +165,14 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
         std::string file = record.file;
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
-        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file,
-                                characterOfSeat, levels, lookAhead);
+        MatchResult r =
+            PlayOne(content, mapIndex, matchSeed, record.contentHash, file, characterOfSeat,
+                    levels, lookAhead);
+        // The records were asked for: a run that cannot write them stops at the first.
+        if (!r.recordWritten) {
+            std::fflush(stdout);
+            return 1;
+        }
         totalFrames += r.frames;
         for (int t = 0; t < AVAILABLE_CARD_TYPE; ++t) {
             cards.normalUses[std::size_t(t)] += r.cards.normalUses[std::size_t(t)];

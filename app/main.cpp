@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/LastResort.h"
 #include "app/Runner.h"
 #include "content/ContentError.h"
 #include "content/ContentVersion.h"
@@ -31,9 +32,8 @@ int PrintVersion(const std::optional<std::filesystem::path>& folder, const std::
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run, inside the last resort's guard.
+int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = mt::app::ParseCommandLine(args, error);
@@ -60,4 +60,10 @@ int main(int argc, char** argv) {
     }
     options->dataDir = folder->string();
     return mt::app::Run(*options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return mt::app::RunGuarded([argc, argv] { return Main(argc, argv); });
 }

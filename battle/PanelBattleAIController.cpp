@@ -18,13 +18,13 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
     if (!piece) return true;
     const int seat = piece->playerId;
     if (seat < 0 || seat >= MAX_PLAYER) return true;
-    return GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    return setup().playerIsBot[std::size_t(seat)];
 }
 
 // True for a seat the computer plays at the Easy strength.
 bool SeatIsEasy(const CharacterBehaviour* piece) {
     if (!piece || piece->playerId < 0 || piece->playerId >= MAX_PLAYER) return false;
-    return GameplayManagerBehaviour::aiLevel[std::size_t(piece->playerId)] == AILevel::Easy;
+    return setup().aiLevel[std::size_t(piece->playerId)] == AILevel::Easy;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void PanelBattleAIController::onActivate() {
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
     const bool againstPerson = challengerUseAI != challengedUseAI;
     answerDelayScale =
-        againstPerson && ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED
+        againstPerson && profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED
             ? relaxedDelayScale
             : 1.0f;
     clockLength = 0.0;
@@ -51,6 +51,8 @@ void PanelBattleAIController::Schedule(
     const platform::Operation<PanelBattleAIController>& operation, float delay, bool isChallenger) {
     // One answer per question, whatever happens to the set-up.
     cancelInvoke(operation);
+    // The delay is drawn all the same, so the numbers that follow are those of any duel.
+    if (waitsForPerson && challengerUseAI != challengedUseAI) return;
     const double stretched = double(delay) * double(answerDelayScale);
     invoke(operation, stretched);
     clockIsChallenger = isChallenger;

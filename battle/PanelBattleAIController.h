@@ -35,6 +35,9 @@ public:
     int easyAcc = 70;
     // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
     float answerDelayScale = 1.0f;
+    // A duel against a person waits for them: the computer never answers first, so the person
+    // answers each question (the tutorial's duels, where someone new is learning the sums).
+    bool waitsForPerson = false;
 
     // Finds the duel and the panel beside it.
     void onCreate() override;

@@ -22,8 +22,6 @@ namespace mt {
 
 namespace {
 
-using GM = GameplayManagerBehaviour;
-
 // A descendant by name, nearest first; null when there is none.
 platform::Object* FindBelow(platform::Object* from, const std::string& name) {
     if (!from) return nullptr;
@@ -65,7 +63,7 @@ void Trigger(platform::Animator* animator, const std::string& trigger) {
 bool SeatIsHuman(const CharacterBehaviour* piece) {
     if (!piece) return false;
     const int seat = piece->playerId;
-    return seat >= 0 && seat < MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
+    return seat >= 0 && seat < MAX_PLAYER && !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace
@@ -225,7 +223,7 @@ std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
     const bool boss = !isChallenger && _checkBattle_battle->GetIsBossBattle();
     const int seat = piece->playerId;
     if (boss || seat < 0 || seat >= MAX_PLAYER) return piece->GetCharacterName();
-    const std::string& seatName = GM::playerName[std::size_t(seat)];
+    const std::string& seatName = setup().playerName[std::size_t(seat)];
     if (seatName.empty()) return piece->GetCharacterName();
     return seatName + " - " + piece->GetCharacterName();
 }
@@ -311,7 +309,7 @@ void PanelBattleBehaviour::onUpdate() {
                     if (!button) return;
                     button->interactable = !ready;
                     SetText(ButtonText(button),
-                            GM::playerName[std::size_t(piece.playerId)] + "\nready!");
+                            setup().playerName[std::size_t(piece.playerId)] + "\nready!");
                 };
                 showReady(_initialFrame_player1ReadyButton, isChallengerReady, *duel->_challenger);
                 showReady(_initialFrame_player2ReadyButton, isChallengedReady, *duel->_challenged);

@@ -6,6 +6,7 @@
 
 #include "content/ContentLoader.h"
 #include "core/GameplayPhase.h"
+#include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
@@ -25,6 +26,7 @@ const mt::content::GameContent& Content() {
 void BM_MatchFrame(benchmark::State& state) {
     const mt::content::GameContent& content = Content();
     mt::platform::LocalGameServices services;
+    mt::RunState run;
     mt::GameContext context(nullptr, &services);
     long long frames = 0;
     unsigned long long seed = 1;

@@ -29,7 +29,7 @@ void CharacterManagerBehaviour::InstantiateInitialCharacter(
         _characters[std::size_t(i)] = piece;
         piece->playerId = i;
         piece->ChangeCharacterLevel(levels[std::size_t(i)]);
-        piece->SetPlayerNameText(MatchSetup::playerName[std::size_t(i)]);
+        piece->SetPlayerNameText(setup().playerName[std::size_t(i)]);
     }
 }
 

@@ -18,13 +18,10 @@ public:
     // asks again next frame.
     virtual bool RequestCardPlan(platform::Engine& engine, int seat) = 0;
 
-    // The bound planner, or null.
-    static CardPlanner* Bound() { return bound_; }
-    // Binds one (null unbinds); it must outlive its binding.
-    static void Bind(CardPlanner* planner) { bound_ = planner; }
-
-private:
-    static inline CardPlanner* bound_ = nullptr;
+    // The planner bound in the current run, or null.
+    static CardPlanner* Bound();
+    // Binds one in the current run (null unbinds); it must outlive its binding.
+    static void Bind(CardPlanner* planner);
 };
 
 }  // namespace mt

@@ -9,7 +9,7 @@ namespace mt {
 std::string SeatLabel(const CharacterBehaviour& character) {
     if (character.playerId < 0 || character.playerId >= MAX_PLAYER)
         return character.GetCharacterName();
-    return MatchSetup::playerName[std::size_t(character.playerId)] + " (" +
+    return setup().playerName[std::size_t(character.playerId)] + " (" +
            character.GetCharacterName() + ")";
 }
 

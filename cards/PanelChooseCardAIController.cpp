@@ -17,7 +17,7 @@ void PanelChooseCardAIController::onCreate() {
 
 void PanelChooseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kHandleChooseCard, 1.0);
 }
 

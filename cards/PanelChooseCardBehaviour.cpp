@@ -46,7 +46,7 @@ void ShowSlot(platform::Object* slot, const CardBehaviour* card, bool human) {
 
 void PanelChooseCardBehaviour::onActivate() {
     choiceMade = false;
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     _newCard = _discardCard ? _discardCard->GetNewCard() : nullptr;
     ShowSlot(_newSlotButton, _newCard, human);
     const platform::Object* hand =
@@ -62,14 +62,14 @@ void PanelChooseCardBehaviour::onActivate() {
 }
 
 void PanelChooseCardBehaviour::ReplaceSlotButton(int slot) {
-    if (!PanelBehaviour::userCanInput || !_discardCard) return;
+    if (!PanelBehaviour::userCanInput() || !_discardCard) return;
     if (choiceMade || slot < 0 || slot >= MAX_CARD_SLOT) return;
     choiceMade = true;
     _discardCard->ReplaceSlot(slot);
 }
 
 void PanelChooseCardBehaviour::DiscardNewCardButton() {
-    if (!PanelBehaviour::userCanInput || !_discardCard || choiceMade) return;
+    if (!PanelBehaviour::userCanInput() || !_discardCard || choiceMade) return;
     choiceMade = true;
     _discardCard->DiscardNewCard();
 }

@@ -20,13 +20,13 @@ void PanelSelectTargetAIController::onCreate() {
 
 void PanelSelectTargetAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kHandleSelectTarget, 1.0);
 }
 
 int PanelSelectTargetAIController::ChooseTarget() const {
     const int self = _characterManager->GetCurrentPlayer();
-    const AILevel level = GameplayManagerBehaviour::aiLevel[std::size_t(self)];
+    const AILevel level = setup().aiLevel[std::size_t(self)];
     if (level == AILevel::Hard && _useCardAI && _useCardAI->plannedTarget >= 0)
         return _useCardAI->plannedTarget;
     if (isFirstPosTarget && level != AILevel::Easy && _map) {

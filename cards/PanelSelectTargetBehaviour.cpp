@@ -37,7 +37,7 @@ std::string PanelSelectTargetBehaviour::TitleText() const {
 
 bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {
     if (playerId < 0 || playerId >= MAX_PLAYER || !_characterManager) return false;
-    return PanelBehaviour::userCanInput && playerId != _characterManager->GetCurrentPlayer();
+    return PanelBehaviour::userCanInput() && playerId != _characterManager->GetCurrentPlayer();
 }
 
 void PanelSelectTargetBehaviour::onActivate() {

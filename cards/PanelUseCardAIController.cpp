@@ -23,7 +23,7 @@ void PanelUseCardAIController::onCreate() {
 
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     waitingForPlan_ = false;
     planRequested_ = false;
     plannedTarget = -1;
@@ -113,7 +113,7 @@ void PanelUseCardAIController::HandleUseCard() {
         _useCard->RollDicePhase();
         return;
     }
-    switch (GameplayManagerBehaviour::aiLevel[std::size_t(user.playerId)]) {
+    switch (setup().aiLevel[std::size_t(user.playerId)]) {
         case AILevel::Easy:
             EasyUseCard(hand);
             return;

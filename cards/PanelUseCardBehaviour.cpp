@@ -92,7 +92,7 @@ CardBehaviour* PanelUseCardBehaviour::HandCard(int slot) const {
 }
 
 bool PanelUseCardBehaviour::CanOpenDetail() const {
-    return PanelBehaviour::userCanInput && _useCard && _useCard->GetCanUseCard() && !choiceMade;
+    return PanelBehaviour::userCanInput() && _useCard && _useCard->GetCanUseCard() && !choiceMade;
 }
 
 void PanelUseCardBehaviour::ResetDetail() {
@@ -102,7 +102,7 @@ void PanelUseCardBehaviour::ResetDetail() {
 }
 
 void PanelUseCardBehaviour::onActivate() {
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     for (platform::Object* b :
          {_rollDiceButton, _pauseButton, _gameSpeedButton, _deckDetailButton}) {
         if (b) b->setActive(human);
@@ -123,7 +123,7 @@ void PanelUseCardBehaviour::onActivate() {
 }
 
 void PanelUseCardBehaviour::RefreshSlots() {
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     const CharacterBehaviour* viewer = Viewer();
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
         platform::Object* slot = _slotButton[std::size_t(i)];
@@ -145,7 +145,7 @@ void PanelUseCardBehaviour::RefreshSlots() {
 }
 
 bool PanelUseCardBehaviour::CanUseCardNow(bool isUseSpecial) const {
-    if (!PanelBehaviour::userCanInput || !_useCard || choiceMade || !_cardUsed) return false;
+    if (!PanelBehaviour::userCanInput() || !_useCard || choiceMade || !_cardUsed) return false;
     // The view must still show the card that sits in its slot of the current seat's hand.
     if (HandCard(slotUsed) != _cardUsed) return false;
     return _useCard->CanUseSlot(slotUsed, isUseSpecial);
@@ -157,14 +157,14 @@ void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
     if (!card || !viewer || !CanOpenDetail()) return;
     slotUsed = slot;
     _cardUsed = card;
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     if (auto* a = AnimatorOf(_cardDetail_cardUI)) a->setTrigger("hide");
     ShowFace(_cardDetail_cardUI, card->GetCardType(), human);
     if (auto* a = AnimatorOf(_cardDetail_playerUI))
         a->setInteger("characterType", viewer->GetCharacterType());
     const int seat = viewer->playerId;
     SetText(_cardDetail_playerNameText, seat >= 0 && seat < MAX_PLAYER
-                                            ? MatchSetup::playerName[std::size_t(seat)]
+                                            ? setup().playerName[std::size_t(seat)]
                                             : viewer->characterName);
     SetText(_cardDetail_playerMarblesText, std::to_string(viewer->currentPoint) + " Marbles");
     SetText(_cardDetail_cardNameText, card->GetCardName());
@@ -219,7 +219,7 @@ void PanelUseCardBehaviour::HideDetailButton() {
 }
 
 void PanelUseCardBehaviour::RollDiceButton() {
-    if (!PanelBehaviour::userCanInput || choiceMade || !_useCard) return;
+    if (!PanelBehaviour::userCanInput() || choiceMade || !_useCard) return;
     choiceMade = true;
     ResetDetail();
     RefreshSlots();

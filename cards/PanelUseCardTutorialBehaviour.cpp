@@ -33,12 +33,12 @@ void PanelUseCardTutorialBehaviour::onActivate() {
 
 void PanelUseCardTutorialBehaviour::onLateUpdate() {
     UpdateTutorialNotification();
-    if (!PanelBehaviour::userCanInput) return;
+    if (!PanelBehaviour::userCanInput()) return;
     LockButtons();
 }
 
 void PanelUseCardTutorialBehaviour::UpdateTutorialNotification() {
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     Show(_tutorialTapToRollDice,
          human && useCardTutorialState == UseCardTutorialState::TapToRollDice);
     Show(_tutorialTapToUseCard,

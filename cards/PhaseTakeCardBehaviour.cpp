@@ -46,7 +46,7 @@ void PhaseTakeCardBehaviour::onActivate() {
         return;
     }
     if (_uiGameplayScreen) {
-        _uiGameplayScreen->ShowCard(*card, character, PanelBehaviour::userCanInput, false,
+        _uiGameplayScreen->ShowCard(*card, character, PanelBehaviour::userCanInput(), false,
                                     character.GetCharacterName() + "\n" + takeCardStr);
     }
     character.SetAnimation(AnimationType::TakeCard);

@@ -71,7 +71,7 @@ bool PhaseUseCardBehaviour::UseCard(int slot, bool isUseSpecial) {
     if (type >= 0 && type < AVAILABLE_CARD_TYPE) {
         (isUseSpecial ? tally.specialUses : tally.normalUses)[std::size_t(type)]++;
     }
-    if (MatchSetup::playerIsBot[std::size_t(user.playerId < 0 ? 0 : user.playerId)]) {
+    if (setup().playerIsBot[std::size_t(user.playerId < 0 ? 0 : user.playerId)]) {
         tally.cpuUses++;
         if (isUseSpecial) tally.cpuSpecialUses++;
     }

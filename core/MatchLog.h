@@ -13,11 +13,12 @@ namespace mt {
 
 class MatchLog {
 public:
-    // Where lines go; null (the default) drops them at no cost beyond the check.
-    static std::function<void(const std::string&)> sink;
-    static bool enabled() { return static_cast<bool>(sink); }
+    // Where lines go in the current run; null (the default) drops them at no cost beyond the
+    // check.
+    static std::function<void(const std::string&)>& sink();
+    static bool enabled() { return static_cast<bool>(sink()); }
     static void Write(const std::string& line) {
-        if (sink) sink(line);
+        if (auto& to = sink()) to(line);
     }
 };
 
@@ -25,10 +26,10 @@ public:
 class MatchLogCapture {
 public:
     MatchLogCapture() {
-        previous_ = MatchLog::sink;
-        MatchLog::sink = [this](const std::string& l) { lines.push_back(l); };
+        previous_ = MatchLog::sink();
+        MatchLog::sink() = [this](const std::string& l) { lines.push_back(l); };
     }
-    ~MatchLogCapture() { MatchLog::sink = previous_; }
+    ~MatchLogCapture() { MatchLog::sink() = previous_; }
     MatchLogCapture(const MatchLogCapture&) = delete;
     MatchLogCapture& operator=(const MatchLogCapture&) = delete;
     bool contains(const std::string& fragment) const {

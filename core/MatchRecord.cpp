@@ -1,11 +1,15 @@
 #include "core/MatchRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
+#include "core/PrintableText.h"
 #include "platform/FrameTicks.h"
 
 namespace mt {
@@ -13,12 +17,8 @@ namespace mt {
 namespace {
 
 constexpr std::string_view kMagic = "marbletrail-record";
-// More touches than any screen reports: a line asking for more is not a record's.
-constexpr std::size_t kMaxTouches = 32;
 // The largest number a command may carry either side of zero.
 constexpr std::int32_t kMaxCommandArg = 1000000;
-// A frame step longer than this is not one the game steps.
-constexpr std::int64_t kMaxFrameTicks = 10 * platform::kFrameTicksPerSecond;
 
 template <class T>
 void AppendNumber(std::string& out, T value) {
@@ -115,7 +115,9 @@ public:
         word.clear();
         quoted_ = line_[pos_] == '"';
         if (!quoted_) {
-            while (pos_ < line_.size() && line_[pos_] != ' ') word += line_[pos_++];
+            const std::size_t end = std::min(line_.find(' ', pos_), line_.size());
+            word.assign(line_.substr(pos_, end - pos_));
+            pos_ = end;
             return true;
         }
         ++pos_;
@@ -144,6 +146,11 @@ private:
     bool quoted_ = false;
 };
 
+// The header items every record holds once, in the order they are written.
+constexpr std::array<std::string_view, 11> kHeaderItems = {"game",     "content", "seed", "map",
+                                                           "campaign", "owner",   "ai",   "speed",
+                                                           "clock",    "pointer", "keys"};
+
 class Parser {
 public:
     Parser(std::string_view text, std::string& error) : text_(text), error_(error) {}
@@ -164,7 +171,22 @@ public:
             if (!w.atEnd()) return fail("more on the line than its item holds");
         }
         if (!inBody) return fail("the record ends before its body");
+        if (r.finishedFrame > r.frames()) return fail("the match is won at a frame it never ran");
         return r;
+    }
+
+    // Body lines only, each taken onto the end of `r` with the same checks as in a record.
+    bool runBody(MatchRecord& r) {
+        std::string_view line;
+        while (nextLine(line)) {
+            if (line.empty()) continue;
+            Words w(line);
+            std::string key;
+            w.next(key);
+            if (!bodyLine(key, w, r)) return false;
+            if (!w.atEnd()) return bad("more on the line than its item holds");
+        }
+        return true;
     }
 
 private:
@@ -188,12 +210,19 @@ private:
         return false;
     }
 
+    // A whole word that is a number of T; a floating one must be finite.
     template <class T>
     bool number(Words& w, T& out) {
         std::string word;
         if (!w.next(word)) return false;
         auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-        return ec == std::errc() && end == word.data() + word.size();
+        if (ec != std::errc() || end != word.data() + word.size()) return false;
+        if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+        return true;
+    }
+    template <class T>
+    bool numberIn(Words& w, T& out, T least, T most) {
+        return number(w, out) && out >= least && out <= most;
     }
     bool flag(Words& w, bool& out) {
         int v = 0;
@@ -201,7 +230,10 @@ private:
         out = v == 1;
         return true;
     }
-    bool point(Words& w, platform::Vec2& p) { return number(w, p.x) && number(w, p.y); }
+    bool point(Words& w, platform::Vec2& p) {
+        constexpr float m = MatchRecord::MAX_COORDINATE;
+        return numberIn(w, p.x, -m, m) && numberIn(w, p.y, -m, m);
+    }
 
     bool header(std::string_view line) {
         Words w(line);
@@ -221,6 +253,11 @@ private:
         if (!w.next(out)) return false;
         if (out == "-" && !w.quoted()) out.clear();
         return true;
+    }
+    // A name, a version or a hash: short, printable text.
+    bool text(Words& w, std::string& out, bool dashIsEmpty) {
+        if (!(dashIsEmpty ? word(w, out) : w.next(out))) return false;
+        return out.size() <= MatchRecord::MAX_TEXT_BYTES && IsPlainText(out);
     }
 
     // A command's numbers: small whole numbers; what they mean the game checks where it reads
@@ -244,13 +281,13 @@ private:
                 return true;
             case platform::InputEvent::Kind::Navigate: {
                 int key = -1;
-                if (!number(w, key) || key < 0 || key >= platform::kNavKeyCount) return false;
+                if (!numberIn(w, key, 0, platform::kNavKeyCount - 1)) return false;
                 e.key = static_cast<platform::NavKey>(key);
                 return true;
             }
             case platform::InputEvent::Kind::Shortcut: {
                 int symbol = -1;
-                if (!number(w, symbol) || symbol < 0 || symbol > 127 ||
+                if (!numberIn(w, symbol, 0, 127) ||
                     !platform::IsShortcutSymbol(static_cast<char>(symbol)))
                     return false;
                 e.symbol = static_cast<char>(symbol);
@@ -260,7 +297,7 @@ private:
                 return command(w, e.args);
             case platform::InputEvent::Kind::Touches: {
                 std::size_t n = 0;
-                if (!number(w, n) || n > kMaxTouches) return false;
+                if (!numberIn(w, n, std::size_t(0), MatchRecord::MAX_TOUCHES)) return false;
                 e.points.resize(n);
                 for (platform::Vec2& p : e.points) {
                     if (!point(w, p)) return false;
@@ -271,50 +308,104 @@ private:
         return false;
     }
 
+    // The engine's clock as a run can leave it when a match scene starts.
+    bool clock(Words& w, platform::EngineClock& c) {
+        constexpr double longest =
+            double(MatchRecord::MAX_FRAME_TICKS) / double(platform::kFrameTicksPerSecond);
+        constexpr double fastest = double(RUSH_GAMESPEED);
+        platform::Time& t = c.time;
+        return numberIn(w, t.frameCount, 0LL, MatchRecord::MAX_CLOCK_FRAMES) &&
+               numberIn(w, t.time, 0.0, MatchRecord::MAX_CLOCK_SECONDS) &&
+               numberIn(w, t.realTime, 0.0, MatchRecord::MAX_CLOCK_SECONDS) &&
+               numberIn(w, t.timeScale, 0.0f, float(fastest)) &&
+               numberIn(w, t.deltaTime, 0.0, longest * fastest) &&
+               numberIn(w, t.unscaledDeltaTime, 0.0, longest) &&
+               // Fixed steps leave at most one step (less a rounding) waiting.
+               numberIn(w, c.fixedAccumulator, -1e-6, platform::Time::fixedDeltaTime);
+    }
+
+    bool seatLine(Words& w, MatchRecord& r) {
+        int seat = -1;
+        std::string who;
+        if (!numberIn(w, seat, 0, MAX_PLAYER - 1)) return bad("the seat is out of range");
+        if (seatSeen_[std::size_t(seat)]) return bad("seat " + std::to_string(seat) + " twice");
+        seatSeen_[std::size_t(seat)] = true;
+        RecordedSeat& s = r.seats[std::size_t(seat)];
+        const std::string at = "seat " + std::to_string(seat) + ": ";
+        if (!w.next(s.name) || !w.next(who) || (who != "bot" && who != "person") ||
+            !number(w, s.characterType) || !number(w, s.level)) {
+            return bad("a seat is a name, person or bot, a character type and a level");
+        }
+        if (s.name.size() > MatchRecord::MAX_TEXT_BYTES || !IsPlainText(s.name)) {
+            return bad(at + "the name is no short printable text");
+        }
+        if (s.characterType < 0 || s.characterType >= AVAILABLE_CHARACTER) {
+            return bad(at + "the character type is outside 0-" +
+                       std::to_string(AVAILABLE_CHARACTER - 1));
+        }
+        if (s.level < 0 || s.level >= MAX_CHARACTER_LEVEL) {
+            return bad(at + "the level is outside 0-" + std::to_string(MAX_CHARACTER_LEVEL - 1));
+        }
+        s.bot = who == "bot";
+        return true;
+    }
+
+    // Each item once, all of them before the body.
+    bool firstTime(const std::string& key) {
+        for (std::size_t i = 0; i < kHeaderItems.size(); ++i) {
+            if (kHeaderItems[i] != key) continue;
+            if (itemSeen_[i]) return bad("'" + key + "' twice");
+            itemSeen_[i] = true;
+        }
+        return true;
+    }
+    bool headerComplete() {
+        for (std::size_t i = 0; i < kHeaderItems.size(); ++i) {
+            if (!itemSeen_[i])
+                return bad("the header has no '" + std::string(kHeaderItems[i]) + "'");
+        }
+        for (std::size_t s = 0; s < seatSeen_.size(); ++s) {
+            if (!seatSeen_[s]) return bad("the header has no seat " + std::to_string(s));
+        }
+        return true;
+    }
+
     bool headerLine(const std::string& key, Words& w, MatchRecord& r, bool& inBody) {
+        if (!firstTime(key)) return false;
         if (key == "game") {
-            if (!word(w, r.gameVersion)) return bad("the game's version is missing");
+            if (!text(w, r.gameVersion, true)) return bad("the game's version is missing or odd");
         } else if (key == "content") {
-            if (!word(w, r.contentHash)) return bad("the content's hash is missing");
+            if (!text(w, r.contentHash, true)) return bad("the content's hash is missing or odd");
         } else if (key == "seed") {
             if (!number(w, r.seed)) return bad("the seed is not a whole number");
         } else if (key == "map") {
-            if (!number(w, r.mapIndex) || r.mapIndex < 0 || !w.next(r.mapName)) {
+            if (!number(w, r.mapIndex) || r.mapIndex < 0 || !text(w, r.mapName, false)) {
                 return bad("the map is not an index and a name");
             }
         } else if (key == "campaign") {
             if (!flag(w, r.isCampaign)) return bad("campaign is not 0 or 1");
         } else if (key == "owner") {
-            if (!number(w, r.playerIdTurn) || r.playerIdTurn < -1 || r.playerIdTurn >= MAX_PLAYER)
+            if (!numberIn(w, r.playerIdTurn, -1, MAX_PLAYER - 1))
                 return bad("the owner's seat is out of range");
         } else if (key == "ai") {
-            if (!number(w, r.aiDifficulty)) return bad("the computer's difficulty is not a number");
+            if (!numberIn(w, r.aiDifficulty, MIN_AI_DIFFICULTY, MAX_AI_DIFFICULTY)) {
+                return bad("the computer's difficulty is not " + std::to_string(MIN_AI_DIFFICULTY) +
+                           "-" + std::to_string(MAX_AI_DIFFICULTY));
+            }
         } else if (key == "speed") {
-            if (!number(w, r.initialGameSpeed)) return bad("the game speed is not a number");
+            if (!numberIn(w, r.initialGameSpeed, MIN_GAMESPEED, MAX_GAMESPEED)) {
+                return bad("the game speed is not " + std::to_string(MIN_GAMESPEED) + "-" +
+                           std::to_string(MAX_GAMESPEED));
+            }
         } else if (key == "cpu") {
             for (int& level : r.aiLevels) {
                 if (!number(w, level) || level < 0 || level >= AI_LEVEL_COUNT)
                     return bad("the computer seats' strengths are four numbers from 0 to 2");
             }
         } else if (key == "seat") {
-            int seat = -1;
-            std::string who;
-            if (!number(w, seat) || seat < 0 || seat >= MAX_PLAYER) {
-                return bad("the seat is out of range");
-            }
-            RecordedSeat& s = r.seats[std::size_t(seat)];
-            if (!w.next(s.name) || !w.next(who) || (who != "bot" && who != "person") ||
-                !number(w, s.characterType) || s.characterType < -1 || !number(w, s.level)) {
-                return bad("a seat is a name, person or bot, a character type and a level");
-            }
-            s.bot = who == "bot";
+            return seatLine(w, r);
         } else if (key == "clock") {
-            platform::Time& t = r.clock.time;
-            if (!number(w, t.frameCount) || !number(w, t.time) || !number(w, t.realTime) ||
-                !number(w, t.timeScale) || !number(w, t.deltaTime) ||
-                !number(w, t.unscaledDeltaTime) || !number(w, r.clock.fixedAccumulator)) {
-                return bad("the clock is not seven numbers");
-            }
+            if (!clock(w, r.clock)) return bad("the clock is not seven numbers in range");
         } else if (key == "pointer") {
             platform::Input::State& in = r.input;
             if (!flag(w, in.held) || !flag(w, in.pressed) || !flag(w, in.released) ||
@@ -327,7 +418,7 @@ private:
             }
         } else if (key == "touch") {
             platform::Vec2 p;
-            if (r.input.touches.size() >= kMaxTouches || !point(w, p)) {
+            if (r.input.touches.size() >= MatchRecord::MAX_TOUCHES || !point(w, p)) {
                 return bad("a touch is a position");
             }
             r.input.touches.push_back(p);
@@ -337,12 +428,14 @@ private:
             r.input.commands.push_back(args);
         } else if (key == "queued") {
             platform::InputEvent e;
-            if (r.input.queued.size() >= 1000 || !event(w, e)) return bad("not an input event");
+            if (r.input.queued.size() >= MatchRecord::MAX_QUEUED || !event(w, e))
+                return bad("not an input event");
             r.input.queued.push_back(std::move(e));
         } else if (key == "body") {
+            if (!headerComplete()) return false;
             inBody = true;
         } else {
-            return bad("unknown item '" + key + "'");
+            return bad("unknown item '" + PrintableExcerpt(key) + "'");
         }
         return true;
     }
@@ -351,8 +444,8 @@ private:
         if (key == "f") {
             std::int64_t ticks = 0;
             long long count = 0;
-            if (!number(w, ticks) || ticks < 0 || ticks > kMaxFrameTicks || !number(w, count) ||
-                count < 1) {
+            if (!numberIn(w, ticks, std::int64_t(0), MatchRecord::MAX_FRAME_TICKS) ||
+                !number(w, count) || count < 1) {
                 return bad("frames are a step in ticks and a count");
             }
             if (count > MatchRecord::MAX_FRAMES - r.frames()) return bad("too many frames");
@@ -371,11 +464,12 @@ private:
                 return bad("too many inputs");
             r.inputs.push_back(std::move(in));
         } else if (key == "finished") {
-            if (!number(w, r.finishedFrame) || r.finishedFrame < 0) {
+            if (r.finishedFrame > 0) return bad("'finished' twice");
+            if (!numberIn(w, r.finishedFrame, 1LL, MatchRecord::MAX_FRAMES)) {
                 return bad("finished takes a frame");
             }
         } else {
-            return bad("unknown item '" + key + "'");
+            return bad("unknown item '" + PrintableExcerpt(key) + "'");
         }
         return true;
     }
@@ -384,6 +478,8 @@ private:
     std::string& error_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
+    std::array<bool, kHeaderItems.size()> itemSeen_{};
+    std::array<bool, MAX_PLAYER> seatSeen_{};
 };
 
 }  // namespace
@@ -502,6 +598,10 @@ std::optional<MatchRecord> ParseRecord(std::string_view text, std::string& error
     return Parser(text, error).run();
 }
 
+bool ParseRecordBody(std::string_view lines, MatchRecord& record, std::string& error) {
+    return Parser(lines, error).runBody(record);
+}
+
 void RecordBodyWriter::closeRun() {
     if (runCount_ == 0) return;
     lastInputAt_ = std::string::npos;
@@ -553,7 +653,7 @@ std::string RecordBodyWriter::take() {
 std::string RecordRefusal(const MatchRecord& record, std::string_view gameVersion,
                           std::string_view contentHash) {
     if (record.gameVersion != gameVersion) {
-        return "This match was played with Marble Trail " + record.gameVersion +
+        return "This match was played with Marble Trail " + PrintableExcerpt(record.gameVersion) +
                " and cannot be played with this version (" + std::string(gameVersion) + ").";
     }
     if (record.contentHash != contentHash) {

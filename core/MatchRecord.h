@@ -38,6 +38,7 @@
 #include "core/AILevel.h"
 #include "core/GameConstants.h"
 #include "platform/Engine.h"
+#include "platform/FrameTicks.h"
 #include "platform/Input.h"
 
 namespace mt {
@@ -45,8 +46,10 @@ namespace mt {
 struct RecordedSeat {
     std::string name;
     bool bot = true;
-    // The character's type (its index in the content); -1: none.
+    // The character's type (its index in the content): 0 to AVAILABLE_CHARACTER - 1 in a record
+    // read back, -1 only in one not yet filled in.
     int characterType = -1;
+    // 0 to MAX_CHARACTER_LEVEL - 1.
     int level = 0;
     friend bool operator==(const RecordedSeat&, const RecordedSeat&) = default;
 };
@@ -60,8 +63,22 @@ struct RecordedInput {
 
 struct MatchRecord {
     static constexpr int FORMAT_VERSION = 1;
-    // The most frames a record may hold: a day of play at 60 frames a second.
+    // What a record may hold; a file asking for more is refused before anything is built.
+    // The most frames: a day of play at 60 frames a second.
     static constexpr long long MAX_FRAMES = 60LL * 60 * 60 * 24;
+    // The longest frame step, in ticks: far above the tenth of a second the window allows.
+    static constexpr std::int64_t MAX_FRAME_TICKS = 10 * platform::kFrameTicksPerSecond;
+    // The engine clock at a match's start: a century of frames and seconds.
+    static constexpr long long MAX_CLOCK_FRAMES = 60LL * 60 * 60 * 24 * 366 * 100;
+    static constexpr double MAX_CLOCK_SECONDS = 60.0 * 60 * 24 * 366 * 100;
+    // Names, versions and hashes, in bytes.
+    static constexpr std::size_t MAX_TEXT_BYTES = 200;
+    // Pointer and touch positions, in logical pixels either way from the screen's corner.
+    static constexpr float MAX_COORDINATE = 1.0e6f;
+    // More touches than any screen reports.
+    static constexpr std::size_t MAX_TOUCHES = 32;
+    // Events waiting for the next frame when the match started.
+    static constexpr std::size_t MAX_QUEUED = 1000;
 
     std::string gameVersion;
     std::string contentHash;
@@ -98,9 +115,15 @@ std::string FormatRecordBody(const MatchRecord& record);
 inline std::string FormatRecord(const MatchRecord& record) {
     return FormatRecordHeader(record) + FormatRecordBody(record);
 }
-// Reads a whole record (header and body). On anything it cannot take, nullopt with `error` set
-// to one line naming the line and the problem.
+// Reads a whole record (header and body), every value checked against what the game itself can
+// set up and play: each header item once, every seat with a character and a level, the speed,
+// the computer's difficulty, the clock, positions and events in range. On anything it cannot
+// take, nullopt with `error` set to one printable line naming the line and the problem.
 std::optional<MatchRecord> ParseRecord(std::string_view text, std::string& error);
+// Reads body lines onto the end of `record` (a record that arrives in pieces). False, with
+// `error` naming the line and the problem, on anything a record's body could not hold; the
+// lines before it have been taken.
+bool ParseRecordBody(std::string_view lines, MatchRecord& record, std::string& error);
 
 // Body lines, written as a match goes: frame steps are gathered into runs of equal steps.
 class RecordBodyWriter {

@@ -1,6 +1,6 @@
 #pragma once
-// The match set-up: written by the front-end before a match scene loads, read by the match.
-// The match root carries these fields as its own; lower layers read them here.
+// The match set-up: written by the front-end before a match scene loads, read by the match. It is
+// the match root's class-wide set-up, kept once per run: every layer reads it through setup().
 
 #include <array>
 #include <string>
@@ -28,22 +28,29 @@ struct CharacterChoice {
     SeatCharacter data;
 };
 
+// Lives in the run (core/RunState.h), reached through setup().
 struct MatchSetup {
-    static bool isCampaign;
+    bool isCampaign = true;
     // The seat of the device's owner; -1 when none is set.
-    static int playerIdTurn;
-    static int aiDifficulty;
+    int playerIdTurn = -1;
+    int aiDifficulty = 1;
     // How strongly each computer seat plays; Normal everywhere unless free play chose otherwise.
-    static std::array<AILevel, MAX_PLAYER> aiLevel;
-    static int initialGameSpeed;
-    static std::array<std::string, MAX_PLAYER> playerName;
-    static std::array<bool, MAX_PLAYER> playerIsBot;
-    static std::array<platform::Template, MAX_PLAYER> initialCharacter;
-    static std::array<int, MAX_PLAYER> initialCharacterLevel;
+    std::array<AILevel, MAX_PLAYER> aiLevel{AILevel::Normal, AILevel::Normal, AILevel::Normal,
+                                            AILevel::Normal};
+    // The speed the match starts at; the chosen speed while it runs is the clock's
+    // (GameplaySpeedController::gameSpeed()).
+    int initialGameSpeed = 1;
+    std::array<std::string, MAX_PLAYER> playerName{};
+    std::array<bool, MAX_PLAYER> playerIsBot{};
+    std::array<platform::Template, MAX_PLAYER> initialCharacter{};
+    std::array<int, MAX_PLAYER> initialCharacterLevel{};
     // Beside each seat's template: the same character's type, name and levels.
-    static std::array<SeatCharacter, MAX_PLAYER> initialCharacterData;
-    // Puts the set-up back to its defaults (tests and the simulator start from a clean one).
-    static void ResetSetup();
+    std::array<SeatCharacter, MAX_PLAYER> initialCharacterData{};
+    // Puts the set-up back to its defaults (the simulator and the tutorial start from a clean one).
+    void ResetSetup() { *this = MatchSetup{}; }
 };
+
+// The match set-up of the current run (core/RunState.h).
+MatchSetup& setup();
 
 }  // namespace mt

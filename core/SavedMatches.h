@@ -26,13 +26,10 @@ public:
     // saying where it went, or why it could not be written.
     virtual std::string ExportCurrent() = 0;
 
-    // The bound implementation, or null.
-    static SavedMatches* Bound() { return bound_; }
-    // Binds one (null unbinds); it must outlive its binding.
-    static void Bind(SavedMatches* saved) { bound_ = saved; }
-
-private:
-    static inline SavedMatches* bound_ = nullptr;
+    // The implementation bound in the current run, or null.
+    static SavedMatches* Bound();
+    // Binds one in the current run (null unbinds); it must outlive its binding.
+    static void Bind(SavedMatches* saved);
 };
 
 }  // namespace mt

@@ -1,7 +1,11 @@
 #include "core/UserMessages.h"
 
+#include "core/RunState.h"
+
 namespace mt {
 
-std::function<void(const std::string&)> UserMessages::sink;
+std::function<void(const std::string&)>& UserMessages::sink() {
+    return RunState::Current().userMessages;
+}
 
 }  // namespace mt

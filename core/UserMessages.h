@@ -10,9 +10,10 @@ namespace mt {
 
 class UserMessages {
 public:
-    static std::function<void(const std::string&)> sink;
+    // Where messages go in the current run.
+    static std::function<void(const std::string&)>& sink();
     static void Show(const std::string& message) {
-        if (sink) sink(message);
+        if (auto& to = sink()) to(message);
     }
 };
 

@@ -13,11 +13,11 @@ namespace mt {
 namespace {
 
 int PersonSeat() {
-    return ProfileData::profile_campaign_playerId;
+    return profile().profile_campaign_playerId;
 }
 
 int SeatCharacterType(int seat) {
-    return ProfileData::profile_campaign_lastCharacters[std::size_t(seat)];
+    return profile().profile_campaign_lastCharacters[std::size_t(seat)];
 }
 
 }  // namespace
@@ -34,31 +34,31 @@ void CampaignScreenBehaviour::onActivate() {
         _animator->setBool("loadIsExist", HasCampaignToContinue());
         _animator->setBool("campaignComplete", IsCampaignComplete());
     }
-    if (ProfileData::profile_campaign_lastMap != 0) return;
+    if (profile().profile_campaign_lastMap != 0) return;
     NewGameButton();
-    ChooseCharacterManagerBehaviour::userCount = 1;
+    ChooseCharacterManagerBehaviour::userCount() = 1;
     if (auto* menu = scene().findComponent<UIMenuScreenBehaviour>()) {
         menu->ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
     }
 }
 
 bool CampaignScreenBehaviour::HasCampaignToContinue() {
-    const int next = ProfileData::profile_campaign_lastMap;
+    const int next = profile().profile_campaign_lastMap;
     return next > 0 && next <= MAX_CAMPAIGN_MAP;
 }
 
 bool CampaignScreenBehaviour::IsCampaignComplete() {
-    return ProfileData::profile_campaign_lastMap > MAX_CAMPAIGN_MAP;
+    return profile().profile_campaign_lastMap > MAX_CAMPAIGN_MAP;
 }
 
 void CampaignScreenBehaviour::NewGameButton() {
     HandleMapLoadingVariable(0);
-    ProfileData::profile_campaign_lastMap = 0;
-    ProfileData::SaveProfileData();
+    profile().profile_campaign_lastMap = 0;
+    profile().SaveProfileData();
 }
 
 bool CampaignScreenBehaviour::ContinueButton() {
-    const int next = ProfileData::profile_campaign_lastMap;
+    const int next = profile().profile_campaign_lastMap;
     if (next < 0 || next > MAX_CAMPAIGN_MAP || next >= int(_campaignMaps.size())) return false;
     HandleMapLoadingVariable(next);
     HandleCharacterLoadingVariable();
@@ -66,17 +66,17 @@ bool CampaignScreenBehaviour::ContinueButton() {
 }
 
 void CampaignScreenBehaviour::SetIsCampaign(bool isCampaign) {
-    MatchSetup::isCampaign = isCampaign;
+    setup().isCampaign = isCampaign;
 }
 
 void CampaignScreenBehaviour::HandleMapLoadingVariable(int levelId) {
     if (levelId < 0 || levelId >= int(_campaignMaps.size())) return;
     const CampaignMap& map = _campaignMaps[std::size_t(levelId)];
     LoadingScreenBehaviour::SetInitialGameSpeed(2);
-    LoadingScreenBehaviour::changeScene = map.mapName;
-    LoadingScreenBehaviour::skipStoryline =
-        MatchSetup::isCampaign && map.mapHasStoryline
-            ? ProfileData::map_storyline_done[std::size_t(levelId)]
+    LoadingScreenBehaviour::changeScene() = map.mapName;
+    LoadingScreenBehaviour::skipStoryline() =
+        setup().isCampaign && map.mapHasStoryline
+            ? profile().map_storyline_done[std::size_t(levelId)]
             : true;
 }
 
@@ -114,7 +114,7 @@ CampaignScreenBehaviour::GenerateInitialCharacterForCampaign() const {
 }
 
 std::array<int, MAX_PLAYER> CampaignScreenBehaviour::GenerateLevelForCampaign() const {
-    const int next = ProfileData::profile_campaign_lastMap;
+    const int next = profile().profile_campaign_lastMap;
     const int botLevel = next >= 0 && next < int(_campaignMaps.size())
                              ? _campaignMaps[std::size_t(next)].botLevel
                              : 0;
@@ -122,7 +122,7 @@ std::array<int, MAX_PLAYER> CampaignScreenBehaviour::GenerateLevelForCampaign() 
     for (int s = 0; s < MAX_PLAYER; ++s) {
         const int type = SeatCharacterType(s);
         levels[std::size_t(s)] = s == PersonSeat() && type >= 0 && type < AVAILABLE_CHARACTER
-                                     ? ProfileData::character_level[std::size_t(type)]
+                                     ? profile().character_level[std::size_t(type)]
                                      : botLevel;
     }
     return levels;

@@ -21,7 +21,7 @@ void ChooseCharacterController::onCreate() {
 void ChooseCharacterController::onActivate() {
     if (!_manager) return;
     _manager->playerId = 0;
-    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount, 1, MAX_PLAYER);
+    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     for (int s = 0; s < people; ++s) {
         _manager->SetPlayerName(s, "Player " + std::to_string(s + 1));
         _manager->SetPlayerIsBot(s, false);
@@ -37,7 +37,7 @@ void ChooseCharacterController::onUpdate() {
 
 void ChooseCharacterController::HandleAIController() {
     if (!_manager || hasGenerated) return;
-    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount, 1, MAX_PLAYER);
+    const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     if (!_manager->GetIsReady(people - 1)) return;
     hasGenerated = true;
     // The people's choices first, so no computer seat takes a character a later person chose.
@@ -52,7 +52,7 @@ void ChooseCharacterController::HandleAIController() {
         if (availableCharacterType.empty()) continue;
         const int r = engine().random().Range(0, int(availableCharacterType.size()));
         const int c = availableCharacterType[std::size_t(r)];
-        const int level = MatchSetup::isCampaign ? 0 : ProfileData::character_level[std::size_t(c)];
+        const int level = setup().isCampaign ? 0 : profile().character_level[std::size_t(c)];
         _manager->SetCharacterType(s, c, level);
         if (_carousel && std::size_t(c) < _carousel->_slide.size()) {
             if (auto* character =

@@ -1,10 +1,22 @@
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 
+#include "core/RunState.h"
 #include "frontend/LoadingScreenBehaviour.h"
 
 namespace mt {
 
-int ChooseCharacterManagerBehaviour::userCount = 1;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct Choosers {
+    int userCount = 1;
+};
+
+}  // namespace
+
+int& ChooseCharacterManagerBehaviour::userCount() {
+    return RunState::Current().part<Choosers>().userCount;
+}
 
 void ChooseCharacterManagerBehaviour::onCreate() {
     playerName.fill("");

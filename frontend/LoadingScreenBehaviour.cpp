@@ -1,5 +1,6 @@
 #include "frontend/LoadingScreenBehaviour.h"
 
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "frontend/Singleton.h"
 #include "platform/Animator.h"
@@ -10,8 +11,23 @@
 
 namespace mt {
 
-std::string LoadingScreenBehaviour::changeScene = "hutan tropis";
-bool LoadingScreenBehaviour::skipStoryline = false;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct LoadingTarget {
+    std::string changeScene = "hutan tropis";
+    bool skipStoryline = false;
+};
+
+}  // namespace
+
+std::string& LoadingScreenBehaviour::changeScene() {
+    return RunState::Current().part<LoadingTarget>().changeScene;
+}
+
+bool& LoadingScreenBehaviour::skipStoryline() {
+    return RunState::Current().part<LoadingTarget>().skipStoryline;
+}
 
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
@@ -21,22 +37,23 @@ void LoadingScreenBehaviour::onActivate() {
         shownFact_ = fact[std::size_t(r)];
         if (_factText) _factText->text = shownFact_;
     }
-    if (!MatchSetup::isCampaign) return;
+    if (!setup().isCampaign) return;
     if (_factText) {
         if (auto* rect = _factText->object().getComponent<platform::UiRect>())
             rect->anchoredPosition = {0.0f, 125.0f};
     }
     if (_storyProgress) {
         _storyProgress->object().setActive(true);
-        _storyProgress->setTrigger(changeScene);
+        _storyProgress->setTrigger(changeScene());
         if (platform::Object* name = _storyProgress->object().findChild("Level Name Text")) {
-            if (auto* text = name->getComponent<platform::UiText>()) text->text = changeScene;
+            if (auto* text = name->getComponent<platform::UiText>()) text->text = changeScene();
         }
     }
 }
 
 std::string LoadingScreenBehaviour::NextSceneName() {
-    return skipStoryline ? SceneNames::Gameplay(changeScene) : SceneNames::Storyline(changeScene);
+    return skipStoryline() ? SceneNames::Gameplay(changeScene())
+                           : SceneNames::Storyline(changeScene());
 }
 
 void LoadingScreenBehaviour::ChangeScene() {
@@ -44,47 +61,42 @@ void LoadingScreenBehaviour::ChangeScene() {
 }
 
 void LoadingScreenBehaviour::SetAIDifficulty(int aiDifficulty) {
-    MatchSetup::aiDifficulty = aiDifficulty;
+    setup().aiDifficulty = aiDifficulty;
 }
 
 void LoadingScreenBehaviour::SetPlayerIdTurn(int playerIdTurn) {
-    MatchSetup::playerIdTurn = playerIdTurn;
+    setup().playerIdTurn = playerIdTurn;
 }
 
 void LoadingScreenBehaviour::SetInitialGameSpeed(int initialGameSpeed) {
-    MatchSetup::initialGameSpeed = initialGameSpeed;
+    setup().initialGameSpeed = initialGameSpeed;
 }
 
 void LoadingScreenBehaviour::SetPlayerName(const std::array<std::string, MAX_PLAYER>& playerName) {
-    MatchSetup::playerName = playerName;
+    setup().playerName = playerName;
 }
 
 void LoadingScreenBehaviour::SetPlayerIsBot(const std::array<bool, MAX_PLAYER>& playerIsBot) {
-    MatchSetup::playerIsBot = playerIsBot;
+    setup().playerIsBot = playerIsBot;
 }
 
 void LoadingScreenBehaviour::SetInitialCharacter(
     const std::array<platform::Template, MAX_PLAYER>& initialCharacter) {
-    MatchSetup::initialCharacter = initialCharacter;
-    MatchSetup::initialCharacterData = {};
+    setup().initialCharacter = initialCharacter;
+    setup().initialCharacterData = {};
 }
 
 void LoadingScreenBehaviour::SetInitialCharacter(
     const std::array<CharacterChoice, MAX_PLAYER>& initialCharacter) {
     for (std::size_t seat = 0; seat < initialCharacter.size(); ++seat) {
-        MatchSetup::initialCharacter[seat] = initialCharacter[seat].characterTemplate;
-        MatchSetup::initialCharacterData[seat] = initialCharacter[seat].data;
+        setup().initialCharacter[seat] = initialCharacter[seat].characterTemplate;
+        setup().initialCharacterData[seat] = initialCharacter[seat].data;
     }
 }
 
 void LoadingScreenBehaviour::SetInitialCharacterLevel(
     const std::array<int, MAX_PLAYER>& initialCharacterLevel) {
-    MatchSetup::initialCharacterLevel = initialCharacterLevel;
-}
-
-void LoadingScreenBehaviour::ResetLoadingTarget() {
-    changeScene = "hutan tropis";
-    skipStoryline = false;
+    setup().initialCharacterLevel = initialCharacterLevel;
 }
 
 }  // namespace mt

@@ -20,9 +20,9 @@ namespace mt {
 class LoadingScreenBehaviour : public platform::Component {
 public:
     // The map name of the next match; the suffix of the scene to load.
-    static std::string changeScene;
+    static std::string& changeScene();
     // Load the match scene directly instead of the map's storyline scene.
-    static bool skipStoryline;
+    static bool& skipStoryline();
 
     // Seconds the loading scene stays.
     float loadingTime = 2.0f;
@@ -57,9 +57,6 @@ public:
     static void SetInitialCharacter(
         const std::array<CharacterChoice, MAX_PLAYER>& initialCharacter);
     static void SetInitialCharacterLevel(const std::array<int, MAX_PLAYER>& initialCharacterLevel);
-
-    // Puts the two class-wide fields back to their initial values (tests start from them).
-    static void ResetLoadingTarget();
 
 private:
     std::string shownFact_;

@@ -13,7 +13,7 @@ void MultiplayerScreenBehaviour::onActivate() {
 }
 
 void MultiplayerScreenBehaviour::SetPlayerButton(int playerCount) {
-    ChooseCharacterManagerBehaviour::userCount = std::clamp(playerCount, 1, MAX_PLAYER);
+    ChooseCharacterManagerBehaviour::userCount() = std::clamp(playerCount, 1, MAX_PLAYER);
 }
 
 std::array<std::string, MAX_PLAYER> MultiplayerScreenBehaviour::GenerateNameForMultiplayer(

@@ -10,7 +10,7 @@ namespace mt {
 class Singleton : public platform::Component {
 public:
     // The live persistent component, or null when none is alive.
-    static Singleton* Instance() { return instance; }
+    static Singleton* Instance() { return instance(); }
 
     // Claims the single live place and survives scene loads, or removes this copy.
     void onCreate() override;
@@ -23,7 +23,8 @@ public:
     static void DestroyInstance();
 
 private:
-    static Singleton* instance;
+    // The live place, kept in the run.
+    static Singleton*& instance();
 };
 
 }  // namespace mt

@@ -9,7 +9,7 @@ namespace mt {
 
 void SplashScreenBehaviour::onActivate() {
     engine().gameServices().signIn();
-    ProfileData::LoadAllData();
+    profile().LoadAllData();
     invoke(kChangeScene, loadingTime);
 }
 

@@ -10,6 +10,7 @@
 #include "cards/PanelUseCardTutorialBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
+#include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
@@ -26,54 +27,33 @@ namespace mt {
 
 namespace {
 
-// The set-up of the match that waits while the tutorial is played.
-struct SetupSnapshot {
-    bool isCampaign = false;
-    int playerIdTurn = -1;
-    int aiDifficulty = 0;
-    int initialGameSpeed = 1;
-    std::array<std::string, MAX_PLAYER> playerName;
-    std::array<bool, MAX_PLAYER> playerIsBot{};
-    std::array<platform::Template, MAX_PLAYER> initialCharacter;
-    std::array<int, MAX_PLAYER> initialCharacterLevel{};
-    std::array<SeatCharacter, MAX_PLAYER> initialCharacterData;
-
-    static SetupSnapshot Take() {
-        return {MatchSetup::isCampaign,          MatchSetup::playerIdTurn,
-                MatchSetup::aiDifficulty,        MatchSetup::initialGameSpeed,
-                MatchSetup::playerName,          MatchSetup::playerIsBot,
-                MatchSetup::initialCharacter,    MatchSetup::initialCharacterLevel,
-                MatchSetup::initialCharacterData};
-    }
-    void Restore() const {
-        MatchSetup::isCampaign = isCampaign;
-        MatchSetup::playerIdTurn = playerIdTurn;
-        MatchSetup::aiDifficulty = aiDifficulty;
-        MatchSetup::initialGameSpeed = initialGameSpeed;
-        MatchSetup::playerName = playerName;
-        MatchSetup::playerIsBot = playerIsBot;
-        MatchSetup::initialCharacter = initialCharacter;
-        MatchSetup::initialCharacterLevel = initialCharacterLevel;
-        MatchSetup::initialCharacterData = initialCharacterData;
-    }
+// Where the tutorial leads, and the set-up of the match that waits while it is played.
+struct TutorialReturn {
+    std::string afterTutorialScene = std::string(SceneNames::MENU);
+    std::optional<MatchSetup> waiting;
 };
 
-std::optional<SetupSnapshot>& Waiting() {
-    static std::optional<SetupSnapshot> waiting;
-    return waiting;
+TutorialReturn& Return() {
+    return RunState::Current().part<TutorialReturn>();
+}
+
+std::optional<MatchSetup>& Waiting() {
+    return Return().waiting;
 }
 
 }  // namespace
 
-std::string TutorialMatchBehaviour::afterTutorialScene = std::string(SceneNames::MENU);
+std::string& TutorialMatchBehaviour::afterTutorialScene() {
+    return Return().afterTutorialScene;
+}
 
 void TutorialMatchBehaviour::ReturnAfterwardsTo(const std::string& sceneName) {
-    afterTutorialScene = sceneName;
-    Waiting() = SetupSnapshot::Take();
+    afterTutorialScene() = sceneName;
+    Waiting() = setup();
 }
 
 void TutorialMatchBehaviour::ResetReturn() {
-    afterTutorialScene = std::string(SceneNames::MENU);
+    afterTutorialScene() = std::string(SceneNames::MENU);
     Waiting().reset();
 }
 
@@ -89,6 +69,8 @@ void TutorialMatchBehaviour::onCreate() {
     _panelRollDice = s.findComponent<PanelRollDiceBehaviour>();
     _checkRollDicePair = s.findComponent<PhaseCheckRollDicePairBehaviour>();
     _finishPanel = object().findChild("Tutorial Finish");
+    if (platform::Object* body = object().find("Tutorial Finish/Panel/Body"))
+        _finishBody = body->getComponent<platform::UiText>();
     _cardDetail = s.find("Gameplay Screen/Use Card Panel/CardDetail");
     if (platform::Object* hint = object().findChild("Tutorial Hint")) {
         _hintRect = hint->getComponent<platform::UiRect>();
@@ -99,8 +81,39 @@ void TutorialMatchBehaviour::onCreate() {
 }
 
 bool TutorialMatchBehaviour::PersonsTurn() const {
-    return _characterManager && _characterManager->GetCurrentPlayer() == MatchSetup::playerIdTurn &&
-           PanelBehaviour::userCanInput;
+    return _characterManager && _characterManager->GetCurrentPlayer() == setup().playerIdTurn &&
+           PanelBehaviour::userCanInput();
+}
+
+bool TutorialMatchBehaviour::PersonInDuel() const {
+    if (!_checkBattle_battle) return false;
+    const int me = setup().playerIdTurn;
+    const auto* a = _checkBattle_battle->_challenger;
+    const auto* b = _checkBattle_battle->_challenged;
+    return (a && a->playerId == me) ||
+           (!_checkBattle_battle->GetIsBossBattle() && b && b->playerId == me);
+}
+
+void TutorialMatchBehaviour::CountDuelQuestion() {
+    const PhaseCheckBattleBattleBehaviour& duel = *_checkBattle_battle;
+    if (duel.GetBattleCount() == countedQuestion_) return;  // once per question
+    countedQuestion_ = duel.GetBattleCount();
+    const bool personIsChallenger =
+        duel._challenger && duel._challenger->playerId == setup().playerIdTurn;
+    const int t = duel.GetTrueChoice();
+    bool personWins = false;
+    if (duel.challengerChoice >= 0) {
+        personWins = (duel.challengerChoice == t) == personIsChallenger;
+    } else if (duel.challengedChoice >= 0) {
+        personWins = (duel.challengedChoice == t) != personIsChallenger;
+    } else {
+        return;
+    }
+    (personWins ? duelQuestionsWon : duelQuestionsLost) += 1;
+}
+
+bool TutorialMatchBehaviour::PersonWonADuel() const {
+    return duelQuestionsWon > duelQuestionsLost;
 }
 
 void TutorialMatchBehaviour::ChooseCardStep() {
@@ -138,14 +151,11 @@ void TutorialMatchBehaviour::onUpdate() {
         if (_useCardAction->GetIsUseSpecial()) learned[SpecialLesson] = true;
     }
     if (_checkBattle_battle && phase == GameplayPhase::CheckBattle_Battle &&
-        _checkBattle_battle->GetBattlePhase() == BattlePhase::CheckExit) {
-        const int me = MatchSetup::playerIdTurn;
-        const auto* a = _checkBattle_battle->_challenger;
-        const auto* b = _checkBattle_battle->_challenged;
-        if ((a && a->playerId == me) ||
-            (!_checkBattle_battle->GetIsBossBattle() && b && b->playerId == me))
-            learned[DuelLesson] = true;
+        _checkBattle_battle->GetBattlePhase() == BattlePhase::CheckExit && PersonInDuel()) {
+        learned[DuelLesson] = true;
+        CountDuelQuestion();
     }
+    if (phase != GameplayPhase::CheckBattle_Battle) countedQuestion_ = -1;
     if (_rollDiceTutorial && !IsLearned(DiceLesson) &&
         _rollDiceTutorial->rollDiceTutorialState == RollDiceTutorialState::Done) {
         learned[DiceLesson] = true;
@@ -197,8 +207,11 @@ std::string TutorialMatchBehaviour::HintText() const {
     if (!_gameplayManager) return "";
     const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
     if (!PersonsTurn()) {
-        if (phase == GameplayPhase::CheckBattle_Battle)
-            return "A duel! Tap the marked answer before your rival does";
+        if (phase == GameplayPhase::CheckBattle_Battle) {
+            // Only a duel the person fights has a marked answer to tap.
+            if (PersonInDuel()) return "A duel! Tap the marked answer: your rival waits for you";
+            return "Two rivals duel: hold a finger on the board to hurry them";
+        }
         return "The others are taking their turns: hold a finger on the board to hurry them";
     }
     switch (phase) {
@@ -233,16 +246,20 @@ std::string TutorialMatchBehaviour::HintText() const {
             if (_checkRollDicePair && _checkRollDicePair->GetPairedCount() > 0 &&
                 step != RollDiceTutorialState::Done)
                 return "A pair: roll once more! The green zone is back next turn";
-            if (step == RollDiceTutorialState::PerfectRollDice)
-                return "Hold, and let go on the green for a Perfect roll (" +
-                       std::to_string(std::max(1, _rollDiceTutorial->doneCount)) + " to go)";
-            if (step == RollDiceTutorialState::Done) return "Hold, and let go on the green";
-            return "Hold the bar, and let go while the arrow is on yellow";
+            // The callout over the meter says where to let go; this line only says how far
+            // the lesson has come, so no instruction shows twice.
+            if (step == RollDiceTutorialState::PerfectRollDice) {
+                const int left = std::max(1, _rollDiceTutorial->doneCount);
+                return "Perfect rolls to go: " + std::to_string(left);
+            }
+            if (step == RollDiceTutorialState::Done)
+                return "Let go on the green: a Perfect roll is a pair, and rolls again";
+            return "Your first roll";
         }
         case GameplayPhase::CheckBattle_Battle:
             if (_checkBattle_battle && _checkBattle_battle->GetBattlePhase() == BattlePhase::Idle)
                 return "A duel! A sum comes: answer it before your rival";
-            return "A duel! Tap the marked answer: it is the right sum";
+            return "A duel! Tap the marked answer: your rival waits for you";
         case GameplayPhase::DiscardCard:
             return "Your hand is full: tap the card to give up";
         case GameplayPhase::CheckStates:
@@ -259,14 +276,19 @@ std::string TutorialMatchBehaviour::HintText() const {
 
 void TutorialMatchBehaviour::Finish() {
     finished = true;
+    // The closing words say what the person did: a duel won, or only answered.
+    if (_finishBody)
+        _finishBody->text = std::string("You can roll Perfect, use a card and its special move, ") +
+                            (PersonWonADuel() ? "and win a duel" : "and answer a duel") +
+                            ".\nNow the trail is yours!";
     if (_useCardTutorial) _useCardTutorial->SetUseCardTutorialState(UseCardTutorialState::Done);
     if (_finishPanel) _finishPanel->setActive(true);
 }
 
 void TutorialMatchBehaviour::FinishTutorialButton() {
     if (!finished) return;
-    const std::string next = afterTutorialScene;
-    if (Waiting()) Waiting()->Restore();
+    const std::string next = afterTutorialScene();
+    if (Waiting()) setup() = *Waiting();
     ResetReturn();
     engine().loadScene(next);
 }

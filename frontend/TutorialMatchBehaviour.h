@@ -51,12 +51,18 @@ public:
     // The use-card panel's detail view, whose words differ.
     platform::Object* _cardDetail = nullptr;
 
+    // The closing panel's words (its "Panel"/"Body"), which say how the duel went.
+    platform::UiText* _finishBody = nullptr;
+
     std::array<bool, LESSON_COUNT> learned{};
     bool finished = false;
+    // The questions of the person's duels won and lost.
+    int duelQuestionsWon = 0;
+    int duelQuestionsLost = 0;
 
     // Where the tutorial leads once it is over: the menu, or the match the player was about to
     // play when the tutorial was offered (with that match's set-up kept aside meanwhile).
-    static std::string afterTutorialScene;
+    static std::string& afterTutorialScene();
     // Keeps the set-up of the match waiting for the tutorial, and leads there afterwards.
     static void ReturnAfterwardsTo(const std::string& sceneName);
     // Back to leading to the menu, with nothing kept aside.
@@ -76,15 +82,23 @@ public:
     // What the person is told to do now.
     std::string HintText() const;
     bool IsLearned(Lesson lesson) const { return learned[std::size_t(lesson)]; }
+    // The person fights in the duel being played (a boss is never the person's).
+    bool PersonInDuel() const;
+    // The person won more questions of their duels than they lost.
+    bool PersonWonADuel() const;
 
 private:
     // True while the current seat is the person's.
     bool PersonsTurn() const;
     void Finish();
+    // At a question's end in the person's duel: counts it won or lost, once.
+    void CountDuelQuestion();
 
     std::string shownHint_;
     platform::UiRect* _hintRect = nullptr;
     float hintTop_ = 0.0f;
+    // The duel question last counted (its number), or -1 outside a duel.
+    int countedQuestion_ = -1;
 };
 
 }  // namespace mt

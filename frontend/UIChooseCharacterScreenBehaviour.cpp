@@ -80,7 +80,7 @@ void UIChooseCharacterScreenBehaviour::onActivate() {
         if (!c) continue;
         const int t = c->GetCharacterType();
         if (t >= 0 && t < AVAILABLE_CHARACTER)
-            c->ChangeCharacterLevel(ProfileData::character_level[std::size_t(t)]);
+            c->ChangeCharacterLevel(profile().character_level[std::size_t(t)]);
     }
 }
 
@@ -142,9 +142,9 @@ void UIChooseCharacterScreenBehaviour::HandleReadyButton() {
     const CharacterBehaviour* c = GetShownCharacter();
     const int t = c ? c->GetCharacterType() : -1;
     const bool unlocked =
-        t >= 0 && t < AVAILABLE_CHARACTER && ProfileData::character_unlocked[std::size_t(t)];
+        t >= 0 && t < AVAILABLE_CHARACTER && profile().character_unlocked[std::size_t(t)];
     if (unlocked) {
-        const int people = ChooseCharacterManagerBehaviour::userCount;
+        const int people = ChooseCharacterManagerBehaviour::userCount();
         std::string caption = "Ready!";
         if (_manager->GetIsReady(currentUserChoose)) {
             caption = "Start!";
@@ -174,9 +174,8 @@ void UIChooseCharacterScreenBehaviour::ReadyButton() {
     if (!c) return;
     const int t = c->GetCharacterType();
     // A locked character cannot be chosen, whatever pressed the button.
-    if (t < 0 || t >= AVAILABLE_CHARACTER || !ProfileData::character_unlocked[std::size_t(t)])
-        return;
-    const int people = ChooseCharacterManagerBehaviour::userCount;
+    if (t < 0 || t >= AVAILABLE_CHARACTER || !profile().character_unlocked[std::size_t(t)]) return;
+    const int people = ChooseCharacterManagerBehaviour::userCount();
     _manager->SetCharacterType(currentUserChoose, t, c->GetCurrentLevel());
     _manager->SetIsReady(currentUserChoose, true);
     if (_carousel) _carousel->SetEnabled(currentUserChoose + 1 < people);
@@ -199,14 +198,13 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
     if (!c || !_upgradeButton) return;
     const int level = c->GetCurrentLevel();
     const bool canPlay = _manager && _manager->GetCanPlay();
-    if (_upgradeButton->object().activeSelf() != MatchSetup::isCampaign)
-        _upgradeButton->object().setActive(MatchSetup::isCampaign);
+    if (_upgradeButton->object().activeSelf() != setup().isCampaign)
+        _upgradeButton->object().setActive(setup().isCampaign);
     _upgradeButton->interactable = level + 1 < MAX_CHARACTER_LEVEL && !canPlay;
     if (level + 1 >= MAX_CHARACTER_LEVEL) return;
     const CharacterLevel& now = c->GetCharacterLevels()[std::size_t(level)];
     const CharacterLevel& next = c->GetCharacterLevels()[std::size_t(level + 1)];
-    SetText(_upgradePanelCurrentMoneyText,
-            "Rp " + std::to_string(ProfileData::profile_coin) + ",-");
+    SetText(_upgradePanelCurrentMoneyText, "Rp " + std::to_string(profile().profile_coin) + ",-");
     SetText(_upgradePanelPrevLevelText, LevelText("From ", now));
     SetText(_upgradePanelNextLevelText, LevelText("Upgrade to ", next));
     const bool earned = IsNextLevelEarned();
@@ -216,7 +214,7 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
                                                  : upgradeNotAvailableStr);
     if (_upgradePanelButton)
         _upgradePanelButton->interactable =
-            earned && ProfileData::profile_coin >= next.coinRequirement;
+            earned && profile().profile_coin >= next.coinRequirement;
 }
 
 void UIChooseCharacterScreenBehaviour::UpgradeButton() {
@@ -226,11 +224,11 @@ void UIChooseCharacterScreenBehaviour::UpgradeButton() {
     // Only what the panel offers can be bought; the purchase saves the character data, then the
     // profile.
     if (!CharacterUpgrade::BuyNextLevel(t, c->GetCharacterLevels())) return;
-    c->ChangeCharacterLevel(ProfileData::character_level[std::size_t(t)]);
+    c->ChangeCharacterLevel(profile().character_level[std::size_t(t)]);
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
-    if (MatchSetup::isCampaign || isDoneShowingNotification || !_manager) return;
+    if (setup().isCampaign || isDoneShowingNotification || !_manager) return;
     if (auto* n = UINotificationBehaviour::Instance())
         n->ShowErrorNotification("Choose character for " +
                                  _manager->GetPlayerName(currentUserChoose));

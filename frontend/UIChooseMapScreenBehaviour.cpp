@@ -35,15 +35,13 @@ void UIChooseMapScreenBehaviour::onCreate() {
 void UIChooseMapScreenBehaviour::onUpdate() {
     if (!_swipeToChangeObject) return;
     const int s = _swipeToChangeObject->GetCurrentSlide();
-    const bool u =
-        s >= 0 && s < AVAILABLE_CAMPAIGN_MAP && ProfileData::map_unlocked[std::size_t(s)];
+    const bool u = s >= 0 && s < AVAILABLE_CAMPAIGN_MAP && profile().map_unlocked[std::size_t(s)];
     HandleMapLoadingVariable(s);
     if (_animator) {
         _animator->setInteger("currentSlide", s);
-        _animator->setInteger("mapWinDifficulty",
-                              s >= 0 && s < AVAILABLE_CAMPAIGN_MAP
-                                  ? ProfileData::map_win_difficulty[std::size_t(s)]
-                                  : 0);
+        _animator->setInteger("mapWinDifficulty", s >= 0 && s < AVAILABLE_CAMPAIGN_MAP
+                                                      ? profile().map_win_difficulty[std::size_t(s)]
+                                                      : 0);
     }
     if (s != shownSlide_ || int(u) != shownUnlocked_) ShowStage(s, u);
     if (_nextButton) _nextButton->interactable = u;
@@ -64,16 +62,16 @@ void UIChooseMapScreenBehaviour::ShowStage(int slide, bool unlocked) {
 }
 
 void UIChooseMapScreenBehaviour::HandleMapLoadingVariable(int currentSlide) {
-    LoadingScreenBehaviour::changeScene = GetStageName(currentSlide);
+    LoadingScreenBehaviour::changeScene() = GetStageName(currentSlide);
     LoadingScreenBehaviour::SetInitialGameSpeed(2);
-    LoadingScreenBehaviour::skipStoryline =
-        !(MatchSetup::isCampaign && GetStageHasStoryline(currentSlide));
+    LoadingScreenBehaviour::skipStoryline() =
+        !(setup().isCampaign && GetStageHasStoryline(currentSlide));
 }
 
 void UIChooseMapScreenBehaviour::NextButton() {
     if (!_swipeToChangeObject) return;
     const int s = _swipeToChangeObject->GetCurrentSlide();
-    if (s < 0 || s >= AVAILABLE_CAMPAIGN_MAP || !ProfileData::map_unlocked[std::size_t(s)]) return;
+    if (s < 0 || s >= AVAILABLE_CAMPAIGN_MAP || !profile().map_unlocked[std::size_t(s)]) return;
     SceneTransition::Start(*this, changing_, _transition, object(),
                            std::string(SceneNames::CHOOSE_CHARACTER), transitionTime);
 }

@@ -41,6 +41,11 @@ void UIMenuScreenBehaviour::onUpdate() {
         ChangeScreen(CurrentScreen::MainMenuScreen);
         return;
     }
+    // One press of Escape too many should not close the game unasked.
+    if (_quitConfirmation) {
+        _quitConfirmation->setActive(true);
+        return;
+    }
     engine().phone().quit();
 }
 
@@ -82,14 +87,14 @@ void UIMenuScreenBehaviour::UseCheatCodes() {
     cheatCodeCount += 1;
     if (cheatCodeCount < cheatCodesCountNeed) return;
     if (auto* n = UINotificationBehaviour::Instance()) n->ShowErrorNotification(CHEAT_MESSAGE);
-    ProfileData::map_unlocked.fill(true);
-    ProfileData::character_unlocked.fill(true);
-    ProfileData::character_level.fill(MAX_CHARACTER_LEVEL - 1);
+    profile().map_unlocked.fill(true);
+    profile().character_unlocked.fill(true);
+    profile().character_level.fill(MAX_CHARACTER_LEVEL - 1);
     // Every level is earned at map 8; a character that has finished a campaign (9) keeps it.
-    for (int& progress : ProfileData::character_campaign_lastMapUnlocked)
+    for (int& progress : profile().character_campaign_lastMapUnlocked)
         progress = std::max(progress, AVAILABLE_CAMPAIGN_MAP - 1);
-    ProfileData::SaveCharacterData();
-    ProfileData::SaveMapData();
+    profile().SaveCharacterData();
+    profile().SaveMapData();
 }
 
 }  // namespace mt

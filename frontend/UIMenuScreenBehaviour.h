@@ -37,13 +37,16 @@ public:
     platform::Object* _achievementScreen = nullptr;
     // Questions drawn over a sub-screen ("start over?"): the back key closes an open one first.
     std::vector<platform::Object*> _dialogs;
+    // "Quit Marble Trail?": the back key on the main menu asks it before the game closes (and
+    // on the question itself means Stay). Without one the back key quits at once.
+    platform::Object* _quitConfirmation = nullptr;
 
     // Takes the first four children as the sub-screens.
     void onCreate() override;
     // Shows the sub-screen the menu was built with.
     void onActivate() override;
     // The back key, on the frame it goes down: a sub-screen returns to the main menu, the main
-    // menu quits. A key held on from a sub-screen does nothing more.
+    // menu asks whether to quit. A key held on from a sub-screen does nothing more.
     void onUpdate() override;
 
     // Switches that sub-screen on (and nothing off).

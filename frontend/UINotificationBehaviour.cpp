@@ -1,5 +1,6 @@
 #include "frontend/UINotificationBehaviour.h"
 
+#include "core/RunState.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/UiButton.h"
@@ -8,7 +9,18 @@
 
 namespace mt {
 
-UINotificationBehaviour* UINotificationBehaviour::instance = nullptr;
+namespace {
+
+// The live copy of the current run, or null.
+struct LiveNotification {
+    UINotificationBehaviour* instance = nullptr;
+};
+
+}  // namespace
+
+UINotificationBehaviour*& UINotificationBehaviour::instance() {
+    return RunState::Current().part<LiveNotification>().instance;
+}
 
 void UINotificationBehaviour::onCreate() {
     _errorNotification = object().findChild("Error Notification");
@@ -19,19 +31,20 @@ void UINotificationBehaviour::onCreate() {
 }
 
 void UINotificationBehaviour::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance() == this) instance() = nullptr;
 }
 
 UINotificationBehaviour::~UINotificationBehaviour() {
-    if (instance == this) instance = nullptr;
+    // A kept object may be freed after its run has ended.
+    if (RunState::CurrentOrNull() && instance() == this) instance() = nullptr;
 }
 
 void UINotificationBehaviour::SetupSingleton() {
-    if (instance != nullptr && instance != this) {
+    if (instance() != nullptr && instance() != this) {
         engine().destroy(object());
         return;
     }
-    instance = this;
+    instance() = this;
     engine().keepAcrossLoads(object());
 }
 
@@ -72,7 +85,7 @@ bool UINotificationBehaviour::IsShowing() const {
 }
 
 bool UINotificationBehaviour::BackClosesMessage() {
-    UINotificationBehaviour* box = instance;
+    UINotificationBehaviour* box = instance();
     if (!box) return false;
     const long long frame = box->engine().time().frameCount;
     if (box->backClosedFrame_ == frame) return true;

@@ -24,7 +24,7 @@ public:
     platform::Object* _waitForOtherPlayerNotification = nullptr;
 
     // The live notification component, or null when none is alive.
-    static UINotificationBehaviour* Instance() { return instance; }
+    static UINotificationBehaviour* Instance() { return instance(); }
 
     // Finds the four panels by name, then claims or gives up the single live place.
     void onCreate() override;
@@ -59,7 +59,8 @@ private:
     // The frame in which the back key closed a message.
     long long backClosedFrame_ = -1;
 
-    static UINotificationBehaviour* instance;
+    // The live place, kept in the run.
+    static UINotificationBehaviour*& instance();
 };
 
 }  // namespace mt

@@ -75,7 +75,7 @@ void UIResultScreenBehaviour::onCreate() {
 }
 
 void UIResultScreenBehaviour::onStart() {
-    const bool won = ResultScreenBehaviour::playerOrder == 0;
+    const bool won = ResultScreenBehaviour::playerOrder() == 0;
     if (platform::UiText* caption = CaptionOf(_nextStageButton)) {
         caption->text = won ? nextStr : retryStr;
     }
@@ -106,14 +106,14 @@ void UIResultScreenBehaviour::RefreshCoinText() {
 }
 
 const SeatCharacter* UIResultScreenBehaviour::GetPlayerCharacter() const {
-    const int seat = MatchSetup::playerIdTurn;
+    const int seat = setup().playerIdTurn;
     if (seat < 0 || seat >= MAX_PLAYER) return nullptr;
-    const SeatCharacter& c = MatchSetup::initialCharacterData[std::size_t(seat)];
+    const SeatCharacter& c = setup().initialCharacterData[std::size_t(seat)];
     return c.characterType >= 0 && c.characterType < AVAILABLE_CHARACTER ? &c : nullptr;
 }
 
 bool UIResultScreenBehaviour::CampaignComplete() {
-    return ProfileData::profile_campaign_lastMap >= AVAILABLE_CAMPAIGN_MAP;
+    return profile().profile_campaign_lastMap >= AVAILABLE_CAMPAIGN_MAP;
 }
 
 void UIResultScreenBehaviour::HandlePlayerUI() {
@@ -121,11 +121,11 @@ void UIResultScreenBehaviour::HandlePlayerUI() {
     const SeatCharacter* h = GetPlayerCharacter();
     if (!figure || !h) return;
     figure->setInteger("characterType", h->characterType);
-    figure->setTrigger(ResultScreenBehaviour::playerOrder != 0 ? "lose" : "win");
+    figure->setTrigger(ResultScreenBehaviour::playerOrder() != 0 ? "lose" : "win");
 }
 
 void UIResultScreenBehaviour::HandleRankText() {
-    const int place = ResultScreenBehaviour::playerOrder;
+    const int place = ResultScreenBehaviour::playerOrder();
     if (_titleText) _titleText->text = place != 0 ? loseStr : winStr;
     if (_rankText && place >= 0 && place < MAX_PLAYER)
         _rankText->text = orderStr[std::size_t(place)];
@@ -152,13 +152,13 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
         return;
     }
     const int t = h->characterType;
-    const int level = ProfileData::character_level[std::size_t(t)];
+    const int level = profile().character_level[std::size_t(t)];
     const bool more = level + 1 < MAX_CHARACTER_LEVEL;
     if (_upgradeButton) _upgradeButton->interactable = more;
     if (!more || level < 0) return;
 
-    const UpgradeView view{level, ProfileData::profile_coin,
-                           ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)]};
+    const UpgradeView view{level, profile().profile_coin,
+                           profile().character_campaign_lastMapUnlocked[std::size_t(t)]};
     if (view == shownUpgrade_) return;
     shownUpgrade_ = view;
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];

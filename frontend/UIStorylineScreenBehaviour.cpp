@@ -56,13 +56,8 @@ platform::Routine UIStorylineScreenBehaviour::ShowWithAnimateText(platform::UiTe
 void UIStorylineScreenBehaviour::NextDialogueButton() {
     if (ended_) return;
     const int lines = int(storyDialogue.size());
-    // A half-typed line is finished first, so that no line goes by unread.
-    if (typing_ && storyCount < lines && _storyText) {
-        ++typewriter_;
-        typing_ = false;
-        _storyText->text = storyDialogue[std::size_t(storyCount)];
-        return;
-    }
+    // A tap always moves on, even over a half-typed line: the next line starts from its first
+    // character and the cut one stops where it was (TypeLine retires the old typewriter).
     storyCount = std::min(storyCount + 1, lines);
     if (storyCount >= lines) {
         SkipStorylineButton();
@@ -77,8 +72,8 @@ void UIStorylineScreenBehaviour::SkipStorylineButton() {
     ++typewriter_;
     typing_ = false;
     if (mapType >= 0 && mapType < AVAILABLE_CAMPAIGN_MAP) {
-        ProfileData::map_storyline_done[std::size_t(mapType)] = true;
-        ProfileData::SaveMapData();
+        profile().map_storyline_done[std::size_t(mapType)] = true;
+        profile().SaveMapData();
     }
     if (_animator) {
         _animator->setTrigger("quit");
@@ -88,7 +83,7 @@ void UIStorylineScreenBehaviour::SkipStorylineButton() {
 }
 
 void UIStorylineScreenBehaviour::ExitStoryline() {
-    engine().loadScene(SceneNames::Gameplay(LoadingScreenBehaviour::changeScene));
+    engine().loadScene(SceneNames::Gameplay(LoadingScreenBehaviour::changeScene()));
     Singleton::DestroyInstance();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The storyline before a campaign map: its lines typed one character at a time, a tap to finish
-// a line or go on to the next, a skip, the storyline remembered as seen, then the map's match.
+// The storyline before a campaign map: its lines typed one character at a time, a tap that goes
+// on to the next line (cutting a half-typed one short), a skip, the storyline remembered as seen,
+// then the map's match.
 
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ public:
     // Every frame: the story pictures follow the line shown.
     void onUpdate() override;
 
-    // A tap: finishes the line being typed; on a finished line, the next one or the end.
+    // A tap: the next line, typed from its first character (a half-typed one is cut short), or
+    // after the last line the end.
     void NextDialogueButton();
     MT_OPERATION(UIStorylineScreenBehaviour, NextDialogueButton);
     // Marks the storyline seen, saves it and plays the closing.

@@ -23,7 +23,8 @@ void GameplayManagerBehaviour::onCreate() {
 
 void GameplayManagerBehaviour::onActivate() {
     if (_characterManager) {
-        _characterManager->InstantiateInitialCharacter(initialCharacter, initialCharacterLevel);
+        _characterManager->InstantiateInitialCharacter(setup().initialCharacter,
+                                                       setup().initialCharacterLevel);
         if (_map && _map->GetMapTileCount() > 0) {
             _characterManager->SetCharacterToPosition(_map->GetMapTile(START_POSITION));
         }

@@ -17,7 +17,7 @@ class MapBehaviour;
 class PhaseBehaviour;
 
 // The root of a match scene; one child object per phase of the turn.
-class GameplayManagerBehaviour : public platform::Component, public MatchSetup {
+class GameplayManagerBehaviour : public platform::Component {
 public:
     // Finds the board and every phase component under the root, switched-off ones included.
     void onCreate() override;

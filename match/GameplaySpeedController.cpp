@@ -2,14 +2,26 @@
 
 #include "core/GameConstants.h"
 #include "core/MatchSetup.h"
+#include "core/RunState.h"
 #include "platform/Engine.h"
 
 namespace mt {
 
-int GameplaySpeedController::gameSpeed = 1;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct ChosenSpeed {
+    int gameSpeed = 1;
+};
+
+}  // namespace
+
+int& GameplaySpeedController::gameSpeed() {
+    return RunState::Current().part<ChosenSpeed>().gameSpeed;
+}
 
 void GameplaySpeedController::onActivate() {
-    gameSpeed = MatchSetup::initialGameSpeed;
+    gameSpeed() = setup().initialGameSpeed;
     running = true;
     Apply();
 }
@@ -29,7 +41,7 @@ float GameplaySpeedController::DecideTimeScale() const {
         case RushRequest::ChosenSpeed:
             break;
     }
-    return float(fixedSpeed > 0 ? fixedSpeed : gameSpeed);
+    return float(fixedSpeed > 0 ? fixedSpeed : gameSpeed());
 }
 
 void GameplaySpeedController::Apply() {
@@ -37,8 +49,8 @@ void GameplaySpeedController::Apply() {
 }
 
 void GameplaySpeedController::ChangeGameSpeed() {
-    gameSpeed += 1;
-    if (gameSpeed > MAX_GAMESPEED) gameSpeed = MIN_GAMESPEED;
+    gameSpeed() += 1;
+    if (gameSpeed() > MAX_GAMESPEED) gameSpeed() = MIN_GAMESPEED;
     fixedSpeed = 0;
     rush = RushRequest::ChosenSpeed;
     Apply();

@@ -17,9 +17,10 @@ public:
         Rush,         // a computer turn hurried while the screen is held
     };
 
-    // The chosen speed, 1 to 4; it outlives the match until the next one starts.
-    static int gameSpeed;
-    static int GetGameSpeed() { return gameSpeed; }
+    // The chosen speed, 1 to 4, kept in the run: the one value the clock, the speed button and
+    // the autopilot read. It outlives the match until the next one starts.
+    static int& gameSpeed();
+    static int GetGameSpeed() { return gameSpeed(); }
 
     // Match start: the set-up's speed is the chosen speed and the clock runs at it.
     void onActivate() override;

@@ -1,12 +1,24 @@
 #include "match/PanelBehaviour.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Scene.h"
 
 namespace mt {
 
-bool PanelBehaviour::userCanInput = true;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct PanelInput {
+    bool userCanInput = true;
+};
+
+}  // namespace
+
+bool& PanelBehaviour::userCanInput() {
+    return RunState::Current().part<PanelInput>().userCanInput;
+}
 
 void PanelBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
@@ -20,7 +32,7 @@ void PanelBehaviour::HandleEnableInput() {
     if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
-    userCanInput = !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    userCanInput() = !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace mt

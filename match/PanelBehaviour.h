@@ -15,7 +15,7 @@ public:
     // A label for the scene; no logic reads it.
     std::string panelName;
     // False while a computer seat has the turn; panels then hide their controls.
-    static bool userCanInput;
+    static bool& userCanInput();
     CharacterManagerBehaviour* _characterManager = nullptr;
 
     // Finds the character manager.

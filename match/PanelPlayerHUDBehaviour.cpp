@@ -89,7 +89,7 @@ void PanelPlayerHUDBehaviour::SetupHUD() {
 }
 
 void PanelPlayerHUDBehaviour::ResultScreen() {
-    engine().loadScene(GameplayManagerBehaviour::isCampaign ? "resultscreen" : "menuscreen");
+    engine().loadScene(setup().isCampaign ? "resultscreen" : "menuscreen");
 }
 
 void PanelPlayerHUDBehaviour::HandleHUD() {
@@ -98,7 +98,7 @@ void PanelPlayerHUDBehaviour::HandleHUD() {
         Display& d = _displays[std::size_t(i)];
         if (!d.name) continue;
         const CharacterBehaviour& piece = _characterManager->GetCharacter(i);
-        const std::string& name = GameplayManagerBehaviour::playerName[std::size_t(i)];
+        const std::string& name = setup().playerName[std::size_t(i)];
         const std::size_t held = piece.GetCards() ? piece.GetCards()->childCount() : 0;
         if (d.shown && d.shownHealth == piece.currentHP && d.shownPoint == piece.currentPoint &&
             d.shownCards == held && d.shownName == name)

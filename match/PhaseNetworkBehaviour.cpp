@@ -19,9 +19,9 @@ void PhaseNetworkBehaviour::ChangePhase(GameplayPhase phase) {
 }
 
 void PhaseNetworkBehaviour::SetupChangePhase() {
-    SyncPlayerReady(GameplayManagerBehaviour::playerIdTurn);
+    SyncPlayerReady(setup().playerIdTurn);
     for (int s = 0; s < MAX_PLAYER; ++s) {
-        if (GameplayManagerBehaviour::playerIsBot[std::size_t(s)]) SyncPlayerReady(s);
+        if (setup().playerIsBot[std::size_t(s)]) SyncPlayerReady(s);
     }
 }
 

@@ -42,7 +42,7 @@ void PhaseWinBehaviour::onActivate() {
     HandleCharacterAnimation();
     HandleResultScreenVariable();
     const int turnCount = _nextPlayer ? _nextPlayer->GetTurnCount() : 1;
-    Achievement::UpdateWinStats(ResultScreenBehaviour::playerOrder == 0, turnCount);
+    Achievement::UpdateWinStats(ResultScreenBehaviour::playerOrder() == 0, turnCount);
 }
 
 void PhaseWinBehaviour::AssignCharacterOrder() {
@@ -122,14 +122,14 @@ void PhaseWinBehaviour::HandleCharacterAnimation() {
 }
 
 void PhaseWinBehaviour::HandleResultScreenVariable() {
-    ResultScreenBehaviour::mapRewardCoin = _map->GetMapRewardCoin();
-    const int owner = GameplayManagerBehaviour::playerIdTurn;
+    ResultScreenBehaviour::mapRewardCoin() = _map->GetMapRewardCoin();
+    const int owner = setup().playerIdTurn;
     const bool ownerSeated = owner >= 0 && owner < MAX_PLAYER;
-    ResultScreenBehaviour::gamePerfectCount =
+    ResultScreenBehaviour::gamePerfectCount() =
         ownerSeated && _rollDice ? _rollDice->GetPlayersPerfectCount()[std::size_t(owner)] : 0;
     for (std::size_t i = 0; i < characterOrder.size(); ++i) {
         if (ownerSeated && characterOrder[i] && characterOrder[i]->playerId == owner) {
-            ResultScreenBehaviour::playerOrder = int(i);
+            ResultScreenBehaviour::playerOrder() = int(i);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/Animator.h"
 
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 
@@ -131,9 +133,9 @@ void Animator::advance(double seconds) {
         endFired_ = !state.loop;
         const AnyOperation event = state.endEvent;
         int before = current_;
-        if (state.loop && state.length > 0.0f) {
-            while (timeInState_ >= state.length) timeInState_ -= state.length;
-        }
+        // A looping state keeps the time past its last end: one remainder, however many
+        // lengths a long frame at a high speed covered.
+        if (state.loop && state.length > 0.0f) timeInState_ = std::fmod(timeInState_, state.length);
         if (event) {
             for (std::size_t i = 0; i < object().components().size(); ++i) {
                 Component& c = *object().components()[i];

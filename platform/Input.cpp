@@ -70,6 +70,14 @@ void Input::feedCommand(const CommandArgs& args) {
 }
 
 void Input::feed(InputEvent event) {
+    if (interceptor_) {
+        interceptor_(event);
+        return;
+    }
+    feedThrough(std::move(event));
+}
+
+void Input::feedThrough(InputEvent event) {
     if (listener_) listener_(event);
     if (event.kind == InputEvent::Kind::Touches) {
         touches_ = std::move(event.points);

@@ -114,8 +114,16 @@ public:
     void feedTouches(std::vector<Vec2> touches);
     // A command for the next frame.
     void feedCommand(const CommandArgs& args);
-    // The one way events come in: told to the listener, then queued (touches apply at once).
+    // The one way events come in: told to the listener, then queued (touches apply at once);
+    // with an interceptor, handed to it instead.
     void feed(InputEvent event);
+    // Feeds past the interceptor: events that come back from where it sent them.
+    void feedThrough(InputEvent event);
+    // Takes every event fed from now on away from the game (an online match sends them to its
+    // host, which decides the frame they are fed in); an empty function ends that.
+    void setInterceptor(std::function<void(const InputEvent&)> interceptor) {
+        interceptor_ = std::move(interceptor);
+    }
 
     // Sees every event fed, before it takes effect; one at a time (a match recorder).
     void setListener(std::function<void(const InputEvent&)> listener) {
@@ -131,6 +139,7 @@ public:
 private:
     std::vector<InputEvent> queue_;
     std::function<void(const InputEvent&)> listener_;
+    std::function<void(const InputEvent&)> interceptor_;
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;

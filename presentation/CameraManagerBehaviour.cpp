@@ -218,7 +218,7 @@ bool CameraManagerBehaviour::HumanTurn() const {
     if (!_characterManager) return false;
     int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return false;
-    return !GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    return !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace mt

@@ -131,7 +131,7 @@ void CardTableBehaviour::StartFlight(const Move& move) {
     // A card going into a computer's hand keeps its face down; once used or thrown it is
     // everyone's to see.
     bool visible = true;
-    if (move.to >= 0) visible = !MatchSetup::playerIsBot[std::size_t(move.to)];
+    if (move.to >= 0) visible = !setup().playerIsBot[std::size_t(move.to)];
     if (auto* a = o.getComponent<platform::Animator>()) {
         a->setInteger("cardType", move.card->GetCardType());
         a->setBool("isVisible", visible);

@@ -14,10 +14,8 @@ namespace mt {
 
 namespace {
 
-using GM = GameplayManagerBehaviour;
-
 bool SeatIsHuman(int seat) {
-    return seat >= 0 && seat < MAX_PLAYER && !GM::playerIsBot[std::size_t(seat)];
+    return seat >= 0 && seat < MAX_PLAYER && !setup().playerIsBot[std::size_t(seat)];
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void PanelRollDiceAIController::onActivate() {
     if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
-    useAI = GameplayManagerBehaviour::playerIsBot[std::size_t(seat)];
+    useAI = setup().playerIsBot[std::size_t(seat)];
     if (useAI) invoke(kAIRollDice, 1.0);
 }
 
@@ -28,7 +28,7 @@ void PanelRollDiceAIController::AIRollDice() {
     if (!_rollDice) return;
     const int seat = _characterManager ? _characterManager->GetCurrentPlayer() : -1;
     const bool easy = seat >= 0 && seat < MAX_PLAYER &&
-                      GameplayManagerBehaviour::aiLevel[std::size_t(seat)] == AILevel::Easy;
+                      setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
     const int unlucky = easy ? easyUnluckyChance : unluckyChance;
     const int perfect = easy ? easyPerfectChance : perfectChance;
     const int x = engine().random().Range(0, 100);

@@ -114,7 +114,7 @@ bool PanelRollDiceBehaviour::HasRolled() const {
 }
 
 void PanelRollDiceBehaviour::HandleInput() {
-    if (!PanelBehaviour::userCanInput) return;
+    if (!PanelBehaviour::userCanInput()) return;
     const bool held = engine().input().pointerHeld();
     if (held && !hasInput) {
         hasInput = true;
@@ -136,7 +136,7 @@ void PanelRollDiceBehaviour::HandleInput() {
 
 void PanelRollDiceBehaviour::HandleText() {
     if (!_diceText) return;
-    const bool prompt = PanelBehaviour::userCanInput && !hasInput && !HasRolled();
+    const bool prompt = PanelBehaviour::userCanInput() && !hasInput && !HasRolled();
     const std::string& wanted =
         PerfectAvailable() || pairDiceText.empty() ? defaultDiceText : pairDiceText;
     _diceText->text = prompt ? wanted : std::string();
@@ -164,7 +164,7 @@ void PanelRollDiceBehaviour::HandleRollDiceMeter() {
     // A press already held when the panel opens still gets this attempt's zones.
     if ((!hasInput || !isLaidOut) && diceMeterStartChance == 0) {
         isLaidOut = true;
-        if (meter) meter->setActive(PanelBehaviour::userCanInput);
+        if (meter) meter->setActive(PanelBehaviour::userCanInput());
         const int r = randomChance;
         const int p = perfectChance;
         int s = minStartChance;

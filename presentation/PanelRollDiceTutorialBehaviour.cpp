@@ -15,7 +15,7 @@ void PanelRollDiceTutorialBehaviour::onCreate() {
 
 void PanelRollDiceTutorialBehaviour::onActivate() {
     hasDoneCount = false;
-    const bool human = PanelBehaviour::userCanInput;
+    const bool human = PanelBehaviour::userCanInput();
     const bool earlyStep = rollDiceTutorialState == RollDiceTutorialState::NotRedRollDice ||
                            rollDiceTutorialState == RollDiceTutorialState::RandomRollDice;
     if (_tutorialRollDiceRandom) _tutorialRollDiceRandom->setActive(human && earlyStep);
@@ -36,7 +36,7 @@ void PanelRollDiceTutorialBehaviour::ShakeTutorialRollDice() {
 }
 
 void PanelRollDiceTutorialBehaviour::onLateUpdate() {
-    if (!PanelBehaviour::userCanInput || !_panelRollDice) return;
+    if (!PanelBehaviour::userCanInput() || !_panelRollDice) return;
     const RollDiceOutputType k = _panelRollDice->GetRollDiceOutputType();
     auto missed = [this] {
         if (!hasWrongChanged) hasWrong = true;

@@ -6,13 +6,21 @@
 #include <cstdint>
 
 #include "core/MatchSetup.h"
+#include "core/RunState.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
 
 namespace {
 
-platform::GameServices* boundServices = nullptr;
+// The platform reports go to in a run.
+struct ServicesBinding {
+    platform::GameServices* services = nullptr;
+};
+
+platform::GameServices*& BoundServices() {
+    return RunState::Current().part<ServicesBinding>().services;
+}
 
 // Lets the counter grow as far as an int holds without the percentage wrapping round.
 int Percent(int count, int divisor) {
@@ -21,58 +29,58 @@ int Percent(int count, int divisor) {
 }
 
 void Unlock(const char* id) {
-    if (boundServices) boundServices->unlockAchievement(id);
+    if (BoundServices()) BoundServices()->unlockAchievement(id);
 }
 
 bool IsHumanSeat(int playerId) {
     if (playerId < 0 || playerId >= MAX_PLAYER) return false;
-    return !MatchSetup::playerIsBot[static_cast<std::size_t>(playerId)];
+    return !setup().playerIsBot[static_cast<std::size_t>(playerId)];
 }
 
 }  // namespace
 
 void Achievement::SetServices(platform::GameServices& services) {
-    boundServices = &services;
+    BoundServices() = &services;
 }
 
 void Achievement::UnbindServices() {
-    boundServices = nullptr;
+    BoundServices() = nullptr;
 }
 
 platform::GameServices* Achievement::GetServices() {
-    return boundServices;
+    return BoundServices();
 }
 
 // The platform counts in steps, while the game states where the progress stands, so only the
 // missing steps are sent.
 void Achievement::ReportProgress(const char* id, int value) {
-    if (!boundServices) return;
+    if (!BoundServices()) return;
     // In 64 bits: a platform may report any progress at all.
     const std::int64_t steps =
-        static_cast<std::int64_t>(value) - static_cast<std::int64_t>(boundServices->progress(id));
+        static_cast<std::int64_t>(value) - static_cast<std::int64_t>(BoundServices()->progress(id));
     if (steps > 0)
-        boundServices->incrementAchievement(
+        BoundServices()->incrementAchievement(
             id, static_cast<int>(std::min<std::int64_t>(steps, INT_MAX)));
 }
 
 void Achievement::UpdateGameStats() {
     // The counter and the progress it drives are one save.
     ProfileData::SaveBatch batch;
-    if (MatchSetup::isCampaign) {
+    if (setup().isCampaign) {
         Unlock("lets_go_to_the_school");
         return;
     }
-    if (ProfileData::achievement_multiplayer_play_count < INT_MAX) {
-        ProfileData::achievement_multiplayer_play_count += 1;
+    if (profile().achievement_multiplayer_play_count < INT_MAX) {
+        profile().achievement_multiplayer_play_count += 1;
     }
-    ProfileData::SaveAchievementData();
-    int count = ProfileData::achievement_multiplayer_play_count;
+    profile().SaveAchievementData();
+    int count = profile().achievement_multiplayer_play_count;
     ReportProgress("lets_play_together", Percent(count, 5));
     ReportProgress("lets_play_together_2", Percent(count, 10));
 }
 
 void Achievement::UpdateRollDiceStats(int playerId, bool isPaired) {
-    if (isPaired && MatchSetup::isCampaign && playerId == MatchSetup::playerIdTurn) {
+    if (isPaired && setup().isCampaign && playerId == setup().playerIdTurn) {
         Unlock("why_the_dice_is_cube");
     }
 }
@@ -80,7 +88,7 @@ void Achievement::UpdateRollDiceStats(int playerId, bool isPaired) {
 void Achievement::UpdateWinStats(bool isWin, int turnCount) {
     // The match's outcome and its pace are one save.
     ProfileData::SaveBatch batch;
-    if (MatchSetup::isCampaign) {
+    if (setup().isCampaign) {
         Unlock(isWin ? "mommy_i_win_yeaaay" : "i_lose_because_youre_cheating");
     }
     Unlock(turnCount < 30 ? "im_speedrunner" : "its_really_tough_competition");

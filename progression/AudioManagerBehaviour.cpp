@@ -23,8 +23,8 @@ void AudioManagerBehaviour::onCreate() {
 }
 
 void AudioManagerBehaviour::onActivate() {
-    _masterMixer->setFloat("musicVol", ProfileData::settings_music);
-    _masterMixer->setFloat("sfxVol", ProfileData::settings_sfx);
+    _masterMixer->setFloat("musicVol", profile().settings_music);
+    _masterMixer->setFloat("sfxVol", profile().settings_sfx);
     if (playMusicOnActivate && _audioSource && !_audioSource->clip.empty()) {
         _audioSource->playLoop();
     }
@@ -35,23 +35,23 @@ void AudioManagerBehaviour::onDeactivate() {
 }
 
 void AudioManagerBehaviour::ToggleMusic() {
-    ProfileData::settings_music = Toggled(ProfileData::settings_music);
-    _masterMixer->setFloat("musicVol", ProfileData::settings_music);
-    ProfileData::SaveSettingsData();
+    profile().settings_music = Toggled(profile().settings_music);
+    _masterMixer->setFloat("musicVol", profile().settings_music);
+    profile().SaveSettingsData();
 }
 
 void AudioManagerBehaviour::ToggleSFX() {
-    ProfileData::settings_sfx = Toggled(ProfileData::settings_sfx);
-    _masterMixer->setFloat("sfxVol", ProfileData::settings_sfx);
-    ProfileData::SaveSettingsData();
+    profile().settings_sfx = Toggled(profile().settings_sfx);
+    _masterMixer->setFloat("sfxVol", profile().settings_sfx);
+    profile().SaveSettingsData();
 }
 
 bool AudioManagerBehaviour::GetMusicIsMute() const {
-    return ProfileData::settings_music == MAX_VOLUME_IN_FLOAT;
+    return profile().settings_music == MAX_VOLUME_IN_FLOAT;
 }
 
 bool AudioManagerBehaviour::GetSFXIsMute() const {
-    return ProfileData::settings_sfx == MAX_VOLUME_IN_FLOAT;
+    return profile().settings_sfx == MAX_VOLUME_IN_FLOAT;
 }
 
 void AudioManagerBehaviour::SetAudioSourceMute(bool mute) {

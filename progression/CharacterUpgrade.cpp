@@ -12,13 +12,13 @@ bool KnownType(int characterType) {
 
 bool CharacterUpgrade::IsLevelEarned(int characterType, const CharacterLevel& level) {
     if (!KnownType(characterType)) return false;
-    return ProfileData::character_campaign_lastMapUnlocked[std::size_t(characterType)] >=
+    return profile().character_campaign_lastMapUnlocked[std::size_t(characterType)] >=
            level.GetMapIdRequirement();
 }
 
 const CharacterLevel* CharacterUpgrade::NextLevel(int characterType, const Levels& levels) {
     if (!KnownType(characterType)) return nullptr;
-    const int next = ProfileData::character_level[std::size_t(characterType)] + 1;
+    const int next = profile().character_level[std::size_t(characterType)] + 1;
     if (next < 1 || next >= MAX_CHARACTER_LEVEL) return nullptr;
     return &levels[std::size_t(next)];
 }
@@ -26,16 +26,16 @@ const CharacterLevel* CharacterUpgrade::NextLevel(int characterType, const Level
 bool CharacterUpgrade::CanBuyNextLevel(int characterType, const Levels& levels) {
     const CharacterLevel* next = NextLevel(characterType, levels);
     return next && IsLevelEarned(characterType, *next) &&
-           ProfileData::profile_coin >= next->GetCoinRequirement();
+           profile().profile_coin >= next->GetCoinRequirement();
 }
 
 bool CharacterUpgrade::BuyNextLevel(int characterType, const Levels& levels) {
     if (!CanBuyNextLevel(characterType, levels)) return false;
     const CharacterLevel& next = *NextLevel(characterType, levels);
-    ProfileData::character_level[std::size_t(characterType)] += 1;
-    ProfileData::profile_coin -= next.GetCoinRequirement();
-    ProfileData::SaveCharacterData();
-    ProfileData::SaveProfileData();
+    profile().character_level[std::size_t(characterType)] += 1;
+    profile().profile_coin -= next.GetCoinRequirement();
+    profile().SaveCharacterData();
+    profile().SaveProfileData();
     return true;
 }
 

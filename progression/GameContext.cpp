@@ -11,8 +11,8 @@ GameContext::GameContext(platform::PreferenceStore* store, platform::GameService
                          LineSink matchLog, LineSink userMessages)
     : previousStore_(ProfileData::GetStore()),
       previousServices_(Achievement::GetServices()),
-      previousLog_(MatchLog::sink),
-      previousMessages_(UserMessages::sink) {
+      previousLog_(MatchLog::sink()),
+      previousMessages_(UserMessages::sink()) {
     if (store) {
         ProfileData::SetStore(*store);
     } else {
@@ -23,8 +23,8 @@ GameContext::GameContext(platform::PreferenceStore* store, platform::GameService
     } else {
         Achievement::UnbindServices();
     }
-    if (matchLog) MatchLog::sink = std::move(matchLog);
-    if (userMessages) UserMessages::sink = std::move(userMessages);
+    if (matchLog) MatchLog::sink() = std::move(matchLog);
+    if (userMessages) UserMessages::sink() = std::move(userMessages);
 }
 
 GameContext::~GameContext() {
@@ -38,8 +38,8 @@ GameContext::~GameContext() {
     } else {
         Achievement::UnbindServices();
     }
-    MatchLog::sink = std::move(previousLog_);
-    UserMessages::sink = std::move(previousMessages_);
+    MatchLog::sink() = std::move(previousLog_);
+    UserMessages::sink() = std::move(previousMessages_);
 }
 
 }  // namespace mt

@@ -5,32 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "core/RunState.h"
 #include "core/UserMessages.h"
 #include "platform/PreferenceStore.h"
 
 namespace mt {
 
-float ProfileData::settings_music = 0.0f;
-float ProfileData::settings_sfx = 0.0f;
-int ProfileData::settings_duel_difficulty = 0;
-int ProfileData::settings_window_width = 0;
-int ProfileData::settings_window_height = 0;
-bool ProfileData::settings_window_fullscreen = false;
-std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_unlocked{};
-std::array<int, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_win_difficulty{};
-std::array<bool, AVAILABLE_CAMPAIGN_MAP> ProfileData::map_storyline_done{};
-std::array<bool, AVAILABLE_CHARACTER> ProfileData::character_unlocked{};
-std::array<int, AVAILABLE_CHARACTER> ProfileData::character_level{};
-std::array<int, AVAILABLE_CHARACTER> ProfileData::character_campaign_lastMapUnlocked{};
-int ProfileData::profile_coin = 0;
-int ProfileData::profile_campaign_playerId = 0;
-int ProfileData::profile_campaign_lastMap = 0;
-std::array<int, MAX_PLAYER> ProfileData::profile_campaign_lastCharacters{};
-int ProfileData::achievement_multiplayer_play_count = 0;
-
 namespace {
 
-platform::PreferenceStore* boundStore = nullptr;
+// What the profile is bound to in a run: the store, and what the player was last told about
+// saving, so that a run of failing saves says it once.
+struct ProfileBinding {
+    platform::PreferenceStore* store = nullptr;
+    std::string toldProblem;
+};
+
+ProfileBinding& Binding() {
+    return RunState::Current().part<ProfileBinding>();
+}
 
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
@@ -46,22 +38,25 @@ bool StorylineDoneByDefault(int map) {
 
 // With no store bound every read answers its default, exactly as an empty store would.
 int ReadInt(std::string_view key, int fallback) {
+    platform::PreferenceStore* boundStore = Binding().store;
     return boundStore ? boundStore->getInt(key, fallback) : fallback;
 }
 
 float ReadFloat(std::string_view key, float fallback) {
+    platform::PreferenceStore* boundStore = Binding().store;
     return boundStore ? boundStore->getFloat(key, fallback) : fallback;
 }
 
 // Only the exact string "True" is true: "true" or "1" written by anything else reads false.
 bool ReadBool(std::string_view key, bool fallback) {
+    platform::PreferenceStore* boundStore = Binding().store;
     std::string_view fallbackText = fallback ? kTrue : kFalse;
     if (!boundStore) return fallbackText == kTrue;
     return boundStore->getString(key, fallbackText) == kTrue;
 }
 
 void WriteBool(std::string_view key, bool value) {
-    boundStore->setString(key, value ? kTrue : kFalse);
+    Binding().store->setString(key, value ? kTrue : kFalse);
 }
 
 // Other screens index arrays with these values, so one outside what the game writes is pulled
@@ -83,10 +78,8 @@ float Level(float value) {
     return std::isnan(value) ? 0.0f : std::clamp(value, -80.0f, 0.0f);
 }
 
-// What the player was last told about saving, so that a run of failing saves says it once.
-std::string toldProblem;
-
 void Tell(const std::string& problem) {
+    std::string& toldProblem = Binding().toldProblem;
     if (problem == toldProblem) return;
     toldProblem = problem;
     if (!problem.empty()) UserMessages::Show("Progress cannot be saved: " + problem);
@@ -94,8 +87,9 @@ void Tell(const std::string& problem) {
 
 // Commits the group just written, and tells the player when it did not reach the disk.
 void Commit() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (boundStore->save()) {
-        if (boundStore->saveProblem().empty()) toldProblem.clear();
+        if (boundStore->saveProblem().empty()) Binding().toldProblem.clear();
         return;
     }
     const std::string problem = boundStore->saveProblem();
@@ -109,29 +103,32 @@ int InRangeOr(int value, int low, int high, int fallback) {
 
 }  // namespace
 
+ProfileData& profile() {
+    return RunState::Current().part<ProfileData>();
+}
+
 void ProfileData::SetStore(platform::PreferenceStore& store) {
-    boundStore = &store;
-    toldProblem.clear();
+    Binding() = {&store, ""};
 }
 
 void ProfileData::UnbindStore() {
-    boundStore = nullptr;
-    toldProblem.clear();
+    Binding() = {};
 }
 
 void ProfileData::TellStoreProblems() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     const std::string recovery = boundStore->recoveryMessage();
     if (!recovery.empty()) UserMessages::Show(recovery);
     Tell(boundStore->saveProblem());
 }
 
-ProfileData::SaveBatch::SaveBatch() : store_(boundStore) {
+ProfileData::SaveBatch::SaveBatch() : store_(Binding().store) {
     if (store_) store_->holdSaves();
 }
 
 ProfileData::SaveBatch::~SaveBatch() {
-    if (!store_ || store_ != boundStore) {
+    if (!store_ || store_ != Binding().store) {
         if (store_) store_->releaseSaves();
         return;
     }
@@ -141,30 +138,11 @@ ProfileData::SaveBatch::~SaveBatch() {
 }
 
 platform::PreferenceStore* ProfileData::GetStore() {
-    return boundStore;
-}
-
-void ProfileData::ResetData() {
-    settings_music = 0.0f;
-    settings_sfx = 0.0f;
-    settings_duel_difficulty = 0;
-    settings_window_width = 0;
-    settings_window_height = 0;
-    settings_window_fullscreen = false;
-    map_unlocked.fill(false);
-    map_win_difficulty.fill(0);
-    map_storyline_done.fill(false);
-    character_unlocked.fill(false);
-    character_level.fill(0);
-    character_campaign_lastMapUnlocked.fill(0);
-    profile_coin = 0;
-    profile_campaign_playerId = 0;
-    profile_campaign_lastMap = 0;
-    profile_campaign_lastCharacters.fill(0);
-    achievement_multiplayer_play_count = 0;
+    return Binding().store;
 }
 
 void ProfileData::SaveSettingsData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setFloat("settings_music", settings_music);
     boundStore->setFloat("settings_sfx", settings_sfx);
@@ -177,6 +155,7 @@ void ProfileData::LoadSettingsData() {
 }
 
 void ProfileData::SaveOptionsData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setInt("settings_duel_difficulty", settings_duel_difficulty);
     boundStore->setInt("settings_window_width", settings_window_width);
@@ -202,6 +181,7 @@ void ProfileData::ToggleDuelDifficulty() {
 }
 
 void ProfileData::SaveMapData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i) {
         auto at = static_cast<std::size_t>(i);
@@ -222,6 +202,7 @@ void ProfileData::LoadMapData() {
 }
 
 void ProfileData::SaveCharacterData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     for (int i = 0; i < AVAILABLE_CHARACTER; ++i) {
         auto at = static_cast<std::size_t>(i);
@@ -246,6 +227,7 @@ void ProfileData::LoadCharacterData() {
 }
 
 void ProfileData::SaveProfileData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setInt("profile_coin", profile_coin);
     boundStore->setInt("profile_campaign_playerId", profile_campaign_playerId);
@@ -270,6 +252,7 @@ void ProfileData::LoadProfileData() {
 }
 
 void ProfileData::SaveAchievementData() {
+    platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setInt("achievement_multiplayer_play_count", achievement_multiplayer_play_count);
     Commit();

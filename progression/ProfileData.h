@@ -1,6 +1,7 @@
 #pragma once
-// The one player profile of the installation. It lives in class-wide fields that the rest of the
-// game reads and writes directly, and goes to the preference store one group at a time.
+// The one player profile of the installation. Its fields live in the run (core/RunState.h): the
+// rest of the game reads and writes them through profile(), and they go to the preference store
+// one group at a time.
 
 #include <array>
 
@@ -20,32 +21,33 @@ public:
     // Character types below this index are open on a new profile.
     static constexpr int INITIAL_AVAILABLE_CHARACTER = 4;
 
-    static float settings_music;
-    static float settings_sfx;
+    float settings_music = 0.0f;
+    float settings_sfx = 0.0f;
     // Options of this desktop game beyond the audio settings, in their own group of keys.
     // The duel difficulty: DUEL_NORMAL keeps the computer's answer times, DUEL_RELAXED gives a
     // person longer to answer in duels against the computer.
     static constexpr int DUEL_NORMAL = 0;
     static constexpr int DUEL_RELAXED = 1;
-    static int settings_duel_difficulty;
+    int settings_duel_difficulty = 0;
     // The window's size in desktop pixels when last closed (0: never stored), and whether it
     // was fullscreen.
-    static int settings_window_width;
-    static int settings_window_height;
-    static bool settings_window_fullscreen;
-    static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked;
-    static std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty;
-    static std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done;
-    static std::array<bool, AVAILABLE_CHARACTER> character_unlocked;
-    static std::array<int, AVAILABLE_CHARACTER> character_level;
-    static std::array<int, AVAILABLE_CHARACTER> character_campaign_lastMapUnlocked;
-    static int profile_coin;
-    static int profile_campaign_playerId;
-    static int profile_campaign_lastMap;
-    static std::array<int, MAX_PLAYER> profile_campaign_lastCharacters;
-    static int achievement_multiplayer_play_count;
+    int settings_window_width = 0;
+    int settings_window_height = 0;
+    bool settings_window_fullscreen = false;
+    std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};
+    std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty{};
+    std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done{};
+    std::array<bool, AVAILABLE_CHARACTER> character_unlocked{};
+    std::array<int, AVAILABLE_CHARACTER> character_level{};
+    std::array<int, AVAILABLE_CHARACTER> character_campaign_lastMapUnlocked{};
+    int profile_coin = 0;
+    int profile_campaign_playerId = 0;
+    int profile_campaign_lastMap = 0;
+    std::array<int, MAX_PLAYER> profile_campaign_lastCharacters{};
+    int achievement_multiplayer_play_count = 0;
 
-    // Binds the store every load and save goes to; it must outlive its use here.
+    // Binds the store every load and save of the current run goes to; it must outlive its use
+    // here.
     static void SetStore(platform::PreferenceStore& store);
     // Unbinds the store: loads then read the new-profile defaults and saves write nothing.
     static void UnbindStore();
@@ -69,37 +71,37 @@ public:
         platform::PreferenceStore* store_;
     };
 
-    // Puts every field back to its value before the first load (tests start from it).
-    static void ResetData();
-
     // Writes the two audio levels, then commits.
-    static void SaveSettingsData();
+    void SaveSettingsData();
     // Reads the two audio levels.
-    static void LoadSettingsData();
+    void LoadSettingsData();
     // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
-    static void SaveOptionsData();
+    void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
-    static void LoadOptionsData();
+    void LoadOptionsData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
-    static void ToggleDuelDifficulty();
+    void ToggleDuelDifficulty();
     // Writes all 27 map keys, then commits.
-    static void SaveMapData();
+    void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.
-    static void LoadMapData();
+    void LoadMapData();
     // Writes all 18 character keys, then commits.
-    static void SaveCharacterData();
+    void SaveCharacterData();
     // Reads the unlock, level and campaign progress of every character.
-    static void LoadCharacterData();
+    void LoadCharacterData();
     // Writes the coins and the saved campaign, then commits.
-    static void SaveProfileData();
+    void SaveProfileData();
     // Reads the coins and the saved campaign.
-    static void LoadProfileData();
+    void LoadProfileData();
     // Writes the match counter, then commits.
-    static void SaveAchievementData();
+    void SaveAchievementData();
     // Reads the match counter.
-    static void LoadAchievementData();
+    void LoadAchievementData();
     // Reads the five groups a profile keeps: maps, characters, settings, profile, achievements.
-    static void LoadAllData();
+    void LoadAllData();
 };
+
+// The profile of the current run.
+ProfileData& profile();
 
 }  // namespace mt

@@ -1,16 +1,40 @@
 #include "progression/ResultScreenBehaviour.h"
 
 #include "core/MatchSetup.h"
+#include "core/RunState.h"
 #include "platform/Object.h"
 #include "progression/CampaignStage.h"
 #include "progression/ProfileData.h"
 
 namespace mt {
 
-int ResultScreenBehaviour::playerOrder = 0;
-int ResultScreenBehaviour::gamePerfectCount = 0;
-int ResultScreenBehaviour::mapRewardCoin = 10000;
-int ResultScreenBehaviour::currentRepeatGame = 0;
+namespace {
+
+// The class-wide fields, kept in the run.
+struct ResultHandOver {
+    int playerOrder = 0;
+    int gamePerfectCount = 0;
+    int mapRewardCoin = 10000;
+    int currentRepeatGame = 0;
+};
+
+}  // namespace
+
+int& ResultScreenBehaviour::playerOrder() {
+    return RunState::Current().part<ResultHandOver>().playerOrder;
+}
+
+int& ResultScreenBehaviour::gamePerfectCount() {
+    return RunState::Current().part<ResultHandOver>().gamePerfectCount;
+}
+
+int& ResultScreenBehaviour::mapRewardCoin() {
+    return RunState::Current().part<ResultHandOver>().mapRewardCoin;
+}
+
+int& ResultScreenBehaviour::currentRepeatGame() {
+    return RunState::Current().part<ResultHandOver>().currentRepeatGame;
+}
 
 namespace {
 
@@ -18,19 +42,18 @@ namespace {
 constexpr int kCampaignComplete = AVAILABLE_CAMPAIGN_MAP;
 
 bool OwnerSeated() {
-    return MatchSetup::playerIdTurn >= 0 && MatchSetup::playerIdTurn < MAX_PLAYER;
+    return setup().playerIdTurn >= 0 && setup().playerIdTurn < MAX_PLAYER;
 }
 
 const SeatCharacter* OwnerCharacter() {
     if (!OwnerSeated()) return nullptr;
-    const SeatCharacter& seat =
-        MatchSetup::initialCharacterData[std::size_t(MatchSetup::playerIdTurn)];
+    const SeatCharacter& seat = setup().initialCharacterData[std::size_t(setup().playerIdTurn)];
     if (seat.characterType < 0 || seat.characterType >= AVAILABLE_CHARACTER) return nullptr;
     return &seat;
 }
 
 bool CompletedCampaign(int characterType) {
-    return ProfileData::character_campaign_lastMapUnlocked[std::size_t(characterType)] >=
+    return profile().character_campaign_lastMapUnlocked[std::size_t(characterType)] >=
            kCampaignComplete;
 }
 
@@ -41,9 +64,9 @@ void ResultScreenBehaviour::onCreate() {
 }
 
 void ResultScreenBehaviour::onActivate() {
-    currentRepeatGame += 1;
-    adsAvailable =
-        watchAdsRepeatGame > 0 && currentRepeatGame % watchAdsRepeatGame == 1 % watchAdsRepeatGame;
+    currentRepeatGame() += 1;
+    adsAvailable = watchAdsRepeatGame > 0 &&
+                   currentRepeatGame() % watchAdsRepeatGame == 1 % watchAdsRepeatGame;
     HandleMapData();
     HandleProfileData();
     HandleCharacterData();
@@ -51,37 +74,37 @@ void ResultScreenBehaviour::onActivate() {
 
 void ResultScreenBehaviour::HandleMapData() {
     // The saved index still names the map just played; a complete campaign names none.
-    const int played = ProfileData::profile_campaign_lastMap;
-    if (playerOrder == 0 && played >= 0 && played < AVAILABLE_CAMPAIGN_MAP) {
-        ProfileData::map_unlocked[std::size_t(played)] = true;
+    const int played = profile().profile_campaign_lastMap;
+    if (playerOrder() == 0 && played >= 0 && played < AVAILABLE_CAMPAIGN_MAP) {
+        profile().map_unlocked[std::size_t(played)] = true;
     }
-    ProfileData::SaveMapData();
+    profile().SaveMapData();
 }
 
 void ResultScreenBehaviour::HandleProfileData() {
-    if (OwnerSeated()) ProfileData::profile_campaign_playerId = MatchSetup::playerIdTurn;
-    if (playerOrder == 0 && ProfileData::profile_campaign_lastMap < kCampaignComplete) {
-        ProfileData::profile_campaign_lastMap += 1;
+    if (OwnerSeated()) profile().profile_campaign_playerId = setup().playerIdTurn;
+    if (playerOrder() == 0 && profile().profile_campaign_lastMap < kCampaignComplete) {
+        profile().profile_campaign_lastMap += 1;
     }
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
-        const int type = MatchSetup::initialCharacterData[std::size_t(seat)].characterType;
+        const int type = setup().initialCharacterData[std::size_t(seat)].characterType;
         // A seat without a known character keeps what the saved campaign had for it.
         if (type >= 0 && type < AVAILABLE_CHARACTER) {
-            ProfileData::profile_campaign_lastCharacters[std::size_t(seat)] = type;
+            profile().profile_campaign_lastCharacters[std::size_t(seat)] = type;
         }
     }
-    rewardCoin = playerOrder == 0 ? mapRewardCoin : 0;
-    perfectRollDiceRewardCoin = perfectRollDiceMultiplier * gamePerfectCount;
+    rewardCoin = playerOrder() == 0 ? mapRewardCoin() : 0;
+    perfectRollDiceRewardCoin = perfectRollDiceMultiplier * gamePerfectCount();
     totalCoin = rewardCoin + perfectRollDiceRewardCoin;
-    ProfileData::profile_coin += totalCoin;
-    ProfileData::SaveProfileData();
+    profile().profile_coin += totalCoin;
+    profile().SaveProfileData();
 }
 
 void ResultScreenBehaviour::HandleCharacterData() {
     if (const SeatCharacter* owner = OwnerCharacter()) {
-        const int m = ProfileData::profile_campaign_lastMap;
+        const int m = profile().profile_campaign_lastMap;
         int& progress =
-            ProfileData::character_campaign_lastMapUnlocked[std::size_t(owner->characterType)];
+            profile().character_campaign_lastMapUnlocked[std::size_t(owner->characterType)];
         if (progress < m) {
             // Progress moves one map at a time, so this is the level whose requirement is m;
             // should it ever jump, the first level it passed is still the one announced.
@@ -99,24 +122,24 @@ void ResultScreenBehaviour::HandleCharacterData() {
     for (int type = 0; type < AVAILABLE_CHARACTER_DEFAULT; ++type) {
         startersDone = startersDone && CompletedCampaign(type);
     }
-    if (!ProfileData::character_unlocked[4] && startersDone) {
-        ProfileData::character_unlocked[4] = true;
+    if (!profile().character_unlocked[4] && startersDone) {
+        profile().character_unlocked[4] = true;
         newCharacterUnlocked = UNLOCKED_CHARACTER_4_NAME;
     }
-    if (!ProfileData::character_unlocked[5] && CompletedCampaign(4)) {
-        ProfileData::character_unlocked[5] = true;
+    if (!profile().character_unlocked[5] && CompletedCampaign(4)) {
+        profile().character_unlocked[5] = true;
         newCharacterUnlocked = UNLOCKED_CHARACTER_5_NAME;
     }
-    ProfileData::SaveCharacterData();
+    profile().SaveCharacterData();
 }
 
 void ResultScreenBehaviour::GiveRewardWatchAds(bool isPaidAudience) {
-    ProfileData::profile_coin += isPaidAudience ? paidAudienceAdsCoin : rewardWatchAdsCoin;
-    ProfileData::SaveProfileData();
+    profile().profile_coin += isPaidAudience ? paidAudienceAdsCoin : rewardWatchAdsCoin;
+    profile().SaveProfileData();
 }
 
 bool ResultScreenBehaviour::NextStage() {
-    if (ProfileData::profile_campaign_lastMap >= kCampaignComplete) return false;
+    if (profile().profile_campaign_lastMap >= kCampaignComplete) return false;
     return _campaign && _campaign->ContinueButton();
 }
 

@@ -15,13 +15,13 @@ class CampaignStage;
 class ResultScreenBehaviour : public platform::Component {
 public:
     // The device owner's finishing place, 0 = won.
-    static int playerOrder;
+    static int& playerOrder();
     // Perfect rolls the device owner made in the match.
-    static int gamePerfectCount;
+    static int& gamePerfectCount();
     // The reward coin of the map just played.
-    static int mapRewardCoin;
+    static int& mapRewardCoin();
     // Result screens opened since the program started.
-    static int currentRepeatGame;
+    static int& currentRepeatGame();
 
     // Coins per perfect roll.
     int perfectRollDiceMultiplier = 100;

@@ -259,8 +259,8 @@ void BuildUseCardPanel(Object& canvas) {
         if (!seats) seats = panelObject->scene()->findComponent<CharacterManagerBehaviour>();
         if (!phase || !seats) return "";
         const int seat = seats->GetCurrentPlayer();
-        if (!PanelBehaviour::userCanInput)
-            return GameplayManagerBehaviour::playerName[std::size_t(seat)] + " is thinking ...";
+        if (!PanelBehaviour::userCanInput())
+            return setup().playerName[std::size_t(seat)] + " is thinking ...";
         const platform::Object* hand = seats->GetCharacter(seat).GetCards();
         if (!hand || hand->childCount() == 0) return "No cards yet: you draw one after rolling";
         if (!phase->GetCanUseCard()) return "One card a turn: now roll!";
@@ -320,7 +320,7 @@ void BuildSelectTargetPanel(Object& canvas) {
         CharacterManagerBehaviour* seats = nullptr;
         name.addComponent<platform::TextBinding>().source = [button, seats,
                                                              seat]() mutable -> std::string {
-            const std::string& who = GameplayManagerBehaviour::playerName[std::size_t(seat)];
+            const std::string& who = setup().playerName[std::size_t(seat)];
             if (!seats) seats = button->scene()->findComponent<CharacterManagerBehaviour>();
             const CharacterBehaviour* piece =
                 seats ? seats->_characters[std::size_t(seat)] : nullptr;

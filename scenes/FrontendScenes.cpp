@@ -124,7 +124,7 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
     // trail (the scene is built as it loads, so the plate behind it is put there too). The plate
     // is wider than the text, so that a long fact keeps clear of its edges.
     const platform::Vec2 factAt =
-        MatchSetup::isCampaign ? platform::Vec2{0.0f, 125.0f} : platform::Vec2{0.0f, 0.0f};
+        setup().isCampaign ? platform::Vec2{0.0f, 125.0f} : platform::Vec2{0.0f, 0.0f};
     Object& plate = loading.createChild("Fact Plate");
     lk::Rect(plate, {0.5f, 0.5f}, {0.5f, 0.5f}, factAt, {1040, 150});
     lk::Image(plate, "ui.panel", {255, 250, 238, 240});

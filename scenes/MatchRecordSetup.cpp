@@ -1,6 +1,7 @@
 #include "scenes/MatchRecordSetup.h"
 
 #include "core/MatchSetup.h"
+#include "core/PrintableText.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
@@ -30,53 +31,57 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     if (mapIndex >= 0 && mapIndex < int(content.maps.size())) {
         r.mapName = content.maps[std::size_t(mapIndex)].mapName;
     }
-    r.isCampaign = MatchSetup::isCampaign;
-    r.playerIdTurn = MatchSetup::playerIdTurn;
-    r.aiDifficulty = MatchSetup::aiDifficulty;
-    r.initialGameSpeed = MatchSetup::initialGameSpeed;
+    r.isCampaign = setup().isCampaign;
+    r.playerIdTurn = setup().playerIdTurn;
+    r.aiDifficulty = setup().aiDifficulty;
+    r.initialGameSpeed = setup().initialGameSpeed;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
-        seat.name = MatchSetup::playerName[s];
-        seat.bot = MatchSetup::playerIsBot[s];
-        seat.characterType = MatchSetup::initialCharacterData[s].characterType;
-        seat.level = MatchSetup::initialCharacterLevel[s];
-        r.aiLevels[s] = int(MatchSetup::aiLevel[s]);
+        seat.name = setup().playerName[s];
+        seat.bot = setup().playerIsBot[s];
+        seat.characterType = setup().initialCharacterData[s].characterType;
+        seat.level = setup().initialCharacterLevel[s];
+        r.aiLevels[s] = int(setup().aiLevel[s]);
     }
     return r;
 }
 
-bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& record,
-                      std::string& error) {
+std::string RecordSetupRefusal(const content::GameContent& content, const MatchRecord& record) {
     const int map = record.mapIndex;
     if (map < 0 || map >= int(content.maps.size()) ||
         content.maps[std::size_t(map)].mapName != record.mapName) {
-        error = "This match was played on a map (" + record.mapName + ") this game does not have.";
-        return false;
+        return "This match was played on a map (" + PrintableExcerpt(record.mapName) +
+               ") this game does not have.";
     }
     for (const RecordedSeat& seat : record.seats) {
-        if (seat.characterType >= 0 && !CharacterOfType(content, seat.characterType)) {
-            error = "This match has a character this game does not have.";
-            return false;
+        if (!CharacterOfType(content, seat.characterType)) {
+            return "This match has a character this game does not have.";
         }
     }
-    MatchSetup::ResetSetup();
+    return {};
+}
+
+bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& record,
+                      std::string& error) {
+    error = RecordSetupRefusal(content, record);
+    if (!error.empty()) return false;
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(record.isCampaign);
-    MatchSetup::playerIdTurn = record.playerIdTurn;
-    MatchSetup::aiDifficulty = record.aiDifficulty;
-    MatchSetup::initialGameSpeed = record.initialGameSpeed;
+    setup().playerIdTurn = record.playerIdTurn;
+    setup().aiDifficulty = record.aiDifficulty;
+    setup().initialGameSpeed = record.initialGameSpeed;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
-        MatchSetup::playerName[s] = seat.name;
-        MatchSetup::playerIsBot[s] = seat.bot;
-        MatchSetup::initialCharacterLevel[s] = seat.level;
-        MatchSetup::aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
-        if (seat.characterType < 0) continue;
+        setup().playerName[s] = seat.name;
+        setup().playerIsBot[s] = seat.bot;
+        setup().initialCharacterLevel[s] = seat.level;
+        setup().aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
         const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
-        MatchSetup::initialCharacter[s] = CharacterTemplates::Character(c);
-        MatchSetup::initialCharacterData[s] = CharacterTemplates::Seat(c);
+        setup().initialCharacter[s] = CharacterTemplates::Character(c);
+        setup().initialCharacterData[s] = CharacterTemplates::Seat(c);
     }
-    LoadingScreenBehaviour::changeScene = record.mapName;
-    LoadingScreenBehaviour::skipStoryline = true;
+    LoadingScreenBehaviour::changeScene() = record.mapName;
+    LoadingScreenBehaviour::skipStoryline() = true;
     return true;
 }
 

@@ -73,6 +73,29 @@ void AddContinueMatch(Object& screen) {
     lk::Text(line, refusal, lk::kSmallSize);
 }
 
+// "Quit Marble Trail?" over the whole menu, asked when the back key is pressed on the main menu;
+// the back key on the question itself stays.
+void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine) {
+    Object& confirm = menu.createChild("Quit Confirmation");
+    lk::Dim(confirm);
+    Object& panel = lk::Panel(confirm, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 260});
+    panel.addComponent<SlideIn>().from = {0, 40};
+    auto& question = panel.createChild("Text");
+    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {560, 90});
+    lk::InkText(question, "Quit Marble Trail?", lk::kTitleSize);
+    Object* confirmObject = &confirm;
+    lk::Button(
+        panel, "Stay Button", "Stay", {0.5f, 1.0f}, {-140, -64}, {220, 76},
+        [confirmObject] { confirmObject->setActive(false); }, lk::kQuiet);
+    lk::Button(panel, "Quit Button", "Quit", {0.5f, 1.0f}, {140, -64}, {220, 76},
+               [&engine] { engine.phone().quit(); })
+        .getComponent<platform::UiImage>()
+        ->color = platform::Color{236, 120, 96, 255};
+    m._dialogs.push_back(&confirm);
+    m._quitConfirmation = &confirm;
+    confirm.setActive(false);
+}
+
 void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::GameContent& content,
                      platform::Engine& engine) {
     Object& screen = menu.createChild("Main Menu Screen");
@@ -189,10 +212,10 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
         [display] { display->fullscreen = !display->fullscreen; }, "Full screen");
     // How long the computer takes to answer a person in a duel: the rules' times, or twice them.
     Object& duel = lk::Button(panel, "Duel Difficulty Button", "", {0.5f, 0.0f}, {0, 404},
-                              {480, 74}, [] { ProfileData::ToggleDuelDifficulty(); });
+                              {480, 74}, [] { profile().ToggleDuelDifficulty(); });
     duel.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
     duel.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
-        return ProfileData::settings_duel_difficulty == ProfileData::DUEL_RELAXED
+        return profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED
                    ? std::string("Duels: Relaxed\n<size='18'>the computer answers slower</size>")
                    : std::string("Duels: Normal\n<size='18'>the computer answers quickly</size>");
     };
@@ -223,7 +246,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     lk::InkText(progress, "", lk::kBodySize);
     const content::GameContent* c = &content;
     progress.addComponent<platform::TextBinding>().source = [c] {
-        const int next = ProfileData::profile_campaign_lastMap;
+        const int next = profile().profile_campaign_lastMap;
         if (CampaignScreenBehaviour::IsCampaignComplete())
             return std::string("Every map is won!\nSee who made the trail");
         if (!CampaignScreenBehaviour::HasCampaignToContinue())
@@ -254,7 +277,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     auto startOver = [&campaign, &m, &panel] {
         panel.findChild("New Game Confirmation")->setActive(false);
         campaign.NewGameButton();
-        ChooseCharacterManagerBehaviour::userCount = 1;
+        ChooseCharacterManagerBehaviour::userCount() = 1;
         m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
     };
     lk::Button(panel, "New Game Button", "New Game", {0.5f, 0.0f}, {150, 260}, {260, 80},
@@ -278,7 +301,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     lk::InkText(question, "", lk::kBodySize);
     question.addComponent<platform::TextBinding>().source = [] {
         return "Start a new campaign?\nThe journey so far (map " +
-               std::to_string(ProfileData::profile_campaign_lastMap + 1) + ") is lost.";
+               std::to_string(profile().profile_campaign_lastMap + 1) + ") is lost.";
     };
     lk::Button(confirm, "Start Over Button", "Start over", {0.5f, 0.0f}, {-150, 330}, {260, 80},
                startOver);
@@ -311,14 +334,15 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {
         }
         auto* image = b.getComponent<platform::UiImage>();
         b.addComponent<Binding>().update = [image, n] {
-            image->color = ChooseCharacterManagerBehaviour::userCount == n ? lk::kGold : lk::kQuiet;
+            image->color =
+                ChooseCharacterManagerBehaviour::userCount() == n ? lk::kGold : lk::kQuiet;
         };
     }
     auto& summary = panel.createChild("Summary");
     lk::Rect(summary, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 318}, {860, 44});
     lk::InkText(summary, "", lk::kSmallSize + 4);
     summary.addComponent<platform::TextBinding>().source = [] {
-        const int people = ChooseCharacterManagerBehaviour::userCount;
+        const int people = ChooseCharacterManagerBehaviour::userCount();
         const int cpu = MAX_PLAYER - people;
         std::string text = std::to_string(people) + (people == 1 ? " person" : " people");
         if (cpu > 0)
@@ -413,6 +437,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     BuildMultiplayerScreen(menu, m);
     Object& trophies = BuildAchievementScreen(menu, content);
     m._achievementScreen = &trophies;
+    BuildQuitConfirmation(menu, m, engine);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;

@@ -191,10 +191,10 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     // The scene is built when it loads, after the match: the owner's character is known.
     Object& name = canvas.createChild("Player Name Text");
     Rect(name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 58}, {300, 44});
-    const int owner = MatchSetup::playerIdTurn;
+    const int owner = setup().playerIdTurn;
     Text(name,
          owner >= 0 && owner < MAX_PLAYER
-             ? MatchSetup::initialCharacterData[std::size_t(owner)].characterName
+             ? setup().initialCharacterData[std::size_t(owner)].characterName
              : "",
          look::kBodySize);
     BuildCoinBoard(canvas);
@@ -204,10 +204,11 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     Text(stage, "", look::kBodySize);
     const content::GameContent* maps = &content;
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
-        const int next = ProfileData::profile_campaign_lastMap;
+        const int next = profile().profile_campaign_lastMap;
         if (next >= int(maps->maps.size())) return "Every map is won! Next: the credits";
         const std::string& name = maps->maps[std::size_t(next)].mapName;
-        return ResultScreenBehaviour::playerOrder == 0 ? "Next: " + name : "Try " + name + " again";
+        return ResultScreenBehaviour::playerOrder() == 0 ? "Next: " + name
+                                                         : "Try " + name + " again";
     };
 
     UIResultScreenBehaviour* ui = &screen;

@@ -164,7 +164,7 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
     screen.addComponent<Binding>().update = [veilPtr, &carousel] {
         const int s = carousel.GetCurrentSlide();
         const bool open =
-            s >= 0 && s < AVAILABLE_CAMPAIGN_MAP && ProfileData::map_unlocked[std::size_t(s)];
+            s >= 0 && s < AVAILABLE_CAMPAIGN_MAP && profile().map_unlocked[std::size_t(s)];
         // Shown once the board has slid into place.
         const bool show = !open && !carousel.IsSliding();
         if (veilPtr->activeSelf() != show) veilPtr->setActive(show);

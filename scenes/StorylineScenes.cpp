@@ -80,7 +80,7 @@ public:
         if (!Asking()) return;
         answered_ = true;
         TutorialMatchBehaviour::ReturnAfterwardsTo(
-            SceneNames::Gameplay(LoadingScreenBehaviour::changeScene));
+            SceneNames::Gameplay(LoadingScreenBehaviour::changeScene()));
         engine().loadScene(SceneNames::TUTORIAL);
         Singleton::DestroyInstance();
     }

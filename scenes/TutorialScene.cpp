@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/PanelBattleAIController.h"
 #include "battle/PanelBattleTutorialBehaviour.h"
 #include "cards/CardBehaviour.h"
 #include "cards/CardDeckBehaviour.h"
@@ -113,7 +114,7 @@ void AddDiceLesson(Scene& scene, const content::TutorialData& tutorial) {
             "Hold, then let go while the arrow is on the YELLOW", {0.5f, 0.0f}, {0, -40}, {640, 56},
             true);
     Callout(*panel, "Tutorial Roll Dice Perfect",
-            "The green zone is wider now: let go on the GREEN for a Perfect roll", {0.5f, 0.0f},
+            "Let go on the GREEN: a Perfect roll is a pair, and a pair rolls again", {0.5f, 0.0f},
             {0, -40}, {760, 56}, true);
     auto& lesson = panel->addComponent<PanelRollDiceTutorialBehaviour>();
     lesson.rollDiceTutorialState = RollDiceTutorialState::RandomRollDice;
@@ -170,6 +171,8 @@ void AddDuelLesson(Scene& scene) {
         mark.setActive(false);
     }
     panel->addComponent<PanelBattleTutorialBehaviour>();
+    // Someone new reads the sum first: the computer never answers before them here.
+    if (auto* ai = panel->getComponent<PanelBattleAIController>()) ai->waitsForPerson = true;
 }
 
 // Once the scripted cards are on top of the deck (its first frame), the rest of the cards are
@@ -235,26 +238,25 @@ void AddTeacher(Scene& scene) {
     auto& body = Child(box, "Body");
     Rect(body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 110}, {680, 170});
     InkText(body,
-            "You can roll Perfect, use a card and its special move, and win a duel.\n"
+            "You can roll Perfect, use a card and its special move, and answer a duel.\n"
             "Now the trail is yours!",
             look::kBodySize);
     TutorialMatchBehaviour* owner = &teacher;
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
-        TutorialMatchBehaviour::afterTutorialScene == SceneNames::MENU ? "Back to the menu"
-                                                                       : "On to the match";
+        TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU ? "Back to the menu"
+                                                                         : "On to the match";
     finish.setActive(false);
 }
 
 }  // namespace
 
 void SetupTutorialMatch(const content::GameContent& content) {
-    using GM = GameplayManagerBehaviour;
-    GM::ResetSetup();
+    setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(false);
-    GM::playerIdTurn = 0;
-    GM::initialGameSpeed = 1;
+    setup().playerIdTurn = 0;
+    setup().initialGameSpeed = 1;
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const int type = content.tutorial.seatCharacters[std::size_t(seat)];
         const content::CharacterData* c = nullptr;
@@ -262,11 +264,11 @@ void SetupTutorialMatch(const content::GameContent& content) {
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
         const bool bot = seat != 0;
-        GM::playerIsBot[std::size_t(seat)] = bot;
-        GM::playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
-        GM::initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
-        GM::initialCharacterLevel[std::size_t(seat)] = 0;
-        GM::initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
+        setup().playerIsBot[std::size_t(seat)] = bot;
+        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
+        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
+        setup().initialCharacterLevel[std::size_t(seat)] = 0;
+        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
     }
 }
 

@@ -10,7 +10,7 @@ import sys
 
 LAYERS = [
     ["platform"],
-    ["platform/sdl"],
+    ["platform/sdl", "platform/enet"],
     ["core"],
     ["art"],
     ["content"],
@@ -24,11 +24,13 @@ LAYERS = [
     ["scenes"],
     ["app", "tools"],
 ]
-# Game code never reaches the window backend; only the app wires it in.
+# Game code never reaches the window or network backends; only the app wires them in.
 FORBIDDEN = {("art", "platform/sdl")}
 for name in ["core", "content", "progression", "board", "match", "battle", "cards",
              "presentation", "frontend", "scenes"]:
     FORBIDDEN.add((name, "platform/sdl"))
+    FORBIDDEN.add((name, "platform/enet"))
+FORBIDDEN.add(("art", "platform/enet"))
 SKIP = {"tests", "bench", "build", ".git", "data", "scripts", ".ci", "out"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -40,8 +42,8 @@ for i, names in enumerate(LAYERS):
 
 def folder_of(path):
     parts = path.split("/")
-    if len(parts) > 2 and parts[0] == "platform" and parts[1] == "sdl":
-        return "platform/sdl"
+    if len(parts) > 2 and parts[0] == "platform" and parts[1] in ("sdl", "enet"):
+        return "platform/" + parts[1]
     return parts[0] if len(parts) > 1 else None
 
 

@@ -25,15 +25,16 @@ import random
 import re
 import shutil
 import stat
-import subprocess
 import sys
 import tempfile
 import time
 
+import fuzzing
+from fuzzing import put_file
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data")
-TIMEOUT = 20
-SANITIZER = re.compile(r"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: \w+Sanitizer")
+SANITIZER = re.compile(fuzzing.SANITIZER.pattern.decode())
 
 EXTREME_NUMBERS = [
     "1e400", "-1e400", "1e308", "-1e308", "1e-400", "2147483647", "-2147483648", "2147483648",
@@ -156,31 +157,13 @@ def mutate(rng, name, text):
 
 
 def write_case(folder, name, action):
-    target = os.path.join(folder, name)
-    os.remove(target)
-    if isinstance(action, bytes):
-        with open(target, "wb") as f:
-            f.write(action)
-    elif action == "folder":
-        os.mkdir(target)
-    elif action == "fifo":
-        os.mkfifo(target)
-    elif action == "device":
-        os.symlink("/dev/zero", target)
-    elif action == "loop":
-        os.symlink(target, target)
-    # "missing": nothing in its place
+    put_file(os.path.join(folder, name), action)
 
 
 def run(exe, args, env):
     """(exit code or None on a hang, stderr text, seconds)."""
-    start = time.monotonic()
-    try:
-        p = subprocess.run([exe] + args, env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.PIPE, timeout=TIMEOUT)
-        return p.returncode, p.stderr.decode(errors="replace"), time.monotonic() - start
-    except subprocess.TimeoutExpired as e:
-        return None, (e.stderr or b"").decode(errors="replace"), time.monotonic() - start
+    code, err, seconds = fuzzing.run(exe, args, env)
+    return code, err.decode(errors="replace"), seconds
 
 
 def one_case(exe, files, index, seed, keep_root):

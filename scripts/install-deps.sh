@@ -17,10 +17,11 @@ play=(
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fontconfig fonts-dejavu-core
+  libenet-dev
 )
 # The tests, benchmarks and developer checks.
 test=(
-  git
+  git python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-image-dev
   xvfb xauth

@@ -18,17 +18,51 @@ prefix=/usr
 DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
   fail "cmake --install failed: $(cat "$scratch/install.log")"
 installed=$root$prefix
-data=$installed/share/marbletrail/data
-for f in bin/marbletrail share/applications/marbletrail.desktop share/doc/marbletrail/README.md \
-  share/marbletrail/data/content.json share/marbletrail/data/maps.json; do
+# Where this build puts the game and its content (a Debian package: games/, share/games/...).
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+bindir=$(cached CMAKE_INSTALL_BINDIR)
+datadir=$(cached MT_INSTALL_DATADIR)
+data=$installed/$datadir
+metainfo=share/metainfo/org.marbletrail.MarbleTrail.metainfo.xml
+for f in "$bindir/marbletrail" share/applications/marbletrail.desktop \
+  share/doc/marbletrail/README.md "$datadir/content.json" "$datadir/maps.json" "$metainfo"; do
   [ -f "$installed/$f" ] || fail "not installed: $prefix/$f"
 done
-[ -x "$installed/bin/marbletrail" ] || fail "$prefix/bin/marbletrail is not executable"
+[ -x "$installed/$bindir/marbletrail" ] || fail "$prefix/$bindir/marbletrail is not executable"
 grep -qx 'Exec=marbletrail' "$installed/share/applications/marbletrail.desktop" ||
   fail "the desktop entry does not start marbletrail"
+
+# The listing, the desktop entry and the manual page pass their own tools' checks (where those
+# tools are installed: scripts/install-deps.sh test), and the listing's newest release is this
+# version of the game.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$installed/$metainfo" >"$scratch/appstream" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$scratch/appstream")"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$installed/share/applications/marbletrail.desktop" >"$scratch/desktop" 2>&1 ||
+    fail "desktop-file-validate: $(cat "$scratch/desktop")"
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+newest=$(grep -o '<release version="[^"]*"' "$installed/$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the listing's newest release is $newest, the game is $version"
+if [ -f "$build/man/marbletrail.6.gz" ]; then
+  page=$installed/share/man/man6/marbletrail.6.gz
+  [ -f "$page" ] || fail "not installed: $prefix/share/man/man6/marbletrail.6.gz"
+  if command -v man >/dev/null; then
+    LC_ALL=C MANWIDTH=80 man --warnings -l "$page" >"$scratch/man" 2>"$scratch/man.err" ||
+      fail "man cannot show the page: $(cat "$scratch/man.err")"
+    [ ! -s "$scratch/man.err" ] || fail "the manual page has faults: $(cat "$scratch/man.err")"
+    # Every option of --help is on the page.
+    "$build/marbletrail" --help | grep -o '^  -[^ ]*\( --[^ ]*\)\?' | grep -o -- '--[a-z-]*' |
+      while read -r flag; do
+        grep -qF -- "$flag" "$scratch/man" || fail "the manual page lacks $flag"
+      done
+  fi
+fi
 if [ -x "$build/mt_icons" ]; then
   # A build with the window has painted the icons. Each is a PNG of its size (the width and height of its header).
-  for size in 48 64 128 256; do
+  for size in 16 32 48 64 128 256 512; do
     icon=$installed/share/icons/hicolor/${size}x${size}/apps/marbletrail.png
     [ -f "$icon" ] || fail "not installed: $icon"
     python3 - "$icon" "$size" <<'PY' || fail "$icon is not a ${size}x${size} PNG"
@@ -43,7 +77,7 @@ fi
 # Run from elsewhere, with nothing naming a content folder.
 cd "$scratch"
 unset MARBLETRAIL_DATA
-game=$installed/bin/marbletrail
+game=$installed/$bindir/marbletrail
 version=$("$game" --version) || fail "--version failed"
 grep -qx "content [0-9]* from $data" <<<"$version" ||
   fail "--version does not name the installed content: $version"

@@ -151,7 +151,20 @@ TEST_F(AutopilotMatch, PlaysTheTutorialToItsEndByFollowingTheHints) {
             << lesson << " in:\n"
             << out;
     }
-    ExpectInOrder(out, {"scene tutorial", "tutorial complete", "scene menuscreen", "menu"});
+    // The person's duel waited for them: answered after two seconds' reading, every question
+    // was theirs, so the duel was won.
+    ExpectInOrder(
+        out, {"scene tutorial", "answered the marked sum after 2 s", "scene menuscreen", "menu"});
+    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
+    ASSERT_NE(done, std::string::npos) << out;
+    int won = 0;
+    int lost = -1;
+    ASSERT_EQ(
+        std::sscanf(out.c_str() + done,
+                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
+        2);
+    EXPECT_GE(won, 1);
+    EXPECT_EQ(lost, 0) << "a rival that waits never takes a question the person answers right";
     EXPECT_EQ(out.find("autopilot: win panel"), std::string::npos)
         << "the lessons end the tutorial before anyone wins:\n"
         << out;

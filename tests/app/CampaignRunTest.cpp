@@ -12,6 +12,7 @@
 #include "app/CampaignRun.h"
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
+#include "core/RunState.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -32,21 +33,19 @@ struct Played {
     int code = -1;
     std::string out;
     std::vector<std::string> lines;  // the per-match lines
+    ProfileData profile;             // the profile as the run left it
 };
 
 // Plays the campaign from a new profile with this seed, for at most `frames` frames.
 Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
                     platform::MemoryPreferenceStore& store) {
+    RunState run;  // a program run of its own
     test::Harness h;
     GameContext context(&store, &h.engine.gameServices());
-    ProfileData::ResetData();
-    ProfileData::LoadMapData();
-    ProfileData::LoadCharacterData();
-    ProfileData::LoadProfileData();
-    MatchSetup::ResetSetup();
-    LoadingScreenBehaviour::ResetLoadingTarget();
+    profile().LoadMapData();
+    profile().LoadCharacterData();
+    profile().LoadProfileData();
     h.engine.setHeadless(true);
-    h.random().setSeed(seed);
     scenes::RegisterGameScenes(h.engine, Shipped());
     if (!h.engine.hasScene("loading")) {
         h.engine.registerScene("loading", [](platform::Scene& s) {
@@ -56,6 +55,8 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     app::Options options;
     options.profile = "named";  // progress goes to the bound store
     options.frames = frames;
+    // As --seed gives it: the engine's numbers start from it.
+    options.seed = seed;
     Played p;
     testing::internal::CaptureStdout();
     p.code = app::RunCampaign(h.engine, Shipped(), options);
@@ -64,8 +65,7 @@ Played PlayCampaign(unsigned long long seed, std::optional<long long> frames,
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("match ", 0) == 0) p.lines.push_back(line);
     }
-    MatchSetup::ResetSetup();
-    LoadingScreenBehaviour::ResetLoadingTarget();
+    p.profile = profile();
     return p;
 }
 
@@ -73,9 +73,9 @@ TEST(CampaignRun, ANewProfilePlaysEveryMapInOrderToTheEnd) {
     platform::MemoryPreferenceStore store;
     const Played p = PlayCampaign(5, std::nullopt, store);
     EXPECT_EQ(p.code, 0) << p.out;
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9) << p.out;
+    EXPECT_EQ(p.profile.profile_campaign_lastMap, 9) << p.out;
     for (int m = 0; m < AVAILABLE_CAMPAIGN_MAP; ++m)
-        EXPECT_TRUE(ProfileData::map_unlocked[std::size_t(m)]);
+        EXPECT_TRUE(p.profile.map_unlocked[std::size_t(m)]);
     EXPECT_EQ(store.committed().at("profile_campaign_lastMap"),
               platform::MemoryPreferenceStore::Value(9));
     EXPECT_NE(p.out.find("campaign complete"), std::string::npos) << p.out;
@@ -90,7 +90,6 @@ TEST(CampaignRun, ANewProfilePlaysEveryMapInOrderToTheEnd) {
         if (m[3] == "1") ++expectedMap;
     }
     EXPECT_EQ(expectedMap, 9);
-    ProfileData::ResetData();
 }
 
 TEST(CampaignRun, OneSeedPlaysTheSameCampaignAndTheFrameLimitStopsIt) {
@@ -98,7 +97,6 @@ TEST(CampaignRun, OneSeedPlaysTheSameCampaignAndTheFrameLimitStopsIt) {
     const Played first = PlayCampaign(9, 40000, a);
     const Played again = PlayCampaign(9, 40000, b);
     const Played other = PlayCampaign(10, 40000, c);
-    ProfileData::ResetData();
     ASSERT_GE(first.lines.size(), 3u) << first.out;
     EXPECT_EQ(first.out, again.out);
     EXPECT_NE(first.lines, other.lines);

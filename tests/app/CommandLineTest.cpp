@@ -4,12 +4,14 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -61,6 +63,13 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--replay", "a.mtrec", "--simulate", "3"}, "--replay"},
         {{"--continue", "--simulate", "2"}, "--continue"},
         {{"--campaign", "--continue"}, "--campaign"},
+        {{"--headless", "--join", "nohost"}, "HOST:PORT"},
+        {{"--headless", "--join", "h:0"}, "HOST:PORT"},
+        {{"--headless", "--join", ":7377"}, "HOST:PORT"},
+        {{"--headless", "--host", "--players", "5"}, "--players"},
+        {{"--headless", "--host", "70000"}, "--host"},
+        {{"--headless", "--host", "--join", "h:1"}, "not both"},
+        {{"--headless", "--input-delay", "0"}, "--input-delay"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -74,6 +83,15 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(*ok->seed, 7u);
     EXPECT_EQ(*ok->frames, 10);
+    // --host takes its port only when one follows.
+    ok = mt::app::ParseCommandLine({"--headless", "--host", "--players", "3"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(*ok->hostPort, 7377);
+    EXPECT_EQ(ok->players, 3);
+    ok = mt::app::ParseCommandLine({"--headless", "--join", "10.0.0.2:4000"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    EXPECT_EQ(ok->joinHost, "10.0.0.2");
+    EXPECT_EQ(ok->joinPort, 4000);
 
     Outcome bad = RunGame("--no-such-flag");
     EXPECT_EQ(bad.code, 2);
@@ -259,6 +277,76 @@ TEST(CommandLine, AHeadlessTraceWithoutAFrameCountPlaysTheMatchToItsWinner) {
     Outcome cut = RunGame("--headless --trace --seed 4 --frames 60");
     EXPECT_EQ(cut.code, 0);
     EXPECT_EQ(cut.output.find("phase Win"), std::string::npos);
+}
+
+// Alone, `--headless` plays one match to its winner and says in one line how it ended; the trace
+// replaces that line.
+TEST(CommandLine, HeadlessAlonePrintsTheMatchsResultInOneLine) {
+    Outcome plain = RunGame("--headless");
+    ASSERT_EQ(plain.code, 0) << plain.output;
+    EXPECT_EQ(std::count(plain.output.begin(), plain.output.end(), '\n'), 1) << plain.output;
+    EXPECT_EQ(plain.output.find("seed 1: seat "), plain.output.find(", ") + 2) << plain.output;
+    EXPECT_TRUE(plain.output.find("beat the boss") != std::string::npos ||
+                plain.output.find("led the ranking") != std::string::npos)
+        << plain.output;
+    EXPECT_EQ(RunGame("--headless --trace --seed 1").output.find("places"), std::string::npos);
+}
+
+// `--name=value` is `--name value`; a flag without a value refuses one.
+TEST(CommandLine, AnAttachedValueIsTheNextArgument) {
+    struct Row {
+        std::vector<std::string> attached;
+        std::vector<std::string> apart;
+    };
+    const std::vector<Row> rows = {
+        {{"--seed=7", "--frames=0"}, {"--seed", "7", "--frames", "0"}},
+        {{"--map=kawah api", "--profile=a=b.db"}, {"--map", "kawah api", "--profile", "a=b.db"}},
+        {{"--screenshot-every=5", "shots"}, {"--screenshot-every", "5", "shots"}},
+    };
+    for (const Row& row : rows) {
+        std::string error;
+        auto a = mt::app::ParseCommandLine(row.attached, error);
+        ASSERT_TRUE(a.has_value()) << row.attached[0] << ": " << error;
+        auto b = mt::app::ParseCommandLine(row.apart, error);
+        ASSERT_TRUE(b.has_value()) << error;
+        EXPECT_EQ(a->seed, b->seed);
+        EXPECT_EQ(a->frames, b->frames);
+        EXPECT_EQ(a->map, b->map);
+        EXPECT_EQ(a->profile, b->profile);
+        EXPECT_EQ(a->screenshotEvery, b->screenshotEvery);
+        EXPECT_EQ(a->screenshotDir, b->screenshotDir);
+    }
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--headless=yes"}, {"--seed="}, {"--frames=-1"}}) {
+        std::string error;
+        EXPECT_FALSE(mt::app::ParseCommandLine(bad, error).has_value()) << bad[0];
+        EXPECT_NE(error.find(bad[0].substr(0, bad[0].find('='))), std::string::npos) << error;
+    }
+}
+
+// --help fits a terminal of 80 columns, and every flag it lists is one the parser takes.
+TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
+    const std::string help = mt::app::UsageText();
+    std::istringstream lines(help);
+    int flags = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+        if (line.rfind("  -", 0) != 0) continue;
+        // "  --flag VALUE... text": each upper-case word after the flag takes a sample value.
+        std::istringstream words(line);
+        std::string flag;
+        words >> flag;
+        if (flag == "-h,") words >> flag;
+        std::vector<std::string> args{flag};
+        for (std::string w;
+             words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
+            args.push_back(w == "N" || w == "K" ? "3" : w == "HOST:PORT" ? "127.0.0.1:7377" : "x");
+        std::string error;
+        EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
+        ++flags;
+    }
+    EXPECT_GT(flags, 20);
+    EXPECT_NE(help.find("--headless"), std::string::npos);
 }
 
 }  // namespace

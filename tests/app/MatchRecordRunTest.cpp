@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,10 +32,12 @@ struct Ran {
 
 // Runs the game with these arguments; its standard output, or both streams with `withErrors`.
 // `errors`: a file its standard error goes to instead.
-Ran Game(const std::string& args, bool withErrors = false, const std::string& errors = "") {
+// `prefix`: a command the game runs under.
+Ran Game(const std::string& args, bool withErrors = false, const std::string& errors = "",
+         const std::string& prefix = "") {
     Ran r;
     const std::string command =
-        std::string(MT_GAME_EXE) + " " + args + " --data " MT_TEST_DATA_DIR +
+        prefix + MT_GAME_EXE + " --data " MT_TEST_DATA_DIR " " + args +
         (withErrors ? " 2>&1" : " 2>" + (errors.empty() ? "/dev/null" : errors));
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -97,12 +100,19 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
         {"garbage", std::string(5000, '\x7f'), "not a match record"},
         {"cut", text.substr(0, text.find("\nbody") + 1), "ends before its body"},
         {"map", withLine("map", "map 40 \"atlantis\""), "atlantis"},
+        // Values that once got as far as building the match, and aborted it.
+        {"level", withLine("seat", "seat 0 \"CPU 0\" bot 0 9"), "level is outside 0-3"},
+        {"character", withLine("seat", "seat 0 \"CPU 0\" bot -1 0"), "character type"},
+        {"seat", withLine("seat", ""), "no seat 0"},
+        {"speed", withLine("speed", "speed 2147483647"), "game speed"},
+        {"clock", withLine("clock", "clock 0 0 0 2147483647 0 0 0"), "clock"},
     };
     for (const Case& c : cases) {
         const std::string file = dir.file(std::string(c.name) + ".mtrec");
         Write(file, c.text);
         const Ran r = Game("--headless --trace --replay " + file, true);
         EXPECT_EQ(WEXITSTATUS(r.status), 1) << c.name << ": " << r.out;
+        EXPECT_EQ(Lines(r.out), 1) << c.name << ": " << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.name << ": " << r.out;
         EXPECT_EQ(r.out.find("phase"), std::string::npos) << c.name << " played: " << r.out;
         EXPECT_EQ(Slurp(file), c.text) << c.name << " was changed";
@@ -110,6 +120,96 @@ TEST(MatchRecordRun, DamagedOrForeignRecordsAreRefusedAndKept) {
     const Ran missing = Game("--headless --replay " + dir.file("none.mtrec"), true);
     EXPECT_EQ(WEXITSTATUS(missing.status), 1);
     EXPECT_NE(missing.out.find("cannot read the record"), std::string::npos) << missing.out;
+}
+
+// Runs the game with these arguments, both streams read, ended after 20 s should it hang.
+Ran Bounded(const std::string& args) {
+    return Game("--headless " + args, true, "", "timeout -s KILL 20 ");
+}
+
+TEST(MatchRecordRun, ARecordAtTheLargestAcceptedSpeedAndStepPlaysToItsEnd) {
+    mt::test::TempDir dir("mt-record");
+    const std::string good = dir.file("good.mtrec");
+    ASSERT_EQ(Game("--headless --seed 5 --frames 10 --record " + good).status, 0);
+    std::string text = Slurp(good);
+    const auto speed = text.find("\nspeed ") + 1;
+    text.replace(speed, text.find('\n', speed) - speed, "speed 4");
+    // Every frame the longest step a record may hold, with a finger down so computer turns rush:
+    // a minute of game time a frame.
+    text = text.substr(0, text.find("\nbody\n") + 6) + "i 1 down 640 260\nf 600000000 3000\n";
+    const std::string fast = dir.file("fast.mtrec");
+    Write(fast, text);
+    const Ran r = Bounded("--trace --replay " + fast);
+    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find(" win seat "), std::string::npos) << r.out.substr(0, 2000);
+}
+
+TEST(MatchRecordRun, WhatIsNoRecordFileIsRefusedBeforeItIsRead) {
+    mt::test::TempDir dir("mt-record");
+    const std::string fifo = dir.file("fifo.mtrec");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string says;
+    };
+    std::vector<Case> cases = {{dir.file(""), "is a folder"},
+                               {fifo, "is a pipe"},
+                               {"/dev/zero", "is a device"},
+                               {"/dev/null", "is a device"}};
+    if (access("/proc/self/mem", F_OK) == 0) cases.push_back({"/proc/self/mem", "system makes"});
+    for (const Case& c : cases) {
+        for (const char* flag : {"--replay", "--script"}) {
+            const Ran r = Bounded(std::string(flag) + " " + c.path);
+            EXPECT_EQ(WEXITSTATUS(r.status), 1) << flag << " " << c.path << ": " << r.out;
+            EXPECT_EQ(Lines(r.out), 1) << flag << " " << c.path << ": " << r.out;
+            EXPECT_NE(r.out.find(c.says), std::string::npos)
+                << flag << " " << c.path << ": " << r.out;
+        }
+    }
+}
+
+TEST(MatchRecordRun, ARecordThatCannotBeWrittenEndsTheRunWithOneLine) {
+    mt::test::TempDir dir("mt-record");
+    for (const char* run : {"--seed 3 --frames 300", "--simulate 1 --seed 3"}) {
+        const Ran full = Bounded(std::string(run) + " --record /dev/full");
+        EXPECT_EQ(WEXITSTATUS(full.status), 1) << run << ": " << full.out;
+        EXPECT_EQ(Lines(full.out.substr(full.out.find("marbletrail: "))), 1)
+            << run << ": " << full.out;
+        EXPECT_NE(full.out.find("cannot write the record to /dev/full"), std::string::npos)
+            << run << ": " << full.out;
+    }
+    // A pipe nobody reads any more: its write end is all the game gets.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const std::string said = dir.file("said.txt");
+    std::vector<std::string> all = {MT_GAME_EXE, "--headless",    "--seed",   "3",
+                                    "--frames",  "300",           "--record", "/dev/stdout",
+                                    "--data",    MT_TEST_DATA_DIR};
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[1], 1);
+    posix_spawn_file_actions_addopen(&files, 2, said.c_str(), O_WRONLY | O_CREAT, 0600);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    close(ends[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string told = Slurp(said);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << told;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << told;
+    EXPECT_EQ(Lines(told), 1) << told;
+    EXPECT_NE(told.find("cannot write the record to /dev/stdout"), std::string::npos) << told;
+
+    // A pipe that is read takes the record whole.
+    const Ran piped = Game("--headless --seed 3 --frames 300 --record /dev/stdout");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out.rfind("marbletrail-record 1\n", 0), 0u) << piped.out.substr(0, 200);
+    EXPECT_NE(piped.out.find("\nf 1000000 "), std::string::npos) << piped.out;
 }
 
 TEST(MatchRecordRun, AMatchPlayedToItsWinnerIsSavedFinishedAndNotOfferedAgain) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,14 +13,19 @@
 #include "app/MatchSession.h"
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
+#include "core/PrintableText.h"
+#include "core/RunState.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/RecordJournal.h"
 #include "platform/Scene.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/UiButton.h"
 #include "platform/UiRect.h"
+#include "platform/UiSystem.h"
 #include "progression/GameContext.h"
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
@@ -36,9 +42,9 @@ const content::GameContent& Shipped() {
 // One run of the game on a profile file, as the app sets it up, headless.
 class GameRun {
 public:
-    GameRun(const std::string& profile, const std::string& version = MT_VERSION) {
+    GameRun(const std::string& profilePath, const std::string& version = MT_VERSION) {
         engine.setHeadless(true);
-        auto s = std::make_unique<platform::SqlitePreferenceStore>(profile);
+        auto s = std::make_unique<platform::SqlitePreferenceStore>(profilePath);
         store = s.get();
         engine.setPrefs(std::move(s));
         context.emplace(
@@ -47,7 +53,7 @@ public:
                 log.push_back(std::to_string(engine.time().frameCount) + " " + line);
             },
             [this](const std::string& m) { messages.push_back(m); });
-        ProfileData::LoadAllData();
+        profile().LoadAllData();
         scenes::RegisterGameScenes(engine, Shipped());
         app::SessionOptions o;
         o.gameVersion = version;
@@ -59,10 +65,6 @@ public:
     ~GameRun() {
         session.reset();
         context.reset();
-        // What this run loaded or changed is not the next test's.
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
     }
 
     void StartMatch() {
@@ -90,6 +92,8 @@ public:
     }
     platform::RecordJournal Journal() { return {*store, app::kMatchRecordTable}; }
 
+    // Made first and ended last: what this run loads or changes is no other run's.
+    RunState run;
     platform::Engine engine;
     platform::SqlitePreferenceStore* store = nullptr;
     std::optional<GameContext> context;
@@ -154,8 +158,15 @@ TEST(MatchSession, AnUnfinishedMatchContinuesFromTheMenuExactlyWhereItWas) {
     second.Frames(60);
     platform::Object* button = second.Named("Continue Match Button");
     ASSERT_NE(button, nullptr);
-    second.Tap(*button);
-    // Asked for in the frame the button was released; carried out before the next.
+    // The arrow keys reach it from Campaign, and Enter on it continues as a tap does.
+    second.engine.ui().setFocus(
+        second.Named("Campaign Button")->getComponent<platform::UiButton>());
+    second.engine.input().feedNavigate(platform::NavKey::Left);
+    second.Frames(1);
+    ASSERT_EQ(second.engine.ui().focused(), button->getComponent<platform::UiButton>());
+    second.engine.input().feedNavigate(platform::NavKey::Submit);
+    second.Frames(1);
+    // Asked for in the frame the key went down; carried out before the next.
     second.session->BeforeFrame();
     ASSERT_NE(second.engine.scene()->findComponent<GameplayManagerBehaviour>(), nullptr);
     EXPECT_EQ(second.engine.time().frameCount, 1700);
@@ -201,13 +212,109 @@ TEST(MatchSession, AMatchOfAnotherVersionIsRefusedKeptAndGivenUpOnlyForANewMatch
     EXPECT_EQ(entries[1].state, platform::RecordJournal::State::Abandoned);
 }
 
+TEST(MatchSession, ADamagedSavedMatchIsNotOfferedRefusedWithALineAndKept) {
+    test::TempDir dir("mt-session");
+    std::string header;
+    std::string body;
+    {
+        GameRun first(dir.file("first.db"));
+        first.StartMatch();
+        first.Frames(300);
+        const auto entry = first.Journal().latestOpen();
+        ASSERT_TRUE(entry);
+        header = entry->header;
+        body = *first.Journal().body(entry->id);
+    }
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string h = header;
+        const auto at = h.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) h.replace(at, from.size(), to);
+        return h;
+    };
+    struct Case {
+        const char* what;
+        std::string header;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"level", replaced("bot 1 0\n", "bot 1 7\n"), "cannot be read (line 11: seat 1: the level"},
+        {"no character", replaced("bot 1 0\n", "bot -1 0\n"), "character type"},
+        {"no seat", replaced("seat 2 \"CPU 2\" bot 2 0\n", ""), "no seat 2"},
+        {"speed", replaced("speed 2\n", "speed 2147483647\n"), "game speed"},
+        {"map",
+         replaced("map 0 \"hutan tropis\"",
+                  "map 0 \"\xe2\x80\xae"
+                  "atlantis\""),
+         "cannot be read"},
+        {"map of other content", replaced("map 0 \"hutan tropis\"", "map 0 \"atlantis\""),
+         "a map (atlantis) this game does not have"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        GameRun run(dir.file("profile" + std::to_string(n++) + ".db"));
+        const std::int64_t id = run.Journal().open(c.header);
+        ASSERT_NE(id, 0) << c.what;
+        ASSERT_TRUE(run.Journal().append(id, body)) << c.what;
+        EXPECT_FALSE(run.session->CanContinue()) << c.what;
+        const std::string refusal = run.session->ContinueRefusal();
+        EXPECT_NE(refusal.find(c.says), std::string::npos) << c.what << ": " << refusal;
+        EXPECT_NE(refusal.find("It is kept"), std::string::npos) << c.what << ": " << refusal;
+        EXPECT_TRUE(IsPlainText(refusal)) << c.what << ": " << PrintableExcerpt(refusal);
+        std::string error;
+        EXPECT_FALSE(run.session->ContinueNow(error)) << c.what;
+        EXPECT_EQ(error, refusal) << c.what;
+        // The menu says why and offers nothing to press; the record stays as it was.
+        run.engine.loadSceneNow("menuscreen");
+        run.Frames(30);
+        EXPECT_EQ(run.Named("Continue Match Button"), nullptr) << c.what;
+        EXPECT_NE(run.Named("Continue Refusal"), nullptr) << c.what;
+        const auto kept = run.Journal().latestOpen();
+        ASSERT_TRUE(kept) << c.what;
+        EXPECT_EQ(kept->id, id) << c.what;
+        EXPECT_EQ(kept->header, c.header) << c.what;
+    }
+}
+
+TEST(MatchSession, AContinuedMatchStartsWithNothingHeld) {
+    test::TempDir dir("mt-session");
+    {
+        // Left while a finger rested on the board: the pointer and two touches held.
+        GameRun first(dir.file("profile.db"));
+        first.StartMatch();
+        first.Frames(200);
+        first.engine.input().feedPointerDown({640.0f, 300.0f});
+        first.engine.input().feedTouches({{640.0f, 300.0f}, {700.0f, 320.0f}});
+        first.Frames(400);
+        ASSERT_TRUE(first.engine.input().pointerHeld());
+    }
+    GameRun second(dir.file("profile.db"));
+    ASSERT_TRUE(second.session->CanContinue());
+    second.session->Continue();
+    second.session->BeforeFrame();
+    ASSERT_EQ(second.engine.time().frameCount, 600);
+    second.Frames(1);
+    EXPECT_FALSE(second.engine.input().pointerHeld());
+    EXPECT_EQ(second.engine.input().touchCount(), 0);
+    // The next press is a press (a held pointer would swallow it).
+    second.engine.input().feedPointerDown({640.0f, 300.0f});
+    second.Frames(1);
+    EXPECT_TRUE(second.engine.input().pointerPressed());
+    // The release is in the record, so the continued record replays as it was played.
+    const MatchRecord& record = second.session->Recorder().Record();
+    const auto up = std::find_if(record.inputs.begin(), record.inputs.end(), [](const auto& in) {
+        return in.frame == 601 && in.event.kind == platform::InputEvent::Kind::PointerUp;
+    });
+    EXPECT_NE(up, record.inputs.end());
+}
+
 TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
     test::TempDir dir("mt-session");
     {
         GameRun first(dir.file("profile.db"));
         // The campaign is at its second map, and its match was left half-played.
-        ProfileData::profile_campaign_lastMap = 1;
-        ProfileData::SaveProfileData();
+        profile().profile_campaign_lastMap = 1;
+        profile().SaveProfileData();
         scenes::SetupHeadlessMatch(Shipped(), 1);
         CampaignScreenBehaviour::SetIsCampaign(true);
         first.engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps[1]));
@@ -227,7 +334,50 @@ TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
     second.session->BeforeFrame();
     EXPECT_EQ(second.engine.scene()->name(), scenes::GameplaySceneName(Shipped().maps[1]));
     EXPECT_EQ(second.engine.time().frameCount, 600);
-    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_TRUE(setup().isCampaign);
+}
+
+// "Leave this match?" throws the match away: it is not offered to continue. A record an older
+// game kept open after such a leave replays to the menu; continuing it says so, lands on the
+// menu (never on another screen the replayed taps reach) and gives it up.
+TEST(MatchSession, AMatchLeftThroughThePausePanelIsNotOfferedToContinue) {
+    test::TempDir dir("mt-session");
+    std::int64_t left = 0;
+    {
+        GameRun first(dir.file("profile.db"));
+        first.StartMatch();
+        first.Frames(400);
+        first.engine.input().feedBack();  // the pause panel
+        first.Frames(5);
+        first.engine.input().feedShortcut('q');
+        first.Frames(5);
+        first.engine.input().feedShortcut('y');  // "Leave"
+        first.Frames(5);
+        ASSERT_EQ(first.engine.scene()->name(), "menuscreen");
+        first.Frames(30);
+        EXPECT_FALSE(first.session->CanContinue());
+        EXPECT_EQ(first.Named("Continue Match Button"), nullptr);
+        const auto entries = first.Journal().entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].state, platform::RecordJournal::State::Abandoned);
+        left = entries[0].id;
+        // As an older game kept it.
+        ASSERT_TRUE(first.Journal().setState(left, platform::RecordJournal::State::Open));
+    }
+    GameRun second(dir.file("profile.db"));
+    ASSERT_TRUE(second.session->CanContinue());
+    second.engine.loadSceneNow("menuscreen");
+    second.Frames(30);
+    platform::Object* button = second.Named("Continue Match Button");
+    ASSERT_NE(button, nullptr);
+    second.Tap(*button);
+    second.Frames(2);
+    EXPECT_EQ(second.engine.scene()->name(), "menuscreen");
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_NE(second.messages[0].find("left"), std::string::npos) << second.messages[0];
+    EXPECT_FALSE(second.session->CanContinue());
+    EXPECT_EQ(second.Named("Continue Match Button"), nullptr) << "not offered again";
+    EXPECT_EQ(second.Journal().entries()[0].state, platform::RecordJournal::State::Abandoned);
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ protected:
         record.frameTicks.assign(3600, 1000000);
         player.Start(scenes::GameplaySceneName(Shipped().maps.front()));
     }
-    void TearDown() override { MatchSetup::ResetSetup(); }
 
     GameplayPhase Phase() {
         return engine.scene()->findComponent<GameplayManagerBehaviour>()->GetCurrentPhase();

@@ -149,14 +149,48 @@ TEST(BattleAI, RelaxedStretchesTheAnswerDelayOnlyAgainstAPerson) {
           Case{"RelaxedAgainstAPerson", ProfileData::DUEL_RELAXED, false, 0, 2.0},
           Case{"RelaxedBossAgainstAPerson", ProfileData::DUEL_RELAXED, true, 0, 2.0},
           Case{"RelaxedComputers", ProfileData::DUEL_RELAXED, false, 1, 1.0}}) {
-        ProfileData::settings_duel_difficulty = c.difficulty;
+        profile().settings_duel_difficulty = c.difficulty;
         AIScene s;
         c.boss ? s.beginBoss(c.challenger) : s.begin(c.challenger, 2);
         s.d.m.h.random().scriptFloats({1.0f, 1.0f});
         ASSERT_TRUE(s.d.untilQuestion()) << c.name;
         EXPECT_FLOAT_EQ(s.ai->challengedTime, 1.0f) << c.name;
         EXPECT_NEAR(s.d.m.due("ChallengedAnswer") - s.d.m.now(), 1.0 * c.scale, 0.02) << c.name;
-        ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+        profile().settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    }
+}
+
+// A duel that waits for its person (the tutorial's): the computer never answers first, in either
+// seat and against the boss, and the person's answer alone decides each question; a duel of two
+// computers is not changed by it.
+TEST(BattleAI, ADuelThatWaitsForItsPersonNeverAnswersFirst) {
+    struct Case {
+        const char* name;
+        int challenger;
+        int challenged;  // -1: the boss
+        bool waits;      // the computer's answer is held back
+    };
+    for (const Case& c :
+         {Case{"person challenges", 0, 1, true}, Case{"person challenged", 1, 0, true},
+          Case{"person against the boss", 0, -1, true}, Case{"two computers", 1, 2, false}}) {
+        SCOPED_TRACE(c.name);
+        AIScene s;
+        s.ai->waitsForPerson = true;
+        c.challenged < 0 ? s.beginBoss(c.challenger) : s.begin(c.challenger, c.challenged);
+        ASSERT_TRUE(s.d.untilQuestion());
+        const bool pending = s.ai->isInvoking(PanelBattleAIController::kChallengerAnswer) ||
+                             s.ai->isInvoking(PanelBattleAIController::kChallengedAnswer);
+        EXPECT_EQ(pending, !c.waits);
+        if (!c.waits) continue;
+        EXPECT_LT(s.ai->GetAnswerClock(), 0.0f) << "no computer clock runs";
+        s.d.m.h.step(600);  // ten seconds of reading
+        EXPECT_EQ(s.d.duel->GetBattlePhase(), BattlePhase::ChooseAnswer) << "still waiting";
+        EXPECT_EQ(s.d.duel->challengerChoice + s.d.duel->challengedChoice, -2);
+        int& mine = c.challenger == 0 ? s.d.duel->challengerChoice : s.d.duel->challengedChoice;
+        mine = s.d.duel->GetTrueChoice();
+        EXPECT_TRUE(s.d.m.h.stepUntil(
+            [&] { return s.d.duel->GetBattlePhase() != BattlePhase::ChooseAnswer; }, 5))
+            << "the person's answer decided it";
     }
 }
 

@@ -316,8 +316,7 @@ TEST(BoardTemplatesTest, FloatingTextRisesAndFadesOverItsSecond) {
 }
 
 TEST(BoardTemplatesTest, NameTagsShowTheSeatSymbolAndMakeRoomWhenPiecesCrowd) {
-    const auto names = GameplayManagerBehaviour::playerName;
-    GameplayManagerBehaviour::playerName = {"Ani", "Budi", "Citra", "Dewi"};
+    setup().playerName = {"Ani", "Budi", "Citra", "Dewi"};
     Harness h;
     CharacterManagerBehaviour* manager = nullptr;
     h.load([&](platform::Scene& s) {
@@ -326,7 +325,6 @@ TEST(BoardTemplatesTest, NameTagsShowTheSeatSymbolAndMakeRoomWhenPiecesCrowd) {
     std::array<platform::Template, 4> seats;
     seats.fill(CharacterTemplates::Character(Kancil()));
     manager->InstantiateInitialCharacter(seats, {0, 0, 0, 0});
-    GameplayManagerBehaviour::playerName = names;
     // Seats 0 and 1 share a tile; 2 and 3 stand alone, far apart.
     const platform::Vec3 places[4] = {{-0.2f, 0.17f, 0}, {0.2f, 0.17f, 0}, {6, 0, 0}, {-6, 0, 0}};
     for (int i = 0; i < 4; ++i)

@@ -92,8 +92,7 @@ TEST(CharacterManagerTest, TurnPassesInSeatOrderAndWrapsAfterSeatThree) {
 }
 
 TEST(CharacterManagerTest, MatchStartCreatesFourFreshPiecesOnTheirSlots) {
-    GameplayManagerBehaviour::ResetSetup();
-    GameplayManagerBehaviour::playerName = {"Ani", "Budi", "Cici", "Dodi"};
+    setup().playerName = {"Ani", "Budi", "Cici", "Dodi"};
     Harness h;
     CharacterManagerBehaviour* manager = nullptr;
     MapBehaviour* map = nullptr;
@@ -125,7 +124,7 @@ TEST(CharacterManagerTest, MatchStartCreatesFourFreshPiecesOnTheirSlots) {
         EXPECT_EQ(piece.object().parent(), &manager->object());
         EXPECT_EQ(piece.object().position(), (platform::Vec3{1.0f, 2.0f, 0.0f}));
         EXPECT_EQ(piece._playerCanvas->child(0).getComponent<platform::UiText>()->text,
-                  GameplayManagerBehaviour::playerName[std::size_t(i)]);
+                  setup().playerName[std::size_t(i)]);
     }
     manager->GetCharacter(1).position = 2;
     manager->SetCharacterToPosition(map->GetMapTile(0));
@@ -135,7 +134,6 @@ TEST(CharacterManagerTest, MatchStartCreatesFourFreshPiecesOnTheirSlots) {
         EXPECT_EQ(manager->GetCharacter(i).object().position().y, slot.y);
     }
     EXPECT_EQ(manager->GetCharacter(1).position, 2);
-    GameplayManagerBehaviour::ResetSetup();
 }
 
 }  // namespace

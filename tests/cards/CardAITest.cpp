@@ -226,9 +226,9 @@ TEST(CardAI, TheTargetIsTheLeadingRivalTheLowestSeatOnItsTile) {
 // Sets one seat's strength for a test and puts Normal back after it.
 struct SeatStrength {
     SeatStrength(int seat, AILevel level) : seat_(seat) {
-        GameplayManagerBehaviour::aiLevel[std::size_t(seat)] = level;
+        setup().aiLevel[std::size_t(seat)] = level;
     }
-    ~SeatStrength() { GameplayManagerBehaviour::aiLevel[std::size_t(seat_)] = AILevel::Normal; }
+    ~SeatStrength() { setup().aiLevel[std::size_t(seat_)] = AILevel::Normal; }
     int seat_;
 };
 

@@ -277,7 +277,7 @@ TEST_F(CardPanels, ASlotOutsideTheHandOpensNothing) {
 TEST_F(CardPanels, AComputersHandShowsNoFacesAndNothingToPress) {
     Give(17);
     Give(9);
-    PanelBehaviour::userCanInput = false;
+    PanelBehaviour::userCanInput() = false;
     Reopen();
     for (int slot = 0; slot < 2; ++slot) {
         platform::Object* o =
@@ -289,7 +289,6 @@ TEST_F(CardPanels, AComputersHandShowsNoFacesAndNothingToPress) {
     EXPECT_FALSE(h.find(std::string(kPanel) + "/Roll Dice Button")->activeSelf());
     panel->CheckCardDetailButton(0);
     EXPECT_FALSE(DetailShown());
-    PanelBehaviour::userCanInput = true;
 }
 
 TEST_F(CardPanels, AnAimedCardOffersEverySeatButTheUsersAndTakesOneTarget) {

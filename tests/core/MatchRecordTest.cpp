@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MatchRecord.h"
+#include "core/PrintableText.h"
 #include "platform/FrameTicks.h"
 
 namespace mt {
@@ -34,8 +35,8 @@ MatchRecord Sample() {
     r.initialGameSpeed = 3;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
-    r.seats[2] = {"", true, -1, 0};
-    r.seats[3] = {"Budi\nSantoso", false, 0, 3};
+    r.seats[2] = {"", true, 5, 0};
+    r.seats[3] = {"Budi \"Santoso\" \\ Jr", false, 0, 3};
     r.clock.time.frameCount = 1234;
     r.clock.time.time = 20.566666666666663;
     r.clock.time.realTime = 0.1 + 0.2;
@@ -156,6 +157,37 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"inputs back in time", replaced("i 8 down", "i 3 down"), "back in time"},
         {"a million touches", replaced("touches 2 10 20", "touches 1000000 10 20"), "an input is"},
         {"unknown body item", good + "explode 3\n", "unknown item 'explode'"},
+        // Values the game never sets up or plays.
+        {"level above the top", replaced("\"Ani\" person 4 2", "\"Ani\" person 4 4"), "level"},
+        {"negative level", replaced("\"Ani\" person 4 2", "\"Ani\" person 4 -1"), "level"},
+        {"no character", replaced("\"Ani\" person 4", "\"Ani\" person -1"), "character type"},
+        {"character no content has", replaced("\"Ani\" person 4", "\"Ani\" person 6"),
+         "character type"},
+        {"a seat missing", replaced("seat 1 \"CPU 1\" bot 1 0\n", ""), "no seat 1"},
+        {"a seat twice", replaced("seat 1 ", "seat 0 "), "seat 0 twice"},
+        {"an item twice", replaced("ai 2\n", "ai 2\nai 2\n"), "'ai' twice"},
+        {"an item missing", replaced("speed 3\n", ""), "no 'speed'"},
+        {"endless speed", replaced("speed 3", "speed 2147483647"), "game speed"},
+        {"speed 0", replaced("speed 3", "speed 0"), "game speed"},
+        {"difficulty 0", replaced("ai 2", "ai 0"), "difficulty"},
+        {"difficulty 9", replaced("ai 2", "ai 9"), "difficulty"},
+        {"a name with control bytes", replaced("\"CPU 1\"", "\"CPU\x1b[2J\""), "name"},
+        {"a name of 300 bytes", replaced("\"CPU 1\"", "\"" + std::string(300, 'n') + "\""), "name"},
+        {"a version with a NUL", replaced("game \"1.2.3 beta\"", std::string("game 1\0", 7)),
+         "version"},
+        {"clock time scale of a billion", replaced(" 0.5 ", " 1000000000 "), "clock"},
+        {"clock going backwards", replaced("clock 1234", "clock -1234"), "clock"},
+        {"clock not a number", replaced("clock 1234 20.566666666666663", "clock 1234 nan"),
+         "clock"},
+        {"pointer at infinity", replaced("640.25 330.125", "inf 330.125"), "pointer"},
+        {"pointer far away", replaced("640.25 330.125", "1e30 330.125"), "pointer"},
+        {"touch not a number", replaced("touch 1.5 2.5", "touch nan 2.5"), "touch"},
+        {"queued event far away", replaced("queued up 641 331", "queued up 641 -1e9"),
+         "input event"},
+        {"input far away", replaced("i 8 down 1 2", "i 8 down 1 1e20"), "an input is"},
+        {"finished at frame 0", replaced("finished 7", "finished 0"), "finished"},
+        {"finished twice", good + "finished 7\n", "'finished' twice"},
+        {"finished after the last frame", replaced("finished 7", "finished 8"), "never ran"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -163,6 +195,36 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(error.rfind("line ", 0), 0u) << c.what << ": " << error;
     }
+}
+
+TEST(MatchRecord, ARefusalQuotesHostileBytesAsAShortPrintableLine) {
+    const std::string good = FormatRecord(Sample());
+    const std::string body = "body\n";
+    const std::string header = good.substr(0, good.find(body));
+    const std::vector<std::string> words = {
+        std::string("nul\0in\0it", 10),
+        "\x1b[2J\x1b]0;owned\x07",
+        "\xff\xfe\xc3(\xed\xa0\x80",
+        "\xe2\x80\xae"
+        "drow",
+        std::string(16u << 20, 'W'),
+    };
+    for (const std::string& word : words) {
+        // As an unknown item in the header and in the body, and as a game version.
+        for (const std::string& text :
+             {header + word + " 1\n" + body, good + word + "\n",
+              "marbletrail-record 1\ngame " + word + good.substr(good.find("\ncontent"))}) {
+            std::string error;
+            EXPECT_FALSE(ParseRecord(text, error));
+            EXPECT_LE(error.size(), 200u) << error.substr(0, 300);
+            EXPECT_TRUE(IsPlainText(error)) << PrintableExcerpt(error, 300);
+        }
+    }
+    // A version that is no plain text is refused where it is read, so no refusal quotes it.
+    std::string error;
+    EXPECT_FALSE(ParseRecord(
+        "marbletrail-record 1\ngame \x1b[31m" + good.substr(good.find("\ncontent")), error));
+    EXPECT_EQ(error.rfind("line 2: the game's version", 0), 0u) << error;
 }
 
 TEST(MatchRecord, ARecordOfAnotherGameOrContentIsRefused) {

@@ -34,13 +34,9 @@ protected:
         auto owned = std::make_unique<RecordingAudio>();
         audio = owned.get();
         h.engine.setAudio(std::move(owned));
-        ProfileData::ResetData();
         context.emplace(&store, nullptr);
     }
-    void TearDown() override {
-        context.reset();
-        ProfileData::ResetData();
-    }
+    void TearDown() override { context.reset(); }
     AudioManagerBehaviour& Load() {
         h.load([](platform::Scene& s) {
             auto& o = s.root().createChild("Audio Manager");
@@ -60,8 +56,8 @@ protected:
 };
 
 TEST_F(AudioManagerTest, SwitchingOnPutsTheProfileLevelsOnTheMixer) {
-    ProfileData::settings_music = AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT;
-    ProfileData::settings_sfx = AudioManagerBehaviour::MAX_VOLUME_IN_FLOAT;
+    profile().settings_music = AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT;
+    profile().settings_sfx = AudioManagerBehaviour::MAX_VOLUME_IN_FLOAT;
     Load();
     EXPECT_EQ(Level("musicVol"), -80.0f);
     EXPECT_EQ(Level("sfxVol"), 0.0f);
@@ -81,7 +77,7 @@ TEST_F(AudioManagerTest, TogglesFlipTheLevelApplyAndSaveIt) {
     AudioManagerBehaviour& manager = Load();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.music ? "music " : "sfx ") + std::to_string(c.before));
-        float& setting = c.music ? ProfileData::settings_music : ProfileData::settings_sfx;
+        float& setting = c.music ? profile().settings_music : profile().settings_sfx;
         const char* key = c.music ? "settings_music" : "settings_sfx";
         setting = c.before;
         int saves = store.saveCount();
@@ -97,7 +93,7 @@ TEST_F(AudioManagerTest, TogglesFlipTheLevelApplyAndSaveIt) {
 
 TEST_F(AudioManagerTest, StoredOddLevelTogglesOnThenOff) {
     store.setFloat("settings_music", -20.0f);
-    ProfileData::LoadSettingsData();
+    profile().LoadSettingsData();
     AudioManagerBehaviour& manager = Load();
     EXPECT_EQ(Level("musicVol"), -20.0f);
     manager.ToggleMusic();

@@ -22,21 +22,20 @@ protected:
     // The buy button's caption on the result screen after a lost match on the first map, which
     // leaves every progress as it is.
     std::string ResultScreenOffer() {
-        MatchSetup::isCampaign = true;
-        MatchSetup::playerIdTurn = 0;
+        setup().isCampaign = true;
+        setup().playerIdTurn = 0;
         for (int s = 0; s < MAX_PLAYER; ++s) {
-            MatchSetup::initialCharacterData[std::size_t(s)] =
+            setup().initialCharacterData[std::size_t(s)] =
                 scenes::CharacterTemplates::Seat(test::ShippedContent().characters[std::size_t(s)]);
         }
-        ResultScreenBehaviour::playerOrder = 1;
-        ResultScreenBehaviour::gamePerfectCount = 0;
+        ResultScreenBehaviour::playerOrder() = 1;
+        ResultScreenBehaviour::gamePerfectCount() = 0;
         Open("resultscreen");
         return TextOf("Result Screen/Upgrade Panel/BackPlate/OK Button/Text");
     }
     // The same caption on the campaign's character selection, showing the first character.
     std::string SelectionOffer() {
-        MatchSetup::isCampaign = true;
-        ChooseCharacterManagerBehaviour::userCount = 1;
+        setup().isCampaign = true;
         Open("choosecharacter");
         return TextOf("Canvas/Choose Character Screen/Upgrade Panel/BackPlate/OK Button/Text");
     }
@@ -54,12 +53,12 @@ TEST_F(CampaignProgressTest, BothUpgradeScreensEarnALevelByTheSameRule) {
     for (int progress : {need - 1, need, need + 1}) {
         SCOPED_TRACE("progress " + std::to_string(progress) + ", requirement " +
                      std::to_string(need));
-        ProfileData::profile_campaign_lastMap = 0;
-        ProfileData::character_level[0] = 0;
-        ProfileData::character_campaign_lastMapUnlocked[0] = progress;
+        profile().profile_campaign_lastMap = 0;
+        profile().character_level[0] = 0;
+        profile().character_campaign_lastMapUnlocked[0] = progress;
         const std::string expected = progress >= need ? onSale : kNotAvailable;
         EXPECT_EQ(ResultScreenOffer(), expected);
-        ASSERT_EQ(ProfileData::character_campaign_lastMapUnlocked[0], progress);
+        ASSERT_EQ(profile().character_campaign_lastMapUnlocked[0], progress);
         EXPECT_EQ(SelectionOffer(), expected);
     }
 }
@@ -68,35 +67,35 @@ TEST_F(CampaignProgressTest, BothUpgradeScreensEarnALevelByTheSameRule) {
 // opening it nor watching the credits throws the finished campaign away, and New Game starts
 // a fresh one from character selection.
 TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
-    ProfileData::profile_campaign_lastMap = 9;
+    profile().profile_campaign_lastMap = 9;
     Open("menuscreen");
     Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
     Seconds(1.5);
     ASSERT_EQ(SceneName(), "menuscreen") << "no new campaign starts by itself";
     EXPECT_EQ(TextOf(kCampaignPanel + "Continue Button/Text"), "Credits");
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9);
 
     TapAndWaitForScene(kCampaignPanel + "Continue Button");
     ASSERT_EQ(SceneName(), "credits");
     TapAndWaitForScene("Canvas/Skip Button");
     ASSERT_EQ(SceneName(), "menuscreen");
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9);
     EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), -1) << "nothing was written";
 
     Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
     Seconds(0.6);
     TapAndWaitForScene(kCampaignPanel + "New Game Button");
     EXPECT_EQ(SceneName(), "choosecharacter");
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 0);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 0);
     EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), 0);
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 1);
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, test::ShippedContent().maps[0].mapName);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 1);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), test::ShippedContent().maps[0].mapName);
 }
 
 // New Game on a campaign in progress asks first: keeping it (by the button or the back key)
 // changes nothing; only "Start over" throws the journey away.
 TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
-    ProfileData::profile_campaign_lastMap = 4;
+    profile().profile_campaign_lastMap = 4;
     const std::string confirm = kCampaignPanel + "New Game Confirmation";
     Open("menuscreen");
     Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
@@ -110,7 +109,7 @@ TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
     Tap(confirm + "/Keep Button");
     h.step();
     EXPECT_FALSE(Find(confirm).activeInHierarchy());
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 4);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 4);
 
     Tap(kCampaignPanel + "New Game Button");
     h.step();
@@ -120,25 +119,25 @@ TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
     EXPECT_FALSE(Find(confirm).activeInHierarchy());
     EXPECT_TRUE(Find("Canvas/Menu/Campaign Screen").activeSelf())
         << "the back key closed only the question";
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 4);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 4);
     EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), -1) << "nothing was written";
 
     Tap(kCampaignPanel + "New Game Button");
     h.step();
     TapAndWaitForScene(confirm + "/Start Over Button");
     EXPECT_EQ(SceneName(), "choosecharacter");
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 0);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 0);
     EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), 0);
 }
 
 // The unlock-all control lifts every character to the last map's progress, but one that has
 // already finished a campaign (progress 9, which counts for the extra characters) keeps it.
 TEST_F(CampaignProgressTest, TheUnlockAllControlNeverLowersProgress) {
-    ProfileData::character_campaign_lastMapUnlocked = {9, 3, 0, 8, 9, 0};
+    profile().character_campaign_lastMapUnlocked = {9, 3, 0, 8, 9, 0};
     Open("menuscreen");
     auto& menu = *h.engine.scene()->findComponent<UIMenuScreenBehaviour>();
     for (int tap = 0; tap < menu.cheatCodesCountNeed; ++tap) menu.UseCheatCodes();
-    EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked,
+    EXPECT_EQ(profile().character_campaign_lastMapUnlocked,
               (std::array<int, AVAILABLE_CHARACTER>{9, 8, 8, 8, 9, 8}));
     EXPECT_EQ(store.getInt("character_campaign_lastMapUnlocked0", -1), 9);
     EXPECT_EQ(store.getInt("character_campaign_lastMapUnlocked1", -1), 8);

@@ -42,20 +42,12 @@ std::vector<CharacterChoice> Characters() {
 class CampaignScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProfileData::ResetData();
         ProfileData::SetStore(store);
-        ProfileData::LoadMapData();
-        ProfileData::LoadCharacterData();
-        ProfileData::LoadProfileData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
+        profile().LoadMapData();
+        profile().LoadCharacterData();
+        profile().LoadProfileData();
     }
-    void TearDown() override {
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-    }
+    void TearDown() override { ProfileData::UnbindStore(); }
     // The campaign sub-screen, switched on (opened) when `open`.
     CampaignScreenBehaviour& Screen(bool open) {
         h.load([open](platform::Scene& s) {
@@ -77,42 +69,42 @@ protected:
 };
 
 TEST_F(CampaignScreenTest, ContinueWritesTheSavedCampaignIntoTheMatchSetUp) {
-    ProfileData::profile_campaign_lastMap = 4;
-    ProfileData::profile_campaign_playerId = 0;
-    ProfileData::profile_campaign_lastCharacters = {2, 0, 1, 3};
-    ProfileData::character_level[2] = 1;
-    ProfileData::map_storyline_done[4] = false;
+    profile().profile_campaign_lastMap = 4;
+    profile().profile_campaign_playerId = 0;
+    profile().profile_campaign_lastCharacters = {2, 0, 1, 3};
+    profile().character_level[2] = 1;
+    profile().map_storyline_done[4] = false;
     CampaignScreenBehaviour& c = Screen(false);
     c._campaignMaps[4].botLevel = 3;
-    MatchSetup::isCampaign = true;
+    setup().isCampaign = true;
     ASSERT_TRUE(c.ContinueButton());
 
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "map 4");
-    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline) << "map 4's story is still to be seen";
-    EXPECT_EQ(MatchSetup::initialGameSpeed, 2);
-    EXPECT_EQ(MatchSetup::playerIdTurn, 0);
-    EXPECT_EQ(MatchSetup::playerName, (std::array<std::string, 4>{"Player", "CPU", "CPU", "CPU"}));
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, 4>{false, true, true, true}));
-    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, 4>{1, 3, 3, 3}));
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "map 4");
+    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline()) << "map 4's story is still to be seen";
+    EXPECT_EQ(setup().initialGameSpeed, 2);
+    EXPECT_EQ(setup().playerIdTurn, 0);
+    EXPECT_EQ(setup().playerName, (std::array<std::string, 4>{"Player", "CPU", "CPU", "CPU"}));
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, 4>{false, true, true, true}));
+    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, 4>{1, 3, 3, 3}));
     const std::array<int, 4> types{2, 0, 1, 3};
     for (std::size_t s = 0; s < 4; ++s) {
-        EXPECT_EQ(MatchSetup::initialCharacterData[s].characterType, types[s]);
-        ASSERT_TRUE(MatchSetup::initialCharacter[s]);
-        EXPECT_EQ(MatchSetup::initialCharacter[s]()->name(), "piece " + std::to_string(types[s]));
+        EXPECT_EQ(setup().initialCharacterData[s].characterType, types[s]);
+        ASSERT_TRUE(setup().initialCharacter[s]);
+        EXPECT_EQ(setup().initialCharacter[s]()->name(), "piece " + std::to_string(types[s]));
     }
 }
 
 TEST_F(CampaignScreenTest, ThePersonMayPlayFromAnySeat) {
-    ProfileData::profile_campaign_lastMap = 7;
-    ProfileData::profile_campaign_playerId = 2;
-    ProfileData::profile_campaign_lastCharacters = {0, 1, 5, 3};
-    ProfileData::character_level[5] = 2;
+    profile().profile_campaign_lastMap = 7;
+    profile().profile_campaign_playerId = 2;
+    profile().profile_campaign_lastCharacters = {0, 1, 5, 3};
+    profile().character_level[5] = 2;
     ASSERT_TRUE(Screen(false).ContinueButton());
-    EXPECT_EQ(MatchSetup::playerIdTurn, 2);
-    EXPECT_EQ(MatchSetup::playerName, (std::array<std::string, 4>{"CPU", "CPU", "Player", "CPU"}));
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, 4>{true, true, false, true}));
-    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, 4>{2, 2, 2, 2}));
-    EXPECT_EQ(MatchSetup::initialCharacterData[2].characterName, "char 5");
+    EXPECT_EQ(setup().playerIdTurn, 2);
+    EXPECT_EQ(setup().playerName, (std::array<std::string, 4>{"CPU", "CPU", "Player", "CPU"}));
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, 4>{true, true, false, true}));
+    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, 4>{2, 2, 2, 2}));
+    EXPECT_EQ(setup().initialCharacterData[2].characterName, "char 5");
 }
 
 TEST_F(CampaignScreenTest, TheStorylinePlaysOnlyInTheCampaignOnAStoryMapNotYetSeen) {
@@ -125,11 +117,11 @@ TEST_F(CampaignScreenTest, TheStorylinePlaysOnlyInTheCampaignOnAStoryMapNotYetSe
     for (const Case& c : {Case{true, 2, false, false}, Case{true, 2, true, true},
                           Case{true, 3, false, true}, Case{false, 2, false, true}}) {
         SCOPED_TRACE(std::to_string(c.campaign) + " map " + std::to_string(c.map));
-        ProfileData::map_storyline_done[std::size_t(c.map)] = c.seen;
+        profile().map_storyline_done[std::size_t(c.map)] = c.seen;
         CampaignScreenBehaviour& screen = Screen(false);
         CampaignScreenBehaviour::SetIsCampaign(c.campaign);
         screen.HandleMapLoadingVariable(c.map);
-        EXPECT_EQ(LoadingScreenBehaviour::skipStoryline, c.skip);
+        EXPECT_EQ(LoadingScreenBehaviour::skipStoryline(), c.skip);
     }
 }
 
@@ -137,43 +129,43 @@ TEST_F(CampaignScreenTest, TheStorylinePlaysOnlyInTheCampaignOnAStoryMapNotYetSe
 // from free play still gets the first map's storyline.
 TEST_F(CampaignScreenTest, OpeningWithoutASavedCampaignStartsOneAsACampaign) {
     CampaignScreenBehaviour::SetIsCampaign(false);
-    ProfileData::profile_campaign_lastMap = 0;
-    ProfileData::map_storyline_done[0] = false;
+    profile().profile_campaign_lastMap = 0;
+    profile().map_storyline_done[0] = false;
     Screen(true);
-    EXPECT_TRUE(MatchSetup::isCampaign);
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "map 0");
-    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline);
+    EXPECT_TRUE(setup().isCampaign);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "map 0");
+    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline());
     EXPECT_FALSE(Animator().getBool("loadIsExist"));
     EXPECT_EQ(store.committed().at("profile_campaign_lastMap"),
               platform::MemoryPreferenceStore::Value(0));
 }
 
 TEST_F(CampaignScreenTest, ASavedCampaignIsOfferedAndLeftAsItIs) {
-    ProfileData::profile_campaign_lastMap = 3;
+    profile().profile_campaign_lastMap = 3;
     Screen(true);
     EXPECT_TRUE(Animator().getBool("loadIsExist"));
     EXPECT_FALSE(Animator().getBool("campaignComplete"));
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 3);
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis") << "nothing prepared yet";
+    EXPECT_EQ(profile().profile_campaign_lastMap, 3);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis") << "nothing prepared yet";
 }
 
 // The last map won leaves index 9: there is no tenth map to continue into.
 TEST_F(CampaignScreenTest, ACompleteCampaignOffersNoContinueAndPreparesNothing) {
-    ProfileData::profile_campaign_lastMap = 9;
+    profile().profile_campaign_lastMap = 9;
     CampaignScreenBehaviour& c = Screen(true);
     EXPECT_FALSE(Animator().getBool("loadIsExist"));
     EXPECT_TRUE(Animator().getBool("campaignComplete"));
-    MatchSetup::playerIdTurn = -1;
+    setup().playerIdTurn = -1;
     EXPECT_FALSE(c.ContinueButton());
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis");
-    EXPECT_EQ(MatchSetup::playerIdTurn, -1);
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9) << "opening the screen keeps the progress";
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis");
+    EXPECT_EQ(setup().playerIdTurn, -1);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9) << "opening the screen keeps the progress";
     // Starting a new one is what closes it.
     c.NewGameButton();
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 0);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 0);
     EXPECT_EQ(store.committed().at("profile_campaign_lastMap"),
               platform::MemoryPreferenceStore::Value(0));
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "map 0");
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "map 0");
 }
 
 }  // namespace

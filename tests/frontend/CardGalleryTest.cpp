@@ -17,10 +17,7 @@ namespace {
 
 class CardGalleryTest : public test::FrontendFixture {
 protected:
-    void TearDown() override {
-        PanelBehaviour::userCanInput = true;
-        FrontendFixture::TearDown();
-    }
+    void TearDown() override { FrontendFixture::TearDown(); }
     std::string Picture(const std::string& path) const {
         return Find(path).getComponent<platform::UiImage>()->picture;
     }
@@ -33,7 +30,7 @@ TEST_F(CardGalleryTest, EveryCardShowsItsFaceEvenAfterAComputerWonTheLastMatch) 
     const auto& types = test::ShippedContent().cards.types;
     for (bool lastMatchLeftInput : {true, false}) {
         SCOPED_TRACE(lastMatchLeftInput ? "input flag left on" : "input flag left off");
-        PanelBehaviour::userCanInput = lastMatchLeftInput;
+        PanelBehaviour::userCanInput() = lastMatchLeftInput;
         Open("cardgallery");
         ASSERT_EQ(h.engine.scene()->findComponent<UICardGalleryBehaviour>()->cardList.size(),
                   types.size());

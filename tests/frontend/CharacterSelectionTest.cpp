@@ -20,8 +20,8 @@ const std::string kScreen = "Canvas/Choose Character Screen/";
 class CharacterSelectionTest : public test::FrontendFixture {
 protected:
     void Enter(bool campaign, int people) {
-        MatchSetup::isCampaign = campaign;
-        ChooseCharacterManagerBehaviour::userCount = people;
+        setup().isCampaign = campaign;
+        ChooseCharacterManagerBehaviour::userCount() = people;
         Open("choosecharacter");
         manager = h.engine.scene()->findComponent<ChooseCharacterManagerBehaviour>();
         screen = h.engine.scene()->findComponent<UIChooseCharacterScreenBehaviour>();
@@ -55,7 +55,7 @@ TEST_F(CharacterSelectionTest, ComputerSeatsDrawDistinctStartingCharactersAtTheR
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
             SCOPED_TRACE(std::string(campaign ? "campaign" : "free play") + " seed " +
                          std::to_string(seed));
-            ProfileData::character_level = {1, 2, 0, 3, 0, 0};
+            profile().character_level = {1, 2, 0, 3, 0, 0};
             h.random().setSeed(seed);
             Enter(campaign, 1);
             Choose(2);
@@ -67,7 +67,7 @@ TEST_F(CharacterSelectionTest, ComputerSeatsDrawDistinctStartingCharactersAtTheR
                 EXPECT_TRUE(manager->GetPlayerIsBot(s));
                 EXPECT_EQ(manager->GetPlayerName(s), "CPU " + std::to_string(s + 1));
                 EXPECT_EQ(manager->GetCharacterLevel(s),
-                          campaign ? 0 : ProfileData::character_level[std::size_t(type)]);
+                          campaign ? 0 : profile().character_level[std::size_t(type)]);
             }
             EXPECT_EQ(cpu, (std::set<int>{0, 1, 3}));
             EXPECT_EQ(manager->GetPlayerName(0), "Player 1");
@@ -111,7 +111,7 @@ TEST_F(CharacterSelectionTest, ALockedCharacterIsShownAsLockedAndCannotBeChosen)
     EXPECT_EQ(LockText(), "");
     EXPECT_TRUE(ButtonAt(kScreen + "Ready").interactable);
 
-    ProfileData::character_unlocked[4] = true;
+    profile().character_unlocked[4] = true;
     Show(4);
     EXPECT_EQ(Caption(), "Ready!") << "an unlocked character can be chosen";
 }
@@ -122,10 +122,10 @@ TEST_F(CharacterSelectionTest, StartHandsTheSeatsToTheMatchAndOpensTheLoadingSce
     Choose(3);
     TapAndWaitForScene(kScreen + "Ready");
     EXPECT_EQ(SceneName(), "loading");
-    EXPECT_EQ(MatchSetup::playerIdTurn, 0);
-    EXPECT_EQ(MatchSetup::playerName[0], "Player 1");
-    EXPECT_EQ(MatchSetup::initialCharacterData[0].characterType, 3);
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
+    EXPECT_EQ(setup().playerIdTurn, 0);
+    EXPECT_EQ(setup().playerName[0], "Player 1");
+    EXPECT_EQ(setup().initialCharacterData[0].characterType, 3);
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
 }
 
 // The back key acts on its press, once: a transition and then the menu. Held on, or pressed
@@ -169,15 +169,15 @@ TEST_F(CharacterSelectionTest, ThePromptToChooseGoesWithTheScreen) {
 // reached its map requirement, and bought with coins.
 TEST_F(CharacterSelectionTest, TheUpgradePanelSellsTheNextEarnedLevel) {
     const auto& levels = test::ShippedContent().characters[0].characterLevels;
-    ProfileData::character_campaign_lastMapUnlocked[0] = levels[1].mapIdRequirement;
-    ProfileData::profile_coin = levels[1].coinRequirement + 5;
+    profile().character_campaign_lastMapUnlocked[0] = levels[1].mapIdRequirement;
+    profile().profile_coin = levels[1].coinRequirement + 5;
     Enter(true, 1);
     const std::string ok = kScreen + "Upgrade Panel/BackPlate/OK Button";
     EXPECT_TRUE(ButtonAt(kScreen + "Upgrade").interactable);
     EXPECT_EQ(TextOf(ok + "/Text"), "<size='8'>Upgrade Kancil for\n</size>Rp " +
                                         std::to_string(levels[1].coinRequirement) + ",-");
     EXPECT_EQ(TextOf(kScreen + "Upgrade Panel/BackPlate/Current Money Text/Text"),
-              "Rp " + std::to_string(ProfileData::profile_coin) + ",-");
+              "Rp " + std::to_string(profile().profile_coin) + ",-");
     EXPECT_TRUE(ButtonAt(ok).interactable);
     // The caption, drawn larger than its size tags say, stays on its button.
     const platform::Rect button = Find(ok).getComponent<platform::UiRect>()->screenRect();
@@ -189,17 +189,17 @@ TEST_F(CharacterSelectionTest, TheUpgradePanelSellsTheNextEarnedLevel) {
     EXPECT_LE(caption.y + caption.h, button.y + button.h);
     screen->UpgradeButton();
     h.step();
-    EXPECT_EQ(ProfileData::character_level[0], 1);
-    EXPECT_EQ(ProfileData::profile_coin, 5);
+    EXPECT_EQ(profile().character_level[0], 1);
+    EXPECT_EQ(profile().profile_coin, 5);
     EXPECT_EQ(screen->GetShownCharacter()->GetCurrentLevel(), 1);
     EXPECT_EQ(store.getInt("character_level0", -1), 1);
     EXPECT_EQ(TextOf(ok + "/Text"), "Item is not available")
         << "level 2 is not earned by this progress";
     EXPECT_FALSE(ButtonAt(ok).interactable);
     screen->UpgradeButton();
-    EXPECT_EQ(ProfileData::character_level[0], 1) << "what is not offered is not sold";
+    EXPECT_EQ(profile().character_level[0], 1) << "what is not offered is not sold";
 
-    ProfileData::character_level[0] = 3;
+    profile().character_level[0] = 3;
     screen->onActivate();
     h.step();
     EXPECT_FALSE(ButtonAt(kScreen + "Upgrade").interactable) << "no level above the last";

@@ -32,13 +32,9 @@ inline const content::GameContent& ShippedContent() {
 class FrontendFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        ChooseCharacterManagerBehaviour::userCount = 1;
-        ProfileData::ResetData();
         ProfileData::SetStore(store);
         // As the program does at start: a new profile's defaults (map 0 and four characters).
-        ProfileData::LoadAllData();
+        profile().LoadAllData();
         auto phone =
             std::make_unique<platform::LocalPhone>([this](const std::vector<std::string>& argv) {
                 opened.push_back(argv.back());
@@ -47,13 +43,7 @@ protected:
         h.engine.setPhone(std::move(phone));
         scenes::RegisterGameScenes(h.engine, ShippedContent());
     }
-    void TearDown() override {
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        ChooseCharacterManagerBehaviour::userCount = 1;
-    }
+    void TearDown() override { ProfileData::UnbindStore(); }
 
     platform::Scene& Open(const std::string& scene) {
         platform::Scene& s = h.engine.loadSceneNow(scene);

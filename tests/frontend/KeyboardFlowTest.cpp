@@ -77,7 +77,7 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
     Choose(kMain + "Free Play Button");
     Seconds(0.5);
     Choose(kPlayers + "2 Players Button");
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 2);
     ChooseAndWaitForScene(kPlayers + "Choose Map Button");
     ASSERT_EQ(SceneName(), "choosemap");
     ChooseAndWaitForScene("Canvas/Choose Map Screen/Next");
@@ -100,16 +100,16 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
     EXPECT_EQ(TextOf(kPrompt + "/BackPlate/Text"), "Choose character for Player 2");
     Press(NavKey::Submit);
     EXPECT_FALSE(Find(kPrompt).activeSelf());
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 2);
     Choose(kCharacters + "Ready");  // Player 2 takes type 1 too
     h.step(2);
     EXPECT_EQ(TextOf(kCharacters + "Ready/Text"), "Start!");
     ChooseAndWaitForScene(kCharacters + "Ready");
     ASSERT_EQ(SceneName(), "loading");
-    EXPECT_EQ(MatchSetup::playerName,
+    EXPECT_EQ(setup().playerName,
               (std::array<std::string, MAX_PLAYER>{"Player 1", "Player 2", "CPU 3", "CPU 4"}));
-    EXPECT_EQ(MatchSetup::initialCharacterData[0].characterType, 1);
-    EXPECT_EQ(MatchSetup::initialCharacterData[1].characterType, 1);
+    EXPECT_EQ(setup().initialCharacterData[0].characterType, 1);
+    EXPECT_EQ(setup().initialCharacterData[1].characterType, 1);
 }
 
 // A new profile's campaign: the menu, character selection and the loading scene by keyboard.
@@ -121,7 +121,7 @@ TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
     h.step(2);
     ChooseAndWaitForScene(kCharacters + "Ready");
     EXPECT_EQ(SceneName(), "loading");
-    EXPECT_TRUE(MatchSetup::isCampaign);
+    EXPECT_TRUE(setup().isCampaign);
 }
 
 // Escape on each screen: an open message is closed first, then the screen goes back; on the
@@ -129,13 +129,12 @@ TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
 TEST_F(KeyboardFlowTest, EscapeClosesAnOpenMessageBeforeGoingBack) {
     struct Case {
         const char* scene;
-        const char* backTo;  // "" for the main menu, which quits
+        const char* backTo;  // "" for the main menu, which asks whether to quit
     };
-    // The main menu last: its quit stays asked for.
     for (const Case& c : {Case{"choosemap", "menuscreen"}, Case{"choosecharacter", "menuscreen"},
                           Case{"credits", "menuscreen"}, Case{"menuscreen", ""}}) {
         SCOPED_TRACE(c.scene);
-        MatchSetup::isCampaign = true;  // no prompt of its own on character selection
+        setup().isCampaign = true;  // no prompt of its own on character selection
         Open(c.scene);
         UINotificationBehaviour::Instance()->ShowWarningNotification("Something to read");
         Escape();
@@ -148,7 +147,8 @@ TEST_F(KeyboardFlowTest, EscapeClosesAnOpenMessageBeforeGoingBack) {
             h.stepUntil([&] { return SceneName() != c.scene; }, 150);
             EXPECT_EQ(SceneName(), c.backTo);
         } else {
-            EXPECT_TRUE(h.engine.phone().quitRequested());
+            EXPECT_TRUE(Find("Canvas/Menu/Quit Confirmation").activeSelf());
+            EXPECT_FALSE(h.engine.phone().quitRequested());
         }
     }
 }

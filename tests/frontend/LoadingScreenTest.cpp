@@ -35,17 +35,12 @@ void BuildLoading(platform::Scene& s) {
 class LoadingScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
         for (const char* name :
              {"storyline - hutan tropis", "gameplay - hutan tropis", "gameplay - sawah hijau"}) {
             h.engine.registerScene(name, [](platform::Scene&) {});
         }
     }
-    void TearDown() override {
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-    }
+    void TearDown() override {}
     LoadingScreenBehaviour& Load() {
         h.load(BuildLoading, "loading");
         return *h.engine.scene()->findComponent<LoadingScreenBehaviour>();
@@ -57,7 +52,7 @@ protected:
 };
 
 TEST_F(LoadingScreenTest, FreePlayShowsOnlyAFact) {
-    MatchSetup::isCampaign = false;
+    setup().isCampaign = false;
     h.random().scriptInts({2});
     LoadingScreenBehaviour& loading = Load();
     EXPECT_EQ(FactText().text, "third fact");
@@ -69,9 +64,9 @@ TEST_F(LoadingScreenTest, FreePlayShowsOnlyAFact) {
 }
 
 TEST_F(LoadingScreenTest, CampaignShowsTheProgressOfTheMapBeingLoaded) {
-    MatchSetup::isCampaign = true;
-    LoadingScreenBehaviour::changeScene = "sawah hijau";
-    LoadingScreenBehaviour::skipStoryline = true;
+    setup().isCampaign = true;
+    LoadingScreenBehaviour::changeScene() = "sawah hijau";
+    LoadingScreenBehaviour::skipStoryline() = true;
     Load();
     platform::Object* progress = h.find("Loading/Story Progress");
     ASSERT_TRUE(progress->activeSelf());
@@ -93,8 +88,8 @@ TEST_F(LoadingScreenTest, LoadsTheStorylineOrTheMatchAfterTwoSeconds) {
                           Case{"hutan tropis", true, "gameplay - hutan tropis"},
                           Case{"sawah hijau", true, "gameplay - sawah hijau"}}) {
         SCOPED_TRACE(c.scene);
-        LoadingScreenBehaviour::changeScene = c.map;
-        LoadingScreenBehaviour::skipStoryline = c.skip;
+        LoadingScreenBehaviour::changeScene() = c.map;
+        LoadingScreenBehaviour::skipStoryline() = c.skip;
         Load();
         h.step(int(1.9 / test::Harness::kFrame));
         EXPECT_EQ(h.engine.scene()->name(), "loading");
@@ -133,7 +128,6 @@ TEST(SingletonTest, ASecondCopyInALaterSceneRemovesItself) {
 
 // The setters copy the caller's arrays: changing or dropping them afterwards changes nothing.
 TEST(LoadingScreenSetters, WriteTheMatchSetUpAndCopyArrays) {
-    MatchSetup::ResetSetup();
     {
         auto names = std::make_unique<std::array<std::string, MAX_PLAYER>>(
             std::array<std::string, MAX_PLAYER>{"Player 1", "CPU 2", "CPU 3", "CPU 4"});
@@ -156,22 +150,21 @@ TEST(LoadingScreenSetters, WriteTheMatchSetUpAndCopyArrays) {
         bots[0] = true;
         levels[0] = 3;
     }
-    EXPECT_EQ(MatchSetup::playerName,
+    EXPECT_EQ(setup().playerName,
               (std::array<std::string, MAX_PLAYER>{"Player 1", "CPU 2", "CPU 3", "CPU 4"}));
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
-    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{1, 2, 3, 0}));
-    ASSERT_TRUE(MatchSetup::initialCharacter[3]);
-    EXPECT_EQ(MatchSetup::initialCharacter[3]()->name(), "character 3");
-    EXPECT_EQ(MatchSetup::playerIdTurn, 0);
-    EXPECT_EQ(MatchSetup::initialGameSpeed, 2);
-    EXPECT_EQ(MatchSetup::aiDifficulty, 2);
-    MatchSetup::ResetSetup();
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
+    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{1, 2, 3, 0}));
+    ASSERT_TRUE(setup().initialCharacter[3]);
+    EXPECT_EQ(setup().initialCharacter[3]()->name(), "character 3");
+    EXPECT_EQ(setup().playerIdTurn, 0);
+    EXPECT_EQ(setup().initialGameSpeed, 2);
+    EXPECT_EQ(setup().aiDifficulty, 2);
 }
 
 // The content loader refuses an empty fact list; a scene built without facts still shows no
 // made-up one and opens the match on time.
 TEST_F(LoadingScreenTest, WithoutFactsItShowsNoneAndStillOpensTheMatch) {
-    LoadingScreenBehaviour::skipStoryline = true;
+    LoadingScreenBehaviour::skipStoryline() = true;
     h.load(
         [](platform::Scene& s) {
             BuildLoading(s);

@@ -16,7 +16,7 @@ const std::string kScreen = "Canvas/Choose Map Screen/";
 class MapSelectionTest : public test::FrontendFixture {
 protected:
     void Enter() {
-        MatchSetup::isCampaign = false;
+        setup().isCampaign = false;
         Open("choosemap");
         carousel = h.engine.scene()->findComponent<SwipeToChangeObjectBehaviour>();
     }
@@ -53,10 +53,10 @@ TEST_F(MapSelectionTest, ANewProfileCanChooseOnlyTheFirstMap) {
         EXPECT_EQ(TextOf(kScreen + "Stage Name/Text/Lock Text"),
                   test::ShippedContent().frontend.mapLockDesc);
         EXPECT_FALSE(ButtonAt(kScreen + "Next").interactable);
-        EXPECT_EQ(LoadingScreenBehaviour::changeScene,
+        EXPECT_EQ(LoadingScreenBehaviour::changeScene(),
                   test::ShippedContent().maps[std::size_t(map)].mapName);
-        EXPECT_EQ(MatchSetup::initialGameSpeed, 2);
-        EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline);
+        EXPECT_EQ(setup().initialGameSpeed, 2);
+        EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline());
     }
     h.engine.scene()->findComponent<UIChooseMapScreenBehaviour>()->NextButton();
     Seconds(1.5);

@@ -26,9 +26,10 @@ protected:
     bool Shown(const std::string& screen) const { return Find(kMenu + screen).activeSelf(); }
 };
 
-// The back key acts in the frame it goes down: a sub-screen returns to the main menu, and only
-// a press on the main menu itself quits.
-TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndQuitsOnlyFromTheMainMenu) {
+// The back key acts in the frame it goes down: a sub-screen returns to the main menu, a press
+// on the main menu asks "Quit Marble Trail?", the back key on that question stays, and only its
+// Quit button closes the game.
+TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndOnTheMainMenuAsksBeforeQuitting) {
     UIMenuScreenBehaviour& menu = Enter();
     EXPECT_TRUE(Shown("Main Menu Screen"));
     Tap(kMenu + "Main Menu Screen/Buttons/Settings Button");
@@ -40,9 +41,27 @@ TEST_F(MenuScreenTest, TheBackKeyLeavesASubScreenAndQuitsOnlyFromTheMainMenu) {
     EXPECT_TRUE(Shown("Main Menu Screen"));
     EXPECT_FALSE(Shown("Setting Screen"));
     h.step(30);
-    EXPECT_FALSE(h.engine.phone().quitRequested()) << "the key held on from a sub-screen";
+    EXPECT_FALSE(Shown("Quit Confirmation")) << "the key held on from a sub-screen";
+    const std::string question = kMenu + "Quit Confirmation/Panel/";
     h.back();
     h.step();
+    EXPECT_FALSE(h.engine.phone().quitRequested()) << "the back key asks first";
+    ASSERT_TRUE(Shown("Quit Confirmation"));
+    EXPECT_EQ(TextOf(question + "Text"), "Quit Marble Trail?");
+    h.back();
+    h.step();
+    EXPECT_FALSE(Shown("Quit Confirmation")) << "the back key on the question stays";
+    EXPECT_FALSE(h.engine.phone().quitRequested());
+    EXPECT_TRUE(Shown("Main Menu Screen"));
+    h.back();
+    h.step();
+    h.step(20);  // the panel slides in before it takes taps
+    Tap(question + "Stay Button");
+    EXPECT_FALSE(Shown("Quit Confirmation"));
+    EXPECT_FALSE(h.engine.phone().quitRequested());
+    h.back();
+    h.step(20);
+    Tap(question + "Quit Button");
     EXPECT_TRUE(h.engine.phone().quitRequested());
 }
 
@@ -53,17 +72,17 @@ TEST_F(MenuScreenTest, TheUnlockAllControlOpensEverythingOnTheNeededTapAndEveryT
     const std::string message = "Notification/Error Notification";
     for (int tap = 1; tap < need; ++tap) Tap(kMenu + "Main Menu Screen/Logo");
     EXPECT_FALSE(Find(message).activeSelf());
-    EXPECT_FALSE(ProfileData::map_unlocked[8]);
+    EXPECT_FALSE(profile().map_unlocked[8]);
     Tap(kMenu + "Main Menu Screen/Logo");
     EXPECT_TRUE(Find(message).activeSelf());
     EXPECT_EQ(TextOf(message + "/BackPlate/Text"),
               "Cheat activated!\nAll maps and characters has been unlocked!");
     for (int i = 0; i < AVAILABLE_CAMPAIGN_MAP; ++i)
-        EXPECT_TRUE(ProfileData::map_unlocked[std::size_t(i)]);
+        EXPECT_TRUE(profile().map_unlocked[std::size_t(i)]);
     for (int t = 0; t < AVAILABLE_CHARACTER; ++t) {
-        EXPECT_TRUE(ProfileData::character_unlocked[std::size_t(t)]);
-        EXPECT_EQ(ProfileData::character_level[std::size_t(t)], 3);
-        EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked[std::size_t(t)], 8);
+        EXPECT_TRUE(profile().character_unlocked[std::size_t(t)]);
+        EXPECT_EQ(profile().character_level[std::size_t(t)], 3);
+        EXPECT_EQ(profile().character_campaign_lastMapUnlocked[std::size_t(t)], 8);
     }
     EXPECT_EQ(store.getString("map_unlocked8", ""), "True") << "saved";
     Tap(message + "/BackPlate/Close Button");
@@ -104,12 +123,12 @@ TEST_F(MenuScreenTest, TheSettingsSwitchMusicSoundAndTheFullScreen) {
     const std::string panel = kMenu + "Setting Screen/Panel/";
     EXPECT_EQ(TextOf(panel + "Music Button/Text"), "Music: On");
     Tap(panel + "Music Button");
-    EXPECT_EQ(ProfileData::settings_music, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
+    EXPECT_EQ(profile().settings_music, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
     EXPECT_EQ(TextOf(panel + "Music Button/Text"), "Music: Off");
     EXPECT_EQ(Find(panel + "Music Button/Icon").getComponent<platform::UiImage>()->picture,
               "icon.music.off");
     Tap(panel + "Sound Button");
-    EXPECT_EQ(ProfileData::settings_sfx, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
+    EXPECT_EQ(profile().settings_sfx, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
     EXPECT_EQ(TextOf(panel + "Sound Button/Text"), "Sound: Off");
     EXPECT_FALSE(h.engine.display().fullscreen);
     Tap(panel + "Fullscreen Button");
@@ -120,19 +139,19 @@ TEST_F(MenuScreenTest, TheSettingsSwitchMusicSoundAndTheFullScreen) {
 // The duel difficulty is offered beside the audio: it says which is on, flips, and is kept in
 // the profile so the next start reads it back.
 TEST_F(MenuScreenTest, TheSettingsOfferTheDuelDifficultyAndTheProfileKeepsIt) {
-    ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    profile().settings_duel_difficulty = ProfileData::DUEL_NORMAL;
     Enter();
     Tap(kMenu + "Main Menu Screen/Buttons/Settings Button");
     Seconds(0.5);
     const std::string button = kMenu + "Setting Screen/Panel/Duel Difficulty Button";
     EXPECT_EQ(TextOf(button + "/Text").rfind("Duels: Normal", 0), 0u);
     Tap(button);
-    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_RELAXED);
     EXPECT_EQ(TextOf(button + "/Text").rfind("Duels: Relaxed", 0), 0u);
     EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_RELAXED);
-    ProfileData::settings_duel_difficulty = ProfileData::DUEL_NORMAL;
-    ProfileData::LoadOptionsData();
-    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    profile().settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+    profile().LoadOptionsData();
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_RELAXED);
     Tap(button);
     EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_NORMAL);
 }

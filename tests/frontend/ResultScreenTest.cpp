@@ -31,30 +31,22 @@ const content::GameContent& Shipped() {
 class ResultScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProfileData::ResetData();
         ProfileData::SetStore(store);
-        ProfileData::LoadMapData();
-        ProfileData::LoadCharacterData();
-        ProfileData::LoadProfileData();
-        MatchSetup::ResetSetup();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        MatchSetup::isCampaign = true;
-        MatchSetup::playerIdTurn = 0;
+        profile().LoadMapData();
+        profile().LoadCharacterData();
+        profile().LoadProfileData();
+        setup().isCampaign = true;
+        setup().playerIdTurn = 0;
         for (int s = 0; s < MAX_PLAYER; ++s) {
-            MatchSetup::initialCharacterData[std::size_t(s)] =
+            setup().initialCharacterData[std::size_t(s)] =
                 scenes::CharacterTemplates::Seat(Shipped().characters[std::size_t(s)]);
         }
     }
-    void TearDown() override {
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-    }
+    void TearDown() override { ProfileData::UnbindStore(); }
     void Outcome(int place, int perfect, int reward) {
-        ResultScreenBehaviour::playerOrder = place;
-        ResultScreenBehaviour::gamePerfectCount = perfect;
-        ResultScreenBehaviour::mapRewardCoin = reward;
+        ResultScreenBehaviour::playerOrder() = place;
+        ResultScreenBehaviour::gamePerfectCount() = perfect;
+        ResultScreenBehaviour::mapRewardCoin() = reward;
     }
     UIResultScreenBehaviour& Open() {
         for (const char* name : {"loading", "menuscreen", "credits"}) {
@@ -84,7 +76,7 @@ TEST_F(ResultScreenTest, TheThreeLinesCountUpOneAfterAnotherAtAHundredAFrame) {
     };
     for (const Case& c : {Case{3, 10000, 100}, Case{0, 10050, 101}, Case{2, 0, 1}}) {
         SCOPED_TRACE(c.reward);
-        ProfileData::profile_campaign_lastMap = 1;
+        profile().profile_campaign_lastMap = 1;
         Outcome(0, c.perfect, c.reward);
         UIResultScreenBehaviour& ui = Open();
         const int perfectCoins = 100 * c.perfect;
@@ -124,7 +116,7 @@ TEST_F(ResultScreenTest, TheThreeLinesCountUpOneAfterAnotherAtAHundredAFrame) {
 }
 
 TEST_F(ResultScreenTest, ALossSaysSoNamesThePlaceAndOffersARetry) {
-    ProfileData::profile_campaign_lastMap = 2;
+    profile().profile_campaign_lastMap = 2;
     Outcome(2, 1, 15000);
     UIResultScreenBehaviour& ui = Open();
     h.step();
@@ -137,13 +129,13 @@ TEST_F(ResultScreenTest, ALossSaysSoNamesThePlaceAndOffersARetry) {
 
 TEST_F(ResultScreenTest, AnUpgradeTakesTheCoinsSavesTheLevelAndOffersTheNextOne) {
     // Kancil's second level asks for map 2 and 15000 coins; progress 2 equals the requirement.
-    ProfileData::profile_campaign_lastMap = 1;
-    ProfileData::character_campaign_lastMapUnlocked[0] = 1;
-    ProfileData::profile_coin = 20000;
+    profile().profile_campaign_lastMap = 1;
+    profile().character_campaign_lastMapUnlocked[0] = 1;
+    profile().profile_coin = 20000;
     Outcome(0, 0, 12500);
     Open();
     h.step(2);
-    ASSERT_EQ(ProfileData::character_campaign_lastMapUnlocked[0], 2);
+    ASSERT_EQ(profile().character_campaign_lastMapUnlocked[0], 2);
     platform::UiButton& buy = ButtonOf("Upgrade Panel/BackPlate/OK Button");
     EXPECT_TRUE(ButtonOf("Upgrade Button").interactable);
     EXPECT_TRUE(buy.interactable) << "equal progress is enough";
@@ -160,8 +152,8 @@ TEST_F(ResultScreenTest, AnUpgradeTakesTheCoinsSavesTheLevelAndOffersTheNextOne)
     ASSERT_TRUE(h.find("Result Screen/Upgrade Panel")->activeSelf());
     h.step();
     buy.click();
-    EXPECT_EQ(ProfileData::character_level[0], 1);
-    EXPECT_EQ(ProfileData::profile_coin, 12500 + 20000 - 15000);
+    EXPECT_EQ(profile().character_level[0], 1);
+    EXPECT_EQ(profile().profile_coin, 12500 + 20000 - 15000);
     EXPECT_EQ(store.committed().at("character_level0"), platform::MemoryPreferenceStore::Value(1));
     EXPECT_EQ(store.committed().at("profile_coin"), platform::MemoryPreferenceStore::Value(17500));
     h.step();
@@ -172,35 +164,35 @@ TEST_F(ResultScreenTest, AnUpgradeTakesTheCoinsSavesTheLevelAndOffersTheNextOne)
 }
 
 TEST_F(ResultScreenTest, AnUpgradeTheCoinsDoNotCoverIsRefused) {
-    ProfileData::profile_campaign_lastMap = 3;
-    ProfileData::character_campaign_lastMapUnlocked[0] = 3;
-    ProfileData::profile_coin = 1000;
+    profile().profile_campaign_lastMap = 3;
+    profile().character_campaign_lastMapUnlocked[0] = 3;
+    profile().profile_coin = 1000;
     Outcome(1, 0, 12500);
     UIResultScreenBehaviour& ui = Open();
     h.step();
     EXPECT_FALSE(ButtonOf("Upgrade Panel/BackPlate/OK Button").interactable);
     ui.UpgradeButton();
-    EXPECT_EQ(ProfileData::character_level[0], 0);
-    EXPECT_EQ(ProfileData::profile_coin, 1000);
+    EXPECT_EQ(profile().character_level[0], 0);
+    EXPECT_EQ(profile().profile_coin, 1000);
 }
 
 TEST_F(ResultScreenTest, ACharacterAtTheTopLevelIsNotOfferedMore) {
-    ProfileData::character_level[0] = 3;
-    ProfileData::profile_coin = 500000;
+    profile().character_level[0] = 3;
+    profile().profile_coin = 500000;
     Outcome(1, 0, 12500);
     UIResultScreenBehaviour& ui = Open();
     h.step();
     EXPECT_FALSE(ButtonOf("Upgrade Button").interactable);
     ui.UpgradeButton();
-    EXPECT_EQ(ProfileData::character_level[0], 3);
-    EXPECT_EQ(ProfileData::profile_coin, 500000);
+    EXPECT_EQ(profile().character_level[0], 3);
+    EXPECT_EQ(profile().profile_coin, 500000);
 }
 
 TEST_F(ResultScreenTest, TheLevelNewsWinsOverTheCharacterNews) {
     // Kancil wins map 1 (its level needs map 2) as the last starter to finish... in a profile
     // where the others have finished: both a level and "Uwa-uwa" are new.
-    ProfileData::profile_campaign_lastMap = 1;
-    ProfileData::character_campaign_lastMapUnlocked = {1, 9, 9, 9, 0, 0};
+    profile().profile_campaign_lastMap = 1;
+    profile().character_campaign_lastMapUnlocked = {1, 9, 9, 9, 0, 0};
     Outcome(0, 0, 12500);
     Open();
     auto* result = h.engine.scene()->findComponent<ResultScreenBehaviour>();
@@ -217,7 +209,6 @@ TEST_F(ResultScreenTest, TheLevelNewsWinsOverTheCharacterNews) {
 
 TEST_F(ResultScreenTest, TheLocalAdvertServiceHasNoAdvertSoNoOfferIsShown) {
     Outcome(1, 0, 12500);
-    ResultScreenBehaviour::currentRepeatGame = 0;
     Open();
     h.step();
     EXPECT_TRUE(h.engine.scene()->findComponent<ResultScreenBehaviour>()->GetAdsAvailable());
@@ -235,45 +226,45 @@ TEST_F(ResultScreenTest, HomeLeavesForTheMenuAtTheEndOfTheExit) {
 }
 
 TEST_F(ResultScreenTest, NextAfterAWinPreparesTheNextMapAndLeavesThroughTheLoadingScene) {
-    ProfileData::profile_campaign_lastMap = 1;
-    ProfileData::profile_campaign_lastCharacters = {3, 2, 1, 0};
-    MatchSetup::initialCharacterData = {};
-    MatchSetup::initialCharacterData[0] = scenes::CharacterTemplates::Seat(Shipped().characters[2]);
-    MatchSetup::initialCharacterData[1] = scenes::CharacterTemplates::Seat(Shipped().characters[0]);
-    MatchSetup::initialCharacterData[2] = scenes::CharacterTemplates::Seat(Shipped().characters[1]);
-    MatchSetup::initialCharacterData[3] = scenes::CharacterTemplates::Seat(Shipped().characters[3]);
-    ProfileData::character_level[2] = 1;
+    profile().profile_campaign_lastMap = 1;
+    profile().profile_campaign_lastCharacters = {3, 2, 1, 0};
+    setup().initialCharacterData = {};
+    setup().initialCharacterData[0] = scenes::CharacterTemplates::Seat(Shipped().characters[2]);
+    setup().initialCharacterData[1] = scenes::CharacterTemplates::Seat(Shipped().characters[0]);
+    setup().initialCharacterData[2] = scenes::CharacterTemplates::Seat(Shipped().characters[1]);
+    setup().initialCharacterData[3] = scenes::CharacterTemplates::Seat(Shipped().characters[3]);
+    profile().character_level[2] = 1;
     Outcome(0, 0, 12500);
     Open();
     h.step();
     ButtonOf("Next Stage Button").click();
     EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "loading"; }, 60));
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, Shipped().maps[2].mapName);
-    EXPECT_EQ(MatchSetup::playerName, (std::array<std::string, 4>{"Player", "CPU", "CPU", "CPU"}));
-    EXPECT_EQ(MatchSetup::initialCharacterData[0].characterType, 2) << "the seats just played";
-    EXPECT_EQ(MatchSetup::initialCharacterLevel[0], 1);
-    EXPECT_EQ(MatchSetup::initialCharacterLevel[1], Shipped().maps[2].botLevel);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), Shipped().maps[2].mapName);
+    EXPECT_EQ(setup().playerName, (std::array<std::string, 4>{"Player", "CPU", "CPU", "CPU"}));
+    EXPECT_EQ(setup().initialCharacterData[0].characterType, 2) << "the seats just played";
+    EXPECT_EQ(setup().initialCharacterLevel[0], 1);
+    EXPECT_EQ(setup().initialCharacterLevel[1], Shipped().maps[2].botLevel);
 }
 
 TEST_F(ResultScreenTest, ARetryPreparesTheSameMap) {
-    ProfileData::profile_campaign_lastMap = 5;
+    profile().profile_campaign_lastMap = 5;
     Outcome(3, 0, 22500);
     Open();
     h.step();
     ButtonOf("Next Stage Button").click();
     EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "loading"; }, 60));
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, Shipped().maps[5].mapName);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), Shipped().maps[5].mapName);
 }
 
 TEST_F(ResultScreenTest, NextAfterTheLastMapGoesToTheCreditsWithoutAStage) {
-    ProfileData::profile_campaign_lastMap = 8;
+    profile().profile_campaign_lastMap = 8;
     Outcome(0, 0, 30000);
     Open();
     h.step();
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9);
     ButtonOf("Next Stage Button").click();
     EXPECT_TRUE(h.stepUntil([&] { return h.engine.scene()->name() == "credits"; }, 60));
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis") << "no tenth map prepared";
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis") << "no tenth map prepared";
 }
 
 }  // namespace

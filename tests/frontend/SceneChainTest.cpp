@@ -26,12 +26,12 @@ const char* const kPrompt = "Notification/Error Notification/BackPlate";
 
 // The character a seat was handed: its template and the type recorded beside it must agree.
 int TemplateType(int seat) {
-    const platform::Template& t = MatchSetup::initialCharacter[std::size_t(seat)];
-    const int type = MatchSetup::initialCharacterData[std::size_t(seat)].characterType;
+    const platform::Template& t = setup().initialCharacter[std::size_t(seat)];
+    const int type = setup().initialCharacterData[std::size_t(seat)].characterType;
     if (!t) return -1;
     auto piece = t();
     EXPECT_EQ(piece->getComponent<CharacterBehaviour>()->characterName,
-              MatchSetup::initialCharacterData[std::size_t(seat)].characterName);
+              setup().initialCharacterData[std::size_t(seat)].characterName);
     return type;
 }
 
@@ -64,7 +64,7 @@ TEST_F(SceneChainTest, AMissingStorylineSceneIsReportedByName) {
 TEST_F(SceneChainTest, TheSplashLoadsTheProfileAndOpensTheMenuAfterTwoSeconds) {
     store.setString("map_unlocked1", "True");
     h.engine.loadSceneNow(std::string(SceneNames::SPLASH));
-    EXPECT_TRUE(ProfileData::map_unlocked[1]) << "the splash reads the profile";
+    EXPECT_TRUE(profile().map_unlocked[1]) << "the splash reads the profile";
     h.step(int(1.9 / test::Harness::kFrame));
     EXPECT_EQ(SceneName(), "splashscreen");
     h.step(12);
@@ -77,15 +77,15 @@ TEST_F(SceneChainTest, FreePlayHandsTheMatchEverySeatChosenOnTheWay) {
     Open("menuscreen");
     Tap(std::string(kMain) + "Free Play Button");
     Seconds(0.5);
-    EXPECT_FALSE(MatchSetup::isCampaign);
+    EXPECT_FALSE(setup().isCampaign);
     Tap("Canvas/Menu/Multiplayer Screen/Panel/2 Players Button");
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 2);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 2);
     TapAndWaitForScene("Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button");
     ASSERT_EQ(SceneName(), "choosemap");
     TapAndWaitForScene("Canvas/Choose Map Screen/Next");
     ASSERT_EQ(SceneName(), "choosecharacter");
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis");
-    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline) << "free play never shows a storyline";
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis");
+    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline()) << "free play never shows a storyline";
 
     EXPECT_EQ(TextOf(std::string(kReady) + "/Text"), "Next Player");
     // Each person is asked in turn; the prompt is closed before choosing.
@@ -108,12 +108,12 @@ TEST_F(SceneChainTest, FreePlayHandsTheMatchEverySeatChosenOnTheWay) {
     h.stepUntil([&] { return SceneName() != "loading"; }, 200);
     EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
 
-    EXPECT_FALSE(MatchSetup::isCampaign);
-    EXPECT_EQ(MatchSetup::playerIdTurn, 0);
-    EXPECT_EQ(MatchSetup::initialGameSpeed, 2);
-    EXPECT_EQ(MatchSetup::playerName,
+    EXPECT_FALSE(setup().isCampaign);
+    EXPECT_EQ(setup().playerIdTurn, 0);
+    EXPECT_EQ(setup().initialGameSpeed, 2);
+    EXPECT_EQ(setup().playerName,
               (std::array<std::string, MAX_PLAYER>{"Player 1", "Player 2", "CPU 3", "CPU 4"}));
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, false, true, true}));
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, false, true, true}));
     EXPECT_EQ(TemplateType(0), 1);
     EXPECT_EQ(TemplateType(1), 2);
     const int cpu3 = TemplateType(2), cpu4 = TemplateType(3);
@@ -148,10 +148,10 @@ TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline)
     Open("menuscreen");
     TapAndWaitForScene(std::string(kMain) + "Campaign Button");
     ASSERT_EQ(SceneName(), "choosecharacter");
-    EXPECT_TRUE(MatchSetup::isCampaign);
-    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount, 1);
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "hutan tropis");
-    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline) << "map 0's storyline is not seen yet";
+    EXPECT_TRUE(setup().isCampaign);
+    EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 1);
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis");
+    EXPECT_FALSE(LoadingScreenBehaviour::skipStoryline()) << "map 0's storyline is not seen yet";
     EXPECT_TRUE(Find("Canvas/Choose Character Screen/Upgrade").activeSelf());
     Tap(kReady);
     h.step(2);
@@ -165,38 +165,38 @@ TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline)
               "hutan tropis");
     h.stepUntil([&] { return SceneName() != "loading"; }, 200);
     ASSERT_EQ(SceneName(), "storyline - hutan tropis");
-    EXPECT_FALSE(ProfileData::map_storyline_done[0]);
+    EXPECT_FALSE(profile().map_storyline_done[0]);
     Tap("Storyline/Skip Button");
     Seconds(1.0);
     ASSERT_EQ(SceneName(), "storyline - hutan tropis") << "the tutorial is offered first";
     TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Match Button");
     EXPECT_EQ(SceneName(), "gameplay - hutan tropis");
-    EXPECT_TRUE(ProfileData::map_storyline_done[0]) << "a skipped storyline counts as seen";
-    EXPECT_TRUE(MatchSetup::isCampaign);
-    EXPECT_EQ(MatchSetup::playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
-    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{0, 0, 0, 0}))
+    EXPECT_TRUE(profile().map_storyline_done[0]) << "a skipped storyline counts as seen";
+    EXPECT_TRUE(setup().isCampaign);
+    EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
+    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{0, 0, 0, 0}))
         << "the first campaign match is against level-0 computer seats";
 }
 
 // A saved campaign is continued with its seats, the bought level and the map's computer level.
 TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
-    ProfileData::profile_campaign_lastMap = 4;
-    ProfileData::profile_campaign_playerId = 0;
-    ProfileData::profile_campaign_lastCharacters = {2, 0, 1, 3};
-    ProfileData::character_level[2] = 1;
-    ProfileData::map_storyline_done[4] = true;
+    profile().profile_campaign_lastMap = 4;
+    profile().profile_campaign_playerId = 0;
+    profile().profile_campaign_lastCharacters = {2, 0, 1, 3};
+    profile().character_level[2] = 1;
+    profile().map_storyline_done[4] = true;
     Open("menuscreen");
     Tap(std::string(kMain) + "Campaign Button");
     Seconds(0.5);
     EXPECT_EQ(SceneName(), "menuscreen") << "a saved campaign waits for continue or new game";
     TapAndWaitForScene("Canvas/Menu/Campaign Screen/Panel/Continue Button");
     ASSERT_EQ(SceneName(), "loading");
-    EXPECT_EQ(LoadingScreenBehaviour::changeScene, "rawa bakau");
-    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline);
-    EXPECT_EQ(MatchSetup::playerName,
+    EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "rawa bakau");
+    EXPECT_TRUE(LoadingScreenBehaviour::skipStoryline());
+    EXPECT_EQ(setup().playerName,
               (std::array<std::string, MAX_PLAYER>{"Player", "CPU", "CPU", "CPU"}));
     const int botLevel = test::ShippedContent().maps[4].botLevel;
-    EXPECT_EQ(MatchSetup::initialCharacterLevel,
+    EXPECT_EQ(setup().initialCharacterLevel,
               (std::array<int, MAX_PLAYER>{1, botLevel, botLevel, botLevel}));
     EXPECT_EQ(TemplateType(0), 2);
     EXPECT_EQ(TemplateType(3), 3);
@@ -217,16 +217,16 @@ TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
 // seats, each seat's card showing its own character.
 TEST_F(SceneChainTest, NextOnTheResultScreenPlaysTheNextMapWithTheSameSeats) {
     const std::array<int, MAX_PLAYER> types{0, 3, 1, 2};
-    ProfileData::profile_campaign_lastMap = 0;
-    ProfileData::map_storyline_done[1] = true;
-    MatchSetup::isCampaign = true;
-    MatchSetup::playerIdTurn = 0;
+    profile().profile_campaign_lastMap = 0;
+    profile().map_storyline_done[1] = true;
+    setup().isCampaign = true;
+    setup().playerIdTurn = 0;
     for (int s = 0; s < MAX_PLAYER; ++s) {
-        MatchSetup::initialCharacterData[std::size_t(s)] = scenes::CharacterTemplates::Seat(
+        setup().initialCharacterData[std::size_t(s)] = scenes::CharacterTemplates::Seat(
             test::ShippedContent().characters[std::size_t(types[std::size_t(s)])]);
     }
-    ResultScreenBehaviour::playerOrder = 0;
-    ResultScreenBehaviour::gamePerfectCount = 0;
+    ResultScreenBehaviour::playerOrder() = 0;
+    ResultScreenBehaviour::gamePerfectCount() = 0;
     Open("resultscreen");
     TapAndWaitForScene("Result Screen/Next Stage Button", 4.0);
     ASSERT_EQ(SceneName(), "loading");
@@ -247,14 +247,14 @@ TEST_F(SceneChainTest, NextOnTheResultScreenPlaysTheNextMapWithTheSameSeats) {
 TEST_F(SceneChainTest, TheCreditsKeepTheSavedCampaignAndReturnToTheMenu) {
     for (int lastMap : {7, 8, 9}) {
         SCOPED_TRACE(lastMap);
-        ProfileData::profile_campaign_lastMap = lastMap;
+        profile().profile_campaign_lastMap = lastMap;
         Open("credits");
         h.step(2);
-        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap);
+        EXPECT_EQ(profile().profile_campaign_lastMap, lastMap);
         EXPECT_EQ(store.getInt("profile_campaign_lastMap", -1), -1) << "nothing was written";
         TapAndWaitForScene("Canvas/Skip Button");
         EXPECT_EQ(SceneName(), "menuscreen");
-        EXPECT_EQ(ProfileData::profile_campaign_lastMap, lastMap);
+        EXPECT_EQ(profile().profile_campaign_lastMap, lastMap);
     }
 }
 

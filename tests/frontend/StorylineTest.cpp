@@ -1,4 +1,4 @@
-// The storyline screen: the typewriter, taps that finish a line before going on, the skip, the
+// The storyline screen: the typewriter, taps that go on to the next line at once, the skip, the
 // seen flag, the way into the match; and the storyline content the loader accepts.
 
 #include <gtest/gtest.h>
@@ -24,17 +24,11 @@ namespace {
 class StorylineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProfileData::ResetData();
         context.emplace(&store, nullptr);
-        LoadingScreenBehaviour::ResetLoadingTarget();
-        LoadingScreenBehaviour::changeScene = "pantai";
+        LoadingScreenBehaviour::changeScene() = "pantai";
         h.engine.registerScene("gameplay - pantai", [](platform::Scene&) {});
     }
-    void TearDown() override {
-        context.reset();
-        ProfileData::ResetData();
-        LoadingScreenBehaviour::ResetLoadingTarget();
-    }
+    void TearDown() override { context.reset(); }
     // A storyline screen without a closing animation, so the end opens the match at once.
     UIStorylineScreenBehaviour& Load(std::vector<std::string> lines, int mapType = 4) {
         h.load([lines, mapType](platform::Scene& s) {
@@ -72,27 +66,30 @@ TEST_F(StorylineTest, TypesAboutOneCharacterAFrameAndNeverSkipsOne) {
     EXPECT_EQ(Shown(), "Hello, trail!");
 }
 
-TEST_F(StorylineTest, ATapFinishesTheLineThenTheNextTapGoesOnAndTheLastEndsIt) {
+TEST_F(StorylineTest, ATapOnAHalfTypedLineStartsTheNextFromItsFirstCharacter) {
     auto& screen = Load({"first line of the story", "second", "third"});
     h.step(3);
     ASSERT_TRUE(screen.IsTyping());
-    screen.NextDialogueButton();  // half typed: finished at once, still line 0
-    EXPECT_EQ(screen.storyCount, 0);
-    EXPECT_EQ(Shown(), "first line of the story");
-    h.step(5);
-    EXPECT_EQ(Shown(), "first line of the story") << "the cut typewriter does not go on";
-
-    screen.NextDialogueButton();
+    ASSERT_LT(Shown().size(), std::string("first line of the story").size());
+    screen.NextDialogueButton();  // half typed: the next line starts over, from its first letter
     EXPECT_EQ(screen.storyCount, 1);
-    h.step(20);
+    h.step();
+    EXPECT_LE(Shown().size(), 2u) << Shown();
+    EXPECT_EQ(Shown(), std::string("second").substr(0, Shown().size()))
+        << "the second line is typed from its first character";
+    for (int frame = 0; frame < 30; ++frame) {
+        h.step();
+        ASSERT_EQ(Shown(), std::string("second").substr(0, Shown().size()))
+            << "the cut first line does not go on in the background, frame " << frame;
+    }
     EXPECT_EQ(Shown(), "second");
     screen.NextDialogueButton();
     h.step(20);
-    EXPECT_FALSE(ProfileData::map_storyline_done[4]);
+    EXPECT_FALSE(profile().map_storyline_done[4]);
     screen.NextDialogueButton();  // the third line's tap ends the storyline
     EXPECT_EQ(screen.storyCount, 3);
     EXPECT_TRUE(screen.HasEnded());
-    EXPECT_TRUE(ProfileData::map_storyline_done[4]);
+    EXPECT_TRUE(profile().map_storyline_done[4]);
     EXPECT_EQ(store.getString("map_storyline_done4", ""), "True") << "saved with the map data";
     h.step();
     EXPECT_EQ(SceneName(), "gameplay - pantai");
@@ -101,7 +98,7 @@ TEST_F(StorylineTest, ATapFinishesTheLineThenTheNextTapGoesOnAndTheLastEndsIt) {
 TEST_F(StorylineTest, SkipAndTheBackKeyEndItLikeTheLastLineAndOnlyOnce) {
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "skip button");
-        ProfileData::ResetData();
+        profile().map_storyline_done[8] = false;  // each way starts with the storyline unseen
         auto& screen = Load({"one", "two"}, 8);
         const int savesBefore = store.saveCount();
         if (byBackKey) {
@@ -112,7 +109,7 @@ TEST_F(StorylineTest, SkipAndTheBackKeyEndItLikeTheLastLineAndOnlyOnce) {
             screen.SkipStorylineButton();  // a second tap saves nothing more
             screen.NextDialogueButton();
         }
-        EXPECT_TRUE(ProfileData::map_storyline_done[8]);
+        EXPECT_TRUE(profile().map_storyline_done[8]);
         EXPECT_EQ(store.saveCount(), savesBefore + 1);
         h.step();
         EXPECT_EQ(SceneName(), "gameplay - pantai");
@@ -170,13 +167,12 @@ TEST(StorylineContent, RefusesStorylinesThatCannotBeShown) {
 // one, each has its scene, and a map that promises a storyline without one is refused.
 TEST(StorylineContent, ShippedStorylinesMatchTheMapsAndTheNewProfile) {
     content::GameContent game = content::LoadContent(MT_TEST_DATA_DIR);
-    ProfileData::ResetData();
-    ProfileData::LoadMapData();  // no store bound: a new profile's defaults
+    profile().LoadMapData();  // no store bound: a new profile's defaults
     test::Harness h;
     scenes::RegisterGameScenes(h.engine, game);
     for (const content::MapData& m : game.maps) {
         SCOPED_TRACE(m.mapName);
-        EXPECT_EQ(m.mapHasStoryline, !ProfileData::map_storyline_done[std::size_t(m.mapIndex)]);
+        EXPECT_EQ(m.mapHasStoryline, !profile().map_storyline_done[std::size_t(m.mapIndex)]);
         EXPECT_EQ(h.engine.hasScene("storyline - " + m.mapName), m.mapHasStoryline);
         if (m.mapHasStoryline) {
             h.engine.loadSceneNow("storyline - " + m.mapName);
@@ -189,7 +185,6 @@ TEST(StorylineContent, ShippedStorylinesMatchTheMapsAndTheNewProfile) {
     }
     game.maps[1].mapHasStoryline = true;
     EXPECT_THROW(content::ValidateStorylines(game), content::ContentError);
-    ProfileData::ResetData();
 }
 
 }  // namespace

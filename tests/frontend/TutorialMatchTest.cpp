@@ -30,11 +30,7 @@ using Step = UseCardTutorialState;
 
 class TutorialMatchTest : public test::FrontendFixture {
 protected:
-    void TearDown() override {
-        TutorialMatchBehaviour::ResetReturn();
-        PanelBehaviour::userCanInput = true;
-        FrontendFixture::TearDown();
-    }
+    void TearDown() override { FrontendFixture::TearDown(); }
     bool Shown(const std::string& path) const {
         platform::Object* o = h.find(path);
         return o && o->activeInHierarchy();
@@ -96,7 +92,7 @@ TEST_F(TutorialMatchTest, FollowingTheHintsPlaysEveryLessonToTheEnd) {
     int wait = 0;
     for (int frame = 0; frame < 60 * 900 && !teacher.finished; ++frame) {
         h.step();
-        const bool person = PanelBehaviour::userCanInput && seats.GetCurrentPlayer() == 0;
+        const bool person = PanelBehaviour::userCanInput() && seats.GetCurrentPlayer() == 0;
         if (Shown(kUseCard)) {
             const Step step = tutor.GetUseCardTutorialState();
             for (int k = 0; k < 3; ++k)
@@ -209,19 +205,19 @@ TEST_F(TutorialMatchTest, FollowingTheHintsPlaysEveryLessonToTheEnd) {
 // aside and, once played, leads on to that map's match with it.
 TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
     scenes::SetupPlayerMatch(test::ShippedContent(), 0);
-    MatchSetup::isCampaign = true;
-    MatchSetup::playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
-    MatchSetup::playerIsBot = {false, true, true, true};
-    MatchSetup::initialCharacterLevel = {2, 1, 1, 1};
-    LoadingScreenBehaviour::changeScene = test::ShippedContent().maps[0].mapName;
-    Open("storyline - " + LoadingScreenBehaviour::changeScene);
+    setup().isCampaign = true;
+    setup().playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
+    setup().playerIsBot = {false, true, true, true};
+    setup().initialCharacterLevel = {2, 1, 1, 1};
+    LoadingScreenBehaviour::changeScene() = test::ShippedContent().maps[0].mapName;
+    Open("storyline - " + LoadingScreenBehaviour::changeScene());
     Tap("Storyline/Skip Button");
     Seconds(1.0);
     ASSERT_TRUE(Shown("Storyline/Tutorial Confirmation"));
     TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
     ASSERT_EQ(SceneName(), "tutorial");
-    EXPECT_FALSE(MatchSetup::isCampaign) << "the tutorial is no campaign match";
-    EXPECT_EQ(MatchSetup::playerName[0], "You");
+    EXPECT_FALSE(setup().isCampaign) << "the tutorial is no campaign match";
+    EXPECT_EQ(setup().playerName[0], "You");
     EXPECT_EQ(TextOf("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button/Text"),
               "On to the match");
 
@@ -229,11 +225,11 @@ TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
     teacher.learned.fill(true);  // as if every lesson were played: it ends at the person's turn
     ASSERT_TRUE(h.stepUntil([&] { return teacher.finished; }, 60 * 30));
     TapAndWaitForScene("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button");
-    EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene);
-    EXPECT_TRUE(MatchSetup::isCampaign);
-    EXPECT_EQ(MatchSetup::playerName[0], "Ana");
-    EXPECT_EQ(MatchSetup::initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
-    EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene, "menuscreen") << "used once";
+    EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene());
+    EXPECT_TRUE(setup().isCampaign);
+    EXPECT_EQ(setup().playerName[0], "Ana");
+    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
+    EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene(), "menuscreen") << "used once";
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(HUD, LeavesForTheResultsAfterACampaignMatchAndForTheMenuOtherwise) {
         HUDScene s;
         s.m.h.engine.registerScene("resultscreen", [](platform::Scene&) {});
         s.m.h.engine.registerScene("menuscreen", [](platform::Scene&) {});
-        GameplayManagerBehaviour::isCampaign = campaign;
+        setup().isCampaign = campaign;
         s.hud->ResultScreen();
         s.m.h.step();
         EXPECT_EQ(s.m.h.engine.scene()->name(), campaign ? "resultscreen" : "menuscreen");

@@ -100,13 +100,11 @@ public:
 
     explicit MatchScene(std::vector<TrackTile> track = DefaultTrack(), Seats seats = {},
                         int hp = 5) {
-        GameplayManagerBehaviour::ResetSetup();
-        GameplayManagerBehaviour::playerIdTurn = seats.owner;
-        GameplayManagerBehaviour::playerIsBot = seats.bots;
+        setup().playerIdTurn = seats.owner;
+        setup().playerIsBot = seats.bots;
         for (int s = 0; s < 4; ++s) {
-            GameplayManagerBehaviour::playerName[std::size_t(s)] = "P" + std::to_string(s);
-            GameplayManagerBehaviour::initialCharacter[std::size_t(s)] =
-                PlainPiece("Piece" + std::to_string(s), hp);
+            setup().playerName[std::size_t(s)] = "P" + std::to_string(s);
+            setup().initialCharacter[std::size_t(s)] = PlainPiece("Piece" + std::to_string(s), hp);
         }
         h.load([track](platform::Scene& scene) { Build(scene, track); });
         manager = h.engine.scene()->findComponent<GameplayManagerBehaviour>();
@@ -115,7 +113,6 @@ public:
         screen = h.engine.scene()->findComponent<UIGameplayScreenBehaviour>();
         camera = h.engine.scene()->findComponent<CameraManagerBehaviour>();
     }
-    ~MatchScene() { GameplayManagerBehaviour::ResetSetup(); }
     MatchScene(const MatchScene&) = delete;
     MatchScene& operator=(const MatchScene&) = delete;
 

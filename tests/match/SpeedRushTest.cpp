@@ -18,9 +18,9 @@ namespace {
 // A match whose root carries both speed controls, and a battle computer driver beside them.
 struct SpeedScene {
     explicit SpeedScene(int initialSpeed = 2) {
-        GameplayManagerBehaviour::initialGameSpeed = initialSpeed;
+        setup().initialGameSpeed = initialSpeed;
         m = std::make_unique<MatchScene>();
-        GameplayManagerBehaviour::initialGameSpeed = initialSpeed;
+        setup().initialGameSpeed = initialSpeed;
         platform::Object& root = m->manager->object();
         speed = &root.addComponent<GameplaySpeedController>();
         rush = &root.addComponent<GameplayAISpeedController>();

@@ -183,13 +183,13 @@ TEST(Win, HandsTheDeviceOwnersResultOverAndReportsIt) {
     };
     for (const Case& c : {Case{2, 2, true}, Case{0, 0, true}, Case{1, 1, false}}) {
         WinScene s({c.owner, {c.owner != 0, c.owner != 1, c.owner != 2, c.owner != 3}});
-        GameplayManagerBehaviour::isCampaign = c.campaign;
+        setup().isCampaign = c.campaign;
         s.m.phase<PhaseRollDiceBehaviour>().playersPerfectCount = {1, 2, 3, 4};
-        ResultScreenBehaviour::playerOrder = -1;
+        ResultScreenBehaviour::playerOrder() = -1;
         s.finish(0, {{0, kFinish, 0}, {1, 25, 0}, {2, 20, 0}, {3, 10, 0}});
-        EXPECT_EQ(ResultScreenBehaviour::playerOrder, c.place) << c.owner;
-        EXPECT_EQ(ResultScreenBehaviour::gamePerfectCount, c.owner + 1) << c.owner;
-        EXPECT_EQ(ResultScreenBehaviour::mapRewardCoin, 777);
+        EXPECT_EQ(ResultScreenBehaviour::playerOrder(), c.place) << c.owner;
+        EXPECT_EQ(ResultScreenBehaviour::gamePerfectCount(), c.owner + 1) << c.owner;
+        EXPECT_EQ(ResultScreenBehaviour::mapRewardCoin(), 777);
         EXPECT_EQ(s.services.isUnlocked("mommy_i_win_yeaaay"), c.campaign && c.place == 0)
             << c.owner;
         EXPECT_EQ(s.services.isUnlocked("i_lose_because_youre_cheating"),

@@ -23,15 +23,25 @@ public:
     int ends = 0;
 };
 
-TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
+// A scene of one piece with an animator and a component its state ends call.
+struct AnimatedPiece {
+    AnimatedPiece() {
+        h.load([this](Scene& s) {
+            auto& o = s.root().createChild("Piece");
+            anim = &o.addComponent<Animator>();
+            listener = &o.addComponent<EndListener>();
+        });
+    }
     Harness h;
     Animator* anim = nullptr;
     EndListener* listener = nullptr;
-    h.load([&](Scene& s) {
-        auto& o = s.root().createChild("Piece");
-        anim = &o.addComponent<Animator>();
-        listener = &o.addComponent<EndListener>();
-    });
+};
+
+TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
+    AnimatedPiece piece;
+    Harness& h = piece.h;
+    Animator* anim = piece.anim;
+    EndListener* listener = piece.listener;
     AnimatorGraph g;
     g.states = {{"Idle", 1.0f, true, {}},
                 {"Run", 0.5f, true, {}},
@@ -59,6 +69,33 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
     h.step(30);
     EXPECT_EQ(listener->ends, 1);
     EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
+}
+
+// However long a step (a long frame at the highest speed a record may ask for), a looping state
+// keeps the remainder past its last end at once and fires its end once for that step.
+TEST(AnimatorTest, ALoopingStateKeepsTheRemainderOfAnyStep) {
+    AnimatedPiece piece;
+    Animator* anim = piece.anim;
+    EndListener* listener = piece.listener;
+    AnimatorGraph g;
+    g.states = {{"Idle", 0.25f, true, EndListener::kOnWinEnd}};
+    anim->setGraph(g);
+    struct Step {
+        double seconds;
+        double normalized;
+    };
+    // Lengths of 0.25 s are exact in binary, so every remainder is too.
+    const Step steps[] = {{0.125, 0.5},   {0.25, 0.5},   {0.125, 0.0}, {1.0e12 + 0.0625, 0.25},
+                          {1.0e300, 0.0}, {0.0625, 0.25}};
+    int ends = 0;
+    for (const Step& step : steps) {
+        const double before = anim->normalizedTime();
+        anim->advance(step.seconds);
+        const bool passedAnEnd = before * 0.25 + step.seconds >= 0.25;
+        ends += passedAnEnd;
+        EXPECT_DOUBLE_EQ(anim->normalizedTime(), step.normalized) << step.seconds;
+        EXPECT_EQ(listener->ends, ends) << step.seconds;
+    }
 }
 
 // A panel left showing its detail frame, switched off, then told "no detail" and switched on:

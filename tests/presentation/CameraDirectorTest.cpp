@@ -48,8 +48,7 @@ struct DirectorFixture {
     std::array<CharacterBehaviour*, 4> piece{};
 
     explicit DirectorFixture(std::array<bool, 4> bots = {false, true, true, true}) {
-        GameplayManagerBehaviour::ResetSetup();
-        GameplayManagerBehaviour::playerIsBot = bots;
+        setup().playerIsBot = bots;
         h.load([&](platform::Scene& scene) {
             platform::Object& cam = scene.root().createChild("Main Camera");
             camera = &cam.addComponent<platform::Camera>();

@@ -242,7 +242,7 @@ TEST(GameplayScreen, ComputerSeatsSeeNoMeterAndCannotPress) {
         MatchFixture f;
         f.seats->currentPlayer = seat;
         f.Step();
-        EXPECT_EQ(PanelBehaviour::userCanInput, human) << seat;
+        EXPECT_EQ(PanelBehaviour::userCanInput(), human) << seat;
         f.EnterRollDice();
         f.h.press({640, 400});
         f.Step(3);

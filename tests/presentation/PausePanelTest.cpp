@@ -48,13 +48,12 @@ struct PauseFixture {
                 pause->isZeroTimeScale = zeroTimeScale;
                 panel.setActive(false);
             }) {}
-    ~PauseFixture() { GameplaySpeedController::gameSpeed = 1; }
 };
 
 TEST(PausePanel, HoldsTheClockOverTheRushControlAndResumesAtTheChosenSpeed) {
     for (int seat : {0, 1}) {  // a human turn (chosen speed) and a rushed computer turn
         PauseFixture p;
-        GameplaySpeedController::gameSpeed = 3;  // the player's chosen speed
+        GameplaySpeedController::gameSpeed() = 3;  // the player's chosen speed
         p.f.seats->currentPlayer = seat;
         p.f.h.press({640, 400});  // held: a computer turn is rushed
         p.f.h.step();
@@ -75,14 +74,13 @@ TEST(PausePanel, HoldsTheClockOverTheRushControlAndResumesAtTheChosenSpeed) {
 
 TEST(PausePanel, WithoutTheZeroSettingTheClockRuns) {
     PauseFixture p(false);
-    GameplaySpeedController::gameSpeed = 2;
+    GameplaySpeedController::gameSpeed() = 2;
     p.pause->object().setActive(true);
     p.f.h.step(3);
     EXPECT_EQ(p.f.h.engine.timeScale(), 2.0f);
 }
 
 TEST(PausePanel, TogglesShowTheAudioSettings) {
-    ProfileData::ResetData();
     PauseFixture p;
     p.pause->object().setActive(true);
     auto* animator = p.pause->object().getComponent<platform::Animator>();
@@ -91,13 +89,12 @@ TEST(PausePanel, TogglesShowTheAudioSettings) {
     EXPECT_TRUE(animator->getBool("sfxIsMute"));
     p.pause->MuteMusicButton();
     p.f.h.step();
-    EXPECT_EQ(ProfileData::settings_music, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
+    EXPECT_EQ(profile().settings_music, AudioManagerBehaviour::MIN_VOLUME_IN_FLOAT);
     EXPECT_FALSE(animator->getBool("musicIsMute"));
     EXPECT_TRUE(animator->getBool("sfxIsMute"));
     p.pause->MuteSFXButton();
     p.f.h.step();
     EXPECT_FALSE(animator->getBool("sfxIsMute"));
-    ProfileData::ResetData();
 }
 
 TEST(PausePanel, RatesInTheStoreAndQuitsToTheMenuWithTheClockRunning) {

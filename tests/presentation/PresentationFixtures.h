@@ -93,11 +93,10 @@ struct MatchFixture {
         std::array<bool, 4> bots = {false, true, true, true}, bool withTutorial = false,
         const std::function<void(PanelRollDiceBehaviour&)>& configure = {},
         const std::function<void(platform::Scene&, platform::Object& canvas)>& extra = {}) {
-        GameplayManagerBehaviour::ResetSetup();
-        GameplayManagerBehaviour::playerIdTurn = 0;
-        GameplayManagerBehaviour::playerIsBot = bots;
+        setup().playerIdTurn = 0;
+        setup().playerIsBot = bots;
         for (int s = 0; s < 4; ++s) {
-            GameplayManagerBehaviour::initialCharacter[std::size_t(s)] = [s] {
+            setup().initialCharacter[std::size_t(s)] = [s] {
                 auto piece = std::make_unique<platform::Object>("Piece " + std::to_string(s));
                 piece->addComponent<CharacterBehaviour>().characterType = s + 1;
                 piece->createChild("Cards");
@@ -105,7 +104,6 @@ struct MatchFixture {
                 return piece;
             };
         }
-        PanelBehaviour::userCanInput = true;
         h.load([&](platform::Scene& scene) {
             platform::Object& root = scene.root().createChild("Gameplay");
             manager = &root.addComponent<GameplayManagerBehaviour>();
@@ -136,10 +134,7 @@ struct MatchFixture {
     }
 
     // The class-wide set-up and input flag go back to their defaults for the tests after this one.
-    ~MatchFixture() {
-        GameplayManagerBehaviour::ResetSetup();
-        PanelBehaviour::userCanInput = true;
-    }
+    ~MatchFixture() {}
     MatchFixture(const MatchFixture&) = delete;
     MatchFixture& operator=(const MatchFixture&) = delete;
 

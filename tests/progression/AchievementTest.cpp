@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/LocalGameServices.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -36,16 +37,8 @@ struct FakeCard {
 
 class AchievementTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GameplayManagerBehaviour::ResetSetup();
-        ProfileData::ResetData();
-        context.emplace(&store, &services);
-    }
-    void TearDown() override {
-        context.reset();
-        ProfileData::ResetData();
-        GameplayManagerBehaviour::ResetSetup();
-    }
+    void SetUp() override { context.emplace(&store, &services); }
+    void TearDown() override { context.reset(); }
     static std::set<std::string> Unlocked(const platform::GameServices& from) {
         std::set<std::string> out;
         for (const char* id : kAllIds) {
@@ -125,25 +118,25 @@ TEST_F(AchievementTest, EachReportUnlocksExactlyItsAchievements) {
         SCOPED_TRACE(c.name);
         platform::LocalGameServices fresh;
         Achievement::SetServices(fresh);
-        GameplayManagerBehaviour::isCampaign = c.campaign;
-        GameplayManagerBehaviour::playerIdTurn = 1;
-        GameplayManagerBehaviour::playerIsBot = {false, false, true, false};
+        setup().isCampaign = c.campaign;
+        setup().playerIdTurn = 1;
+        setup().playerIsBot = {false, false, true, false};
         c.report();
         EXPECT_EQ(Unlocked(fresh), c.expected);
     }
 }
 
 TEST_F(AchievementTest, CampaignStartCountsNoFreePlayMatch) {
-    GameplayManagerBehaviour::isCampaign = true;
+    setup().isCampaign = true;
     Achievement::UpdateGameStats();
-    EXPECT_EQ(ProfileData::achievement_multiplayer_play_count, 0);
+    EXPECT_EQ(profile().achievement_multiplayer_play_count, 0);
     EXPECT_EQ(store.saveCount(), 0);
     EXPECT_EQ(services.progress("lets_play_together"), 0);
 }
 
 // Each free-play start saves the counter and reports where the progress stands, not a sum.
 TEST_F(AchievementTest, FreePlayStartsReportProgressFromTheSavedCounter) {
-    GameplayManagerBehaviour::isCampaign = false;
+    setup().isCampaign = false;
     const int expected5[] = {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220};
     const int expected10[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110};
     for (int match = 1; match <= 11; ++match) {
@@ -159,14 +152,14 @@ TEST_F(AchievementTest, FreePlayStartsReportProgressFromTheSavedCounter) {
 }
 
 TEST_F(AchievementTest, ProgressRoundsDownAndReportingAgainChangesNothing) {
-    GameplayManagerBehaviour::isCampaign = false;
-    ProfileData::achievement_multiplayer_play_count = 2;  // the third match: 60 and 30
+    setup().isCampaign = false;
+    profile().achievement_multiplayer_play_count = 2;  // the third match: 60 and 30
     Achievement::UpdateGameStats();
     EXPECT_EQ(services.progress("lets_play_together"), 60);
     EXPECT_EQ(services.progress("lets_play_together_2"), 30);
 
     // A profile restored from an older copy counts lower than the platform already has.
-    ProfileData::achievement_multiplayer_play_count = 0;
+    profile().achievement_multiplayer_play_count = 0;
     Achievement::UpdateGameStats();
     EXPECT_EQ(services.progress("lets_play_together"), 60);
     EXPECT_EQ(services.progress("lets_play_together_2"), 30);
@@ -175,7 +168,7 @@ TEST_F(AchievementTest, ProgressRoundsDownAndReportingAgainChangesNothing) {
 TEST_F(AchievementTest, UnlockingTwiceAnnouncesOnce) {
     int announced = 0;
     services.onUnlocked = [&](std::string_view) { ++announced; };
-    GameplayManagerBehaviour::isCampaign = true;
+    setup().isCampaign = true;
     Achievement::UpdateGameStats();
     Achievement::UpdateGameStats();
     EXPECT_EQ(announced, 1);
@@ -184,10 +177,10 @@ TEST_F(AchievementTest, UnlockingTwiceAnnouncesOnce) {
 
 TEST_F(AchievementTest, WithoutServicesReportsAreLostButTheCounterStillCounts) {
     Achievement::UnbindServices();
-    GameplayManagerBehaviour::isCampaign = false;
+    setup().isCampaign = false;
     Achievement::UpdateGameStats();
     Achievement::UpdateWinStats(true, 3);
-    EXPECT_EQ(ProfileData::achievement_multiplayer_play_count, 1);
+    EXPECT_EQ(profile().achievement_multiplayer_play_count, 1);
     EXPECT_EQ(store.saveCount(), 1);
     EXPECT_TRUE(Unlocked().empty());
 }
@@ -214,12 +207,11 @@ TEST(AchievementSaves, EachReportIsOneCommitOfTheProfile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        RunState run;  // each case a program run of its own
         mt::test::TempDir dir("mt-achievements");
         const std::string path = dir.file("profile.db");
-        GameplayManagerBehaviour::ResetSetup();
-        GameplayManagerBehaviour::isCampaign = c.campaign;
-        ProfileData::ResetData();
-        ProfileData::achievement_multiplayer_play_count = 4;
+        setup().isCampaign = c.campaign;
+        profile().achievement_multiplayer_play_count = 4;
         {
             platform::SqlitePreferenceStore store(path);
             platform::LocalGameServices services(store);
@@ -245,16 +237,14 @@ TEST(AchievementSaves, EachReportIsOneCommitOfTheProfile) {
         }
         for (const std::string& id : c.unlocked) EXPECT_TRUE(services.isUnlocked(id)) << id;
     }
-    ProfileData::ResetData();
-    GameplayManagerBehaviour::ResetSetup();
 }
 
 // A counter at the very top keeps counting without wrapping round.
 TEST_F(AchievementTest, ACounterAtItsLimitStaysThere) {
-    GameplayManagerBehaviour::isCampaign = false;
-    ProfileData::achievement_multiplayer_play_count = INT_MAX;
+    setup().isCampaign = false;
+    profile().achievement_multiplayer_play_count = INT_MAX;
     Achievement::UpdateGameStats();
-    EXPECT_EQ(ProfileData::achievement_multiplayer_play_count, INT_MAX);
+    EXPECT_EQ(profile().achievement_multiplayer_play_count, INT_MAX);
     EXPECT_GT(services.progress("lets_play_together"), 100);
 }
 

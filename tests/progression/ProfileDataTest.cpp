@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/RunState.h"
 #include "core/UserMessages.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "progression/ProfileData.h"
@@ -31,74 +32,77 @@ Value B(bool b) {
     return std::string(b ? "True" : "False");
 }
 
+// The rows name fields by member, so they read whichever run is current when they are used.
 template <std::size_t N>
-void AddBoolRows(std::vector<KeyRow>& rows, const std::string& prefix, std::array<bool, N>& arr,
-                 const std::function<bool(int)>& def) {
+void AddBoolRows(std::vector<KeyRow>& rows, const std::string& prefix,
+                 std::array<bool, N> ProfileData::*arr, const std::function<bool(int)>& def) {
     for (int i = 0; i < int(N); ++i) {
         rows.push_back({prefix + std::to_string(i), B(def(i)),
-                        [&arr, i] { return B(arr[std::size_t(i)]); },
-                        [&arr, i, def](int) { arr[std::size_t(i)] = !def(i); }});
+                        [arr, i] { return B((profile().*arr)[std::size_t(i)]); },
+                        [arr, i, def](int) { (profile().*arr)[std::size_t(i)] = !def(i); }});
     }
 }
 
 template <std::size_t N>
-void AddIntRows(std::vector<KeyRow>& rows, const std::string& prefix, std::array<int, N>& arr,
-                const std::function<int(int)>& def, const std::function<int(int, int)>& distinct) {
+void AddIntRows(std::vector<KeyRow>& rows, const std::string& prefix,
+                std::array<int, N> ProfileData::*arr, const std::function<int(int)>& def,
+                const std::function<int(int, int)>& distinct) {
     for (int i = 0; i < int(N); ++i) {
-        rows.push_back(
-            {prefix + std::to_string(i), Value(def(i)),
-             [&arr, i] { return Value(arr[std::size_t(i)]); },
-             [&arr, i, distinct](int seed) { arr[std::size_t(i)] = distinct(i, seed); }});
+        rows.push_back({prefix + std::to_string(i), Value(def(i)),
+                        [arr, i] { return Value((profile().*arr)[std::size_t(i)]); },
+                        [arr, i, distinct](int seed) {
+                            (profile().*arr)[std::size_t(i)] = distinct(i, seed);
+                        }});
     }
 }
 
-void AddIntRow(std::vector<KeyRow>& rows, const std::string& key, int& field, int def,
+void AddIntRow(std::vector<KeyRow>& rows, const std::string& key, int ProfileData::*field, int def,
                int distinct) {
-    rows.push_back({key, Value(def), [&field] { return Value(field); },
-                    [&field, distinct](int) { field = distinct; }});
+    rows.push_back({key, Value(def), [field] { return Value(profile().*field); },
+                    [field, distinct](int) { profile().*field = distinct; }});
 }
 
 // Every key of the profile with the default a new profile reads.
 std::vector<KeyRow> ProfileKeys() {
     using P = ProfileData;
     std::vector<KeyRow> rows;
-    rows.push_back({"settings_music", Value(0.0f), [] { return Value(P::settings_music); },
-                    [](int) { P::settings_music = -80.0f; }});
-    rows.push_back({"settings_sfx", Value(0.0f), [] { return Value(P::settings_sfx); },
-                    [](int) { P::settings_sfx = -20.0f; }});
-    AddBoolRows(rows, "map_unlocked", P::map_unlocked, [](int i) { return i == 0; });
+    rows.push_back({"settings_music", Value(0.0f), [] { return Value(profile().settings_music); },
+                    [](int) { profile().settings_music = -80.0f; }});
+    rows.push_back({"settings_sfx", Value(0.0f), [] { return Value(profile().settings_sfx); },
+                    [](int) { profile().settings_sfx = -20.0f; }});
+    AddBoolRows(rows, "map_unlocked", &P::map_unlocked, [](int i) { return i == 0; });
     AddIntRows(
-        rows, "map_win_difficulty", P::map_win_difficulty, [](int) { return 0; },
+        rows, "map_win_difficulty", &P::map_win_difficulty, [](int) { return 0; },
         [](int i, int seed) { return 10 + i + seed; });
-    AddBoolRows(rows, "map_storyline_done", P::map_storyline_done,
+    AddBoolRows(rows, "map_storyline_done", &P::map_storyline_done,
                 [](int i) { return i != 0 && i != 4 && i != 8; });
-    AddBoolRows(rows, "character_unlocked", P::character_unlocked, [](int i) { return i < 4; });
+    AddBoolRows(rows, "character_unlocked", &P::character_unlocked, [](int i) { return i < 4; });
     AddIntRows(
-        rows, "character_level", P::character_level, [](int) { return 0; },
+        rows, "character_level", &P::character_level, [](int) { return 0; },
         [](int i, int) { return 1 + i % 3; });
     AddIntRows(
-        rows, "character_campaign_lastMapUnlocked", P::character_campaign_lastMapUnlocked,
+        rows, "character_campaign_lastMapUnlocked", &P::character_campaign_lastMapUnlocked,
         [](int) { return 0; }, [](int i, int) { return 4 + i; });
-    AddIntRow(rows, "profile_coin", P::profile_coin, 0, 123456);
-    AddIntRow(rows, "profile_campaign_playerId", P::profile_campaign_playerId, 0, 2);
-    AddIntRow(rows, "profile_campaign_lastMap", P::profile_campaign_lastMap, 0, 9);
+    AddIntRow(rows, "profile_coin", &P::profile_coin, 0, 123456);
+    AddIntRow(rows, "profile_campaign_playerId", &P::profile_campaign_playerId, 0, 2);
+    AddIntRow(rows, "profile_campaign_lastMap", &P::profile_campaign_lastMap, 0, 9);
     AddIntRows(
-        rows, "profile_campaign_lastCharacter", P::profile_campaign_lastCharacters,
+        rows, "profile_campaign_lastCharacter", &P::profile_campaign_lastCharacters,
         [](int i) { return i; }, [](int i, int) { return 5 - i; });
-    AddIntRow(rows, "achievement_multiplayer_play_count", P::achievement_multiplayer_play_count, 0,
+    AddIntRow(rows, "achievement_multiplayer_play_count", &P::achievement_multiplayer_play_count, 0,
               11);
-    AddIntRow(rows, "settings_duel_difficulty", P::settings_duel_difficulty, 0, 1);
-    AddIntRow(rows, "settings_window_width", P::settings_window_width, 0, 1024);
-    AddIntRow(rows, "settings_window_height", P::settings_window_height, 0, 576);
+    AddIntRow(rows, "settings_duel_difficulty", &P::settings_duel_difficulty, 0, 1);
+    AddIntRow(rows, "settings_window_width", &P::settings_window_width, 0, 1024);
+    AddIntRow(rows, "settings_window_height", &P::settings_window_height, 0, 576);
     rows.push_back({"settings_window_fullscreen", B(false),
-                    [] { return B(P::settings_window_fullscreen); },
-                    [](int) { P::settings_window_fullscreen = true; }});
+                    [] { return B(profile().settings_window_fullscreen); },
+                    [](int) { profile().settings_window_fullscreen = true; }});
     return rows;
 }
 
 void LoadAll() {
-    ProfileData::LoadAllData();
-    ProfileData::LoadOptionsData();
+    profile().LoadAllData();
+    profile().LoadOptionsData();
 }
 
 std::string Describe(const Value& v) {
@@ -109,14 +113,8 @@ std::string Describe(const Value& v) {
 
 class ProfileDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ProfileData::ResetData();
-        ProfileData::SetStore(store);
-    }
-    void TearDown() override {
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-    }
+    void SetUp() override { ProfileData::SetStore(store); }
+    void TearDown() override { ProfileData::UnbindStore(); }
     MemoryPreferenceStore store;
 };
 
@@ -136,12 +134,12 @@ TEST_F(ProfileDataTest, SavedProfileWritesExactKeysAndReloadsUnchanged) {
     std::vector<Value> written;
     for (const KeyRow& row : rows) written.push_back(row.field());
 
-    ProfileData::SaveSettingsData();
-    ProfileData::SaveMapData();
-    ProfileData::SaveCharacterData();
-    ProfileData::SaveProfileData();
-    ProfileData::SaveAchievementData();
-    ProfileData::SaveOptionsData();
+    profile().SaveSettingsData();
+    profile().SaveMapData();
+    profile().SaveCharacterData();
+    profile().SaveProfileData();
+    profile().SaveAchievementData();
+    profile().SaveOptionsData();
 
     // The committed store holds exactly these keys with these raw types and values.
     EXPECT_EQ(store.committed().size(), rows.size());
@@ -153,7 +151,7 @@ TEST_F(ProfileDataTest, SavedProfileWritesExactKeysAndReloadsUnchanged) {
     }
 
     // A later run reopens the file and sees the same profile.
-    ProfileData::ResetData();
+    RunState laterRun;
     MemoryPreferenceStore reopened(store.committed());
     ProfileData::SetStore(reopened);
     LoadAll();
@@ -164,10 +162,10 @@ TEST_F(ProfileDataTest, SavedProfileWritesExactKeysAndReloadsUnchanged) {
 }
 
 TEST_F(ProfileDataTest, RawKeysUseNoSeparatorAndSingularSeatKey) {
-    ProfileData::profile_campaign_lastCharacters = {3, 2, 1, 0};
-    ProfileData::map_unlocked[8] = true;
-    ProfileData::SaveProfileData();
-    ProfileData::SaveMapData();
+    profile().profile_campaign_lastCharacters = {3, 2, 1, 0};
+    profile().map_unlocked[8] = true;
+    profile().SaveProfileData();
+    profile().SaveMapData();
     EXPECT_EQ(store.getInt("profile_campaign_lastCharacter0", -1), 3);
     EXPECT_EQ(store.getInt("profile_campaign_lastCharacter3", -1), 0);
     EXPECT_FALSE(store.hasKey("profile_campaign_lastCharacters0"));
@@ -194,23 +192,23 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
     };
     struct Case {
         const char* name;
-        void (*save)();
+        void (ProfileData::*save)();
         std::set<std::string> keys;
     };
     const Case cases[] = {
-        {"settings", ProfileData::SaveSettingsData,
+        {"settings", &ProfileData::SaveSettingsData,
          keysWithPrefix({"settings_music", "settings_sfx"})},
-        {"map", ProfileData::SaveMapData,
+        {"map", &ProfileData::SaveMapData,
          keysWithPrefix({"map_unlocked", "map_win_difficulty", "map_storyline_done"})},
-        {"character", ProfileData::SaveCharacterData,
+        {"character", &ProfileData::SaveCharacterData,
          keysWithPrefix(
              {"character_unlocked", "character_level", "character_campaign_lastMapUnlocked"})},
-        {"profile", ProfileData::SaveProfileData,
+        {"profile", &ProfileData::SaveProfileData,
          keysWithPrefix({"profile_coin", "profile_campaign_playerId", "profile_campaign_lastMap",
                          "profile_campaign_lastCharacter"})},
-        {"achievement", ProfileData::SaveAchievementData,
+        {"achievement", &ProfileData::SaveAchievementData,
          keysWithPrefix({"achievement_multiplayer_play_count"})},
-        {"options", ProfileData::SaveOptionsData,
+        {"options", &ProfileData::SaveOptionsData,
          keysWithPrefix({"settings_duel_difficulty", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen"})},
     };
@@ -219,8 +217,8 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
         ProfileData::SetStore(fresh);
-        ProfileData::map_unlocked[3] = true;  // one change still writes the whole group
-        cases[c].save();
+        profile().map_unlocked[3] = true;  // one change still writes the whole group
+        (profile().*cases[c].save)();
         EXPECT_EQ(fresh.saveCount(), 1);
         EXPECT_FALSE(fresh.hasUnsavedChanges());
         std::set<std::string> written;
@@ -265,39 +263,39 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
         std::function<int()> field;
         int expected;
     };
-    using P = ProfileData;
     const Case cases[] = {
-        {"profile_campaign_lastMap", 9, [] { return P::profile_campaign_lastMap; }, 9},
-        {"profile_campaign_lastMap", 12, [] { return P::profile_campaign_lastMap; }, 9},
-        {"profile_campaign_lastMap", -1, [] { return P::profile_campaign_lastMap; }, 0},
-        {"character_level2", 3, [] { return P::character_level[2]; }, 3},
-        {"character_level2", 7, [] { return P::character_level[2]; }, 3},
-        {"character_level2", -2, [] { return P::character_level[2]; }, 0},
+        {"profile_campaign_lastMap", 9, [] { return profile().profile_campaign_lastMap; }, 9},
+        {"profile_campaign_lastMap", 12, [] { return profile().profile_campaign_lastMap; }, 9},
+        {"profile_campaign_lastMap", -1, [] { return profile().profile_campaign_lastMap; }, 0},
+        {"character_level2", 3, [] { return profile().character_level[2]; }, 3},
+        {"character_level2", 7, [] { return profile().character_level[2]; }, 3},
+        {"character_level2", -2, [] { return profile().character_level[2]; }, 0},
         {"character_campaign_lastMapUnlocked1", 40,
-         [] { return P::character_campaign_lastMapUnlocked[1]; }, 9},
-        {"profile_campaign_playerId", 3, [] { return P::profile_campaign_playerId; }, 3},
-        {"profile_campaign_playerId", 4, [] { return P::profile_campaign_playerId; }, 0},
-        {"profile_campaign_lastCharacter2", 5, [] { return P::profile_campaign_lastCharacters[2]; },
-         5},
-        {"profile_campaign_lastCharacter2", 6, [] { return P::profile_campaign_lastCharacters[2]; },
-         2},
-        {"profile_coin", -50, [] { return P::profile_coin; }, -50},
+         [] { return profile().character_campaign_lastMapUnlocked[1]; }, 9},
+        {"profile_campaign_playerId", 3, [] { return profile().profile_campaign_playerId; }, 3},
+        {"profile_campaign_playerId", 4, [] { return profile().profile_campaign_playerId; }, 0},
+        {"profile_campaign_lastCharacter2", 5,
+         [] { return profile().profile_campaign_lastCharacters[2]; }, 5},
+        {"profile_campaign_lastCharacter2", 6,
+         [] { return profile().profile_campaign_lastCharacters[2]; }, 2},
+        {"profile_coin", -50, [] { return profile().profile_coin; }, -50},
         // The ends of an int would overflow the first coin or match added to them.
-        {"profile_coin", INT_MAX, [] { return P::profile_coin; }, 1000000000},
-        {"profile_coin", INT_MIN, [] { return P::profile_coin; }, -1000000000},
+        {"profile_coin", INT_MAX, [] { return profile().profile_coin; }, 1000000000},
+        {"profile_coin", INT_MIN, [] { return profile().profile_coin; }, -1000000000},
         {"achievement_multiplayer_play_count", INT_MAX,
-         [] { return P::achievement_multiplayer_play_count; }, 1000000000},
+         [] { return profile().achievement_multiplayer_play_count; }, 1000000000},
         {"achievement_multiplayer_play_count", INT_MIN,
-         [] { return P::achievement_multiplayer_play_count; }, 0},
+         [] { return profile().achievement_multiplayer_play_count; }, 0},
         {"achievement_multiplayer_play_count", 12,
-         [] { return P::achievement_multiplayer_play_count; }, 12},
-        {"map_win_difficulty4", INT_MIN, [] { return P::map_win_difficulty[4]; }, -1000000000},
-        {"character_level1", INT_MIN, [] { return P::character_level[1]; }, 0},
-        {"settings_duel_difficulty", 1, [] { return P::settings_duel_difficulty; }, 1},
-        {"settings_duel_difficulty", 2, [] { return P::settings_duel_difficulty; }, 0},
-        {"settings_window_width", 1600, [] { return P::settings_window_width; }, 1600},
-        {"settings_window_width", -3, [] { return P::settings_window_width; }, 0},
-        {"settings_window_height", 999999, [] { return P::settings_window_height; }, 0},
+         [] { return profile().achievement_multiplayer_play_count; }, 12},
+        {"map_win_difficulty4", INT_MIN, [] { return profile().map_win_difficulty[4]; },
+         -1000000000},
+        {"character_level1", INT_MIN, [] { return profile().character_level[1]; }, 0},
+        {"settings_duel_difficulty", 1, [] { return profile().settings_duel_difficulty; }, 1},
+        {"settings_duel_difficulty", 2, [] { return profile().settings_duel_difficulty; }, 0},
+        {"settings_window_width", 1600, [] { return profile().settings_window_width; }, 1600},
+        {"settings_window_width", -3, [] { return profile().settings_window_width; }, 0},
+        {"settings_window_height", 999999, [] { return profile().settings_window_height; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
@@ -326,9 +324,9 @@ TEST_F(ProfileDataTest, MixerLevelsLoadBetweenOffAndOn) {
         s.setFloat("settings_music", stored);
         s.setFloat("settings_sfx", stored);
         ProfileData::SetStore(s);
-        ProfileData::LoadSettingsData();
-        EXPECT_EQ(ProfileData::settings_music, expected);
-        EXPECT_EQ(ProfileData::settings_sfx, expected);
+        profile().LoadSettingsData();
+        EXPECT_EQ(profile().settings_music, expected);
+        EXPECT_EQ(profile().settings_sfx, expected);
     }
 }
 
@@ -336,45 +334,45 @@ TEST_F(ProfileDataTest, MixerLevelsLoadBetweenOffAndOn) {
 // stays the same, and again when saving fails anew after it had worked.
 TEST_F(ProfileDataTest, FailedSavesAreToldOncePerReason) {
     std::vector<std::string> told;
-    auto previous = UserMessages::sink;
-    UserMessages::sink = [&told](const std::string& m) { told.push_back(m); };
+    auto previous = UserMessages::sink();
+    UserMessages::sink() = [&told](const std::string& m) { told.push_back(m); };
     store.setSaveFails(true);
-    ProfileData::SaveMapData();
-    ProfileData::SaveProfileData();
+    profile().SaveMapData();
+    profile().SaveProfileData();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "Progress cannot be saved: the store refuses every save");
     store.setSaveFails(false);
-    ProfileData::SaveSettingsData();
+    profile().SaveSettingsData();
     EXPECT_EQ(told.size(), 1u);
     store.setSaveFails(true);
     {
         ProfileData::SaveBatch batch;
-        ProfileData::SaveCharacterData();
-        ProfileData::SaveAchievementData();
+        profile().SaveCharacterData();
+        profile().SaveAchievementData();
         EXPECT_EQ(told.size(), 1u) << "nothing is written until the batch ends";
     }
     EXPECT_EQ(told.size(), 2u);
-    UserMessages::sink = previous;
+    UserMessages::sink() = previous;
 }
 
 TEST_F(ProfileDataTest, TheDuelDifficultyTogglesBetweenItsTwoValuesAndIsSavedAtOnce) {
-    ProfileData::ToggleDuelDifficulty();
-    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    profile().ToggleDuelDifficulty();
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_RELAXED);
     EXPECT_EQ(store.saveCount(), 1);
     EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_RELAXED);
-    ProfileData::ToggleDuelDifficulty();
-    EXPECT_EQ(ProfileData::settings_duel_difficulty, ProfileData::DUEL_NORMAL);
+    profile().ToggleDuelDifficulty();
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_NORMAL);
     EXPECT_EQ(store.getInt("settings_duel_difficulty", -1), ProfileData::DUEL_NORMAL);
 }
 
 TEST_F(ProfileDataTest, WithoutAStoreLoadsGiveDefaultsAndSavesWriteNothing) {
     ProfileData::UnbindStore();
-    ProfileData::profile_coin = 77;
-    ProfileData::SaveProfileData();
+    profile().profile_coin = 77;
+    profile().SaveProfileData();
     LoadAll();
-    EXPECT_EQ(ProfileData::profile_coin, 0);
-    EXPECT_TRUE(ProfileData::map_unlocked[0]);
-    EXPECT_EQ(ProfileData::profile_campaign_lastCharacters[3], 3);
+    EXPECT_EQ(profile().profile_coin, 0);
+    EXPECT_TRUE(profile().map_unlocked[0]);
+    EXPECT_EQ(profile().profile_campaign_lastCharacters[3], 3);
     EXPECT_TRUE(store.values().empty());
 }
 

@@ -41,29 +41,22 @@ SeatCharacter Character(int type) {
 class ResultStepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProfileData::ResetData();
         ProfileData::SetStore(store);
-        ProfileData::LoadMapData();
-        ProfileData::LoadCharacterData();
-        ProfileData::LoadProfileData();
-        MatchSetup::ResetSetup();
-        ResultScreenBehaviour::currentRepeatGame = 0;
+        profile().LoadMapData();
+        profile().LoadCharacterData();
+        profile().LoadProfileData();
     }
-    void TearDown() override {
-        ProfileData::UnbindStore();
-        ProfileData::ResetData();
-        MatchSetup::ResetSetup();
-    }
+    void TearDown() override { ProfileData::UnbindStore(); }
     // Seats 0-3 play the given types; the owner sits in `owner`.
     void Seats(int owner, std::array<int, MAX_PLAYER> types) {
-        MatchSetup::playerIdTurn = owner;
+        setup().playerIdTurn = owner;
         for (int s = 0; s < MAX_PLAYER; ++s)
-            MatchSetup::initialCharacterData[std::size_t(s)] = Character(types[std::size_t(s)]);
+            setup().initialCharacterData[std::size_t(s)] = Character(types[std::size_t(s)]);
     }
     void Outcome(int place, int perfect, int reward) {
-        ResultScreenBehaviour::playerOrder = place;
-        ResultScreenBehaviour::gamePerfectCount = perfect;
-        ResultScreenBehaviour::mapRewardCoin = reward;
+        ResultScreenBehaviour::playerOrder() = place;
+        ResultScreenBehaviour::gamePerfectCount() = perfect;
+        ResultScreenBehaviour::mapRewardCoin() = reward;
     }
     // Opens a result scene: the step runs on activation.
     ResultScreenBehaviour& Open() {
@@ -83,22 +76,22 @@ protected:
 };
 
 TEST_F(ResultStepTest, AWinOpensTheMapMovesTheCampaignOnPaysAndAnnouncesTheLevel) {
-    ProfileData::profile_campaign_lastMap = 3;
-    ProfileData::character_campaign_lastMapUnlocked[2] = 3;
-    ProfileData::profile_coin = 500;
+    profile().profile_campaign_lastMap = 3;
+    profile().character_campaign_lastMapUnlocked[2] = 3;
+    profile().profile_coin = 500;
     Seats(1, {0, 2, 1, 3});
     Outcome(0, 3, 17500);
     ResultScreenBehaviour& r = Open();
 
-    EXPECT_TRUE(ProfileData::map_unlocked[3]);
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 4);
-    EXPECT_EQ(ProfileData::profile_campaign_playerId, 1);
-    EXPECT_EQ(ProfileData::profile_campaign_lastCharacters, (std::array<int, 4>{0, 2, 1, 3}));
+    EXPECT_TRUE(profile().map_unlocked[3]);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 4);
+    EXPECT_EQ(profile().profile_campaign_playerId, 1);
+    EXPECT_EQ(profile().profile_campaign_lastCharacters, (std::array<int, 4>{0, 2, 1, 3}));
     EXPECT_EQ(r.GetRewardCoin(), 17500);
     EXPECT_EQ(r.GetPerfectRollDiceRewardCoin(), 300);
     EXPECT_EQ(r.GetTotalCoin(), 17800);
-    EXPECT_EQ(ProfileData::profile_coin, 18300);
-    EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked[2], 4);
+    EXPECT_EQ(profile().profile_coin, 18300);
+    EXPECT_EQ(profile().character_campaign_lastMapUnlocked[2], 4);
     ASSERT_NE(r.GetNewCharacterLevel(), nullptr);
     EXPECT_EQ(r.GetNewCharacterLevel()->GetLevelItemName(), "Item 2");
     EXPECT_EQ(r.GetNewCharacterUnlocked(), "");
@@ -112,18 +105,18 @@ TEST_F(ResultStepTest, AWinOpensTheMapMovesTheCampaignOnPaysAndAnnouncesTheLevel
 }
 
 TEST_F(ResultStepTest, ALossKeepsTheMapButPaysThePerfectRollsAndSavesTheSeats) {
-    ProfileData::profile_campaign_lastMap = 2;
-    ProfileData::character_campaign_lastMapUnlocked[3] = 2;
+    profile().profile_campaign_lastMap = 2;
+    profile().character_campaign_lastMapUnlocked[3] = 2;
     Seats(0, {3, 1, 0, 2});
     Outcome(2, 3, 15000);
     ResultScreenBehaviour& r = Open();
 
-    EXPECT_FALSE(ProfileData::map_unlocked[2]);
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 2);
+    EXPECT_FALSE(profile().map_unlocked[2]);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 2);
     EXPECT_EQ(r.GetRewardCoin(), 0);
     EXPECT_EQ(r.GetPerfectRollDiceRewardCoin(), 300);
-    EXPECT_EQ(ProfileData::profile_coin, 300);
-    EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked[3], 2);
+    EXPECT_EQ(profile().profile_coin, 300);
+    EXPECT_EQ(profile().character_campaign_lastMapUnlocked[3], 2);
     EXPECT_EQ(r.GetNewCharacterLevel(), nullptr);
     EXPECT_EQ(Saved("profile_campaign_lastCharacter0"), 3);
     EXPECT_EQ(Saved("profile_campaign_lastCharacter3"), 2);
@@ -136,37 +129,37 @@ TEST_F(ResultStepTest, ALossKeepsTheMapButPaysThePerfectRollsAndSavesTheSeats) {
 }
 
 TEST_F(ResultStepTest, WinningTheLastMapCompletesTheCampaignAndLeavesNoStage) {
-    ProfileData::profile_campaign_lastMap = 8;
-    ProfileData::character_campaign_lastMapUnlocked[0] = 8;
+    profile().profile_campaign_lastMap = 8;
+    profile().character_campaign_lastMapUnlocked[0] = 8;
     Seats(0, {0, 1, 2, 3});
     Outcome(0, 0, 30000);
     ResultScreenBehaviour& r = Open();
 
-    EXPECT_TRUE(ProfileData::map_unlocked[8]);
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
-    EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked[0], 9);
+    EXPECT_TRUE(profile().map_unlocked[8]);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9);
+    EXPECT_EQ(profile().character_campaign_lastMapUnlocked[0], 9);
     EXPECT_EQ(r.GetNewCharacterLevel(), nullptr) << "no level asks for map 9";
     EXPECT_FALSE(r.NextStage());
     EXPECT_EQ(campaign->calls, 0) << "a complete campaign has no map to prepare";
 }
 
 TEST_F(ResultStepTest, AResultOnACompleteCampaignIndexesNoMapPastTheLast) {
-    ProfileData::profile_campaign_lastMap = 9;
+    profile().profile_campaign_lastMap = 9;
     Seats(0, {0, 1, 2, 3});
     Outcome(0, 1, 30000);
     Open();
-    EXPECT_EQ(ProfileData::profile_campaign_lastMap, 9);
+    EXPECT_EQ(profile().profile_campaign_lastMap, 9);
     for (int m = 1; m < AVAILABLE_CAMPAIGN_MAP; ++m)
-        EXPECT_FALSE(ProfileData::map_unlocked[std::size_t(m)]);
+        EXPECT_FALSE(profile().map_unlocked[std::size_t(m)]);
 }
 
 TEST_F(ResultStepTest, ACharacterAheadOfTheCampaignGainsNothingAndHearsNothing) {
-    ProfileData::profile_campaign_lastMap = 3;
-    ProfileData::character_campaign_lastMapUnlocked[1] = 9;
+    profile().profile_campaign_lastMap = 3;
+    profile().character_campaign_lastMapUnlocked[1] = 9;
     Seats(0, {1, 0, 2, 3});
     Outcome(0, 0, 17500);
     ResultScreenBehaviour& r = Open();
-    EXPECT_EQ(ProfileData::character_campaign_lastMapUnlocked[1], 9);
+    EXPECT_EQ(profile().character_campaign_lastMapUnlocked[1], 9);
     EXPECT_EQ(r.GetNewCharacterLevel(), nullptr);
 }
 
@@ -194,16 +187,16 @@ TEST_F(ResultStepTest, TheTwoExtraCharactersUnlockByTheirRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProfileData::profile_campaign_lastMap = 8;
-        ProfileData::character_campaign_lastMapUnlocked = c.progressBefore;
-        ProfileData::character_unlocked[4] = c.unlockedBefore[0];
-        ProfileData::character_unlocked[5] = c.unlockedBefore[1];
+        profile().profile_campaign_lastMap = 8;
+        profile().character_campaign_lastMapUnlocked = c.progressBefore;
+        profile().character_unlocked[4] = c.unlockedBefore[0];
+        profile().character_unlocked[5] = c.unlockedBefore[1];
         Seats(0, {c.ownerType, 0, 1, 2});
         Outcome(0, 0, 30000);
         ResultScreenBehaviour& r = Open();
         EXPECT_EQ(r.GetNewCharacterUnlocked(), c.announced);
-        EXPECT_EQ(ProfileData::character_unlocked[4], c.unlockedAfter[0]);
-        EXPECT_EQ(ProfileData::character_unlocked[5], c.unlockedAfter[1]);
+        EXPECT_EQ(profile().character_unlocked[4], c.unlockedAfter[0]);
+        EXPECT_EQ(profile().character_unlocked[5], c.unlockedAfter[1]);
         EXPECT_EQ(SavedText("character_unlocked4"), c.unlockedAfter[0] ? "True" : "False");
     }
 }
@@ -216,7 +209,7 @@ TEST_F(ResultStepTest, TheAdvertOfferComesOnTheFirstAndEveryThirdScreenAfter) {
         offers += Open().GetAdsAvailable() ? 'x' : '.';
     }
     EXPECT_EQ(offers, "x..x..x");
-    EXPECT_EQ(ResultScreenBehaviour::currentRepeatGame, 7);
+    EXPECT_EQ(ResultScreenBehaviour::currentRepeatGame(), 7);
 }
 
 TEST_F(ResultStepTest, AWatchedAdvertPaysByAudienceAndIsSaved) {
@@ -224,9 +217,9 @@ TEST_F(ResultStepTest, AWatchedAdvertPaysByAudienceAndIsSaved) {
     Outcome(1, 0, 10000);
     ResultScreenBehaviour& r = Open();
     r.GiveRewardWatchAds(false);
-    EXPECT_EQ(ProfileData::profile_coin, 10000);
+    EXPECT_EQ(profile().profile_coin, 10000);
     r.GiveRewardWatchAds(true);
-    EXPECT_EQ(ProfileData::profile_coin, 35000);
+    EXPECT_EQ(profile().profile_coin, 35000);
     EXPECT_EQ(Saved("profile_coin"), 35000);
 }
 

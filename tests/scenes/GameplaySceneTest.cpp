@@ -35,11 +35,11 @@ std::vector<std::string> PlayTrace(unsigned long long seed, int frames) {
     mt::scenes::SetupHeadlessMatch(Shipped(), 0);
     h.engine.loadSceneNow(mt::scenes::GameplaySceneName(Shipped().maps[0]));
     std::vector<std::string> lines;
-    mt::MatchLog::sink = [&](const std::string& l) {
+    mt::MatchLog::sink() = [&](const std::string& l) {
         lines.push_back(std::to_string(h.engine.time().frameCount) + " " + l);
     };
     h.step(frames);
-    mt::MatchLog::sink = nullptr;
+    mt::MatchLog::sink() = nullptr;
     return lines;
 }
 
@@ -65,7 +65,7 @@ TEST(GameplayScene, SeatsTakeTurnsInOrderAndTheCycleCountsUp) {
     int lastTurnText = 1;
     bool turnTextsAscend = true;
     auto* cm = h.engine.scene()->findComponent<mt::CharacterManagerBehaviour>();
-    mt::MatchLog::sink = [&](const std::string& l) {
+    mt::MatchLog::sink() = [&](const std::string& l) {
         if (l == "phase NextPlayer") seatsAtTurnEnd.push_back(cm->GetCurrentPlayer());
         static const std::regex turn("text Turn-([0-9]+)");
         std::smatch m;
@@ -76,7 +76,7 @@ TEST(GameplayScene, SeatsTakeTurnsInOrderAndTheCycleCountsUp) {
         }
     };
     h.step(12000);
-    mt::MatchLog::sink = nullptr;
+    mt::MatchLog::sink() = nullptr;
     ASSERT_GT(seatsAtTurnEnd.size(), 8u);
     // Every turn ends once, in seat order (CheckStates opens a second time after a card).
     for (std::size_t i = 1; i < seatsAtTurnEnd.size(); ++i) {
@@ -130,14 +130,13 @@ TEST(GameplayScene, ThePersonRollsThroughTheUseCardAndDicePanels) {
 // The first frame drawn is already right: each seat card shows its own character, by picture
 // and by name, and the camera frames every tile of the board below the seat cards.
 TEST(GameplayScene, TheFirstFrameShowsEachSeatsCharacterAndTheWholeBoardBelowTheHud) {
-    using GM = mt::GameplayManagerBehaviour;
     for (int map : {0, 7}) {
         SCOPED_TRACE("map " + std::to_string(map));
         mt::test::Harness h;
         mt::scenes::RegisterGameScenes(h.engine, Shipped());
         mt::scenes::SetupHeadlessMatch(Shipped(), map);
         for (std::size_t seat = 0; seat < 4; ++seat) {
-            GM::initialCharacter[seat] =
+            mt::setup().initialCharacter[seat] =
                 mt::scenes::CharacterTemplates::Character(Shipped().characters.at(3 - seat));
         }
         h.engine.loadSceneNow(mt::scenes::GameplaySceneName(Shipped().maps[std::size_t(map)]));
@@ -196,9 +195,8 @@ TEST(GameplayScene, EscapePausesTheMatchAndEscapeAgainResumesIt) {
 TEST(GameplayScene, PauseTogglesShowTheirStateAndQuittingAsksFirst) {
     PlayerMatch m;
     m.h.engine.registerScene("menuscreen", [](mt::platform::Scene&) {});
-    const float music = mt::ProfileData::settings_music, sfx = mt::ProfileData::settings_sfx;
-    mt::ProfileData::settings_music = 0.0f;  // both on
-    mt::ProfileData::settings_sfx = 0.0f;
+    mt::profile().settings_music = 0.0f;  // both on
+    mt::profile().settings_sfx = 0.0f;
     m.h.step(10);
     m.h.back();
     m.h.step(2);
@@ -220,8 +218,8 @@ TEST(GameplayScene, PauseTogglesShowTheirStateAndQuittingAsksFirst) {
         float* setting;
     };
     for (const Row& row :
-         {Row{"Music Button", "Music", "icon.music", &mt::ProfileData::settings_music},
-          Row{"SFX Button", "Sound", "icon.sound", &mt::ProfileData::settings_sfx}}) {
+         {Row{"Music Button", "Music", "icon.music", &mt::profile().settings_music},
+          Row{"SFX Button", "Sound", "icon.sound", &mt::profile().settings_sfx}}) {
         SCOPED_TRACE(row.button);
         EXPECT_EQ(caption(row.button), std::string(row.label) + ": On");
         EXPECT_EQ(icon(row.button), row.onIcon);
@@ -256,8 +254,6 @@ TEST(GameplayScene, PauseTogglesShowTheirStateAndQuittingAsksFirst) {
     m.h.tap(m.centre("Gameplay Screen/Pause Panel/Quit Confirm/Plate/Leave Button"));
     m.h.step(2);
     EXPECT_EQ(m.h.engine.scene()->name(), "menuscreen");
-    mt::ProfileData::settings_music = music;
-    mt::ProfileData::settings_sfx = sfx;
 }
 
 // The keyboard plays a turn as the pointer does: Space presses "Roll!" and, held, sweeps the

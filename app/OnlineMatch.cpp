@@ -1,0 +1,910 @@
+#include "app/OnlineMatch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Autopilot.h"
+#include "app/OnlineSeats.h"
+#include "core/MatchSetup.h"
+#include "core/NetMessage.h"
+#include "match/GameplayManagerBehaviour.h"
+#include "platform/Engine.h"
+#include "platform/FrameTicks.h"
+#include "platform/Scene.h"
+#include "platform/enet/EnetNetwork.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MatchRecordSetup.h"
+
+namespace mt::app {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// How long the host waits for its devices to join, and a device for the host to answer.
+constexpr double kLobbySeconds = 120.0;
+constexpr double kConnectSeconds = 10.0;
+// Messages a device may send in one second; more is a flood, and the device is let go.
+constexpr int kFloodPerSecond = 5000;
+// Messages the host refuses from one device before it lets the device go.
+constexpr int kRefusalsBeforeGoodbye = 20;
+// Frames the host steps between looks at the network.
+constexpr int kFramesPerLook = 240;
+// A device this many frames behind the host is catching up, not playing.
+constexpr std::size_t kCatchingUpFrames = 600;
+// A device the match waits for that is silent this long is named as away.
+constexpr double kQuietSeconds = 1.0;
+// A device silent this long may be replaced by one that comes back with its token.
+constexpr double kSilentSeconds = 0.5;
+// Phase changes whose state the host keeps for comparing.
+constexpr std::size_t kKeptHashes = 200000;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+void Log(const std::string& line) {
+    std::cerr << "marbletrail: " << line << "\n";
+    std::cerr.flush();
+}
+
+bool MatchWon(platform::Engine& engine) {
+    platform::Scene* scene = engine.scene();
+    auto* manager = scene ? scene->findComponent<GameplayManagerBehaviour>() : nullptr;
+    return manager && manager->GetCurrentPhase() == GameplayPhase::Win;
+}
+
+int PhaseOf(platform::Engine& engine) {
+    platform::Scene* scene = engine.scene();
+    auto* manager = scene ? scene->findComponent<GameplayManagerBehaviour>() : nullptr;
+    return manager ? int(manager->GetCurrentPhase()) : -1;
+}
+
+// A seat token: not from the game's numbers, which every device shares.
+std::string NewToken() {
+    std::random_device device;
+    std::string token;
+    const char* hex = "0123456789abcdef";
+    for (std::size_t i = 0; i < NetMessage::TOKEN_LENGTH; ++i) token += hex[device() % 16];
+    return token;
+}
+
+void Send(platform::NetEndpoint& net, int peer, const NetMessage& m) {
+    net.send(peer, FormatNetMessage(m));
+}
+
+void Refuse(platform::NetEndpoint& net, int peer, const std::string& reason) {
+    NetMessage m;
+    m.kind = NetMessage::Kind::Refuse;
+    m.reason = reason;
+    Send(net, peer, m);
+}
+
+// Frames `first` to `last` of the record, with their inputs, as messages of the bounded size.
+void SendSpan(platform::NetEndpoint& net, int peer, const MatchRecord& record, long long first,
+              long long last) {
+    const auto& inputs = record.inputs;
+    auto next =
+        std::lower_bound(inputs.begin(), inputs.end(), first,
+                         [](const RecordedInput& in, long long frame) { return in.frame < frame; });
+    while (first <= last) {
+        NetMessage m;
+        m.kind = NetMessage::Kind::Frames;
+        m.frame = first;
+        long long f = first;
+        while (f <= last && f - first < NetMessage::MAX_FRAMES) {
+            auto end = next;
+            while (end != inputs.end() && end->frame == f) ++end;
+            if (m.record.inputs.size() + std::size_t(end - next) > NetMessage::MAX_INPUTS &&
+                f > first)
+                break;
+            m.record.inputs.insert(m.record.inputs.end(), next, end);
+            next = end;
+            m.record.frameTicks.push_back(record.frameTicks[std::size_t(f - 1)]);
+            ++f;
+        }
+        Send(net, peer, m);
+        first = f;
+    }
+}
+
+// One device of the host's match.
+struct Device {
+    int peer = -1;
+    int seat = -1;
+    std::string name;
+    std::string token;
+    bool live = false;
+    // It has had the match's start and plays it.
+    bool started = false;
+    // It came back and replays the match so far; the host does not wait for it meanwhile.
+    bool catchingUp = false;
+    long long horizon = 0;
+    // The last frame it has been sent.
+    long long sentUpTo = 0;
+    // Inputs for frames to come, in frame order.
+    std::vector<RecordedInput> inputs;
+    // Its last input taken held the pointer down: its release is always taken.
+    bool pointerDown = false;
+    Clock::time_point droppedAt;
+    Clock::time_point lastHeard = Clock::now();
+    // The others have been told it is away.
+    bool silenceTold = false;
+    Clock::time_point floodWindow = Clock::now();
+    int messagesInWindow = 0;
+    int refusals = 0;
+    long long inputsRefused = 0;
+};
+
+class HostRun {
+public:
+    HostRun(platform::Engine& engine, const content::GameContent& content, const Options& options,
+            const SessionOptions& recording, int mapIndex)
+        : engine_(engine),
+          content_(content),
+          options_(options),
+          recording_(recording),
+          mapIndex_(mapIndex) {}
+
+    int Run() {
+        std::string error;
+        net_ = platform::enet::Listen("", *options_.hostPort, MAX_PLAYER * 2, error);
+        if (!net_) {
+            Log(error);
+            return 1;
+        }
+        Log("hosting on port " + std::to_string(net_->localPort()) + " for " +
+            std::to_string(options_.players) + " device(s)");
+        const Clock::time_point lobby = Clock::now();
+        while (Joined() < options_.players) {
+            if (SecondsSince(lobby) > kLobbySeconds) {
+                Log("not enough devices joined in time");
+                return 1;
+            }
+            Handle(net_->poll(50));
+        }
+        StartMatch();
+        const int code = PlayMatch();
+        Finish();
+        return code;
+    }
+
+private:
+    int Joined() const {
+        int n = 0;
+        for (const Device& d : devices_) n += d.live ? 1 : 0;
+        return n;
+    }
+
+    Device* ByPeer(int peer) {
+        for (Device& d : devices_) {
+            if (d.live && d.peer == peer) return &d;
+        }
+        return nullptr;
+    }
+
+    void StartMatch() {
+        scenes::SetupHeadlessMatch(content_, mapIndex_);
+        for (const Device& d : devices_) {
+            setup().playerIsBot[std::size_t(d.seat)] = false;
+            setup().playerName[std::size_t(d.seat)] = d.name;
+        }
+        session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+        engine_.loadSceneNow(scenes::GameplaySceneName(content_.maps[std::size_t(mapIndex_)]));
+        for (Device& d : devices_) SendStart(d);
+        Log("the match starts: seed " + std::to_string(session_->Recorder().Record().seed));
+    }
+
+    void SendStart(Device& d) {
+        NetMessage m;
+        m.kind = NetMessage::Kind::Start;
+        m.delay = options_.inputDelay;
+        m.record = session_->Recorder().Record();
+        m.record.frameTicks.clear();
+        m.record.inputs.clear();
+        m.record.finishedFrame = 0;
+        Send(*net_, d.peer, m);
+        d.started = true;
+        d.sentUpTo = 0;
+        d.horizon = 0;
+        d.inputs.clear();
+        d.pointerDown = false;
+    }
+
+    long long NextFrame() const { return session_->Recorder().NextFrame(); }
+
+    bool CanStep() {
+        const long long f = NextFrame();
+        for (Device& d : devices_) {
+            if (!d.live || !d.started) continue;
+            if (d.catchingUp) {
+                if (d.horizon >= f) d.catchingUp = false;
+                continue;
+            }
+            if (d.horizon < f) return false;
+        }
+        return true;
+    }
+
+    bool AnyAway() const {
+        for (const Device& d : devices_) {
+            if (!d.live || d.catchingUp) return true;
+        }
+        return false;
+    }
+
+    int PlayMatch() {
+        Clock::time_point paced = Clock::now();
+        long long pacedFrames = 0;
+        Clock::time_point lastPings = Clock::now();
+        while (!MatchWon(engine_) && !failed_) {
+            Handle(net_->poll(CanStep() ? 0 : 1));
+            if (failed_) break;
+            NoteSilence();
+            for (Device& d : devices_) {
+                if (!d.live && SecondsSince(d.droppedAt) > options_.dropWait) {
+                    Log(d.name + " (seat " + std::to_string(d.seat + 1) +
+                        ") did not come back; the match ends");
+                    return kExitDeviceGone;
+                }
+            }
+            // While a seat's device is away (or catching up) it holds no clock back: the match
+            // runs at the speed of play instead of as fast as it can, so it waits in seconds.
+            const bool pace = AnyAway();
+            if (!pace) {
+                paced = Clock::now();
+                pacedFrames = 0;
+            }
+            for (int n = 0; n < kFramesPerLook && CanStep() && !MatchWon(engine_); ++n) {
+                if (pace && pacedFrames >= (long long)(SecondsSince(paced) * 60.0)) break;
+                StepFrame();
+                ++pacedFrames;
+            }
+            SendFrames();
+            if (SecondsSince(lastPings) >= 1.0) {
+                lastPings = Clock::now();
+                SendPings();
+            }
+        }
+        SendFrames();
+        if (failed_) return kExitDesync;
+        return 0;
+    }
+
+    // Waits a little for the devices to play the last frames and say their last hashes.
+    void Finish() {
+        Clock::time_point end = Clock::now();
+        while (SecondsSince(end) < 5.0 && Joined() > 0 && !failed_) Handle(net_->poll(20));
+        // Each device is let go once what was sent to it has arrived (a desync's word too).
+        for (const Device& d : devices_) {
+            if (d.live) net_->disconnect(d.peer);
+        }
+        end = Clock::now();
+        while (SecondsSince(end) < 2.0 && Joined() > 0) {
+            for (const platform::NetEvent& e : net_->poll(20)) {
+                if (e.kind == platform::NetEvent::Kind::Disconnected) {
+                    if (Device* d = ByPeer(e.peer)) d->live = false;
+                }
+            }
+        }
+        for (const Device& d : devices_) {
+            if (d.inputsRefused > 0)
+                Log("refused " + std::to_string(d.inputsRefused) + " input(s) of " + d.name +
+                    "'s device (not its seat's to give then)");
+        }
+        Log("online: " + std::to_string(session_ ? session_->Recorder().Record().frames() : 0) +
+            " frames, sent " + std::to_string(net_->bytesSent()) + " bytes, received " +
+            std::to_string(net_->bytesReceived()) + " bytes");
+        if (session_) session_->Flush();
+        net_->flush();
+    }
+
+    void StepFrame() {
+        const long long f = NextFrame();
+        platform::Scene& scene = *engine_.scene();
+        for (Device& d : devices_) {
+            auto it = d.inputs.begin();
+            for (; it != d.inputs.end() && it->frame <= f; ++it) {
+                if (Accept(d, scene, it->event)) engine_.input().feedThrough(it->event);
+            }
+            d.inputs.erase(d.inputs.begin(), it);
+        }
+        const int before = PhaseOf(engine_);
+        engine_.step(kFrameSeconds);
+        if (PhaseOf(engine_) != before && hashes_.size() < kKeptHashes)
+            hashes_[f] = MatchStateHash(engine_);
+    }
+
+    // Only the seat's own choices, when the seat may make them; a press it began is let go.
+    bool Accept(Device& d, platform::Scene& scene, const platform::InputEvent& e) {
+        using K = platform::InputEvent::Kind;
+        if (!d.live) return false;
+        if (e.kind == K::PointerUp && d.pointerDown) {
+            d.pointerDown = false;
+            return true;
+        }
+        // Pausing would stop everyone's match: it is not offered online.
+        if (e.kind == K::Back || !SeatMayAct(scene, d.seat)) {
+            ++d.inputsRefused;
+            return false;
+        }
+        if (e.kind == K::PointerDown) d.pointerDown = true;
+        if (e.kind == K::PointerUp) d.pointerDown = false;
+        return true;
+    }
+
+    void SendFrames() {
+        const MatchRecord& record = session_->Recorder().Record();
+        for (Device& d : devices_) {
+            if (!d.live || !d.started || d.sentUpTo >= record.frames()) continue;
+            SendSpan(*net_, d.peer, record, d.sentUpTo + 1, record.frames());
+            d.sentUpTo = record.frames();
+        }
+        net_->flush();
+    }
+
+    void SendPings() {
+        NetMessage m;
+        m.kind = NetMessage::Kind::Pings;
+        for (const Device& d : devices_) {
+            if (d.live) m.pings[std::size_t(d.seat)] = std::max(0, net_->roundTripMs(d.peer));
+        }
+        for (const Device& d : devices_) {
+            if (d.live) Send(*net_, d.peer, m);
+        }
+    }
+
+    void Broadcast(const NetMessage& m) {
+        for (const Device& d : devices_) {
+            if (d.live) Send(*net_, d.peer, m);
+        }
+        net_->flush();
+    }
+
+    void Handle(const std::vector<platform::NetEvent>& events) {
+        for (const platform::NetEvent& e : events) {
+            if (failed_) return;
+            switch (e.kind) {
+                case platform::NetEvent::Kind::Connected:
+                    break;
+                case platform::NetEvent::Kind::Disconnected:
+                    Dropped(e.peer);
+                    break;
+                case platform::NetEvent::Kind::Received:
+                    Received(e.peer, e.data);
+                    break;
+            }
+        }
+    }
+
+    void Dropped(int peer) {
+        Device* d = ByPeer(peer);
+        if (!d) return;
+        d->live = false;
+        d->droppedAt = Clock::now();
+        if (!session_ || MatchWon(engine_)) return;
+        if (!d->silenceTold) TellWait(*d, 1);
+    }
+
+    // Tells every device that a seat's device is away (1) or back (2), once each time.
+    void TellWait(Device& d, int state) {
+        d.silenceTold = state == 1;
+        Log(state == 1 ? "waiting for " + d.name + " (reconnecting...)"
+                       : d.name + " is back; it catches up and takes its seat again");
+        NetMessage m;
+        m.kind = NetMessage::Kind::Wait;
+        m.seat = d.seat;
+        m.state = state;
+        Broadcast(m);
+    }
+
+    // A device the match waits for that has gone quiet is named to the others.
+    void NoteSilence() {
+        const long long f = NextFrame();
+        for (Device& d : devices_) {
+            if (d.live && d.started && !d.catchingUp && d.horizon < f && !d.silenceTold &&
+                SecondsSince(d.lastHeard) > kQuietSeconds)
+                TellWait(d, 1);
+        }
+    }
+
+    // Refuses what a peer sent, with a logged line; a peer that keeps at it is let go.
+    void RefuseFrom(int peer, const std::string& why) {
+        Log("refused a message from device " + std::to_string(peer) + ": " + why);
+        Refuse(*net_, peer, why);
+        int& count = strangers_[peer];
+        Device* d = ByPeer(peer);
+        if (++(d ? d->refusals : count) >= kRefusalsBeforeGoodbye) {
+            Log("device " + std::to_string(peer) + " sent too much that was refused; let go");
+            net_->disconnect(peer);
+        }
+    }
+
+    void Received(int peer, const std::string& bytes) {
+        Device* d = ByPeer(peer);
+        if (d) {
+            d->lastHeard = Clock::now();
+            if (d->silenceTold && d->live) TellWait(*d, 2);
+            if (SecondsSince(d->floodWindow) >= 1.0) {
+                d->floodWindow = Clock::now();
+                d->messagesInWindow = 0;
+            }
+            if (++d->messagesInWindow > kFloodPerSecond) {
+                if (d->messagesInWindow == kFloodPerSecond + 1) {
+                    Log(d->name + "'s device floods the host; let go");
+                    net_->disconnect(peer);
+                }
+                return;
+            }
+        }
+        std::string error;
+        auto m = ParseNetMessage(bytes, error);
+        if (!m) return RefuseFrom(peer, error);
+        using K = NetMessage::Kind;
+        switch (m->kind) {
+            case K::Hello:
+                return Hello(peer, *m);
+            case K::Input:
+                if (!d || !d->started) return RefuseFrom(peer, "inputs before the match");
+                return Inputs(*d, *m);
+            case K::Hash:
+                if (!d || !d->started) return RefuseFrom(peer, "a hash before the match");
+                return Hash(*d, *m);
+            case K::Bye:
+                if (d) Dropped(peer);
+                net_->disconnect(peer);
+                return;
+            default:
+                return RefuseFrom(peer, "a device does not send that");
+        }
+    }
+
+    void Hello(int peer, const NetMessage& m) {
+        if (ByPeer(peer)) return RefuseFrom(peer, "a second hello");
+        if (m.gameVersion != MT_VERSION || m.contentHash != recording_.contentHash) {
+            RefuseFrom(peer, "another game version or content (this host: Marble Trail " +
+                                 std::string(MT_VERSION) + ")");
+            net_->disconnect(peer);
+            return;
+        }
+        if (!m.token.empty()) {
+            for (Device& d : devices_) {
+                if (d.token != m.token) continue;
+                // A comeback may find its old connection not yet known to be gone.
+                if (d.live && SecondsSince(d.lastHeard) < kSilentSeconds)
+                    return RefuseFrom(peer, "that seat is already played");
+                if (d.live) net_->disconnect(d.peer);
+                if (session_ && m.frame > session_->Recorder().Record().frames())
+                    return RefuseFrom(peer, "it has frames this match has not played");
+                d.peer = peer;
+                d.live = true;
+                d.lastHeard = Clock::now();
+                Welcome(d);
+                if (!session_) return;
+                if (m.frame == 0) {
+                    SendStart(d);  // a device started afresh replays the match from the start
+                } else {
+                    d.sentUpTo = m.frame;
+                    d.horizon = 0;
+                    d.inputs.clear();
+                    d.pointerDown = false;
+                }
+                d.catchingUp = true;
+                TellWait(d, 2);
+                return;
+            }
+            return RefuseFrom(peer, "no seat has that token");
+        }
+        if (session_ || int(devices_.size()) >= options_.players) {
+            RefuseFrom(peer, "the match is full");
+            net_->disconnect(peer);
+            return;
+        }
+        Device d;
+        d.peer = peer;
+        d.seat = int(devices_.size());
+        d.name = m.name;
+        d.token = NewToken();
+        d.live = true;
+        devices_.push_back(d);
+        Log(d.name + " joined for seat " + std::to_string(d.seat + 1));
+        Welcome(devices_.back());
+    }
+
+    void Welcome(const Device& d) {
+        NetMessage w;
+        w.kind = NetMessage::Kind::Welcome;
+        w.seat = d.seat;
+        w.token = d.token;
+        Send(*net_, d.peer, w);
+        net_->flush();
+    }
+
+    void Inputs(Device& d, const NetMessage& m) {
+        if (m.frame < d.horizon) return RefuseFrom(d.peer, "a horizon that goes back");
+        const long long next = NextFrame();
+        for (const RecordedInput& in : m.record.inputs) {
+            // Too late for the frame it names: the host has stepped it (a device catching up).
+            if (in.frame < next || (!d.inputs.empty() && in.frame < d.inputs.back().frame)) {
+                ++d.inputsRefused;
+                continue;
+            }
+            if (d.inputs.size() >= 4 * NetMessage::MAX_INPUTS)
+                return RefuseFrom(d.peer, "too many inputs waiting");
+            d.inputs.push_back(in);
+        }
+        d.horizon = m.frame;
+    }
+
+    void Hash(Device& d, const NetMessage& m) {
+        if (m.frame >= NextFrame()) return RefuseFrom(d.peer, "a hash of a frame not played");
+        auto it = hashes_.find(m.frame);
+        if (it != hashes_.end() && it->second == m.hash) return;
+        if (it == hashes_.end() && hashes_.size() >= kKeptHashes) return;
+        Log("the match went differently on " + d.name + "'s device (seat " +
+            std::to_string(d.seat + 1) + ") at frame " + std::to_string(m.frame) +
+            "; it stops on every device, and each keeps its record");
+        NetMessage stop;
+        stop.kind = NetMessage::Kind::Desync;
+        stop.frame = m.frame;
+        stop.seat = d.seat;
+        Broadcast(stop);
+        failed_ = true;
+    }
+
+    platform::Engine& engine_;
+    const content::GameContent& content_;
+    const Options& options_;
+    SessionOptions recording_;
+    int mapIndex_;
+    std::unique_ptr<platform::NetEndpoint> net_;
+    std::unique_ptr<MatchSession> session_;
+    std::vector<Device> devices_;
+    std::map<int, int> strangers_;
+    std::map<long long, std::uint64_t> hashes_;
+    bool failed_ = false;
+};
+
+// One frame as the host stepped it.
+struct HostFrame {
+    std::int64_t ticks = 0;
+    std::vector<platform::InputEvent> inputs;
+};
+
+class JoinRun {
+public:
+    JoinRun(platform::Engine& engine, const content::GameContent& content, const Options& options,
+            SessionOptions recording)
+        : engine_(engine), content_(content), options_(options), recording_(std::move(recording)) {}
+
+    int Run() {
+        std::string error;
+        net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
+        if (!net_) {
+            Log(error);
+            return 1;
+        }
+        if (!Lobby()) return code_;
+        if (!StartMatch()) return 1;
+        const int code = PlayMatch();
+        Finish();
+        return code;
+    }
+
+private:
+    bool Lobby() {
+        const Clock::time_point begun = Clock::now();
+        bool connected = false;
+        while (!connected) {
+            if (SecondsSince(begun) > kConnectSeconds) {
+                Log("the host at " + options_.joinHost + ":" + std::to_string(options_.joinPort) +
+                    " does not answer");
+                code_ = 1;
+                return false;
+            }
+            for (const platform::NetEvent& e : net_->poll(50)) {
+                if (e.kind == platform::NetEvent::Kind::Connected) connected = true;
+            }
+        }
+        NetMessage hello;
+        hello.kind = NetMessage::Kind::Hello;
+        hello.gameVersion = MT_VERSION;
+        hello.contentHash = recording_.contentHash;
+        hello.token = options_.token;
+        token_ = options_.token;
+        hello.name = options_.name.empty() ? "Player" : options_.name;
+        Send(*net_, 0, hello);
+        net_->flush();
+        while (!start_) {
+            if (SecondsSince(begun) > kLobbySeconds) {
+                Log("the match did not start in time");
+                code_ = 1;
+                return false;
+            }
+            if (!Handle(net_->poll(50))) return false;
+        }
+        return true;
+    }
+
+    bool StartMatch() {
+        const MatchRecord& header = start_->record;
+        std::string refusal = RecordRefusal(header, MT_VERSION, recording_.contentHash);
+        if (refusal.empty()) scenes::ApplyRecordSetup(content_, header, refusal);
+        if (!refusal.empty()) {
+            Log(refusal);
+            return false;
+        }
+        delay_ = start_->delay;
+        recording_.firstSeed = header.seed;
+        session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+        engine_.restoreClock(header.clock);
+        engine_.input().restore(header.input);
+        engine_.loadSceneNow(
+            scenes::GameplaySceneName(content_.maps[std::size_t(header.mapIndex)]));
+        // This device's hands go to the host, for the frame `delay` frames on.
+        engine_.input().setInterceptor([this](const platform::InputEvent& e) {
+            outgoing_.push_back({session_->Recorder().NextFrame() + delay_, e});
+        });
+        autopilot_.onlineSeat = seat_;
+        autopilot_.announce = false;
+        lastFrames_ = Clock::now();
+        SendInputs(true);
+        for (NetMessage& early : early_) {
+            if (!Take(early)) return false;
+        }
+        early_.clear();
+        return true;
+    }
+
+    int PlayMatch() {
+        while (!MatchWon(engine_)) {
+            if (!Handle(net_->poll(pending_.empty() ? 2 : 0))) return code_;
+            if (pending_.empty()) continue;
+            longestWait_ = std::max(longestWait_, SecondsSince(lastFrames_));
+            lastFrames_ = Clock::now();
+            for (int n = 0; n < int(NetMessage::MAX_FRAMES) && !pending_.empty(); ++n) {
+                if (MatchWon(engine_)) break;
+                StepFrame();
+            }
+            SendInputs(false);
+        }
+        return 0;
+    }
+
+    void StepFrame() {
+        const long long f = session_->Recorder().NextFrame();
+        if (options_.plantDesync == f) engine_.random().Range(0, 100);
+        if (options_.plantDrop == f) {
+            Log("vanishing at frame " + std::to_string(f));
+            std::_Exit(9);
+        }
+        // Frames long past (a device that came back replays them) are not the hands' to play.
+        if (pending_.size() <= kCatchingUpFrames) autopilot_.Drive(engine_);
+        HostFrame frame = std::move(pending_.front());
+        pending_.pop_front();
+        for (platform::InputEvent& e : frame.inputs) engine_.input().feedThrough(std::move(e));
+        const int before = PhaseOf(engine_);
+        engine_.step(platform::FromFrameTicks(frame.ticks));
+        if (PhaseOf(engine_) != before) {
+            NetMessage h;
+            h.kind = NetMessage::Kind::Hash;
+            h.frame = f;
+            h.hash = MatchStateHash(engine_);
+            Send(*net_, 0, h);
+        }
+    }
+
+    void SendInputs(bool always) {
+        const long long horizon = session_->Recorder().NextFrame() - 1 + delay_;
+        if (!always && horizon == sentHorizon_ && outgoing_.empty()) return;
+        std::size_t at = 0;
+        do {
+            NetMessage m;
+            m.kind = NetMessage::Kind::Input;
+            m.frame = horizon;
+            for (; at < outgoing_.size() && m.record.inputs.size() < NetMessage::MAX_INPUTS; ++at)
+                m.record.inputs.push_back(outgoing_[at]);
+            Send(*net_, 0, m);
+        } while (at < outgoing_.size());
+        outgoing_.clear();
+        sentHorizon_ = horizon;
+        net_->flush();
+    }
+
+    void Finish() {
+        NetMessage bye;
+        bye.kind = NetMessage::Kind::Bye;
+        Send(*net_, 0, bye);
+        net_->flush();
+        net_->poll(50);
+        engine_.input().setInterceptor({});
+        if (session_) session_->Flush();
+        char wait[32];
+        std::snprintf(wait, sizeof wait, "%.0f", longestWait_ * 1000.0);
+        Log("online: " + std::to_string(session_ ? session_->Recorder().Record().frames() : 0) +
+            " frames, longest wait " + wait + " ms, sent " + std::to_string(net_->bytesSent()) +
+            " bytes, received " + std::to_string(net_->bytesReceived()) + " bytes");
+    }
+
+    // False, with `code_` set, when the match cannot go on.
+    bool Handle(const std::vector<platform::NetEvent>& events) {
+        for (const platform::NetEvent& e : events) {
+            if (e.kind == platform::NetEvent::Kind::Disconnected) {
+                if (session_ && !MatchWon(engine_) && Reconnect()) return true;
+                Log("the host has gone");
+                code_ = kExitHostGone;
+                return false;
+            }
+            if (e.kind != platform::NetEvent::Kind::Received) continue;
+            std::string error;
+            auto m = ParseNetMessage(e.data, error);
+            if (!m) {
+                Log("the host sent what this game cannot read: " + error);
+                code_ = kExitHostGone;
+                return false;
+            }
+            if (!Take(*m)) return false;
+        }
+        return true;
+    }
+
+    // The host went out of reach: connects again with the seat's token and the frames this
+    // device has, for as long as a host waits for a dropped device.
+    bool Reconnect() {
+        Log("the host is out of reach; connecting again");
+        const Clock::time_point begun = Clock::now();
+        while (SecondsSince(begun) < options_.dropWait) {
+            std::string error;
+            net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
+            if (!net_) return false;
+            const Clock::time_point attempt = Clock::now();
+            bool connected = false;
+            while (!connected && SecondsSince(attempt) < kConnectSeconds) {
+                for (const platform::NetEvent& e : net_->poll(50)) {
+                    if (e.kind == platform::NetEvent::Kind::Connected) connected = true;
+                }
+            }
+            if (!connected) continue;
+            NetMessage hello;
+            hello.kind = NetMessage::Kind::Hello;
+            hello.gameVersion = MT_VERSION;
+            hello.contentHash = recording_.contentHash;
+            hello.token = token_;
+            hello.frame = expected_ - 1;
+            hello.name = options_.name.empty() ? "Player" : options_.name;
+            Send(*net_, 0, hello);
+            net_->flush();
+            welcomed_ = false;
+            while (!welcomed_ && SecondsSince(attempt) < 2 * kConnectSeconds) {
+                bool gone = false;
+                for (platform::NetEvent& e : net_->poll(50)) {
+                    if (e.kind == platform::NetEvent::Kind::Disconnected) gone = true;
+                    if (e.kind != platform::NetEvent::Kind::Received || gone) continue;
+                    std::string why;
+                    auto m = ParseNetMessage(e.data, why);
+                    if (m && !Take(*m)) return false;
+                }
+                if (gone) break;
+            }
+            if (!welcomed_) continue;
+            sentHorizon_ = -1;
+            Log("back in the match");
+            return true;
+        }
+        return false;
+    }
+
+    bool Take(NetMessage& m) {
+        using K = NetMessage::Kind;
+        switch (m.kind) {
+            case K::Welcome:
+                welcomed_ = true;
+                token_ = m.token;
+                seat_ = m.seat;
+                Log("joined for seat " + std::to_string(seat_ + 1) + " (token " + m.token + ")");
+                return true;
+            case K::Refuse:
+                Log("the host refused: " + m.reason);
+                if (!start_) {
+                    code_ = 1;
+                    return false;
+                }
+                return true;
+            case K::Start:
+                if (start_) return true;
+                start_ = std::move(m);
+                return true;
+            case K::Frames: {
+                // Frames right behind the start wait for the match to be loaded.
+                if (!session_ && start_) {
+                    early_.push_back(std::move(m));
+                    return true;
+                }
+                if (!session_ || m.frame != expected_) {
+                    Log("the host's frames do not follow on");
+                    code_ = kExitHostGone;
+                    return false;
+                }
+                std::size_t next = 0;
+                for (long long k = 0; k < m.record.frames(); ++k) {
+                    HostFrame frame;
+                    frame.ticks = m.record.frameTicks[std::size_t(k)];
+                    while (next < m.record.inputs.size() &&
+                           m.record.inputs[next].frame <= m.frame + k)
+                        frame.inputs.push_back(m.record.inputs[next++].event);
+                    pending_.push_back(std::move(frame));
+                }
+                expected_ += m.record.frames();
+                return true;
+            }
+            case K::Desync:
+                Log("the match went differently on two devices (frame " + std::to_string(m.frame) +
+                    "); it stops here, and this device keeps its record");
+                if (session_) session_->Flush();
+                code_ = kExitDesync;
+                return false;
+            case K::Wait:
+                Log(std::string("seat ") + std::to_string(m.seat + 1) +
+                    (m.state == 1   ? ": waiting for its device (reconnecting...)"
+                     : m.state == 2 ? ": its device is back"
+                                    : ": played by the computer"));
+                return true;
+            case K::Pings:
+                pings_ = m.pings;
+                return true;
+            case K::Bye:
+                Log("the host has ended the match");
+                code_ = kExitHostGone;
+                return false;
+            default:
+                Log("the host sent a message a host does not send");
+                return true;
+        }
+    }
+
+    platform::Engine& engine_;
+    const content::GameContent& content_;
+    const Options& options_;
+    SessionOptions recording_;
+    std::unique_ptr<platform::NetEndpoint> net_;
+    std::unique_ptr<MatchSession> session_;
+    std::optional<NetMessage> start_;
+    std::vector<NetMessage> early_;
+    Autopilot autopilot_;
+    int seat_ = -1;
+    std::string token_;
+    bool welcomed_ = false;
+    int delay_ = 1;
+    int code_ = 0;
+    long long expected_ = 1;
+    long long sentHorizon_ = -1;
+    std::deque<HostFrame> pending_;
+    std::vector<RecordedInput> outgoing_;
+    std::array<int, MAX_PLAYER> pings_{-1, -1, -1, -1};
+    Clock::time_point lastFrames_;
+    double longestWait_ = 0.0;
+};
+
+}  // namespace
+
+int RunOnlineHost(platform::Engine& engine, const content::GameContent& content,
+                  const Options& options, const SessionOptions& recording, int mapIndex) {
+    return HostRun(engine, content, options, recording, mapIndex).Run();
+}
+
+int RunOnlineJoin(platform::Engine& engine, const content::GameContent& content,
+                  const Options& options, SessionOptions recording) {
+    return JoinRun(engine, content, options, std::move(recording)).Run();
+}
+
+}  // namespace mt::app

@@ -1,0 +1,22 @@
+#pragma once
+// Who may act in an online match, and what the devices compare to know they agree.
+
+#include <cstdint>
+
+namespace mt::platform {
+class Engine;
+class Scene;
+}  // namespace mt::platform
+
+namespace mt::app {
+
+// The seat chooses now: its turn is in a phase where a seat chooses (a card, a target, the
+// dice, a card to give up), or it fights the duel being fought.
+bool SeatMayAct(platform::Scene& scene, int seat);
+// The seat fights the duel being fought as its challenger (1) or the challenged side (2); 0.
+int DuelSide(platform::Scene& scene, int seat);
+// The match state as a number: the phase, the seat whose turn it is, the game's random draws,
+// and each piece's tile, stamina, Marbles and cards. Devices in step agree on it.
+std::uint64_t MatchStateHash(platform::Engine& engine);
+
+}  // namespace mt::app

@@ -1,0 +1,96 @@
+#pragma once
+// The messages of an online match, as bytes on the wire. Text, like the match record: a first
+// line naming the protocol, its version and the kind, then for some kinds lines of the record
+// itself (its header for the start, its body lines for frames and inputs), read by the record's
+// own reader with its checks. Every message is bounded in size and in what it holds; anything
+// else is refused with a line that says why, and nothing in a message is ever run.
+//
+//   mtnet 1 hello GAME CONTENT TOKEN HAVE NAME  a device asks for a seat (TOKEN "-": a new
+//                                             one), or comes back having played HAVE frames
+//   mtnet 1 welcome SEAT TOKEN                the host gives it one, and the token to come back
+//   mtnet 1 refuse REASON                     the host will not (the reason is the rest)
+//   mtnet 1 start DELAY                       the match: the record's header lines follow
+//   mtnet 1 input HORIZON                     a device's inputs ("i" lines), and that it has
+//                                             given all it will for frames up to HORIZON
+//   mtnet 1 frames FIRST                      frames from FIRST on as the host stepped them, with
+//                                             the inputs it took for them ("f", "i", "finished")
+//   mtnet 1 hash FRAME VALUE                  the match state after that frame (phase changes)
+//   mtnet 1 desync FRAME SEAT                 two devices disagree: the match stops
+//   mtnet 1 pings MS MS MS MS                 each seat's round trip to the host (-1: none)
+//   mtnet 1 wait SEAT STATE                   a seat's device dropped (1), came back (2), or its
+//                                             seat went to the computer (3)
+//   mtnet 1 bye                               leaving
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/GameConstants.h"
+#include "core/MatchRecord.h"
+
+namespace mt {
+
+struct NetMessage {
+    static constexpr int PROTOCOL_VERSION = 1;
+    // No message is longer (the transport drops longer ones too).
+    static constexpr std::size_t MAX_BYTES = 60 * 1024;
+    // Inputs one device sends at once, and frames the host sends at once.
+    static constexpr std::size_t MAX_INPUTS = 256;
+    static constexpr long long MAX_FRAMES = 4096;
+    static constexpr std::size_t MAX_NAME = 24;
+    static constexpr std::size_t TOKEN_LENGTH = 16;
+    // Frames between an input and the frame it is applied at.
+    static constexpr int MAX_DELAY = 120;
+
+    enum class Kind {
+        Hello,
+        Welcome,
+        Refuse,
+        Start,
+        Input,
+        Frames,
+        Hash,
+        Desync,
+        Pings,
+        Wait,
+        Bye
+    };
+    Kind kind = Kind::Bye;
+
+    // Hello.
+    std::string gameVersion;
+    std::string contentHash;
+    // Hello (empty: none yet), Welcome.
+    std::string token;
+    std::string name;
+    // Welcome, Desync, Wait.
+    int seat = -1;
+    // Refuse.
+    std::string reason;
+    // Start: the input delay in frames.
+    int delay = 0;
+    // Start: the header; Input: inputs in `record.inputs`; Frames: steps and inputs.
+    MatchRecord record;
+    // Hello: the frames it has; Input: the horizon; Frames: the first frame; Hash, Desync: the
+    // frame.
+    long long frame = 0;
+    // Hash.
+    std::uint64_t hash = 0;
+    // Pings.
+    std::array<int, MAX_PLAYER> pings{-1, -1, -1, -1};
+    // Wait: 1 dropped, 2 back, 3 played by the computer.
+    int state = 0;
+};
+
+// The message as bytes.
+std::string FormatNetMessage(const NetMessage& message);
+// Reads one message; nullopt with `error` set to one line on anything it will not take.
+std::optional<NetMessage> ParseNetMessage(std::string_view bytes, std::string& error);
+
+// A name as the other devices are shown it: printable, at most MAX_NAME bytes; empty when the
+// name has nothing a person could read.
+std::string CleanNetName(std::string_view name);
+
+}  // namespace mt

@@ -1,0 +1,150 @@
+// The pause panel of the match screen and its toggles.
+
+#include <functional>
+#include <utility>
+
+#include "frontend/SpriteToggler.h"
+#include "platform/Animator.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
+#include "presentation/PanelPauseBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
+#include "scenes/MatchPanels.h"
+#include "scenes/MatchRecordButtons.h"
+#include "scenes/UiKit.h"
+
+namespace mt::scenes {
+
+using platform::Object;
+using platform::UiRect;
+using platform::Vec2;
+
+namespace {
+
+// Switches an object off whenever its own object is switched on: a panel that opens fresh.
+class HideOnActivate : public platform::Component {
+public:
+    Object* target = nullptr;
+    void onActivate() override {
+        if (target) target->setActive(false);
+    }
+};
+
+// Shows a toggle's state on its icon and caption; worked out after every frame's updates and
+// when it opens, so the first frame drawn is already right.
+class ToggleLook : public platform::Component {
+public:
+    std::function<bool()> isOn;
+    SpriteToggler* icon = nullptr;
+    platform::UiText* caption = nullptr;
+    std::string label;
+    ToggleLook() { onlyFeedsDrawing(); }
+    void onActivate() override { apply(); }
+    void onLateUpdate() override { apply(); }
+
+private:
+    void apply() {
+        if (!isOn || !icon || !caption) return;
+        const bool on = isOn();
+        if (shown_ == int(on)) return;
+        shown_ = int(on);
+        icon->SetWrapIndex(on ? 0 : 1);
+        caption->text = label + (on ? ": On" : ": Off");
+    }
+    int shown_ = -1;
+};
+
+// A toggle of the pause panel: its picture and caption say whether the thing is on.
+void PauseToggle(Object& button, std::function<bool()> isOn, const std::string& label,
+                 const std::string& onIcon, const std::string& offIcon) {
+    auto& text = *button.findChild("Text");
+    text.getComponent<UiRect>()->stretch(76, 0, 8, 0);
+    auto& icon = Child(button, "Icon");
+    Rect(icon, {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {50, 50});
+    Image(icon, onIcon);
+    auto& toggler = icon.addComponent<SpriteToggler>();
+    toggler.sprites = {onIcon, offIcon};
+    auto& look = icon.addComponent<ToggleLook>();
+    look.isOn = std::move(isOn);
+    look.icon = &toggler;
+    look.caption = text.getComponent<platform::UiText>();
+    look.label = label;
+}
+
+}  // namespace
+
+void BuildPausePanel(Object& canvas) {
+    Object& p = Child(canvas, "Pause Panel");
+    p.addComponent<UiRect>().stretch();
+    Image(p, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
+    p.addComponent<platform::Animator>();
+    auto& pause = p.addComponent<PanelPauseBehaviour>();
+    pause.isZeroTimeScale = true;
+    auto& title = Child(p, "Title");
+    Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
+    Text(title, "Paused", look::kTitleSize);
+    struct B {
+        const char* name;
+        const char* label;
+        float y;
+        std::function<void()> op;
+        char key;
+    };
+    auto* owner = &pause;
+    const B buttons[] = {
+        {"Resume Button", "Resume", 0.45f, [owner] { owner->ExitPausePanelButton(); }, 'p'},
+        {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }, 'm'},
+        {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }, 's'},
+        {"Quit Button", "Quit", 0.81f, nullptr, 'q'}};
+    AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
+    for (const B& b : buttons) {
+        auto& o = Child(p, b.name);
+        Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
+        Image(o, "ui.button", look::kButton);
+        o.addComponent<platform::UiButton>().onClick = b.op;
+        auto& label = Child(o, "Text");
+        label.addComponent<UiRect>().stretch();
+        Text(label, b.label, look::kBodySize);
+        KeyHint(o, b.key);
+    }
+    // The audio manager's "is mute" answers are true while the thing is on.
+    PauseToggle(
+        *p.findChild("Music Button"),
+        [owner] { return owner->_audioManager && owner->_audioManager->GetMusicIsMute(); }, "Music",
+        "icon.music", "icon.music.off");
+    PauseToggle(
+        *p.findChild("SFX Button"),
+        [owner] { return owner->_audioManager && owner->_audioManager->GetSFXIsMute(); }, "Sound",
+        "icon.sound", "icon.sound.off");
+
+    // Quitting throws the match away, so it is asked once more on a plate over the buttons.
+    Object& confirm = Child(p, "Quit Confirm");
+    confirm.addComponent<UiRect>().stretch();
+    Image(confirm, "", platform::Color{20, 20, 30, 120}).blocksPointer = true;
+    Object& plate = Child(confirm, "Plate");
+    Rect(plate, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {620, 250});
+    Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
+    auto& ask = Child(plate, "Text");
+    Rect(ask, {0.5f, 0}, {0.5f, 0.5f}, {0, 66}, {580, 80});
+    InkText(ask, "Leave this match?\n<size='20'>Back to the menu</size>", look::kBodySize);
+    Object* confirmObject = &confirm;
+    KeyHint(Button(plate, "Stay Button", "Stay", {0.5f, 1}, {-140, -64}, {220, 76},
+                   [confirmObject] { confirmObject->setActive(false); }),
+            'n');
+    KeyHint(Button(plate, "Leave Button", "Leave", {0.5f, 1}, {140, -64}, {220, 76},
+                   [owner] { owner->QuitGameplayButton(); }),
+            'y')
+        .getComponent<platform::UiImage>()
+        ->color = platform::Color{236, 120, 96, 255};
+    confirm.setActive(false);
+    p.findChild("Quit Button")->getComponent<platform::UiButton>()->onClick = [confirmObject] {
+        confirmObject->setActive(true);
+    };
+    // Every opening of the panel starts without the question.
+    p.addComponent<HideOnActivate>().target = confirmObject;
+    p.setActive(false);
+}
+
+}  // namespace mt::scenes

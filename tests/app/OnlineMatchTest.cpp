@@ -1,0 +1,301 @@
+// Online matches on the loopback address, as separate programs: a host and two devices play a
+// whole match with the computer's answers for the people and write the same record and log; a
+// device that vanishes comes back with its seat token; a device whose match goes its own way
+// stops every device; and what a hostile device sends is refused while the host serves on.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/NetMessage.h"
+#include "platform/enet/EnetNetwork.h"
+#include "tests/TempDir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One run of the game, its output and errors in files of the test's folder.
+class Game {
+public:
+    Game(const mt::test::TempDir& dir, const std::string& name, const std::string& args)
+        : out_(dir.file(name + ".out")), err_(dir.file(name + ".err")) {
+        const std::string command = std::string(MT_GAME_EXE) + " --headless --data " +
+                                    MT_TEST_DATA_DIR + " " + args + " >" + out_ + " 2>" + err_;
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = -1;
+    }
+    ~Game() {
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Its exit code; -1 when it had not ended in `seconds` (it is then stopped).
+    int Wait(double seconds = 120) {
+        const auto start = Clock::now();
+        while (status_ < 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+                break;
+            }
+            if (std::chrono::duration<double>(Clock::now() - start).count() > seconds) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, nullptr, 0);
+                status_ = 1000;
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status_;
+    }
+    // Waits until its errors hold a match of `pattern`; the first group, or "" after `seconds`.
+    std::string AwaitError(const std::string& pattern, double seconds = 30) const {
+        const std::regex re(pattern);
+        const auto start = Clock::now();
+        while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+            std::smatch m;
+            const std::string text = Slurp(err_);
+            if (std::regex_search(text, m, re)) return m.size() > 1 ? m[1].str() : m[0].str();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return "";
+    }
+    std::string Out() const { return Slurp(out_); }
+    std::string Errors() const { return Slurp(err_); }
+
+private:
+    std::string out_, err_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// A host on a port the system picks, and the port.
+std::unique_ptr<Game> Host(const mt::test::TempDir& dir, const std::string& args, int& port) {
+    auto host = std::make_unique<Game>(dir, "host", "--host 0 " + args);
+    const std::string p = host->AwaitError("hosting on port ([0-9]+)");
+    port = p.empty() ? 0 : std::stoi(p);
+    return host;
+}
+
+std::string Join(int port) {
+    return "--join 127.0.0.1:" + std::to_string(port) + " ";
+}
+
+TEST(OnlineMatch, ThreeDevicesPlayOneMatchAndWriteOneRecord) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host = Host(dir, "--players 2 --trace --record " + dir.file("host.mtrec"), port);
+    ASSERT_GT(port, 0) << host->Errors();
+    Game ana(dir, "ana", Join(port) + "--name Ana --trace --record " + dir.file("ana.mtrec"));
+    Game budi(dir, "budi", Join(port) + "--name Budi --trace --record " + dir.file("budi.mtrec"));
+    ASSERT_EQ(host->Wait(), 0) << host->Errors();
+    ASSERT_EQ(ana.Wait(), 0) << ana.Errors();
+    ASSERT_EQ(budi.Wait(), 0) << budi.Errors();
+
+    const std::string record = Slurp(dir.file("host.mtrec"));
+    EXPECT_NE(record.find("\nfinished "), std::string::npos) << "the match was not won";
+    // The seats go to the devices in the order they joined; the others are the computer's.
+    EXPECT_TRUE(std::regex_search(record, std::regex("seat [01] \"Ana\" person")))
+        << record.substr(0, 400);
+    EXPECT_TRUE(std::regex_search(record, std::regex("seat [01] \"Budi\" person")));
+    EXPECT_TRUE(std::regex_search(record, std::regex("seat 2 \"CPU 2\" bot")));
+    EXPECT_NE(record.find("\ni "), std::string::npos) << "nobody's hands reached the match";
+    EXPECT_EQ(Slurp(dir.file("ana.mtrec")), record);
+    EXPECT_EQ(Slurp(dir.file("budi.mtrec")), record);
+    EXPECT_GT(host->Out().size(), 1000u);
+    EXPECT_EQ(ana.Out(), host->Out());
+    EXPECT_EQ(budi.Out(), host->Out());
+}
+
+TEST(OnlineMatch, AVanishedDeviceComesBackWithItsTokenAndTheMatchEndsAsRecorded) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host =
+        Host(dir, "--players 2 --drop-wait 30 --trace --record " + dir.file("host.mtrec"), port);
+    ASSERT_GT(port, 0) << host->Errors();
+    auto ana = std::make_unique<Game>(dir, "ana", Join(port) + "--name Ana --plant-drop 4000");
+    Game budi(dir, "budi", Join(port) + "--name Budi --record " + dir.file("budi.mtrec"));
+    const std::string token = ana->AwaitError("token ([0-9a-f]{16})");
+    ASSERT_EQ(token.size(), 16u) << ana->Errors();
+    ASSERT_EQ(ana->Wait(), 9) << ana->Errors();
+    // The others are told whom they wait for.
+    EXPECT_FALSE(host->AwaitError("waiting for Ana \\(reconnecting").empty()) << host->Errors();
+    EXPECT_FALSE(budi.AwaitError("seat [12]: waiting for its device").empty()) << budi.Errors();
+    Game back(dir, "back",
+              Join(port) + "--name Ana --token " + token + " --record " + dir.file("back.mtrec"));
+    ASSERT_EQ(back.Wait(), 0) << back.Errors();
+    ASSERT_EQ(host->Wait(), 0) << host->Errors();
+    ASSERT_EQ(budi.Wait(), 0) << budi.Errors();
+    const std::string record = Slurp(dir.file("host.mtrec"));
+    EXPECT_NE(record.find("\nfinished "), std::string::npos);
+    EXPECT_EQ(Slurp(dir.file("back.mtrec")), record);
+    EXPECT_EQ(Slurp(dir.file("budi.mtrec")), record);
+    // The record, replayed on its own, is the match the host played, to the same winner.
+    Game replay(dir, "replay", "--replay " + dir.file("host.mtrec") + " --trace");
+    ASSERT_EQ(replay.Wait(), 0) << replay.Errors();
+    EXPECT_EQ(replay.Out(), host->Out());
+}
+
+TEST(OnlineMatch, AMatchThatGoesItsOwnWayStopsEveryDevice) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host = Host(dir, "--players 2 --record " + dir.file("host.mtrec"), port);
+    ASSERT_GT(port, 0) << host->Errors();
+    Game ana(dir, "ana", Join(port) + "--name Ana --plant-desync 2500");
+    Game budi(dir, "budi", Join(port) + "--name Budi --record " + dir.file("budi.mtrec"));
+    EXPECT_EQ(host->Wait(), 4) << host->Errors();
+    EXPECT_EQ(ana.Wait(), 4) << ana.Errors();
+    EXPECT_EQ(budi.Wait(), 4) << budi.Errors();
+    EXPECT_NE(host->Errors().find("went differently on Ana's device"), std::string::npos)
+        << host->Errors();
+    EXPECT_NE(budi.Errors().find("went differently on two devices"), std::string::npos);
+    // Both sides keep what they played, for a look at where they parted.
+    EXPECT_FALSE(Slurp(dir.file("host.mtrec")).empty());
+    EXPECT_FALSE(Slurp(dir.file("budi.mtrec")).empty());
+}
+
+// A device of our own on the wire, saying what a hostile device would.
+class Wire {
+public:
+    explicit Wire(int port) {
+        std::string error;
+        net_ = mt::platform::enet::Connect("127.0.0.1", port, error);
+        connected_ = net_ && Until([](const mt::platform::NetEvent& e) {
+                         return e.kind == mt::platform::NetEvent::Kind::Connected;
+                     });
+    }
+    bool connected() const { return connected_; }
+    void Say(const std::string& bytes) {
+        net_->send(0, bytes);
+        net_->flush();
+    }
+    // The host's next answer, read as a message ("" when none came in two seconds).
+    std::string Answer() {
+        std::string got;
+        Until([&got](const mt::platform::NetEvent& e) {
+            if (e.kind != mt::platform::NetEvent::Kind::Received) return false;
+            got = e.data;
+            return true;
+        });
+        return got;
+    }
+    // The host let this device go within two seconds.
+    bool LetGo() {
+        return Until([](const mt::platform::NetEvent& e) {
+            return e.kind == mt::platform::NetEvent::Kind::Disconnected;
+        });
+    }
+
+private:
+    // Events come in batches: those after the one looked for wait for the next look.
+    template <class Pred>
+    bool Until(Pred pred) {
+        const auto start = Clock::now();
+        while (Clock::now() - start < std::chrono::seconds(2)) {
+            if (waiting_.empty()) {
+                for (mt::platform::NetEvent& e : net_->poll(10)) waiting_.push_back(std::move(e));
+                continue;
+            }
+            const mt::platform::NetEvent e = std::move(waiting_.front());
+            waiting_.erase(waiting_.begin());
+            if (pred(e)) return true;
+        }
+        return false;
+    }
+    std::unique_ptr<mt::platform::NetEndpoint> net_;
+    std::vector<mt::platform::NetEvent> waiting_;
+    bool connected_ = false;
+};
+
+TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host = Host(dir, "--players 1 --record " + dir.file("host.mtrec"), port);
+    ASSERT_GT(port, 0) << host->Errors();
+    Wire wire(port);
+    ASSERT_TRUE(wire.connected());
+    // What a device sends before it has a seat, and the word the refusal carries.
+    const struct {
+        std::string bytes;
+        std::string because;
+    } cases[] = {
+        {"\x16\x03\x01 garbage", "not text"},
+        {"mtnet 9 hello", "protocol 9"},
+        {"mtnet 1 hello 0.0.1 nothash - 0 Mallory", "another game version or content"},
+        {"mtnet 1 input 100\ni 50 down 640 330", "inputs before the match"},
+        {"mtnet 1 frames 1\nf 1000000 10", "a device does not send that"},
+        {"mtnet 1 start 6\nmarbletrail-record 1\nbody\n", "set-up"},
+        {"mtnet 1 hello " MT_VERSION " x - 0 Mallory", "another game version or content"},
+        {"mtnet 1 hello " MT_VERSION " x 0123456789abcdef 0 Mallory", "another game"},
+        {"mtnet 1 hash 5 5", "a hash before the match"},
+    };
+    for (const auto& c : cases) {
+        wire.Say(c.bytes);
+        const std::string answer = wire.Answer();
+        EXPECT_EQ(answer.rfind("mtnet 1 refuse ", 0), 0u) << c.bytes << " -> " << answer;
+        EXPECT_NE(answer.find(c.because), std::string::npos) << c.bytes << " -> " << answer;
+        // A hello of another game ends the connection; a new one goes on with the table.
+        if (answer.find("another game") != std::string::npos) {
+            EXPECT_TRUE(wire.LetGo());
+            wire = Wire(port);
+            ASSERT_TRUE(wire.connected());
+        }
+    }
+    // A message over the bound never reaches the host's reader: the transport drops it.
+    wire.Say(std::string(mt::NetMessage::MAX_BYTES + 10, 'x'));
+    // The real device joins and plays; the same seat's token a second time is refused.
+    Game ana(dir, "ana", Join(port) + "--name Ana --record " + dir.file("ana.mtrec"));
+    const std::string token = ana.AwaitError("token ([0-9a-f]{16})");
+    ASSERT_EQ(token.size(), 16u) << ana.Errors();
+    Wire twin(port);
+    ASSERT_TRUE(twin.connected());
+    // The content's hash, as the device's record names it.
+    std::smatch hash;
+    std::string record;
+    const auto start = Clock::now();
+    const std::regex contentLine("\ncontent ([0-9a-f]+)\n");
+    while (!std::regex_search(record, hash, contentLine) &&
+           Clock::now() - start < std::chrono::seconds(20)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        record = Slurp(dir.file("ana.mtrec"));
+    }
+    ASSERT_TRUE(std::regex_search(record, hash, contentLine)) << record;
+    twin.Say("mtnet 1 hello " MT_VERSION " " + hash[1].str() + " " + token + " 0 Ana");
+    const std::string answer = twin.Answer();
+    EXPECT_EQ(answer, "mtnet 1 refuse that seat is already played");
+    // A device that keeps sending what is refused is let go.
+    Wire flood(port);
+    ASSERT_TRUE(flood.connected());
+    for (int i = 0; i < 400; ++i) flood.Say("mtnet 1 hash 1 1");
+    EXPECT_TRUE(flood.LetGo());
+    ASSERT_EQ(ana.Wait(), 0) << ana.Errors();
+    ASSERT_EQ(host->Wait(), 0) << host->Errors();
+    EXPECT_EQ(Slurp(dir.file("ana.mtrec")), Slurp(dir.file("host.mtrec")));
+    EXPECT_NE(Slurp(dir.file("host.mtrec")).find("\nfinished "), std::string::npos);
+    EXPECT_NE(host->Errors().find("refused a message"), std::string::npos);
+}
+
+}  // namespace
