@@ -51,7 +51,7 @@ constexpr OptionHelp kOptions[] = {
     {"--trace", "print the match log (headless), instead of the one-line result"},
     {"--simulate N", "play N matches of four computer seats and summarise"},
     {"--mix-characters", "with --simulate: every character, turn about in every seat"},
-    {"--levels A,B,C,D",
+    {"--levels E,E,E,E",
      "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
      "hard; --simulate's summary gives the wins of each"},
     {"--map NAME|INDEX", "the map for --simulate and the first match"},

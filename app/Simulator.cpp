@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -88,7 +89,10 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     }
     std::optional<CardLookAhead> planner;
     if (hard) {
-        planner.emplace(content, recorder, LookAheadSettings{});
+        LookAheadSettings settings;
+        if (const char* v = std::getenv("MT_LA_PLAYOUTS")) settings.playOuts = std::atoi(v);
+        if (const char* v = std::getenv("MT_LA_ROUNDS")) settings.rounds = std::atoi(v);
+        planner.emplace(content, recorder, settings);
         CardPlanner::Bind(&*planner);
     }
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
@@ -165,9 +169,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
         std::string file = record.file;
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
-        MatchResult r =
-            PlayOne(content, mapIndex, matchSeed, record.contentHash, file, characterOfSeat,
-                    levels, lookAhead);
+        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file,
+                                characterOfSeat, levels, lookAhead);
         // The records were asked for: a run that cannot write them stops at the first.
         if (!r.recordWritten) {
             std::fflush(stdout);

@@ -24,49 +24,57 @@ void PanelUseCardAIController::onCreate() {
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = setup().playerIsBot[std::size_t(seat)];
-    waitingForPlan_ = false;
-    planRequested_ = false;
+    planState_ = PlanState::None;
+    planDue_ = false;
     plannedTarget = -1;
-    if (useAI) invoke(kHandleUseCard, 1.0);
+    if (!useAI) return;
+    invoke(kHandleUseCard, 1.0);
+    // A Hard seat starts thinking now, so the look-ahead has the panel's second to work in.
+    if (setup().aiLevel[std::size_t(seat)] == AILevel::Hard && _useCard->GetCanUseCard() &&
+        !HandOf(_characterManager->GetCharacter(seat)).empty())
+        AwaitPlan(seat);
 }
 
 void PanelUseCardAIController::onUpdate() {
-    if (!waitingForPlan_) return;
-    for (const platform::CommandArgs& plan : engine().input().commands()) {
-        if (TakePlan(plan)) return;
+    if (planState_ == PlanState::None || planState_ == PlanState::Arrived) return;
+    for (const platform::CommandArgs& command : engine().input().commands()) {
+        if (command[0] != CARD_PLAN_COMMAND || command[1] != planSeat_) continue;
+        plan_ = command;
+        planState_ = PlanState::Arrived;
+        if (planDue_) TakePlan();
+        return;
     }
     // Not taken yet (a match replayed to where it was left, say): ask again.
-    if (!planRequested_) AwaitPlan(planSeat_);
+    if (planState_ == PlanState::Wanted) AwaitPlan(planSeat_);
 }
 
 void PanelUseCardAIController::AwaitPlan(int seat) {
-    waitingForPlan_ = true;
     planSeat_ = seat;
-    if (CardPlanner* planner = CardPlanner::Bound())
-        planRequested_ = planner->RequestCardPlan(engine(), seat);
+    planState_ = PlanState::Wanted;
+    if (CardPlanner* planner = CardPlanner::Bound()) {
+        if (planner->RequestCardPlan(engine(), seat)) planState_ = PlanState::Asked;
+    }
 }
 
-bool PanelUseCardAIController::TakePlan(const platform::CommandArgs& plan) {
-    if (plan[0] != CARD_PLAN_COMMAND || plan[1] != planSeat_) return false;
-    waitingForPlan_ = false;
-    planRequested_ = false;
-    const int slot = plan[2];
-    const int target = plan[4];
+void PanelUseCardAIController::TakePlan() {
+    planState_ = PlanState::None;
+    planDue_ = false;
+    const int slot = plan_[2];
+    const int target = plan_[4];
     const CharacterBehaviour& user = _characterManager->GetCharacter(planSeat_);
     const std::vector<CardBehaviour*> hand = HandOf(user);
     // The look-ahead ran out of time: the seat decides as a Normal one would.
     if (slot == PLAN_NORMAL_RULE && !hand.empty()) {
         NormalUseCard(user, hand);
-        return true;
+        return;
     }
     // A plan that does not fit the hand (a damaged record) plays no card.
     if (slot < 0 || std::size_t(slot) >= hand.size()) {
         _useCard->RollDicePhase();
-        return true;
+        return;
     }
     plannedTarget = target >= 0 && target < MAX_PLAYER && target != planSeat_ ? target : -1;
-    Use(slot, plan[3] != 0);
-    return true;
+    Use(slot, plan_[3] != 0);
 }
 
 int PanelUseCardAIController::CardTypePriority(int cardType) {
@@ -118,7 +126,11 @@ void PanelUseCardAIController::HandleUseCard() {
             EasyUseCard(hand);
             return;
         case AILevel::Hard:
-            AwaitPlan(user.playerId);
+            // The plan asked for when the panel opened: played now if it is here, else the
+            // moment it arrives.
+            if (planState_ == PlanState::None) AwaitPlan(user.playerId);
+            planDue_ = true;
+            if (planState_ == PlanState::Arrived) TakePlan();
             return;
         case AILevel::Normal:
             break;

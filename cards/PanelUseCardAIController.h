@@ -40,9 +40,9 @@ public:
 
     // Finds the board, the seats and the use-card phase.
     void onCreate() override;
-    // A computer seat decides one game second later.
+    // A computer seat decides one game second later; a Hard one asks for its plan at once.
     void onActivate() override;
-    // A Hard seat waiting for its plan takes it here, the frame it arrives.
+    // A Hard seat's plan is taken here, the frame it arrives.
     void onUpdate() override;
 
     // The decision: without a card that can be used the seat rolls.
@@ -65,8 +65,8 @@ public:
     void EasyUseCard(const std::vector<CardBehaviour*>& hand);
     // The cards the character holds, in slot order.
     static std::vector<CardBehaviour*> HandOf(const CharacterBehaviour& user);
-    // True while a Hard seat waits for the plan of its card.
-    bool WaitingForPlan() const { return waitingForPlan_; }
+    // True while a Hard seat's decision is due and waits for its plan.
+    bool WaitingForPlan() const { return planDue_ && planState_ != PlanState::Arrived; }
 
 private:
     // Uses the card with the special move when the draw and the requirement allow it.
@@ -79,11 +79,16 @@ private:
     // Asks the bound planner for the seat's plan (or, when none is bound, as in a replay, waits
     // for the plan to arrive among the inputs).
     void AwaitPlan(int seat);
-    // Carries out a plan that arrived; false when it is not the waiting seat's.
-    bool TakePlan(const platform::CommandArgs& plan);
+    // Carries out the plan that arrived.
+    void TakePlan();
 
-    bool waitingForPlan_ = false;
-    bool planRequested_ = false;
+    // Where a Hard seat's plan is: none wanted, wanted but not taken by a planner yet, asked
+    // for, arrived (and kept until the decision is due).
+    enum class PlanState { None, Wanted, Asked, Arrived };
+    PlanState planState_ = PlanState::None;
+    // The second after the panel opened has passed: the plan is played as soon as it is here.
+    bool planDue_ = false;
+    platform::CommandArgs plan_{};
     int planSeat_ = -1;
 };
 

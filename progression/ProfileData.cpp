@@ -172,6 +172,22 @@ void ProfileData::LoadOptionsData() {
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
     settings_window_height = InRangeOr(ReadInt("settings_window_height", 0), 0, kLargest, 0);
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
+    LoadCpuLevelData();
+}
+
+void ProfileData::SaveCpuLevelData() {
+    platform::PreferenceStore* boundStore = Binding().store;
+    if (!boundStore) return;
+    for (int seat = 0; seat < MAX_PLAYER; ++seat)
+        boundStore->setInt(Key("settings_cpu_level", seat), settings_cpu_level[std::size_t(seat)]);
+    Commit();
+}
+
+void ProfileData::LoadCpuLevelData() {
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        settings_cpu_level[std::size_t(seat)] =
+            int(AILevelFromInt(ReadInt(Key("settings_cpu_level", seat), int(AILevel::Normal))));
+    }
 }
 
 void ProfileData::ToggleDuelDifficulty() {

@@ -34,6 +34,8 @@ public:
     int settings_window_width = 0;
     int settings_window_height = 0;
     bool settings_window_fullscreen = false;
+    // Each free-play computer seat's strength as last chosen (AILevel; Normal on a new profile).
+    std::array<int, MAX_PLAYER> settings_cpu_level{1, 1, 1, 1};
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};
     std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty{};
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done{};
@@ -79,6 +81,10 @@ public:
     void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     void LoadOptionsData();
+    // Writes the four computer seats' strengths, then commits.
+    void SaveCpuLevelData();
+    // Reads them (as part of the options); a number no strength has reads as Normal.
+    void LoadCpuLevelData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
     // Writes all 27 map keys, then commits.

@@ -16,6 +16,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextBinding.h"
 #include "platform/UiButton.h"
+#include "platform/UiText.h"
 #include "platform/WorldLink.h"
 #include "platform/WorldText.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
@@ -201,8 +202,23 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
 
 namespace {
 
+// Above a computer seat's card in free play: its strength, a tap changes it.
+void StrengthButton(Object& card, int seat, ChooseCharacterManagerBehaviour& manager) {
+    Object& button = lk::Button(
+        card, "Strength", "CPU: Normal", {0.5f, 0.0f}, {0, -38}, {210, 60},
+        [&manager, seat] { manager.CycleAILevel(seat); }, lk::kQuiet, lk::kSmallSize + 2);
+    auto* caption = button.findChild("Text")->getComponent<platform::UiText>();
+    // On the card, which stays on while the button comes and goes.
+    card.addComponent<Binding>().update = [&button, &manager, caption, seat] {
+        const bool shown = manager.GetPlayerIsBot(seat) && !setup().isCampaign;
+        if (button.activeSelf() != shown) button.setActive(shown);
+        const std::string text = "CPU: " + std::string(AILevelName(manager.GetAILevel(seat)));
+        if (caption->text != text) caption->text = text;
+    };
+}
+
 // A seat's card at the bottom: its symbol, the chosen character, the name, stamina and Marbles.
-void SeatCard(Object& screen, int seat) {
+void SeatCard(Object& screen, int seat, ChooseCharacterManagerBehaviour& manager) {
     Object& card = screen.createChild("Player " + std::to_string(seat + 1));
     lk::Rect(card, {0, 1}, {0.5f, 0.5f}, {160.0f + 320.0f * float(seat), -66}, {290, 104});
     lk::Image(card, "ui.panel", lk::kPanel);
@@ -244,6 +260,7 @@ void SeatCard(Object& screen, int seat) {
         plate->color =
             animator.getBool("isReady") ? platform::Color{255, 236, 160, 255} : lk::kPanel;
     };
+    StrengthButton(card, seat, manager);
 }
 
 Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
@@ -303,7 +320,8 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     disc.sortingOrder = -1000;
 
     Object& managerObject = root.createChild("Choose Character Manager");
-    managerObject.addComponent<ChooseCharacterManagerBehaviour>()._characterTemplates = templates;
+    auto& manager = managerObject.addComponent<ChooseCharacterManagerBehaviour>();
+    manager._characterTemplates = templates;
     managerObject.addComponent<ChooseCharacterController>();
 
     Object& canvas = lk::Canvas(root, "Canvas");
@@ -350,7 +368,7 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     lk::Button(
         screen, "Back", "Back", {0.0f, 0.0f}, {100, 46}, {160, 64}, [&ui] { ui.BackButton(); },
         lk::kQuiet);
-    for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat);
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat, manager);
     // The upgrade panel lies over everything else of the screen.
     screen.addChild(screen.detachChild(upgradePanel));
     lk::OpeningCurtain(canvas);

@@ -340,7 +340,10 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
         std::vector<std::string> args{flag};
         for (std::string w;
              words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
-            args.push_back(w == "N" || w == "K" ? "3" : w == "HOST:PORT" ? "127.0.0.1:7377" : "x");
+            args.push_back(w == "N" || w == "K" ? "3"
+                           : w == "HOST:PORT"   ? "127.0.0.1:7377"
+                           : w == "E,E,E,E"     ? "hard,normal,easy,normal"
+                                                : "x");
         std::string error;
         EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
         ++flags;
@@ -350,3 +353,36 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
 }
 
 }  // namespace
+
+// --levels names the four seats' strengths in seat order, in any letter case; anything but four
+// known names is refused, naming the flag.
+TEST(CommandLine, LevelsNameEachSeatsStrength) {
+    using mt::AILevel;
+    struct Case {
+        const char* value;
+        bool ok;
+        std::array<AILevel, 4> levels;
+    } cases[] = {
+        {"hard,normal,normal,normal",
+         true,
+         {AILevel::Hard, AILevel::Normal, AILevel::Normal, AILevel::Normal}},
+        {"Easy,HARD,normal,easy",
+         true,
+         {AILevel::Easy, AILevel::Hard, AILevel::Normal, AILevel::Easy}},
+        {"hard,normal,normal", false, {}},
+        {"hard,normal,normal,normal,easy", false, {}},
+        {"hard,,normal,normal", false, {}},
+        {"hard,normal,normal,expert", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto o = mt::app::ParseCommandLine({"--levels", c.value}, error);
+        ASSERT_EQ(o.has_value(), c.ok) << c.value << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(o->levels, c.levels) << c.value;
+        } else {
+            EXPECT_NE(error.find("--levels"), std::string::npos) << error;
+        }
+    }
+}
