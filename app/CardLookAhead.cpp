@@ -206,39 +206,89 @@ int CardLookAhead::PlayOut(platform::Engine& engine, const Job& job, const CardC
     return place;
 }
 
-LookAheadResult CardLookAhead::DecideHere(const Job& job) const {
+namespace {
+// What a finish is worth to the seat: winning above all, a better place a little.
+double FinishValue(int place) {
+    switch (place) {
+        case 1:
+            return 1.0;
+        case 2:
+            return 0.3;
+        case 3:
+            return 0.1;
+        default:
+            return 0.0;
+    }
+}
+}  // namespace
+
+LookAheadResult CardLookAhead::Decide(const Job& job, const Evaluate& evaluate) const {
     const auto start = std::chrono::steady_clock::now();
     LookAheadResult result;
     result.choices = job.choices;
     result.meanPlace.assign(job.choices.size(), 0.0);
-    const int playOuts = std::max(1, settings_.playOuts);
-    std::vector<long long> placeSum(job.choices.size(), 0);
-    const long long frame = job.record.frames();
-    for (int k = 0; k < playOuts && !result.timedOut; ++k) {
-        const std::uint64_t seed = PlayOutSeed(job.record.seed, frame, job.seat, k);
-        for (std::size_t c = 0; c < job.choices.size(); ++c) {
-            if (settings_.timeLimit > 0.0 && SecondsSince(start) > settings_.timeLimit) {
-                result.timedOut = true;
-                break;
-            }
-            // A run of its own: the play-out's match reaches no profile, service or log.
-            RunState run;
-            platform::Engine engine;
-            placeSum[c] +=
-                Replay(engine, job) ? PlayOut(engine, job, job.choices[c], seed) : MAX_PLAYER;
+    const std::size_t n = job.choices.size();
+    std::vector<double> value(n, 0.0);
+    std::vector<long long> places(n, 0);
+    std::vector<int> count(n, 0);
+    // Halving: every choice gets a first share of play-outs, the better half more, the best two
+    // the most; play-out k of every choice plays on the same seed.
+    const int share = std::max(1, settings_.playOuts / 4);
+    std::vector<std::size_t> alive(n);
+    for (std::size_t c = 0; c < n; ++c) alive[c] = c;
+    int nextK = 0;
+    for (int stage = 0; stage < 3 && !result.timedOut; ++stage) {
+        const int more = stage < 2 ? share : 2 * share;
+        std::vector<PlayOutTask> batch;
+        for (int k = nextK; k < nextK + more; ++k) {
+            for (std::size_t c : alive) batch.push_back({c, k});
+        }
+        nextK += more;
+        std::vector<int> answers;
+        if (!evaluate(batch, answers, start)) {
+            result.timedOut = true;
+            break;
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const std::size_t c = batch[i].choice;
+            value[c] += FinishValue(answers[i]);
+            places[c] += answers[i];
+            ++count[c];
             ++result.playOuts;
         }
+        auto mean = [&](std::size_t c) { return value[c] / std::max(1, count[c]); };
+        // Best first; ties keep the earlier choice (no card, then the lower slot).
+        std::stable_sort(alive.begin(), alive.end(),
+                         [&](std::size_t x, std::size_t y) { return mean(x) > mean(y); });
+        alive.resize(std::max<std::size_t>(std::min<std::size_t>(2, alive.size()),
+                                           stage == 0 ? (alive.size() + 1) / 2 : 2));
     }
     result.seconds = SecondsSince(start);
     if (result.timedOut) return result;
-    std::size_t best = 0;
-    for (std::size_t c = 0; c < job.choices.size(); ++c) {
-        result.meanPlace[c] = double(placeSum[c]) / playOuts;
-        // Ties keep the earlier choice: playing no card, then the lower slot.
-        if (result.meanPlace[c] < result.meanPlace[best]) best = c;
-    }
-    result.chosen = job.choices[best];
+    for (std::size_t c = 0; c < n; ++c)
+        result.meanPlace[c] = count[c] ? double(places[c]) / count[c] : double(MAX_PLAYER);
+    result.chosen = job.choices[alive.front()];
     return result;
+}
+
+LookAheadResult CardLookAhead::DecideHere(const Job& job) const {
+    return Decide(job, [&](const std::vector<PlayOutTask>& batch, std::vector<int>& answers,
+                           std::chrono::steady_clock::time_point start) {
+        answers.clear();
+        for (const PlayOutTask& t : batch) {
+            if (settings_.timeLimit > 0.0 && SecondsSince(start) > settings_.timeLimit)
+                return false;
+            // A run of its own: the play-out's match reaches no profile, service or log.
+            RunState run;
+            platform::Engine engine;
+            answers.push_back(
+                Replay(engine, job)
+                    ? PlayOut(engine, job, job.choices[t.choice],
+                              PlayOutSeed(job.record.seed, job.record.frames(), job.seat, t.k))
+                    : MAX_PLAYER);
+        }
+        return true;
+    });
 }
 
 #ifdef MT_LOOKAHEAD_FORKS
@@ -259,96 +309,81 @@ bool WriteAll(int fd, const std::string& text) {
 }  // namespace
 
 // Runs in the decision's child: replays once, then forks a play-out from that state for each
-// choice and seed, a few at a time, each answering on one pipe with a short line.
+// task, a few at a time, each answering on one pipe with a short line.
 LookAheadResult CardLookAhead::DecideInChildren(const Job& job) const {
-    const auto start = std::chrono::steady_clock::now();
-    LookAheadResult result;
-    result.choices = job.choices;
-    result.meanPlace.assign(job.choices.size(), 0.0);
     platform::Engine engine;
     if (!Replay(engine, job)) {
-        result.timedOut = true;
-        return result;
+        LookAheadResult none;
+        none.timedOut = true;
+        return none;
     }
-    int fds[2];
-    if (pipe(fds) != 0) {
-        result.timedOut = true;
-        return result;
-    }
-    const int playOuts = std::max(1, settings_.playOuts);
-    const std::size_t total = job.choices.size() * std::size_t(playOuts);
-    std::vector<long long> placeSum(job.choices.size(), 0);
-    std::vector<int> running;
-    std::size_t started = 0;
-    std::size_t answered = 0;
-    std::string pending;
     const long long frame = job.record.frames();
-    while (answered < total && !result.timedOut) {
-        while (started < total && int(running.size()) < std::max(1, settings_.parallel)) {
-            const std::size_t c = started % job.choices.size();
-            const int k = int(started / job.choices.size());
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(fds[0]);
-                const int place = PlayOut(engine, job, job.choices[c],
-                                          PlayOutSeed(job.record.seed, frame, job.seat, k));
-                WriteAll(fds[1], std::to_string(c) + " " + std::to_string(place) + "\n");
-                _exit(0);
+    return Decide(job, [&](const std::vector<PlayOutTask>& batch, std::vector<int>& answers,
+                           std::chrono::steady_clock::time_point start) {
+        answers.assign(batch.size(), MAX_PLAYER);
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        std::vector<int> running;
+        std::size_t started = 0;
+        std::size_t answered = 0;
+        std::string pending;
+        bool ok = true;
+        while (answered < batch.size() && ok) {
+            while (started < batch.size() &&
+                   int(running.size()) < std::max(1, settings_.parallel)) {
+                const PlayOutTask& t = batch[started];
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    close(fds[0]);
+                    const int place = PlayOut(engine, job, job.choices[t.choice],
+                                              PlayOutSeed(job.record.seed, frame, job.seat, t.k));
+                    WriteAll(fds[1], std::to_string(started) + " " + std::to_string(place) + "\n");
+                    _exit(0);
+                }
+                if (pid < 0) {
+                    // No process to be had: with none running either, nothing can go on.
+                    if (running.empty()) ok = false;
+                    break;
+                }
+                running.push_back(int(pid));
+                ++started;
             }
-            if (pid < 0) {
-                // No process to be had: with none running either, the decision cannot go on.
-                if (running.empty()) result.timedOut = true;
+            if (!ok || (settings_.timeLimit > 0.0 && SecondsSince(start) > settings_.timeLimit)) {
+                ok = false;
                 break;
             }
-            running.push_back(int(pid));
-            ++started;
-        }
-        if (settings_.timeLimit > 0.0 && SecondsSince(start) > settings_.timeLimit) {
-            result.timedOut = true;
-            break;
-        }
-        // A play-out that has answered may not have gone yet: wait briefly, then reap.
-        pollfd p{fds[0], POLLIN, 0};
-        const int ready = poll(&p, 1, 20);
-        std::erase_if(running, [](int pid) { return waitpid(pid, nullptr, WNOHANG) == pid; });
-        if (ready <= 0) {
-            // Every play-out gone and nothing more to read: some went without an answer.
-            if (running.empty() && started == total) {
-                result.timedOut = true;
-                break;
+            // A play-out that has answered may not have gone yet: wait briefly, then reap.
+            pollfd p{fds[0], POLLIN, 0};
+            const int ready = poll(&p, 1, 20);
+            std::erase_if(running, [](int pid) { return waitpid(pid, nullptr, WNOHANG) == pid; });
+            if (ready <= 0) {
+                // Every play-out gone and nothing more to read: some went without an answer.
+                if (running.empty() && started == batch.size()) ok = false;
+                continue;
             }
-            continue;
-        }
-        char buf[256];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) continue;
-        pending.append(buf, std::size_t(n));
-        for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;
-             pending.erase(0, nl + 1)) {
-            std::size_t c = 0;
-            int place = MAX_PLAYER;
-            if (std::sscanf(pending.c_str(), "%zu %d", &c, &place) == 2 && c < placeSum.size()) {
-                placeSum[c] += place;
-                ++answered;
-                ++result.playOuts;
+            char buf[256];
+            const ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) continue;
+            pending.append(buf, std::size_t(n));
+            for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;
+                 pending.erase(0, nl + 1)) {
+                std::size_t task = 0;
+                int place = MAX_PLAYER;
+                if (std::sscanf(pending.c_str(), "%zu %d", &task, &place) == 2 &&
+                    task < answers.size()) {
+                    answers[task] = place;
+                    ++answered;
+                }
             }
         }
-    }
-    for (int pid : running) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    close(fds[0]);
-    close(fds[1]);
-    result.seconds = SecondsSince(start);
-    if (result.timedOut) return result;
-    std::size_t best = 0;
-    for (std::size_t c = 0; c < job.choices.size(); ++c) {
-        result.meanPlace[c] = double(placeSum[c]) / playOuts;
-        if (result.meanPlace[c] < result.meanPlace[best]) best = c;
-    }
-    result.chosen = job.choices[best];
-    return result;
+        for (int pid : running) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(fds[0]);
+        close(fds[1]);
+        return ok;
+    });
 }
 
 void CardLookAhead::Start(Job job) {
@@ -504,6 +539,16 @@ void CardLookAhead::Poll(platform::Engine& engine) {
 #else
     (void)engine;
 #endif
+}
+
+void PrintLookAheadStats(const LookAheadStats& stats) {
+    const double decisions = double(std::max(1LL, stats.decisions));
+    std::fprintf(
+        stderr,
+        "look-ahead decisions %lld mean %.1f ms slowest %.1f ms out of time %lld play-outs "
+        "%.1f a decision\n",
+        stats.decisions, 1000.0 * stats.totalSeconds / decisions, 1000.0 * stats.slowestSeconds,
+        stats.timedOut, double(stats.playOuts) / decisions);
 }
 
 }  // namespace mt::app

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@
 namespace mt::app {
 
 struct LookAheadSettings {
-    // Play-outs for each choice.
-    int playOuts = 8;
+    // Play-outs for each of the two best choices (the others get fewer).
+    int playOuts = 32;
     // Play-outs at once.
     int parallel = 4;
     // How far a play-out goes, in rounds of the four seats after the decision (0: to the end
@@ -63,6 +64,9 @@ struct LookAheadStats {
     double totalSeconds = 0.0;
     double slowestSeconds = 0.0;
 };
+
+// One line on standard error: the decisions, their mean and slowest time, how many ran out.
+void PrintLookAheadStats(const LookAheadStats& stats);
 
 class CardLookAhead : public CardPlanner {
 public:
@@ -104,6 +108,19 @@ public:
     LookAheadResult DecideHere(const Job& job) const;
 
 private:
+    // One play-out to run: a choice and the index of its seed.
+    struct PlayOutTask {
+        std::size_t choice = 0;
+        int k = 0;
+    };
+    // Runs the play-outs of a batch, one place (1-4) each in `answers`; false when the time ran
+    // out or the play-outs could not be run.
+    using Evaluate =
+        std::function<bool(const std::vector<PlayOutTask>& batch, std::vector<int>& answers,
+                           std::chrono::steady_clock::time_point start)>;
+    // The choices weighed by halving: a first share of play-outs each, more for the better half,
+    // the most for the best two; the best average finish value is chosen.
+    LookAheadResult Decide(const Job& job, const Evaluate& evaluate) const;
     // The seat's place (1-4) at the end of one play-out of `choice` on an engine replayed to the
     // decision; MAX_PLAYER when the match went nowhere.
     int PlayOut(platform::Engine& engine, const Job& job, const CardChoice& choice,

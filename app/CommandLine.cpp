@@ -54,6 +54,9 @@ constexpr OptionHelp kOptions[] = {
     {"--levels E,E,E,E",
      "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
      "hard; --simulate's summary gives the wins of each"},
+    {"--look-ahead N",
+     "a Hard seat's play-outs for each of its best card choices (default 32; fewer is faster and "
+     "weaker)"},
     {"--map NAME|INDEX", "the map for --simulate and the first match"},
     {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},
     {"--autopilot",
@@ -202,6 +205,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.rushPerson = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
+        } else if (a == "--look-ahead") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1 || n > 1000) {
+                error = "marbletrail: --look-ahead takes a number of play-outs from 1 to 1000";
+                return std::nullopt;
+            }
+            o.lookAhead = n;
         } else if (a == "--levels") {
             if (!value(v)) return std::nullopt;
             if (!ParseLevels(v, o.levels)) {

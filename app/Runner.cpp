@@ -182,6 +182,7 @@ int Run(const Options& options) {
     // A Hard computer seat looks ahead from the match's record: headless at once, in the window
     // beside the frames, within a tenth of a second (then the Normal rule decides).
     LookAheadSettings lookAhead;
+    lookAhead.playOuts = options.lookAhead;
     if (!options.headless) {
         lookAhead.async = true;
         lookAhead.timeLimit = kWindowLookAheadSeconds;
@@ -317,6 +318,7 @@ int Run(const Options& options) {
         }
     };
     const int code = RunGameWindow(engine, content, window);
+    if (options.frameStats && planner.Stats().decisions > 0) PrintLookAheadStats(planner.Stats());
     if (remembers) {
         const platform::Display& shown = engine.display();
         if (shown.windowWidth > 0 && shown.windowHeight > 0) {

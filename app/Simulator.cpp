@@ -64,7 +64,8 @@ bool WriteRecord(const MatchRecord& record, const std::string& file) {
 MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
                     const std::string& contentHash, const std::string& recordFile,
                     const std::array<int, MAX_PLAYER>& characterOfSeat,
-                    const std::array<AILevel, MAX_PLAYER>& levels, LookAheadStats& lookAhead) {
+                    const std::array<AILevel, MAX_PLAYER>& levels, int lookAheadPlayOuts,
+                    LookAheadStats& lookAhead) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
@@ -90,8 +91,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     std::optional<CardLookAhead> planner;
     if (hard) {
         LookAheadSettings settings;
-        if (const char* v = std::getenv("MT_LA_PLAYOUTS")) settings.playOuts = std::atoi(v);
-        if (const char* v = std::getenv("MT_LA_ROUNDS")) settings.rounds = std::atoi(v);
+        settings.playOuts = lookAheadPlayOuts;
         planner.emplace(content, recorder, settings);
         CardPlanner::Bind(&*planner);
     }
@@ -112,6 +112,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         const LookAheadStats& s = planner->Stats();
         lookAhead.decisions += s.decisions;
         lookAhead.timedOut += s.timedOut;
+        lookAhead.playOuts += s.playOuts;
         lookAhead.totalSeconds += s.totalSeconds;
         lookAhead.slowestSeconds = std::max(lookAhead.slowestSeconds, s.slowestSeconds);
     }
@@ -141,7 +142,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
                   unsigned long long seed, const SimulationRecord& record, bool mixCharacters,
-                  const std::array<AILevel, MAX_PLAYER>& levels) {
+                  const std::array<AILevel, MAX_PLAYER>& levels, int lookAheadPlayOuts) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -170,7 +171,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         std::string file = record.file;
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
         MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file,
-                                characterOfSeat, levels, lookAhead);
+                                characterOfSeat, levels, lookAheadPlayOuts, lookAhead);
         // The records were asked for: a run that cannot write them stops at the first.
         if (!r.recordWritten) {
             std::fflush(stdout);
@@ -284,12 +285,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
                  matches / seconds, double(totalFrames) / seconds, seconds,
                  cpuSeconds > 0.0 ? matches / cpuSeconds : 0.0,
                  cpuSeconds > 0.0 ? double(totalFrames) / cpuSeconds : 0.0, cpuSeconds);
-    if (lookAhead.decisions > 0) {
-        std::fprintf(stderr,
-                     "look-ahead decisions %lld mean %.1f ms slowest %.1f ms out of time %lld\n",
-                     lookAhead.decisions, 1000.0 * lookAhead.totalSeconds / lookAhead.decisions,
-                     1000.0 * lookAhead.slowestSeconds, lookAhead.timedOut);
-    }
+    if (lookAhead.decisions > 0) PrintLookAheadStats(lookAhead);
     std::fflush(stdout);
     return finished == matches ? 0 : 3;
 }

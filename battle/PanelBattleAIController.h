@@ -31,8 +31,8 @@ public:
     // much in a duel against a person; the rules' delays are the normal difficulty.
     float relaxedDelayScale = 2.0f;
     // An Easy seat answers this much later, and right this often (percent) instead of battleAcc.
-    float easyDelayScale = 1.5f;
-    int easyAcc = 70;
+    float easyDelayScale = 1.3f;
+    int easyAcc = 75;
     // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
     float answerDelayScale = 1.0f;
     // A duel against a person waits for them: the computer never answers first, so the person

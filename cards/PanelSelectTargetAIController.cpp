@@ -27,8 +27,8 @@ void PanelSelectTargetAIController::onActivate() {
 int PanelSelectTargetAIController::ChooseTarget() const {
     const int self = _characterManager->GetCurrentPlayer();
     const AILevel level = setup().aiLevel[std::size_t(self)];
-    if (level == AILevel::Hard && _useCardAI && _useCardAI->plannedTarget >= 0)
-        return _useCardAI->plannedTarget;
+    // A planned card comes with its target (set only by a plan, whoever follows it now).
+    if (_useCardAI && _useCardAI->plannedTarget >= 0) return _useCardAI->plannedTarget;
     if (isFirstPosTarget && level != AILevel::Easy && _map) {
         for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
             for (const CharacterBehaviour* c :

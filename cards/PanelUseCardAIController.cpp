@@ -29,10 +29,13 @@ void PanelUseCardAIController::onActivate() {
     plannedTarget = -1;
     if (!useAI) return;
     invoke(kHandleUseCard, 1.0);
-    // A Hard seat starts thinking now, so the look-ahead has the panel's second to work in.
-    if (setup().aiLevel[std::size_t(seat)] == AILevel::Hard && _useCard->GetCanUseCard() &&
-        !HandOf(_characterManager->GetCharacter(seat)).empty())
-        AwaitPlan(seat);
+    // A Hard seat starts thinking with the next frame (once the phase has opened its turn), so
+    // the look-ahead has the panel's second to work in.
+    if (setup().aiLevel[std::size_t(seat)] == AILevel::Hard &&
+        !HandOf(_characterManager->GetCharacter(seat)).empty()) {
+        planSeat_ = seat;
+        planState_ = PlanState::Wanted;
+    }
 }
 
 void PanelUseCardAIController::onUpdate() {
@@ -121,19 +124,19 @@ void PanelUseCardAIController::HandleUseCard() {
         _useCard->RollDicePhase();
         return;
     }
-    switch (setup().aiLevel[std::size_t(user.playerId)]) {
-        case AILevel::Easy:
-            EasyUseCard(hand);
-            return;
-        case AILevel::Hard:
-            // The plan asked for when the panel opened: played now if it is here, else the
-            // moment it arrives.
-            if (planState_ == PlanState::None) AwaitPlan(user.playerId);
-            planDue_ = true;
-            if (planState_ == PlanState::Arrived) TakePlan();
-            return;
-        case AILevel::Normal:
-            break;
+    // A seat that asked for a plan when the panel opened plays it (a look-ahead's play-out turns
+    // the seat Normal only after the question was asked): now if it is here, else the moment it
+    // arrives.
+    const bool hard = setup().aiLevel[std::size_t(user.playerId)] == AILevel::Hard;
+    if (hard || planState_ != PlanState::None) {
+        if (planState_ == PlanState::None) AwaitPlan(user.playerId);
+        planDue_ = true;
+        if (planState_ == PlanState::Arrived) TakePlan();
+        return;
+    }
+    if (setup().aiLevel[std::size_t(user.playerId)] == AILevel::Easy) {
+        EasyUseCard(hand);
+        return;
     }
     NormalUseCard(user, hand);
 }

@@ -3,6 +3,7 @@
 # (seat 0 first), split over J processes with consecutive seeds, and the summed win table.
 #   bash scripts/ai-strengths.sh [LEVELS] [N] [J] [SEED] [GAME]
 # e.g. bash scripts/ai-strengths.sh hard,normal,normal,normal 1000 8
+# LOOK_AHEAD=N in the environment passes --look-ahead N (a Hard seat's play-outs).
 set -euo pipefail
 levels="${1:-hard,normal,normal,normal}"
 n="${2:-1000}"
@@ -17,6 +18,7 @@ j=0
 while [ "$start" -lt "$n" ]; do
   count=$(( n - start < per ? n - start : per ))
   "$game" --headless --simulate "$count" --seed $(( seed + start )) --levels "$levels" \
+    ${LOOK_AHEAD:+--look-ahead "$LOOK_AHEAD"} \
     > "$out/$j.out" 2> "$out/$j.err" &
   start=$(( start + count ))
   j=$(( j + 1 ))

@@ -223,7 +223,8 @@ TEST(CardLookAhead, RecordsOfMatchesWithHardSeatsReplayToTheSameTrace) {
     test::TempDir dir;
     const std::string record = dir.file("hard.mtrec");
     const Ran played =
-        Game("--headless --trace --seed 8 --levels hard,easy,normal,hard --record " + record);
+        Game("--headless --trace --seed 8 --levels hard,easy,normal,hard --look-ahead 4 --record " +
+             record);
     ASSERT_EQ(played.status, 0);
     const Ran replayed = Game("--headless --trace --replay " + record);
     ASSERT_EQ(replayed.status, 0);

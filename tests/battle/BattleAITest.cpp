@@ -85,15 +85,18 @@ TEST(BattleAI, DrawsItsDelayAndAccuracyPerSide) {
     }
 }
 
-// An Easy seat answers within the same spread stretched half as long again, and right less
-// often; a Normal seat in the same duel and the boss keep theirs.
+// An Easy seat answers within the same spread stretched longer, and right less often; a Normal
+// seat in the same duel and the boss keep theirs.
 TEST(BattleAI, AnEasySeatAnswersLaterAndLessSurely) {
     struct Case {
         const char* name;
         float draw;
         float easyTime;
     };
-    for (const Case& c : {Case{"Slow", 9.0f, 1.55f * 1.5f}, Case{"Fast", 0.0f, 0.65f * 1.5f}}) {
+    const float stretch = PanelBattleAIController().easyDelayScale;
+    EXPECT_GT(stretch, 1.0f);
+    for (const Case& c :
+         {Case{"Slow", 9.0f, 1.55f * stretch}, Case{"Fast", 0.0f, 0.65f * stretch}}) {
         AIScene s(Seats{-1, {true, true, true, true}});
         setup().aiLevel[2] = AILevel::Easy;
         s.begin(1, 2);

@@ -313,12 +313,10 @@ TEST(CardAI, TheTargetOfAPlanOrOfAnEasySeat) {
     auto& useCardAI = object.addComponent<PanelUseCardAIController>();
     auto& ai = object.addComponent<PanelSelectTargetAIController>();
     ai._useCardAI = &useCardAI;
+    EXPECT_EQ(ai.ChooseTarget(), 0) << "the leading rival";
     useCardAI.plannedTarget = 3;
-    EXPECT_EQ(ai.ChooseTarget(), 0) << "a Normal seat keeps its rule";
-    {
-        SeatStrength hard(2, AILevel::Hard);
-        EXPECT_EQ(ai.ChooseTarget(), 3);
-    }
+    EXPECT_EQ(ai.ChooseTarget(), 3) << "a plan's target";
+    useCardAI.plannedTarget = -1;
     SeatStrength easy(2, AILevel::Easy);
     std::array<int, MAX_PLAYER> seen{};
     for (int i = 0; i < 60; ++i) seen[std::size_t(ai.ChooseTarget())]++;
