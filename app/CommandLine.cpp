@@ -43,6 +43,9 @@ constexpr OptionHelp kOptions[] = {
      "run without a window; alone, play one match of four computer seats to its winner and "
      "print how it ended in one line"},
     {"--seed N", "seed the random source"},
+    {"--lang en|id",
+     "the language on this run: English or Bahasa Indonesia (default: the one chosen in the "
+     "settings, else the system's: Indonesian for an id locale; headless: English)"},
     {"--profile PATH", "the profile file (default under $XDG_DATA_HOME/marbletrail)"},
     {"--data DIR",
      "the content folder (also $MARBLETRAIL_DATA; default: found beside the executable or in "
@@ -94,7 +97,7 @@ constexpr OptionHelp kOptions[] = {
     {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
     {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
     {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
-    {"--plant-drop N", "tests: this device vanishes at frame N without a word"},
+    {"--plant-drop N", "tests: the program vanishes at frame N without a word, as if killed"},
 };
 
 constexpr std::size_t kHelpWidth = 80;
@@ -320,6 +323,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.continueMatch = true;
         } else if (a == "--real-time") {
             o.realTime = true;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+            if (o.lang != "en" && o.lang != "id") {
+                error = "marbletrail: --lang takes en or id, not '" + o.lang + "'";
+                return std::nullopt;
+            }
         } else if (a == "--map") {
             if (!nonEmpty(o.map, "a map name or index")) return std::nullopt;
         } else if (a == "--scene") {

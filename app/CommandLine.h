@@ -44,6 +44,7 @@ struct Options {
     std::string script;          // --script FILE: a record's inputs as a person's hands
     bool continueMatch = false;  // --continue: the unfinished match of the profile
     bool realTime = false;       // --real-time: the window steps measured time even when scripted
+    std::string lang;            // --lang en|id: the interface's language on this run
     // Online: --host [PORT] (0: the system picks one, and says which), --join HOST:PORT.
     std::optional<int> hostPort;
     std::string joinHost;

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -147,6 +148,15 @@ int Run(const Options& options) {
                         options.trace ? TraceSink(engine) : nullptr, tell);
     profile().LoadAllData();
     profile().LoadOptionsData();
+    // A window speaks the player's language (the settings', else the system's); a headless run
+    // speaks English unless told otherwise, so its log reads the same on every machine.
+    profile().language_of_system = int(content::LanguageFromLocale(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    if (const auto asked = content::LanguageFromCode(options.lang)) {
+        profile().language_of_run = int(*asked);
+    } else if (options.headless) {
+        profile().language_of_run = int(content::Language::English);
+    }
     ProfileData::TellStoreProblems();
 
     scenes::RegisterGameScenes(engine, content);
@@ -171,11 +181,8 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
-    if ((options.hostPort || !options.joinHost.empty()) && !options.headless) {
-        std::cerr << "marbletrail: online matches are played headless in this version (add "
-                     "--headless)\n";
-        return 2;
-    }
+    if ((options.hostPort || !options.joinHost.empty()) && !options.headless)
+        return RunOnlineWindow(engine, content, options, recording, mapIndex);
     if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
     if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
@@ -250,6 +257,8 @@ int Run(const Options& options) {
             if (toTheWinner && (won = MatchWon(engine))) break;
             // A record that cannot be written ends the run: it was asked for.
             if (!session.RecordFileProblem().empty()) break;
+            // A crash planted for tests: gone at once, as a killed program, whatever was saved.
+            if (options.plantDrop == engine.time().frameCount + 1) std::_Exit(9);
             drive(engine);
             engine.step(kFrameSeconds);
         }

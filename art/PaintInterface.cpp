@@ -142,6 +142,31 @@ void iconClock(Raster& r) {
     r.fill(circle(50, 52, 4.5f), rgb(235, 85, 75));
 }
 
+// A globe with its meridians and parallels: the language setting.
+void iconLanguage(Raster& r) {
+    Shape face = circle(50, 52, 38);
+    r.shadow(face, 0, 2.5f, 2.0f, 0.3f);
+    r.fill(face.grown(3.5f), kit::ink());
+    r.fill(face, Paint(rgb(150, 210, 250), rgb(80, 150, 220), 14, 90));
+    // Each meridian an ellipse of its own half-width, drawn as short strokes.
+    for (float half : {0.0f, 17.0f, 31.0f}) {
+        constexpr int kSteps = 24;
+        for (int i = 0; i < kSteps; ++i) {
+            const float a0 = kPi * float(i) / kSteps - kPi / 2;
+            const float a1 = kPi * float(i + 1) / kSteps - kPi / 2;
+            for (float side : {-1.0f, 1.0f}) {
+                kit::stroke(r, {50 + side * half * std::cos(a0), 52 + 38 * std::sin(a0)},
+                            {50 + side * half * std::cos(a1), 52 + 38 * std::sin(a1)}, 2.2f,
+                            kit::ink());
+            }
+        }
+    }
+    for (float dy : {-19.0f, 0.0f, 19.0f}) {
+        const float half = std::sqrt(38.0f * 38.0f - dy * dy);
+        kit::stroke(r, {50 - half, 52 + dy}, {50 + half, 52 + dy}, 2.2f, kit::ink());
+    }
+}
+
 }  // namespace
 
 void RegisterInterfacePictures(PictureRegistry& t) {
@@ -169,6 +194,7 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("icon.heart", 96, 96, 100, 100, 0, iconHeart);
     add("icon.marble", 96, 96, 100, 100, 0, iconMarble);
     add("icon.clock", 96, 96, 100, 100, 0, iconClock);
+    add("icon.language", 96, 96, 100, 100, 0, iconLanguage);
 }
 
 }  // namespace mt::art

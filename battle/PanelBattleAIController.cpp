@@ -3,6 +3,7 @@
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
+#include "core/MatchSetup.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -30,20 +31,17 @@ bool SeatIsEasy(const CharacterBehaviour* piece) {
 }  // namespace
 
 void PanelBattleAIController::onCreate() {
-    _checkBattleBattle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
-    _panelBattle = object().getComponent<PanelBattleBehaviour>();
+    _checkBattleBattle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void PanelBattleAIController::onActivate() {
-    if (!_checkBattleBattle) return;
     challengerUseAI = SeatIsBot(_checkBattleBattle->_challenger);
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
     const bool againstPerson = challengerUseAI != challengedUseAI;
-    answerDelayScale =
-        againstPerson && profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED
-            ? relaxedDelayScale
-            : 1.0f;
+    answerDelayScale = againstPerson && setup().duelDifficulty == ProfileData::DUEL_RELAXED
+                           ? relaxedDelayScale
+                           : 1.0f;
     clockLength = 0.0;
 }
 
@@ -61,7 +59,7 @@ void PanelBattleAIController::Schedule(
 }
 
 float PanelBattleAIController::GetAnswerClock() const {
-    if (clockLength <= 0.0 || CheckBattleBothUsingAI() || !_checkBattleBattle ||
+    if (clockLength <= 0.0 || CheckBattleBothUsingAI() ||
         _checkBattleBattle->GetBattlePhase() != BattlePhase::ChooseAnswer)
         return -1.0f;
     const auto& operation = clockIsChallenger ? kChallengerAnswer : kChallengedAnswer;
@@ -81,7 +79,7 @@ void PanelBattleAIController::onUpdate() {
 }
 
 void PanelBattleAIController::HandleChallengerAI() {
-    if (!challengerUseAI || !_checkBattleBattle) return;
+    if (!challengerUseAI) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
             cancelInvoke(kChallengerAnswer);
@@ -100,7 +98,7 @@ void PanelBattleAIController::HandleChallengerAI() {
 }
 
 void PanelBattleAIController::HandleChallengedAI() {
-    if (!challengedUseAI || !_checkBattleBattle) return;
+    if (!challengedUseAI) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
             cancelInvoke(kChallengedAnswer);
@@ -121,14 +119,12 @@ void PanelBattleAIController::HandleChallengedAI() {
 }
 
 void PanelBattleAIController::ChallengerAnswer() {
-    if (!_checkBattleBattle) return;
     const int t = _checkBattleBattle->GetTrueChoice();
     const int x = engine().random().Range(0, 100);
     _checkBattleBattle->challengerChoice = x <= challengerAcc ? t : 1 - t;
 }
 
 void PanelBattleAIController::ChallengedAnswer() {
-    if (!_checkBattleBattle) return;
     const int t = _checkBattleBattle->GetTrueChoice();
     const int x = engine().random().Range(0, 100);
     _checkBattleBattle->challengedChoice = x <= challengedAcc ? t : 1 - t;

@@ -15,6 +15,7 @@
 #include "platform/Object.h"
 #include "platform/Phone.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
@@ -52,9 +53,7 @@ T* Below(platform::Object* from, const std::string& name) {
     return o ? o->getComponent<T>() : nullptr;
 }
 
-void SetText(platform::UiText* text, const std::string& value) {
-    if (text) text->text = value;
-}
+using platform::SetText;
 
 void Trigger(platform::Animator* animator, const std::string& trigger) {
     if (animator) animator->setTrigger(trigger);
@@ -69,7 +68,7 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 }  // namespace
 
 void PanelBattleBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
     _animator = object().getComponent<platform::Animator>();
     _audioSource = object().getComponent<platform::AudioSource>();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapTileBehaviour.h"
 #include "cards/CardBehaviour.h"
 #include "cards/CardTrace.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -13,13 +15,13 @@
 namespace mt {
 
 void CardEffectBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _card = object().getComponent<CardBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardAction = &requireComponent<PhaseUseCardActionBehaviour>();
+    _card = &requireOwnComponent<CardBehaviour>();
 }
 
 void CardEffectBehaviour::onUpdate() {
-    if (_card && _card->cardActive && !initialized) OnInitialized();
+    if (_card->cardActive && !initialized) OnInitialized();
 }
 
 void CardEffectBehaviour::OnInitialized() {
@@ -43,7 +45,7 @@ const std::vector<CharacterBehaviour*>& CardEffectBehaviour::Targets() const {
 }
 
 bool CardEffectBehaviour::IsSpecial() const {
-    return _card && _card->cardUseSpecial;
+    return _card->cardUseSpecial;
 }
 
 int CardEffectBehaviour::Cost() const {
@@ -68,11 +70,34 @@ void CardEffectBehaviour::ChargeCost() {
 
 void CardEffectBehaviour::Finish() {
     initialized = false;
-    if (_useCardAction) _useCardAction->DiactivateCard();
+    _useCardAction->DiactivateCard();
 }
 
 void CardEffectBehaviour::Report(const std::string& words) const {
     MatchLog::Write("effect: " + words);
+}
+
+void CardEffectBehaviour::WalkToTiles(
+    const std::vector<CharacterBehaviour*>& pieces, std::vector<bool>& arrived,
+    const std::function<const MapTileBehaviour&(std::size_t)>& tileOf) const {
+    const float speed = _characterManager->GetMoveSpeed();
+    const float radius = _characterManager->GetCheckRadius();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (arrived[i]) continue;
+        CharacterBehaviour& t = *pieces[i];
+        const MapTileBehaviour& tile = tileOf(i);
+        const platform::Vec3 spot = tile.GetCharacterSlot(t.playerId).position();
+        t.MoveToPosition(spot.x, spot.y, speed);
+        if (t.CheckArrivedInPosition(spot.x, spot.y, radius)) {
+            arrived[i] = true;
+            t.position = tile.tileId;
+            t.SetAnimation(AnimationType::Idle);
+        }
+    }
+}
+
+bool CardEffectBehaviour::AllArrived(const std::vector<bool>& arrived) {
+    return std::all_of(arrived.begin(), arrived.end(), [](bool b) { return b; });
 }
 
 }  // namespace mt

@@ -3,6 +3,8 @@
 // once on the targets of the use, waits a game second, charges the user and hands the turn back.
 // The two movement effects replace the wait with their walk.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace mt {
 class CardBehaviour;
 class CharacterBehaviour;
 class CharacterManagerBehaviour;
+class MapTileBehaviour;
 class PhaseUseCardActionBehaviour;
 
 class CardEffectBehaviour : public platform::Component {
@@ -53,6 +56,12 @@ protected:
     void Finish();
     // A line of the match log about this use's result.
     void Report(const std::string& words) const;
+    // One frame of the walk of the movement effects: every piece not yet arrived steps to its
+    // place on tileOf(i); one that arrives takes that tile as its position and stands idle.
+    void WalkToTiles(const std::vector<CharacterBehaviour*>& pieces, std::vector<bool>& arrived,
+                     const std::function<const MapTileBehaviour&(std::size_t)>& tileOf) const;
+    // Every walking piece has arrived.
+    static bool AllArrived(const std::vector<bool>& arrived);
 };
 
 }  // namespace mt

@@ -14,7 +14,7 @@ namespace mt {
 
 void CardReversePositionBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _map = scene().findComponent<MapBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 void CardReversePositionBehaviour::onUpdate() {
@@ -44,26 +44,13 @@ void CardReversePositionBehaviour::OnInitialized() {
 }
 
 void CardReversePositionBehaviour::HandleMovement() {
-    const float speed = _characterManager->GetMoveSpeed();
-    const float radius = _characterManager->GetCheckRadius();
-    for (std::size_t i = 0; i < listTarget.size(); ++i) {
-        if (targetHasArrived[i]) continue;
-        CharacterBehaviour& t = *listTarget[i];
-        const MapTileBehaviour& tile = _map->GetMapTile(targetTile[i]);
-        const platform::Vec3 spot = tile.GetCharacterSlot(t.playerId).position();
-        t.MoveToPosition(spot.x, spot.y, speed);
-        if (t.CheckArrivedInPosition(spot.x, spot.y, radius)) {
-            targetHasArrived[i] = true;
-            t.position = tile.tileId;
-            t.SetAnimation(AnimationType::Idle);
-        }
-    }
+    WalkToTiles(listTarget, targetHasArrived, [this](std::size_t i) -> const MapTileBehaviour& {
+        return _map->GetMapTile(targetTile[i]);
+    });
 }
 
 void CardReversePositionBehaviour::HandleNextPhase() {
-    if (!initialized) return;
-    if (!std::all_of(targetHasArrived.begin(), targetHasArrived.end(), [](bool b) { return b; }))
-        return;
+    if (!initialized || !AllArrived(targetHasArrived)) return;
     ChargeCost();
     Finish();
 }

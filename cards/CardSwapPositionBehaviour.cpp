@@ -14,7 +14,7 @@ namespace mt {
 
 void CardSwapPositionBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _map = scene().findComponent<MapBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 void CardSwapPositionBehaviour::onUpdate() {
@@ -63,23 +63,13 @@ void CardSwapPositionBehaviour::HandleMovement() {
         playerHasArrived = false;
         currentPlayer->MoveToPosition(userSpot.x, userSpot.y, speed);
     }
-    for (std::size_t i = 0; i < listTarget.size(); ++i) {
-        if (targetHasArrived[i]) continue;
-        CharacterBehaviour& t = *listTarget[i];
-        const platform::Vec3 spot = playerTile->GetCharacterSlot(t.playerId).position();
-        t.MoveToPosition(spot.x, spot.y, speed);
-        if (t.CheckArrivedInPosition(spot.x, spot.y, radius)) {
-            targetHasArrived[i] = true;
-            t.position = playerTile->tileId;
-            t.SetAnimation(AnimationType::Idle);
-        }
-    }
+    // The others walk to the user's old tile.
+    WalkToTiles(listTarget, targetHasArrived,
+                [this](std::size_t) -> const MapTileBehaviour& { return *playerTile; });
 }
 
 void CardSwapPositionBehaviour::HandleNextPhase() {
-    if (!initialized || !playerHasArrived) return;
-    if (!std::all_of(targetHasArrived.begin(), targetHasArrived.end(), [](bool b) { return b; }))
-        return;
+    if (!initialized || !playerHasArrived || !AllArrived(targetHasArrived)) return;
     ChargeCost();
     Finish();
 }

@@ -7,16 +7,14 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiText.h"
 
 namespace mt {
 
 namespace {
 
-void SetText(platform::Object* o, const std::string& text) {
-    if (!o) return;
-    if (auto* t = o->getComponent<platform::UiText>()) t->text = text;
-}
+using platform::SetText;
 
 void ShowFace(platform::Object* o, int cardType) {
     if (auto* a = o ? o->getComponent<platform::Animator>() : nullptr) {
@@ -28,7 +26,7 @@ void ShowFace(platform::Object* o, int cardType) {
 }  // namespace
 
 void PanelDeckDetailBehaviour::onCreate() {
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
     platform::Object* frame = object().findChild("Frame");
     if (frame && frame->childCount() > 0 && frame->child(0).childCount() > 0)
         _content = &frame->child(0).child(0);
@@ -36,7 +34,7 @@ void PanelDeckDetailBehaviour::onCreate() {
 }
 
 void PanelDeckDetailBehaviour::onActivate() {
-    if (!_cardDeck || !_content) return;
+    if (!_content) return;
     ShowFace(_content->findChild("Last Card UI"), _cardDeck->ViewLastCardUsedType());
     const platform::Object* available = _cardDeck->GetAvailableDeck();
     SetText(_content->findChild("Available Card Text"),

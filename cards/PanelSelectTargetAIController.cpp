@@ -12,9 +12,10 @@
 namespace mt {
 
 void PanelSelectTargetAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardSelectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    // Where a plan's target is kept: beside the use-card panel, absent in small test scenes.
     _useCardAI = scene().findComponent<PanelUseCardAIController>();
 }
 
@@ -29,7 +30,7 @@ int PanelSelectTargetAIController::ChooseTarget() const {
     const AILevel level = setup().aiLevel[std::size_t(self)];
     // A planned card comes with its target (set only by a plan, whoever follows it now).
     if (_useCardAI && _useCardAI->plannedTarget >= 0) return _useCardAI->plannedTarget;
-    if (isFirstPosTarget && level != AILevel::Easy && _map) {
+    if (isFirstPosTarget && level != AILevel::Easy) {
         for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
             for (const CharacterBehaviour* c :
                  _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), nullptr)) {
@@ -43,7 +44,7 @@ int PanelSelectTargetAIController::ChooseTarget() const {
 }
 
 void PanelSelectTargetAIController::HandleSelectTarget() {
-    if (_useCardSelectTarget) _useCardSelectTarget->UseCardActionPhase(ChooseTarget());
+    _useCardSelectTarget->UseCardActionPhase(ChooseTarget());
 }
 
 }  // namespace mt

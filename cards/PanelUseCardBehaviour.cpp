@@ -14,6 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 
@@ -21,16 +22,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextOf(platform::Object* o) {
-    if (!o) return nullptr;
-    if (auto* t = o->getComponent<platform::UiText>()) return t;
-    auto below = o->getComponentsInChildren<platform::UiText>();
-    return below.empty() ? nullptr : below.front();
-}
-
-void SetText(platform::Object* o, const std::string& text) {
-    if (auto* t = TextOf(o)) t->text = text;
-}
+using platform::SetText;
+using platform::TextOf;
 
 void SetInteractable(platform::Object* o, bool on) {
     if (!o) return;
@@ -51,7 +44,7 @@ void ShowFace(platform::Object* o, int cardType, bool isVisible) {
 }  // namespace
 
 void PanelUseCardBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = object().getComponent<platform::Animator>();
@@ -79,7 +72,6 @@ void PanelUseCardBehaviour::onCreate() {
 }
 
 CharacterBehaviour* PanelUseCardBehaviour::Viewer() const {
-    if (!_characterManager) return nullptr;
     return &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
 }
 

@@ -11,6 +11,7 @@
 #include "content/CardData.h"
 #include "content/CharacterLevel.h"
 #include "content/FrontendContent.h"
+#include "content/TextCatalog.h"
 #include "core/GameConstants.h"
 #include "core/Types.h"
 
@@ -180,6 +181,8 @@ struct GameContent {
     }
     FrontendTexts frontend;
     TutorialData tutorial;
+    // The words of the interface, in both languages.
+    TextCatalog texts;
 };
 
 }  // namespace mt::content

@@ -91,6 +91,8 @@ struct MatchRecord {
     int initialGameSpeed = 1;
     // Each seat's computer strength (AILevel); all Normal unless the record says otherwise.
     std::array<int, MAX_PLAYER> aiLevels{1, 1, 1, 1};
+    // The duel difficulty the match was set up with (records before it have none: 0).
+    int duelDifficulty = 0;
     std::array<RecordedSeat, MAX_PLAYER> seats{};
     platform::EngineClock clock;
     platform::Input::State input;

@@ -1,6 +1,7 @@
 #include "frontend/LoadingScreenBehaviour.h"
 
 #include "core/RunState.h"
+#include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/Singleton.h"
 #include "platform/Animator.h"
@@ -8,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -31,6 +33,8 @@ bool& LoadingScreenBehaviour::skipStoryline() {
 
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
+    // The duels of the match to come go as the profile says now.
+    setup().duelDifficulty = profile().settings_duel_difficulty;
     invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));
@@ -92,6 +96,26 @@ void LoadingScreenBehaviour::SetInitialCharacter(
         setup().initialCharacter[seat] = initialCharacter[seat].characterTemplate;
         setup().initialCharacterData[seat] = initialCharacter[seat].data;
     }
+}
+
+void LoadingScreenBehaviour::HandOverLocalMatch(
+    const std::array<CharacterChoice, MAX_PLAYER>& characters, bool personInSeat0,
+    const std::string& personName, int gameSpeed) {
+    setup().ResetSetup();
+    CampaignScreenBehaviour::SetIsCampaign(false);
+    SetPlayerIdTurn(0);
+    SetInitialGameSpeed(gameSpeed);
+    std::array<std::string, MAX_PLAYER> names;
+    std::array<bool, MAX_PLAYER> bots{};
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        const bool bot = !(personInSeat0 && seat == 0);
+        bots[std::size_t(seat)] = bot;
+        names[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : personName;
+    }
+    SetPlayerIsBot(bots);
+    SetPlayerName(names);
+    SetInitialCharacter(characters);
+    SetInitialCharacterLevel({});
 }
 
 void LoadingScreenBehaviour::SetInitialCharacterLevel(

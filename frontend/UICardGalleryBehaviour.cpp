@@ -7,16 +7,14 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiAccess.h"
 #include "platform/UiText.h"
 
 namespace mt {
 
 namespace {
 
-void SetText(platform::Object* o, const std::string& text) {
-    if (!o) return;
-    if (auto* t = o->getComponent<platform::UiText>()) t->text = text;
-}
+using platform::SetText;
 
 }  // namespace
 

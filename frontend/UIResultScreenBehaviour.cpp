@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFill.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Animator.h"
@@ -9,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/RewardedAds.h"
 #include "platform/Scene.h"
+#include "platform/UiAccess.h"
 #include "platform/UiButton.h"
 #include "platform/UiText.h"
 #include "progression/CharacterUpgrade.h"
@@ -19,15 +21,8 @@ namespace mt {
 
 namespace {
 
-platform::UiText* TextAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiText>() : nullptr;
-}
-
-platform::UiButton* ButtonAt(platform::Object& root, std::string_view path) {
-    platform::Object* o = root.find(path);
-    return o ? o->getComponent<platform::UiButton>() : nullptr;
-}
+using platform::ButtonAt;
+using platform::TextAt;
 
 // A button's caption is the text of its first child.
 platform::UiText* CaptionOf(platform::UiButton* button) {
@@ -47,16 +42,19 @@ bool CountStep(int& amount, int target, int step) {
     return true;
 }
 
-std::string LevelText(const std::string& lead, const CharacterLevel& level) {
-    return lead + level.GetLevelItemName() + "\n\nStamina : " + std::to_string(level.GetMaxHP()) +
-           "\n\nSpecial : \n" + level.GetSpecialDesc();
+std::string LevelText(const std::string& form, const std::string& lead,
+                      const CharacterLevel& level) {
+    return FillIn(form, {{"lead", lead},
+                         {"item", level.GetLevelItemName()},
+                         {"hp", std::to_string(level.GetMaxHP())},
+                         {"special", level.GetSpecialDesc()}});
 }
 
 }  // namespace
 
 void UIResultScreenBehaviour::onCreate() {
-    _resultScreen = scene().findComponent<ResultScreenBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
+    _resultScreen = &requireComponent<ResultScreenBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
     platform::Object& o = object();
     _playerUI = o.find("Player UI");
     _titleText = TextAt(o, "Title Text");
@@ -82,11 +80,10 @@ void UIResultScreenBehaviour::onStart() {
     HandlePlayerUI();
     HandleRankText();
     if (_watchAdsButton) {
-        _watchAdsButton->setActive(_resultScreen && _resultScreen->GetAdsAvailable() &&
+        _watchAdsButton->setActive(_resultScreen->GetAdsAvailable() &&
                                    engine().ads().advertAvailable());
     }
     invoke(kHandleNotification, 0.5);
-    if (!_resultScreen) return;
     startRoutine(RewardCoinCountUp(_resultScreen->GetRewardCoin()));
     startRoutine(PerfectRollDiceCountUp(_resultScreen->GetPerfectRollDiceRewardCoin()));
     startRoutine(TotalCoinCountUp(_resultScreen->GetTotalCoin()));
@@ -133,15 +130,16 @@ void UIResultScreenBehaviour::HandleRankText() {
 
 void UIResultScreenBehaviour::HandleNotification() {
     UINotificationBehaviour* box = UINotificationBehaviour::Instance();
-    if (!box || !_resultScreen) return;
+    if (!box) return;
     const SeatCharacter* h = GetPlayerCharacter();
     if (const CharacterLevel* level = _resultScreen->GetNewCharacterLevel(); level && h) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " + level->GetLevelItemName() +
-                                   ", an upgrade for " + h->characterName + ". Buy it for " +
-                                   Rupiah(level->GetCoinRequirement()));
+        box->ShowErrorNotification(
+            FillIn(unlockedUpgradeStr, {{"item", level->GetLevelItemName()},
+                                        {"character", h->characterName},
+                                        {"price", Rupiah(level->GetCoinRequirement())}}));
     } else if (!_resultScreen->GetNewCharacterUnlocked().empty()) {
-        box->ShowErrorNotification("Congratulations! You've unlocked " +
-                                   _resultScreen->GetNewCharacterUnlocked() + " to be played with");
+        box->ShowErrorNotification(FillIn(
+            unlockedCharacterStr, {{"character", _resultScreen->GetNewCharacterUnlocked()}}));
     }
 }
 
@@ -164,12 +162,14 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];
     const CharacterLevel& to = h->characterLevels[std::size_t(level + 1)];
     if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Rupiah(view.coin);
-    if (_upgradePanelPrevLevelText) _upgradePanelPrevLevelText->text = LevelText("From ", from);
-    if (_upgradePanelNextLevelText) _upgradePanelNextLevelText->text = LevelText("Upgrade to ", to);
+    if (_upgradePanelPrevLevelText)
+        _upgradePanelPrevLevelText->text = LevelText(levelStr, fromStr, from);
+    if (_upgradePanelNextLevelText)
+        _upgradePanelNextLevelText->text = LevelText(levelStr, upgradeToStr, to);
     const bool earned = CharacterUpgrade::IsLevelEarned(t, to);
     if (platform::UiText* caption = CaptionOf(_upgradePanelButton)) {
-        caption->text = earned ? "<size='8'>Upgrade " + h->characterName + " for\n</size>" +
-                                     Rupiah(to.GetCoinRequirement())
+        caption->text = earned ? FillIn(upgradeForStr, {{"character", h->characterName},
+                                                        {"price", Rupiah(to.GetCoinRequirement())}})
                                : upgradeNotAvailableStr;
     }
     if (_upgradePanelButton)
@@ -186,7 +186,7 @@ void UIResultScreenBehaviour::UpgradeButton() {
 void UIResultScreenBehaviour::NextStageButton() {
     if (CampaignComplete()) {
         nextScene = campaignCompleteScene;
-        if (_animator) _animator->setTrigger("exit");
+        _animator->setTrigger("exit");
         return;
     }
     nextScene = SceneNames::LOADING;
@@ -194,14 +194,14 @@ void UIResultScreenBehaviour::NextStageButton() {
 }
 
 void UIResultScreenBehaviour::NextStage() {
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
     // Without a stage to prepare the loading scene would open a stale match: go home instead.
-    if (!_resultScreen || !_resultScreen->NextStage()) nextScene = SceneNames::MENU;
+    if (!_resultScreen->NextStage()) nextScene = SceneNames::MENU;
 }
 
 void UIResultScreenBehaviour::HomeButton() {
     nextScene = SceneNames::MENU;
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
 }
 
 void UIResultScreenBehaviour::ChangeScene() {
@@ -209,7 +209,7 @@ void UIResultScreenBehaviour::ChangeScene() {
 }
 
 void UIResultScreenBehaviour::WatchAdsButton() {
-    if (!_resultScreen || !engine().ads().advertAvailable()) return;
+    if (!engine().ads().advertAvailable()) return;
     ResultScreenBehaviour* result = _resultScreen;
     const bool paid = isPaidAudience;
     engine().ads().showAdvert([result, paid](bool completed) {

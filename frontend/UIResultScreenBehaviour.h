@@ -43,6 +43,16 @@ public:
     std::array<std::string, MAX_PLAYER> orderStr{};
     int speedCountPerFrame = 100;
     std::string upgradeNotAvailableStr = "Item is not available";
+    // The texts put together from parts: a level's card in the upgrade panel, the upgrade
+    // button's caption, the news of an upgrade or a character to unlock, an amount of coins.
+    std::string levelStr = "{lead}{item}\n\nStamina : {hp}\n\nSpecial : \n{special}";
+    std::string fromStr = "From ";
+    std::string upgradeToStr = "Upgrade to ";
+    std::string upgradeForStr = "<size='8'>Upgrade {character} for\n</size>{price}";
+    std::string unlockedUpgradeStr =
+        "Congratulations! You've unlocked {item}, an upgrade for {character}. Buy it for {price}";
+    std::string unlockedCharacterStr =
+        "Congratulations! You've unlocked {character} to be played with";
     std::string retryStr = "Retry";
     std::string nextStr = "Next";
     // Where "Next" goes once the last map is won: the campaign has no stage left to prepare.

@@ -10,14 +10,13 @@
 namespace mt {
 
 void PanelRollDiceAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
-    _checkRollDicePair = scene().findComponent<PhaseCheckRollDicePairBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
+    _checkRollDicePair = &requireComponent<PhaseCheckRollDicePairBehaviour>();
 }
 
 void PanelRollDiceAIController::onActivate() {
     useAI = false;
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
     useAI = setup().playerIsBot[std::size_t(seat)];
@@ -25,7 +24,6 @@ void PanelRollDiceAIController::onActivate() {
 }
 
 void PanelRollDiceAIController::AIRollDice() {
-    if (!_rollDice) return;
     const int seat = _characterManager ? _characterManager->GetCurrentPlayer() : -1;
     const bool easy = seat >= 0 && seat < MAX_PLAYER &&
                       setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
@@ -33,7 +31,7 @@ void PanelRollDiceAIController::AIRollDice() {
     const int perfect = easy ? easyPerfectChance : perfectChance;
     const int x = engine().random().Range(0, 100);
     RollDiceOutputType kind = RollDiceOutputType::Perfect;
-    const bool pairedThisTurn = _checkRollDicePair && _checkRollDicePair->GetPairedCount() + 1 > 1;
+    const bool pairedThisTurn = _checkRollDicePair->GetPairedCount() + 1 > 1;
     if (x <= unlucky) {
         kind = RollDiceOutputType::Unlucky;
     } else if (x > unlucky + perfect || (cautionsOverluck && pairedThisTurn)) {

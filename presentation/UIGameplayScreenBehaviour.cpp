@@ -16,6 +16,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/UiAccess.h"
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
@@ -55,16 +56,8 @@ std::string PlainLine(const std::string& s) {
     return out;
 }
 
-platform::UiText* TextOf(platform::Object* holder) {
-    if (!holder) return nullptr;
-    if (auto* text = holder->getComponent<platform::UiText>()) return text;
-    auto below = holder->getComponentsInChildren<platform::UiText>();
-    return below.empty() ? nullptr : below.front();
-}
-
-void SetText(platform::Object* holder, const std::string& text) {
-    if (auto* t = TextOf(holder)) t->text = text;
-}
+using platform::SetText;
+using platform::TextOf;
 
 }  // namespace
 

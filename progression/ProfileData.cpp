@@ -158,20 +158,25 @@ void ProfileData::SaveOptionsData() {
     platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setInt("settings_duel_difficulty", settings_duel_difficulty);
+    WriteBool("settings_duel_asked", settings_duel_asked);
     boundStore->setInt("settings_window_width", settings_window_width);
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
+    boundStore->setInt("settings_language", settings_language);
     boundStore->save();
 }
 
 void ProfileData::LoadOptionsData() {
     settings_duel_difficulty = InRangeOr(ReadInt("settings_duel_difficulty", DUEL_NORMAL),
                                          DUEL_NORMAL, DUEL_RELAXED, DUEL_NORMAL);
+    settings_duel_asked = ReadBool("settings_duel_asked", false);
     // A size no screen has (negative, or beyond any display) is not a size to open at.
     constexpr int kLargest = 16384;
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
     settings_window_height = InRangeOr(ReadInt("settings_window_height", 0), 0, kLargest, 0);
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
+    settings_language = InRangeOr(ReadInt("settings_language", LANGUAGE_SYSTEM), LANGUAGE_SYSTEM,
+                                  content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
     LoadCpuLevelData();
 }
 
@@ -190,9 +195,31 @@ void ProfileData::LoadCpuLevelData() {
     }
 }
 
+content::Language ProfileData::Language() const {
+    if (language_of_run != LANGUAGE_SYSTEM) return content::Language(language_of_run);
+    if (settings_language != LANGUAGE_SYSTEM) return content::Language(settings_language);
+    return content::Language(language_of_system);
+}
+
+void ProfileData::ToggleLanguage() {
+    const content::Language now = Language();
+    settings_language = int(now == content::Language::English ? content::Language::Indonesian
+                                                              : content::Language::English);
+    language_of_run = LANGUAGE_SYSTEM;
+    SaveOptionsData();
+}
+
+void ProfileData::ChooseDuelDifficulty(int difficulty) {
+    settings_duel_difficulty = difficulty == DUEL_RELAXED ? DUEL_RELAXED : DUEL_NORMAL;
+    settings_duel_asked = true;
+    SaveOptionsData();
+}
+
 void ProfileData::ToggleDuelDifficulty() {
     settings_duel_difficulty =
         settings_duel_difficulty == DUEL_RELAXED ? DUEL_NORMAL : DUEL_RELAXED;
+    // Chosen in the settings: there is nothing left to ask.
+    settings_duel_asked = true;
     SaveOptionsData();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
 
 namespace mt::platform {
@@ -29,6 +30,9 @@ public:
     static constexpr int DUEL_NORMAL = 0;
     static constexpr int DUEL_RELAXED = 1;
     int settings_duel_difficulty = 0;
+    // The player has been asked once which duels they want (after the tutorial, or before the
+    // first campaign match); until then a new profile is asked.
+    bool settings_duel_asked = false;
     // The window's size in desktop pixels when last closed (0: never stored), and whether it
     // was fullscreen.
     int settings_window_width = 0;
@@ -36,6 +40,14 @@ public:
     bool settings_window_fullscreen = false;
     // Each free-play computer seat's strength as last chosen (AILevel; Normal on a new profile).
     std::array<int, MAX_PLAYER> settings_cpu_level{1, 1, 1, 1};
+    // The interface's language as the player chose it in the settings: LANGUAGE_SYSTEM follows
+    // the system's locale, else a content::Language. `language_of_system` is what following the
+    // system means on this run and `language_of_run` a language the command line asks for on
+    // this run only (LANGUAGE_SYSTEM: none); the app sets both at start.
+    static constexpr int LANGUAGE_SYSTEM = -1;
+    int settings_language = LANGUAGE_SYSTEM;
+    int language_of_system = 0;
+    int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};
     std::array<int, AVAILABLE_CAMPAIGN_MAP> map_win_difficulty{};
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_storyline_done{};
@@ -77,7 +89,8 @@ public:
     void SaveSettingsData();
     // Reads the two audio levels.
     void LoadSettingsData();
-    // Writes the duel difficulty and the window's size and fullscreen choice, then commits.
+    // Writes the duel difficulty (and whether it was asked), the language and the window's size
+    // and fullscreen choice, then commits.
     void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     void LoadOptionsData();
@@ -87,6 +100,13 @@ public:
     void LoadCpuLevelData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
+    // The answer to the one-time question: that difficulty, remembered as asked, saved.
+    void ChooseDuelDifficulty(int difficulty);
+    // The language the interface speaks: the command line's, else the player's choice, else the
+    // system's.
+    content::Language Language() const;
+    // The other language, chosen and saved at once (the settings' language button).
+    void ToggleLanguage();
     // Writes all 27 map keys, then commits.
     void SaveMapData();
     // Reads the unlock, difficulty and storyline entries of every map.

@@ -17,6 +17,7 @@
 #include "scenes/Binding.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/NotificationBox.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -25,7 +26,6 @@ using platform::Vec2;
 namespace lk = look;
 
 void BuildSplashScene(platform::Scene& scene, const content::GameContent& content) {
-    (void)content;
     BuildNotificationBox(scene.root());
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
@@ -38,10 +38,10 @@ void BuildSplashScene(platform::Scene& scene, const content::GameContent& conten
     logo.addComponent<Breathe>().amount = 0.06f;
     auto& title = splash.createChild("Title");
     lk::Rect(title, {0.5f, 0.58f}, {0.5f, 0.5f}, {0, 0}, {900, 120});
-    lk::Text(title, "Marble Trail", lk::kHeroSize + 12);
+    lk::Text(title, Tr(content, "game.title"), lk::kHeroSize + 12);
     auto& subtitle = splash.createChild("Subtitle");
     lk::Rect(subtitle, {0.5f, 0.69f}, {0.5f, 0.5f}, {0, 0}, {900, 44});
-    lk::Text(subtitle, "Dice, cards and quick sums on the trail", lk::kBodySize);
+    lk::Text(subtitle, Tr(content, "menu.subtitle"), lk::kBodySize);
     auto& bar = splash.createChild("Loading Bar");
     lk::Rect(bar, {0.5f, 0.85f}, {0.5f, 0.5f}, {0, 0}, {420, 34});
     lk::Image(bar, "ui.meter", {140, 110, 90, 255});
@@ -136,7 +136,7 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
     lk::Image(heading, "ui.button", lk::kButton);
     auto& headingText = heading.createChild("Text");
     headingText.addComponent<platform::UiRect>().stretch(4, 2, 4, 8);
-    lk::Text(headingText, "Did you know?", lk::kSmallSize + 2);
+    lk::Text(headingText, Tr(content, "loading.did_you_know"), lk::kSmallSize + 2);
     auto& bar = loading.createChild("Loading Bar");
     lk::Rect(bar, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -70}, {460, 34});
     lk::Image(bar, "ui.meter", {140, 110, 90, 255});
@@ -146,7 +146,7 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
     fill.addComponent<FillOverTime>().seconds = behaviour.loadingTime;
     auto& label = bar.createChild("Label");
     lk::Rect(label, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -6}, {400, 40});
-    lk::Text(label, "Loading...", lk::kBodySize);
+    lk::Text(label, Tr(content, "loading.loading"), lk::kBodySize);
     lk::OpeningCurtain(canvas);
 }
 
@@ -208,7 +208,7 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
     scroll.content = &rollRect;
     scroll.height = y;
     lk::Button(
-        canvas, "Skip Button", "Skip", {1.0f, 1.0f}, {-120, -56}, {180, 70},
+        canvas, "Skip Button", Tr(content, "common.skip"), {1.0f, 1.0f}, {-120, -56}, {180, 70},
         [&behaviour] { behaviour.ChangeScene(); }, lk::kQuiet);
     lk::OpeningCurtain(canvas);
 }

@@ -23,7 +23,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/ChildNames.h"
-#include "frontend/CampaignScreenBehaviour.h"
+#include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/SpriteToggler.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -63,6 +63,7 @@
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "progression/ProfileData.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/Binding.h"
 #include "scenes/CardGalleryScene.h"
@@ -80,6 +81,7 @@
 #include "scenes/RoundBanner.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/StorylineScenes.h"
+#include "scenes/Texts.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UiKit.h"
 
@@ -199,7 +201,8 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             o.addComponent<PhaseUseCardSelectTargetBehaviour>();
             break;
         case GameplayPhase::UseCard_Action:
-            o.addComponent<PhaseUseCardActionBehaviour>();
+            o.addComponent<PhaseUseCardActionBehaviour>().useCardStr =
+                Tr(content, "match.use_card");
             break;
         case GameplayPhase::RollDice:
             o.addComponent<PhaseRollDiceBehaviour>().diceOutputTypes = content.dice.diceOutputTypes;
@@ -215,25 +218,36 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             o.addComponent<PhaseCheckBattleBattleBehaviour>().battleTotalNumber = 2;
             o.addComponent<BattleGeneratorBehaviour>();
             break;
-        case GameplayPhase::CheckTeleport:
-            o.addComponent<PhaseCheckTeleportBehaviour>();
+        case GameplayPhase::CheckTeleport: {
+            auto& teleport = o.addComponent<PhaseCheckTeleportBehaviour>();
+            teleport.ladderText = Tr(content, "match.ladder");
+            teleport.snakeText = Tr(content, "match.snake");
+            teleport.regroupText = Tr(content, "match.regroup");
+            teleport.trapText = Tr(content, "match.trap");
             break;
+        }
         case GameplayPhase::CheckTeleport_Move:
             o.addComponent<PhaseCheckTeleportMoveBehaviour>();
             break;
         case GameplayPhase::CheckCheckpoint:
             o.addComponent<PhaseCheckCheckpointBehaviour>();
             break;
-        case GameplayPhase::CheckKO:
-            o.addComponent<PhaseCheckKOBehaviour>();
+        case GameplayPhase::CheckKO: {
+            auto& ko = o.addComponent<PhaseCheckKOBehaviour>();
+            ko.koTitleText = Tr(content, "match.ko_title");
+            ko.koDescText = Tr(content, "match.ko_desc");
             break;
+        }
         case GameplayPhase::CheckRollDicePair:
             o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState =
                 StateTemplates::Overluck(content.states);
             break;
-        case GameplayPhase::TakeCard:
-            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = true;
+        case GameplayPhase::TakeCard: {
+            auto& take = o.addComponent<PhaseTakeCardBehaviour>();
+            take.enableTakeCard = true;
+            take.takeCardStr = Tr(content, "match.take_card");
             break;
+        }
         case GameplayPhase::DiscardCard:
             o.addComponent<PhaseDiscardCardBehaviour>();
             break;
@@ -260,7 +274,7 @@ void BuildPhases(Object& root, const content::GameContent& content) {
     }
 }
 
-void BuildScreen(Object& root) {
+void BuildScreen(Object& root, const content::GameContent& content) {
     Object& canvas = Child(root, "Gameplay Screen");
     canvas.addComponent<platform::Canvas>();
     // Keeps the class-wide input flag current in every frame of the match.
@@ -271,7 +285,8 @@ void BuildScreen(Object& root) {
     screen._effectTextTemplate = BannerTemplate();
     screen._rushPanelTemplate = RushPanelTemplate();
     // The keyboard rushes too: Space is a finger held down.
-    screen.holdToRushStr = "Hold to Rush (or hold Space)";
+    screen.holdToRushStr = Tr(content, "match.hold_to_rush");
+    screen.rushStr = Tr(content, "match.rushing");
 
     BuildCardTable(canvas);
     BuildUseCardPanel(canvas);
@@ -284,11 +299,11 @@ void BuildScreen(Object& root) {
         p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
     LinkCardTable(canvas);
-    BuildBattlePanel(canvas);
-    BuildWinPanel(canvas);
-    BuildRollDicePanel(canvas);
+    BuildBattlePanel(canvas, content);
+    BuildWinPanel(canvas, content);
+    BuildRollDicePanel(canvas, content);
     BuildDeckDetailPanel(canvas);
-    BuildPausePanel(canvas);
+    BuildPausePanel(canvas, content);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;
     canvas.addComponent<platform::BackKeyBinding>().onBack = [pauseTarget] {
@@ -357,7 +372,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
     root.addChild(CardTemplates::Deck(content));
-    BuildScreen(root);
+    BuildScreen(root, content);
     // In a boss duel the challenged side's portraits show the map's boss.
     for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
                              "Gameplay Screen/Battle Panel/Battle/Frame/Content/Player 2 UI"}) {
@@ -399,23 +414,16 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
 }
 
 namespace {
+// The characters of the content, by index, handed over as the front-end would hand them.
 void SetupSeats(const content::GameContent& content, int mapIndex, bool personInSeat0,
                 const std::array<int, MAX_PLAYER>& characterOfSeat = {0, 1, 2, 3}) {
     (void)mapIndex;
-    setup().ResetSetup();
-    CampaignScreenBehaviour::SetIsCampaign(false);
-    setup().playerIdTurn = 0;
-    setup().initialGameSpeed = 2;
-    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
-        const content::CharacterData& c =
-            content.characters.at(std::size_t(characterOfSeat[std::size_t(seat)]));
-        bool bot = !(personInSeat0 && seat == 0);
-        setup().playerIsBot[std::size_t(seat)] = bot;
-        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "Player 1";
-        setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(c);
-        setup().initialCharacterLevel[std::size_t(seat)] = 0;
-        setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(c);
+    std::array<CharacterChoice, MAX_PLAYER> characters;
+    for (std::size_t seat = 0; seat < characters.size(); ++seat) {
+        const content::CharacterData& c = content.characters.at(std::size_t(characterOfSeat[seat]));
+        characters[seat] = {CharacterTemplates::Character(c), CharacterTemplates::Seat(c)};
     }
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, personInSeat0, "Player 1", 2);
 }
 }  // namespace
 
@@ -430,6 +438,7 @@ void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
 
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {
     SetupSeats(content, mapIndex, true);
+    setup().duelDifficulty = profile().settings_duel_difficulty;
 }
 
 }  // namespace mt::scenes

@@ -22,9 +22,11 @@
 #include "progression/ProfileData.h"
 #include "scenes/Binding.h"
 #include "scenes/CampaignContent.h"
+#include "scenes/DuelQuestion.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/NotificationBox.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -52,13 +54,13 @@ Object& SubScreen(Object& menu, const std::string& name, Vec2 size) {
 
 // "Continue match" beside the column while a match was left unfinished, or in its place a line
 // saying why that match cannot be continued (it is kept until a new match starts).
-void AddContinueMatch(Object& screen) {
+void AddContinueMatch(Object& screen, const content::GameContent& content) {
     SavedMatches* saved = SavedMatches::Bound();
     if (!saved) return;
     if (saved->CanContinue()) {
         Object& b = lk::Button(
-            screen, "Continue Match Button", "Continue match", {0.5f, 0.46f}, {-430, 45},
-            {300, 110},
+            screen, "Continue Match Button", Tr(content, "menu.continue_match"), {0.5f, 0.46f},
+            {-430, 45}, {300, 110},
             [] {
                 if (SavedMatches* s = SavedMatches::Bound()) s->Continue();
             },
@@ -75,19 +77,20 @@ void AddContinueMatch(Object& screen) {
 
 // "Quit Marble Trail?" over the whole menu, asked when the back key is pressed on the main menu;
 // the back key on the question itself stays.
-void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine) {
+void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine,
+                           const content::GameContent& content) {
     Object& confirm = menu.createChild("Quit Confirmation");
     lk::Dim(confirm);
     Object& panel = lk::Panel(confirm, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 260});
     panel.addComponent<SlideIn>().from = {0, 40};
     auto& question = panel.createChild("Text");
-    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {560, 90});
-    lk::InkText(question, "Quit Marble Trail?", lk::kTitleSize);
+    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {580, 90});
+    lk::InkText(question, Tr(content, "menu.quit_question"), lk::kTitleSize - 6);
     Object* confirmObject = &confirm;
     lk::Button(
-        panel, "Stay Button", "Stay", {0.5f, 1.0f}, {-140, -64}, {220, 76},
+        panel, "Stay Button", Tr(content, "menu.stay"), {0.5f, 1.0f}, {-140, -64}, {220, 76},
         [confirmObject] { confirmObject->setActive(false); }, lk::kQuiet);
-    lk::Button(panel, "Quit Button", "Quit", {0.5f, 1.0f}, {140, -64}, {220, 76},
+    lk::Button(panel, "Quit Button", Tr(content, "menu.quit"), {0.5f, 1.0f}, {140, -64}, {220, 76},
                [&engine] { engine.phone().quit(); })
         .getComponent<platform::UiImage>()
         ->color = platform::Color{236, 120, 96, 255};
@@ -104,7 +107,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
 
     auto& title = screen.createChild("Title");
     lk::Rect(title, {0.5f, 0.2f}, {0.5f, 0.5f}, {40, 0}, {760, 120});
-    lk::Text(title, "Marble Trail", lk::kHeroSize);
+    lk::Text(title, Tr(content, "game.title"), lk::kHeroSize);
     title.addComponent<Breathe>().amount = 0.02f;
     // The marble by the title is the hidden control: enough taps open every map and character.
     Object& logo = screen.createChild("Logo");
@@ -115,35 +118,46 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     logoButton.focusable = false;
     auto& subtitle = screen.createChild("Subtitle");
     lk::Rect(subtitle, {0.5f, 0.31f}, {0.5f, 0.5f}, {0, 0}, {900, 44});
-    lk::Text(subtitle, "Dice, cards and quick sums on the trail", lk::kBodySize);
+    lk::Text(subtitle, Tr(content, "menu.subtitle"), lk::kBodySize);
 
     Object& column = screen.createChild("Buttons");
     column.addComponent<platform::UiRect>().stretch();
     column.addComponent<SlideIn>().from = {0, 60};
+    auto campaign = [&m] {
+        CampaignScreenBehaviour::SetIsCampaign(true);
+        // Without a saved campaign the sub-screen starts one and opens character selection.
+        m.SwitchScreen(Screen::CampaignScreen);
+    };
+    // Asked once, before the campaign's first duel: how quick the computer answers.
+    Object* screenObject = &screen;
     lk::Button(
-        column, "Campaign Button", "Campaign", {0.5f, 0.46f}, {0, 0}, {400, 80},
-        [&m] {
-            CampaignScreenBehaviour::SetIsCampaign(true);
-            // Without a saved campaign the sub-screen starts one and opens character selection.
-            m.SwitchScreen(Screen::CampaignScreen);
+        column, "Campaign Button", Tr(content, "menu.campaign"), {0.5f, 0.46f}, {0, 0}, {400, 80},
+        [campaign, screenObject] {
+            Object* question = screenObject->findChild("Duel Question");
+            if (!profile().settings_duel_asked && question) {
+                question->setActive(true);
+                return;
+            }
+            campaign();
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
-        column, "Free Play Button", "Free Play", {0.5f, 0.585f}, {0, 0}, {400, 80},
+        column, "Free Play Button", Tr(content, "menu.free_play"), {0.5f, 0.585f}, {0, 0},
+        {400, 80},
         [&m] {
             CampaignScreenBehaviour::SetIsCampaign(false);
             m.SwitchScreen(Screen::MultiplayerScreen);
         },
         lk::kButton, lk::kTitleSize);
-    lk::Button(column, "Settings Button", "Settings", {0.5f, 0.71f}, {0, 0}, {400, 80},
-               [&m] { m.SwitchScreen(Screen::SettingScreen); });
+    lk::Button(column, "Settings Button", Tr(content, "menu.settings"), {0.5f, 0.71f}, {0, 0},
+               {400, 80}, [&m] { m.SwitchScreen(Screen::SettingScreen); });
     lk::Button(
-        column, "Credits Button", "Credits", {0.5f, 0.85f}, {-290, 0}, {260, 72},
+        column, "Credits Button", Tr(content, "menu.credits"), {0.5f, 0.85f}, {-290, 0}, {260, 72},
         [&m] { m.ChangeScene(std::string(SceneNames::CREDITS)); }, lk::kQuiet);
     const bool gallery = engine.hasScene(SceneNames::CARD_GALLERY);
     Object& cards = lk::Button(
-        column, "Card Gallery Button", gallery ? "Card Gallery" : "", {0.5f, 0.85f}, {0, 0},
-        {260, 72},
+        column, "Card Gallery Button", gallery ? Tr(content, "menu.card_gallery") : "",
+        {0.5f, 0.85f}, {0, 0}, {260, 72},
         [&m, gallery] {
             if (gallery) m.ChangeScene(std::string(SceneNames::CARD_GALLERY));
         },
@@ -152,38 +166,44 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
         // The gallery is not part of this build yet: the button says so and does nothing.
         cards.getComponent<platform::UiButton>()->interactable = false;
         cards.findChild("Text")->getComponent<platform::UiText>()->text =
-            "Card Gallery\n<size='18'>coming soon</size>";
-        cards.findChild("Text")->getComponent<platform::UiText>()->fontSize = 24;
+            Tr(content, "menu.card_gallery_soon");
+        cards.findChild("Text")->getComponent<platform::UiText>()->fontSize = 22;
+        cards.findChild("Text")->getComponent<platform::UiRect>()->stretch(8, 1, 8, 5);
     }
     lk::Button(
-        column, "Quit Button", "Quit", {0.5f, 0.85f}, {290, 0}, {260, 72},
+        column, "Quit Button", Tr(content, "menu.quit"), {0.5f, 0.85f}, {290, 0}, {260, 72},
         [&engine] { engine.phone().quit(); }, lk::kQuiet);
     // The tutorial match, beside the column: dice, cards and duels taught by playing.
     lk::Button(
-        screen, "Tutorial Button", "Tutorial", {0.5f, 0.585f}, {400, 0}, {240, 80},
+        screen, "Tutorial Button", Tr(content, "menu.tutorial"), {0.5f, 0.585f}, {400, 0},
+        {240, 80},
         [&m] {
             TutorialMatchBehaviour::ResetReturn();
             m.ChangeScene(std::string(SceneNames::TUTORIAL));
         },
         lk::kQuiet, lk::kTitleSize - 10);
-    AddContinueMatch(screen);
+    AddContinueMatch(screen, content);
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
             screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
+    // Over the whole main menu, drawn last; the back key closes it without an answer.
+    m._dialogs.push_back(&BuildDuelQuestion(screen, content, campaign));
 }
 
 // A settings row: an icon that shows the state and a caption that says it.
 void ToggleRow(Object& panel, const std::string& name, float y, const std::string& onIcon,
                const std::string& offIcon, std::function<bool()> isOn, std::function<void()> toggle,
-               const std::string& label) {
+               const std::string& label, const content::GameContent& content) {
     Object& row = lk::Button(panel, name, "", {0.5f, 0.0f}, {0, y}, {480, 74}, std::move(toggle));
     auto& text = *row.findChild("Text");
     text.getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
-    text.addComponent<platform::TextBinding>().source = [isOn, label] {
-        return label + (isOn() ? ": On" : ": Off");
+    const std::string on = Tr(content, "settings.on", {{"name", label}});
+    const std::string off = Tr(content, "settings.off", {{"name", label}});
+    text.addComponent<platform::TextBinding>().source = [isOn, on, off] {
+        return isOn() ? on : off;
     };
     auto& icon = row.createChild("Icon");
     lk::Rect(icon, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
@@ -196,40 +216,54 @@ void ToggleRow(Object& panel, const std::string& name, float y, const std::strin
 }
 
 void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBehaviour& audio,
-                        platform::Engine& engine) {
-    Object& panel = SubScreen(menu, "Setting Screen", {640, 650});
-    Heading(panel, "Settings", 52);
+                        platform::Engine& engine, const content::GameContent& content) {
+    Object& panel = SubScreen(menu, "Setting Screen", {640, 680});
+    Heading(panel, Tr(content, "menu.settings"), 52);
     ToggleRow(
-        panel, "Music Button", 140, "icon.music", "icon.music.off",
-        [&audio] { return audio.GetMusicIsMute(); }, [&audio] { audio.ToggleMusic(); }, "Music");
+        panel, "Music Button", 124, "icon.music", "icon.music.off",
+        [&audio] { return audio.GetMusicIsMute(); }, [&audio] { audio.ToggleMusic(); },
+        Tr(content, "settings.music"), content);
     ToggleRow(
-        panel, "Sound Button", 228, "icon.sound", "icon.sound.off",
-        [&audio] { return audio.GetSFXIsMute(); }, [&audio] { audio.ToggleSFX(); }, "Sound");
+        panel, "Sound Button", 206, "icon.sound", "icon.sound.off",
+        [&audio] { return audio.GetSFXIsMute(); }, [&audio] { audio.ToggleSFX(); },
+        Tr(content, "settings.sound"), content);
     platform::Display* display = &engine.display();
     ToggleRow(
-        panel, "Fullscreen Button", 316, "icon.fullscreen", "icon.fullscreen",
+        panel, "Fullscreen Button", 288, "icon.fullscreen", "icon.fullscreen",
         [display] { return display->fullscreen; },
-        [display] { display->fullscreen = !display->fullscreen; }, "Full screen");
+        [display] { display->fullscreen = !display->fullscreen; },
+        Tr(content, "settings.fullscreen"), content);
     // How long the computer takes to answer a person in a duel: the rules' times, or twice them.
-    Object& duel = lk::Button(panel, "Duel Difficulty Button", "", {0.5f, 0.0f}, {0, 404},
+    Object& duel = lk::Button(panel, "Duel Difficulty Button", "", {0.5f, 0.0f}, {0, 370},
                               {480, 74}, [] { profile().ToggleDuelDifficulty(); });
-    duel.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
-    duel.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
-        return profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED
-                   ? std::string("Duels: Relaxed\n<size='18'>the computer answers slower</size>")
-                   : std::string("Duels: Normal\n<size='18'>the computer answers quickly</size>");
+    // Two lines, the second smaller: the caption takes the button's whole height.
+    duel.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 1, 12, 5);
+    const std::string relaxed = Tr(content, "settings.duels_relaxed");
+    const std::string normal = Tr(content, "settings.duels_normal");
+    duel.findChild("Text")->addComponent<platform::TextBinding>().source = [relaxed, normal] {
+        return profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED ? relaxed : normal;
     };
     auto& clock = duel.createChild("Icon");
     lk::Rect(clock, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
     lk::Image(clock, "icon.clock");
-    Object& trophies = lk::Button(panel, "Achievements Button", "Achievements", {0.5f, 0.0f},
-                                  {0, 492}, {480, 74}, [&m] { m.ShowAchievement(); });
+    // The language: each named in its own words; the menu opens again in the other.
+    Object& language = lk::Button(panel, "Language Button", Tr(content, "settings.language"),
+                                  {0.5f, 0.0f}, {0, 452}, {480, 74}, [&m] {
+                                      profile().ToggleLanguage();
+                                      m.ChangeScene(std::string(SceneNames::MENU));
+                                  });
+    language.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
+    auto& globe = language.createChild("Icon");
+    lk::Rect(globe, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
+    lk::Image(globe, "icon.language");
+    Object& trophies = lk::Button(panel, "Achievements Button", Tr(content, "menu.achievements"),
+                                  {0.5f, 0.0f}, {0, 534}, {480, 74}, [&m] { m.ShowAchievement(); });
     trophies.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
     auto& cup = trophies.createChild("Icon");
     lk::Rect(cup, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
     lk::Image(cup, "icon.trophy");
     lk::Button(
-        panel, "Back Button", "Back", {0.5f, 1.0f}, {0, -52}, {260, 68},
+        panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
 }
 
@@ -240,23 +274,27 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     screen.addComponent<platform::Animator>();
     CampaignScreenBehaviour& campaign = screen.addComponent<CampaignScreenBehaviour>();
     FillCampaign(campaign, content);
-    Heading(panel, "Campaign", 52);
+    Heading(panel, Tr(content, "menu.campaign"), 52);
     auto& progress = panel.createChild("Progress Text");
     lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 140}, {620, 90});
     lk::InkText(progress, "", lk::kBodySize);
     const content::GameContent* c = &content;
-    progress.addComponent<platform::TextBinding>().source = [c] {
+    const std::string complete = Tr(content, "campaign.complete");
+    const std::string fresh = Tr(content, "campaign.new_journey");
+    progress.addComponent<platform::TextBinding>().source = [c, complete, fresh] {
         const int next = profile().profile_campaign_lastMap;
-        if (CampaignScreenBehaviour::IsCampaignComplete())
-            return std::string("Every map is won!\nSee who made the trail");
-        if (!CampaignScreenBehaviour::HasCampaignToContinue())
-            return std::string("A new journey along the trail");
-        return "Next: map " + std::to_string(next + 1) + " of " + std::to_string(c->maps.size()) +
-               "\n" + c->maps[std::size_t(next)].mapName;
+        if (CampaignScreenBehaviour::IsCampaignComplete()) return complete;
+        if (!CampaignScreenBehaviour::HasCampaignToContinue()) return fresh;
+        return Tr(*c, "campaign.next_map",
+                  {{"n", std::to_string(next + 1)},
+                   {"count", std::to_string(c->maps.size())},
+                   {"map", c->maps[std::size_t(next)].mapName}});
     };
     // Continue while a map is left; once every map is won the same place leads to the credits,
     // and New Game closes the finished campaign.
-    Object& resume = lk::Button(panel, "Continue Button", "Continue", {0.5f, 0.0f}, {-150, 260},
+    const std::string continueLabel = Tr(content, "campaign.continue");
+    const std::string creditsLabel = Tr(content, "menu.credits");
+    Object& resume = lk::Button(panel, "Continue Button", continueLabel, {0.5f, 0.0f}, {-150, 260},
                                 {260, 80}, [&campaign, &m] {
                                     // A campaign match left unfinished goes on where it was.
                                     SavedMatches* saved = SavedMatches::Bound();
@@ -269,8 +307,9 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
                                     }
                                 });
     auto* resumeText = resume.findChild("Text")->getComponent<platform::UiText>();
-    resume.addComponent<Binding>().update = [resumeText] {
-        resumeText->text = CampaignScreenBehaviour::IsCampaignComplete() ? "Credits" : "Continue";
+    resume.addComponent<Binding>().update = [resumeText, continueLabel, creditsLabel] {
+        resumeText->text =
+            CampaignScreenBehaviour::IsCampaignComplete() ? creditsLabel : continueLabel;
     };
     // Starting over throws away a campaign in progress, so that asks first; a finished campaign
     // or none at all starts over at once.
@@ -280,8 +319,8 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
         ChooseCharacterManagerBehaviour::userCount() = 1;
         m.ChangeScene(std::string(SceneNames::CHOOSE_CHARACTER));
     };
-    lk::Button(panel, "New Game Button", "New Game", {0.5f, 0.0f}, {150, 260}, {260, 80},
-               [startOver, &panel] {
+    lk::Button(panel, "New Game Button", Tr(content, "campaign.new_game"), {0.5f, 0.0f}, {150, 260},
+               {260, 80}, [startOver, &panel] {
                    if (CampaignScreenBehaviour::HasCampaignToContinue()) {
                        panel.findChild("New Game Confirmation")->setActive(true);
                    } else {
@@ -289,7 +328,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
                    }
                });
     lk::Button(
-        panel, "Back Button", "Back", {0.5f, 1.0f}, {0, -52}, {260, 68},
+        panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
     // Over the whole panel, drawn last.
     Object& confirm = panel.createChild("New Game Confirmation");
@@ -299,30 +338,33 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     auto& question = confirm.createChild("Text");
     lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 150}, {620, 150});
     lk::InkText(question, "", lk::kBodySize);
-    question.addComponent<platform::TextBinding>().source = [] {
-        return "Start a new campaign?\nThe journey so far (map " +
-               std::to_string(profile().profile_campaign_lastMap + 1) + ") is lost.";
+    question.addComponent<platform::TextBinding>().source = [c] {
+        return Tr(*c, "campaign.start_over_question",
+                  {{"n", std::to_string(profile().profile_campaign_lastMap + 1)}});
     };
-    lk::Button(confirm, "Start Over Button", "Start over", {0.5f, 0.0f}, {-150, 330}, {260, 80},
-               startOver);
+    lk::Button(confirm, "Start Over Button", Tr(content, "campaign.start_over"), {0.5f, 0.0f},
+               {-150, 330}, {260, 80}, startOver);
     lk::Button(
-        confirm, "Keep Button", "Keep playing", {0.5f, 0.0f}, {150, 330}, {260, 80},
-        [&confirm] { confirm.setActive(false); }, lk::kQuiet);
+        confirm, "Keep Button", Tr(content, "campaign.keep_playing"), {0.5f, 0.0f}, {150, 330},
+        {260, 80}, [&confirm] { confirm.setActive(false); }, lk::kQuiet);
     confirm.setActive(false);
 }
 
-void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {
+void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m,
+                            const content::GameContent& content) {
     Object& panel = SubScreen(menu, "Multiplayer Screen", {940, 540});
     Object& screen = *panel.parent();
     screen.addComponent<platform::Animator>();
     auto& multiplayer = screen.addComponent<MultiplayerScreenBehaviour>();
-    Heading(panel, "Free Play", 52);
+    Heading(panel, Tr(content, "menu.free_play"), 52);
     auto& ask = panel.createChild("Question");
     lk::Rect(ask, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 118}, {860, 44});
-    lk::InkText(ask, "How many people are playing?", lk::kBodySize);
+    lk::InkText(ask, Tr(content, "free.how_many"), lk::kBodySize);
     for (int n = 1; n <= MAX_PLAYER; ++n) {
-        const std::string label = std::to_string(n) + (n == 1 ? " Player" : " Players");
-        Object& b = lk::Button(panel, label + " Button", label, {0.5f, 0.0f},
+        const std::string name = std::to_string(n) + (n == 1 ? " Player" : " Players");
+        const std::string label =
+            Tr(content, n == 1 ? "free.players_1" : "free.players_n", {{"n", std::to_string(n)}});
+        Object& b = lk::Button(panel, name + " Button", label, {0.5f, 0.0f},
                                {-318.0f + 212.0f * float(n - 1), 222}, {196, 110},
                                [&multiplayer, n] { multiplayer.SetPlayerButton(n); });
         b.findChild("Text")->getComponent<platform::UiRect>()->stretch(6, 54, 6, 10);
@@ -341,19 +383,24 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m) {
     auto& summary = panel.createChild("Summary");
     lk::Rect(summary, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 318}, {860, 44});
     lk::InkText(summary, "", lk::kSmallSize + 4);
-    summary.addComponent<platform::TextBinding>().source = [] {
+    const content::GameContent* c = &content;
+    summary.addComponent<platform::TextBinding>().source = [c] {
         const int people = ChooseCharacterManagerBehaviour::userCount();
         const int cpu = MAX_PLAYER - people;
-        std::string text = std::to_string(people) + (people == 1 ? " person" : " people");
-        if (cpu > 0)
-            text += " and " + std::to_string(cpu) + " computer player" + (cpu == 1 ? "" : "s");
-        return text + " on one device";
+        const std::string who = Tr(*c, people == 1 ? "free.people_1" : "free.people_n",
+                                   {{"n", std::to_string(people)}});
+        const std::string computers =
+            cpu == 0 ? ""
+                     : Tr(*c, cpu == 1 ? "free.computers_1" : "free.computers_n",
+                          {{"n", std::to_string(cpu)}});
+        return Tr(*c, "free.on_one_device", {{"people", who}, {"computers", computers}});
     };
     lk::Button(
-        panel, "Back Button", "Back", {0.5f, 1.0f}, {-170, -60}, {240, 76},
+        panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {-170, -60}, {240, 76},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
     lk::Button(
-        panel, "Choose Map Button", "Choose Map", {0.5f, 1.0f}, {150, -60}, {320, 84},
+        panel, "Choose Map Button", Tr(content, "free.choose_map"), {0.5f, 1.0f}, {150, -60},
+        {320, 84},
         [&m] {
             CampaignScreenBehaviour::SetIsCampaign(false);
             m.ChangeScene(std::string(SceneNames::CHOOSE_MAP));
@@ -366,7 +413,7 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
     lk::Dim(screen);
     Object& panel = lk::Panel(screen, "Panel", {0.5f, 0.5f}, {0, 0}, {1180, 660});
     panel.addComponent<SlideIn>().from = {0, 60};
-    Heading(panel, "Achievements", 44);
+    Heading(panel, Tr(content, "menu.achievements"), 44);
     Object& list = panel.createChild("List");
     list.addComponent<platform::UiRect>().stretch(24, 84, 24, 84);
     const int count = int(content.frontend.achievements.size());
@@ -405,7 +452,7 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
     }
     Object* screenPtr = &screen;
     lk::Button(
-        panel, "Close Button", "Close", {0.5f, 1.0f}, {0, -44}, {240, 66},
+        panel, "Close Button", Tr(content, "menu.close"), {0.5f, 1.0f}, {0, -44}, {240, 66},
         [screenPtr] { screenPtr->setActive(false); }, lk::kQuiet);
     screen.setActive(false);
     return screen;
@@ -432,12 +479,12 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     m._transition = lk::Curtain(m.transitionTime);
     // The sub-screens are the menu's first four children, in the order of their values.
     BuildMainScreen(menu, m, content, engine);
-    BuildSettingScreen(menu, m, audio, engine);
+    BuildSettingScreen(menu, m, audio, engine, content);
     BuildCampaignScreen(menu, m, content);
-    BuildMultiplayerScreen(menu, m);
+    BuildMultiplayerScreen(menu, m, content);
     Object& trophies = BuildAchievementScreen(menu, content);
     m._achievementScreen = &trophies;
-    BuildQuitConfirmation(menu, m, engine);
+    BuildQuitConfirmation(menu, m, engine, content);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;

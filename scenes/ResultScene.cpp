@@ -23,6 +23,7 @@
 #include "scenes/CharacterTemplates.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -101,14 +102,13 @@ platform::AnimatorGraph ScreenGraph() {
     return g;
 }
 
-void BuildCoinBoard(Object& canvas) {
+void BuildCoinBoard(Object& canvas, const content::GameContent& content) {
     Object& board = canvas.createChild("Coin Board");
     Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, -30}, {620, 210});
     Image(board, "ui.panel", look::kPanel);
     Object& labels = board.createChild("Labels");
     Rect(labels, {0, 0.5f}, {0, 0.5f}, {34, 0}, {300, 180});
-    InkText(labels, "Map reward\nPerfect rolls\n\nTotal", look::kBodySize,
-            platform::TextAlign::Left);
+    InkText(labels, Tr(content, "result.labels"), look::kBodySize, platform::TextAlign::Left);
     Object& coins = canvas.createChild("Coin Text");
     Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, -30}, {300, 180});
     InkText(coins, "", look::kBodySize, platform::TextAlign::Right);
@@ -117,7 +117,8 @@ void BuildCoinBoard(Object& canvas) {
     Image(rule, "", look::kInk);
 }
 
-void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
+void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen,
+                       const content::GameContent& content) {
     Object& panel = canvas.createChild("Upgrade Panel");
     panel.addComponent<UiRect>().stretch();
     Image(panel, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
@@ -126,7 +127,7 @@ void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
     Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
     Object& title = plate.createChild("Title");
     Rect(title, {0.5f, 0}, {0.5f, 0}, {0, 20}, {900, 60});
-    InkText(title, "Upgrade", look::kTitleSize);
+    InkText(title, Tr(content, "result.upgrade"), look::kTitleSize);
     Object& money = plate.createChild("Current Money Text");
     Rect(money, {0.5f, 0}, {0.5f, 0}, {0, 84}, {600, 44});
     InkText(money.createChild("Text"), "", look::kBodySize)
@@ -155,7 +156,7 @@ void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen) {
     caption.localScale = {2.2f, 2.2f};
     caption.getComponent<platform::UiText>()->fontSize = 12;
     Object* panelObject = &panel;
-    Button(plate, "Close Button", "Close", {0.5f, 1}, {-200, -64}, {200, 96},
+    Button(plate, "Close Button", Tr(content, "menu.close"), {0.5f, 1}, {-200, -64}, {200, 96},
            [panelObject] { panelObject->setActive(false); });
     panel.setActive(false);
 }
@@ -174,7 +175,19 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     FillCampaign(campaign, content);
     canvas.addComponent<ResultScreenBehaviour>();
     auto& screen = canvas.addComponent<UIResultScreenBehaviour>();
-    screen.orderStr = {"1st Place", "2nd Place", "3rd Place", "4th Place"};
+    screen.orderStr = {Tr(content, "result.place_1"), Tr(content, "result.place_2"),
+                       Tr(content, "result.place_3"), Tr(content, "result.place_4")};
+    screen.winStr = Tr(content, "result.win");
+    screen.loseStr = Tr(content, "result.lose");
+    screen.upgradeNotAvailableStr = Tr(content, "result.not_available");
+    screen.retryStr = Tr(content, "result.retry");
+    screen.nextStr = Tr(content, "result.next");
+    screen.levelStr = Tr(content, "result.level");
+    screen.fromStr = Tr(content, "result.from");
+    screen.upgradeToStr = Tr(content, "result.upgrade_to");
+    screen.upgradeForStr = Tr(content, "result.upgrade_for");
+    screen.unlockedUpgradeStr = Tr(content, "result.unlocked_upgrade");
+    screen.unlockedCharacterStr = Tr(content, "result.unlocked_character");
 
     Object& title = canvas.createChild("Title Text");
     Rect(title, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {1000, 110});
@@ -197,7 +210,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
              ? setup().initialCharacterData[std::size_t(owner)].characterName
              : "",
          look::kBodySize);
-    BuildCoinBoard(canvas);
+    BuildCoinBoard(canvas, content);
     // What "Next" or "Retry" leads to, read after the result step has moved the campaign on.
     Object& stage = canvas.createChild("Stage Text");
     Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 110}, {640, 50});
@@ -205,23 +218,25 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     const content::GameContent* maps = &content;
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
         const int next = profile().profile_campaign_lastMap;
-        if (next >= int(maps->maps.size())) return "Every map is won! Next: the credits";
+        if (next >= int(maps->maps.size())) return Tr(*maps, "result.campaign_done");
         const std::string& name = maps->maps[std::size_t(next)].mapName;
-        return ResultScreenBehaviour::playerOrder() == 0 ? "Next: " + name
-                                                         : "Try " + name + " again";
+        return Tr(
+            *maps,
+            ResultScreenBehaviour::playerOrder() == 0 ? "result.next_map" : "result.try_again",
+            {{"map", name}});
     };
 
     UIResultScreenBehaviour* ui = &screen;
-    Button(canvas, "Home Button", "Menu", {0.5f, 1}, {-360, -70}, {260, 96},
+    Button(canvas, "Home Button", Tr(content, "result.menu"), {0.5f, 1}, {-360, -70}, {260, 96},
            [ui] { ui->HomeButton(); });
-    Object& upgrade =
-        Button(canvas, "Upgrade Button", "Upgrade", {0.5f, 1}, {0, -70}, {260, 96}, {});
-    Button(canvas, "Next Stage Button", "Next", {0.5f, 1}, {360, -70}, {260, 96},
-           [ui] { ui->NextStageButton(); });
-    Button(canvas, "Watch Ads Button", "Watch an advert", {1, 0}, {-180, 60}, {300, 80}, [ui] {
-        ui->WatchAdsButton();
-    }).setActive(false);
-    BuildUpgradePanel(canvas, screen);
+    Object& upgrade = Button(canvas, "Upgrade Button", Tr(content, "result.upgrade"), {0.5f, 1},
+                             {0, -70}, {260, 96}, {});
+    Button(canvas, "Next Stage Button", Tr(content, "result.next"), {0.5f, 1}, {360, -70},
+           {260, 96}, [ui] { ui->NextStageButton(); });
+    Button(canvas, "Watch Ads Button", Tr(content, "result.watch_advert"), {1, 0}, {-180, 60},
+           {300, 80}, [ui] { ui->WatchAdsButton(); })
+        .setActive(false);
+    BuildUpgradePanel(canvas, screen, content);
     Object* panel = canvas.findChild("Upgrade Panel");
     // Opening the sale answers the news about it, so the box makes way for the panel.
     upgrade.getComponent<platform::UiButton>()->onClick = [panel] {

@@ -13,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -95,7 +96,8 @@ private:
     bool answered_ = false;
 };
 
-void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& screen) {
+void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& screen,
+                               const content::GameContent& content) {
     Object& confirm = Child(canvas, "Tutorial Confirmation");
     confirm.addComponent<platform::UiRect>().stretch();
     Image(confirm, "", platform::Color{20, 24, 30, 170}).blocksPointer = true;
@@ -104,21 +106,20 @@ void BuildTutorialConfirmation(Object& canvas, UIStorylineScreenBehaviour& scree
     Image(panel, "ui.panel", look::kPanel);
     auto& title = Child(panel, "Title");
     Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 60}, {760, 70});
-    Text(title, "New to the trail?", look::kTitleSize, platform::Color{255, 206, 70, 255});
+    Text(title, Tr(content, "story.new_to_trail"), look::kTitleSize,
+         platform::Color{255, 206, 70, 255});
     auto& body = Child(panel, "Body");
-    Rect(body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 110}, {740, 130});
-    InkText(body,
-            "Play the tutorial first: one short match that teaches the dice, the cards and "
-            "the duels. Your campaign waits for you.",
-            look::kBodySize);
+    Rect(body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 108}, {780, 164});
+    InkText(body, Tr(content, "story.tutorial_offer"), look::kBodySize);
     auto& offer = canvas.addComponent<TutorialOffer>();
     offer._screen = &screen;
     offer._confirmation = &confirm;
     TutorialOffer* o = &offer;
-    Button(panel, "Tutorial Button", "Play the tutorial", {0.5f, 1.0f}, {-210, -70}, {390, 96},
-           [o] { o->PlayTutorialButton(); });
-    Object& match = Button(panel, "Match Button", "Straight to the match", {0.5f, 1.0f}, {210, -70},
-                           {390, 96}, [o] { o->DeclineTutorialButton(); });
+    Button(panel, "Tutorial Button", Tr(content, "story.play_tutorial"), {0.5f, 1.0f}, {-210, -70},
+           {390, 96}, [o] { o->PlayTutorialButton(); });
+    Object& match =
+        Button(panel, "Match Button", Tr(content, "story.straight_to_match"), {0.5f, 1.0f},
+               {210, -70}, {390, 96}, [o] { o->DeclineTutorialButton(); });
     match.getComponent<platform::UiImage>()->color = platform::Color{214, 226, 200, 255};
     confirm.setActive(false);
 }
@@ -203,7 +204,8 @@ void BuildStorylineScene(platform::Scene& scene, const content::GameContent& con
     InkText(text, "", look::kBodySize).align = platform::TextAlign::Left;
     auto& hint = Child(box, "Hint");
     Rect(hint, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24, -10}, {360, 30});
-    InkText(hint, "Tap to go on", look::kSmallSize).align = platform::TextAlign::Right;
+    InkText(hint, Tr(content, "story.tap_to_go_on"), look::kSmallSize).align =
+        platform::TextAlign::Right;
 
     auto& plate = Child(canvas, "Name Plate");
     Rect(plate, {0.0f, 1.0f}, {0.0f, 1.0f}, {80, -214}, {320, 56});
@@ -212,12 +214,12 @@ void BuildStorylineScene(platform::Scene& scene, const content::GameContent& con
     name.addComponent<platform::UiRect>().stretch();
     pictures._nameText = &Text(name, "", look::kBodySize);
 
-    Button(canvas, "Skip Button", "Skip", {1.0f, 0.0f}, {-110, 60}, {180, 72},
+    Button(canvas, "Skip Button", Tr(content, "common.skip"), {1.0f, 0.0f}, {-110, 60}, {180, 72},
            [&screen] { screen.SkipStorylineButton(); });
 
     // The first campaign map's storyline is the one a new profile sees first.
     const bool offersTutorial = story.mapIndex == 0;
-    if (offersTutorial) BuildTutorialConfirmation(canvas, screen);
+    if (offersTutorial) BuildTutorialConfirmation(canvas, screen, content);
     canvas.addComponent<platform::Animator>().setGraph(ClosingGraph(offersTutorial));
     screen.mapType = story.mapIndex;
     screen._storyAnimator = &storyAnimator;

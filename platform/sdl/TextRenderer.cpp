@@ -284,6 +284,7 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
             blockH += line.ascent + line.descent;
         }
         bool fits = (limitW <= 0 || blockW <= limitW) && (limitH <= 0 || blockH <= limitH);
+        lastFit_ = fits ? factor / scale : 0.0f;
         if (fits || factor < scale * 0.35f) break;
     }
     if (blockW <= 0 || blockH <= 0) return nullptr;

@@ -45,6 +45,9 @@ public:
     // Renders a block of text fitted into maxW x maxH logical pixels (0: no limit), drawn at
     // `scale` output pixels per logical pixel. The caller frees the surface; null when empty.
     SDL_Surface* renderBlock(const TextStyle& style, float maxW, float maxH, float scale);
+    // How much the last rendered block was made smaller to fit its rectangle: 1 when it fitted
+    // at its set size (tests check that every text fits its box).
+    float lastFitFactor() const { return lastFit_; }
     // Draws text inside a logical rectangle, aligned, vertically centred; alpha from the colour.
     // `grow` scales the finished block about the rectangle's centre (pops without re-rendering).
     void draw(const TextStyle& style, platform::Rect rect, float scale,
@@ -89,6 +92,7 @@ private:
     std::map<std::string, Block> cache_;
     long long frame_ = 0;
     long long rendered_ = 0;
+    float lastFit_ = 1.0f;
 };
 
 }  // namespace mt::platform::sdl

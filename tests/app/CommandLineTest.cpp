@@ -332,18 +332,22 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80u) << line;
         if (line.rfind("  -", 0) != 0) continue;
-        // "  --flag VALUE... text": each upper-case word after the flag takes a sample value.
+        // "  --flag VALUE... text": each value word after the flag (upper case, or choices
+        // "a|b") takes a sample value: a number, a name, or the first choice.
         std::istringstream words(line);
         std::string flag;
         words >> flag;
         if (flag == "-h,") words >> flag;
         std::vector<std::string> args{flag};
-        for (std::string w;
-             words >> w && !w.empty() && std::isupper(static_cast<unsigned char>(w[0]));)
+        for (std::string w; words >> w;) {
+            const bool upper = std::isupper(static_cast<unsigned char>(w[0]));
+            if (!upper && w.find('|') == std::string::npos) break;
             args.push_back(w == "N" || w == "K" ? "3"
                            : w == "HOST:PORT"   ? "127.0.0.1:7377"
                            : w == "E,E,E,E"     ? "hard,normal,easy,normal"
-                                                : "x");
+                           : upper              ? "x"
+                                                : w.substr(0, w.find('|')));
+        }
         std::string error;
         EXPECT_TRUE(mt::app::ParseCommandLine(args, error).has_value()) << line << ": " << error;
         ++flags;

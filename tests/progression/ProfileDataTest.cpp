@@ -92,6 +92,10 @@ std::vector<KeyRow> ProfileKeys() {
     AddIntRow(rows, "achievement_multiplayer_play_count", &P::achievement_multiplayer_play_count, 0,
               11);
     AddIntRow(rows, "settings_duel_difficulty", &P::settings_duel_difficulty, 0, 1);
+    rows.push_back({"settings_duel_asked", B(false),
+                    [] { return B(profile().settings_duel_asked); },
+                    [](int) { profile().settings_duel_asked = true; }});
+    AddIntRow(rows, "settings_language", &P::settings_language, -1, 1);
     AddIntRow(rows, "settings_window_width", &P::settings_window_width, 0, 1024);
     AddIntRow(rows, "settings_window_height", &P::settings_window_height, 0, 576);
     rows.push_back({"settings_window_fullscreen", B(false),
@@ -209,10 +213,11 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         {"achievement", &ProfileData::SaveAchievementData,
          keysWithPrefix({"achievement_multiplayer_play_count"})},
         {"options", &ProfileData::SaveOptionsData,
-         keysWithPrefix({"settings_duel_difficulty", "settings_window_width",
-                         "settings_window_height", "settings_window_fullscreen"})},
+         keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
+                         "settings_window_height", "settings_window_fullscreen",
+                         "settings_language"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 4};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 6};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
@@ -293,6 +298,10 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
         {"character_level1", INT_MIN, [] { return profile().character_level[1]; }, 0},
         {"settings_duel_difficulty", 1, [] { return profile().settings_duel_difficulty; }, 1},
         {"settings_duel_difficulty", 2, [] { return profile().settings_duel_difficulty; }, 0},
+        // A language the game does not have follows the system's.
+        {"settings_language", 1, [] { return profile().settings_language; }, 1},
+        {"settings_language", 2, [] { return profile().settings_language; }, -1},
+        {"settings_language", -7, [] { return profile().settings_language; }, -1},
         {"settings_window_width", 1600, [] { return profile().settings_window_width; }, 1600},
         {"settings_window_width", -3, [] { return profile().settings_window_width; }, 0},
         {"settings_window_height", 999999, [] { return profile().settings_window_height; }, 0},

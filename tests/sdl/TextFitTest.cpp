@@ -1,0 +1,384 @@
+// Every text of both languages fits the box it is shown in, at the design size (1280 x 720) and
+// at the size it is set in: a text the renderer has to make smaller, or cannot fit at all, is
+// named by its catalog key, with its language and box.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/UIMenuScreenBehaviour.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "scenes/CharacterTemplates.h"
+#include "scenes/GameScenes.h"
+#include "scenes/Texts.h"
+#include "tests/frontend/FrontendFixture.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace {
+
+using mt::content::Language;
+using mt::platform::UiRect;
+using mt::platform::UiText;
+using Values = std::vector<std::pair<std::string, std::string>>;
+using mt::test::ShippedContent;
+
+// A catalog text as a pattern: its placeholders match anything, the rest only itself.
+std::regex Pattern(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            const std::size_t end = text.find('}', i);
+            if (end != std::string::npos) {
+                out += R"([\s\S]*)";
+                i = end;
+                continue;
+            }
+        }
+        out += std::regex_replace(std::string(1, text[i]), special, R"(\$&)");
+    }
+    return std::regex(out);
+}
+
+// The keys whose text `shown` is, placeholders filled in any way. Texts made only of
+// placeholders say nothing by themselves and are left to the table of composed texts.
+std::vector<std::string> KeysOf(const mt::content::TextCatalog& catalog, Language language,
+                                const std::string& shown) {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : catalog.Entries(language)) {
+        const std::string literal = std::regex_replace(text, std::regex(R"(\{[a-z]+\})"), "");
+        if (literal.find_first_not_of(' ') == std::string::npos) continue;
+        if (std::regex_match(shown, Pattern(text))) keys.push_back(key);
+    }
+    return keys;
+}
+
+// The longest map name there is: the widest a text naming a map gets.
+std::string LongestMapName() {
+    std::string longest;
+    for (const auto& m : ShippedContent().maps)
+        if (m.mapName.size() > longest.size()) longest = m.mapName;
+    return longest;
+}
+
+class TextFitTest : public mt::test::FrontendFixture {
+protected:
+    // How much the renderer has to shrink `text` to fit `box` (1: not at all; 0: it does not fit).
+    float Fit(const UiText& style, const std::string& text, mt::platform::Rect box) {
+        mt::platform::sdl::TextStyle s;
+        s.runs = UiText::parseRichText(text, style.fontSize);
+        s.hasOutline = style.hasOutline;
+        s.wrap = style.wrap;
+        mt::platform::sdl::TextRenderer& renderer = out.scene().text();
+        SDL_Surface* block = renderer.renderBlock(s, box.w, box.h, 1.0f);
+        if (block) SDL_FreeSurface(block);
+        return renderer.lastFitFactor();
+    }
+    void Check(Language language, const std::string& key, const std::string& where,
+               const UiText& style, const std::string& text, UiRect& rect) {
+        const float fit = Fit(style, text, rect.screenRect());
+        EXPECT_GE(fit, 1.0f) << key << " (" << mt::content::LanguageCode(language) << ") in '"
+                             << where << "' " << rect.screenRect().w << "x" << rect.screenRect().h
+                             << ": '" << text << "' fits only at " << fit;
+        checked.insert(key);
+    }
+    // Every text of the open scene, shown or not, checked in its box; the keys it comes from
+    // are counted as checked.
+    void CheckScene(Language language) {
+        for (UiText* t : h.engine.scene()->root().getComponentsInChildren<UiText>()) {
+            UiRect* rect = t->object().getComponent<UiRect>();
+            if (!rect || t->text.empty()) continue;
+            for (const std::string& key : KeysOf(ShippedContent().texts, language, t->text))
+                Check(language, key, t->object().path(), *t, t->text, *rect);
+        }
+    }
+    // A text the scene shows only in some state, checked in the box it would be shown in.
+    struct Composed {
+        std::string key;
+        std::string box;  // the path of the text's object
+        std::function<std::string(Language)> text;
+    };
+    void CheckComposed(Language language, const std::vector<Composed>& table) {
+        for (const Composed& c : table) {
+            mt::platform::Object* o = h.find(c.box);
+            ASSERT_NE(o, nullptr) << c.key << ": no box " << c.box;
+            Check(language, c.key, c.box, *o->getComponent<UiText>(), c.text(language),
+                  *o->getComponent<UiRect>());
+        }
+    }
+    // A text whose box the scene builds only in some state, checked in a box of that size and
+    // text size.
+    void CheckInBox(Language language, const std::string& key, const std::string& text,
+                    mt::platform::Vec2 size, int fontSize, bool outline = true) {
+        mt::platform::Object& o = h.engine.scene()->root().createChild("Box for " + key);
+        UiRect& rect = o.addComponent<UiRect>();
+        rect.sizeDelta = size;
+        UiText& style = o.addComponent<UiText>();
+        style.fontSize = fontSize;
+        style.hasOutline = outline;
+        Check(language, key, "a box of its own", style, text, rect);
+    }
+    static std::string T(Language l, const std::string& key, const Values& values = {}) {
+        return ShippedContent().texts.Format(l, key, values);
+    }
+
+    // The scenes around the match beside the menu: the splash, loading, a storyline with its
+    // tutorial offer, the credits and a campaign's result.
+    void CheckOtherScenes() {
+        const auto& content = ShippedContent();
+        // The longest level texts there are, for the upgrade panel's boxes.
+        const mt::CharacterLevel* longest = nullptr;
+        for (const auto& c : content.characters) {
+            for (const auto& level : c.characterLevels) {
+                if (!longest ||
+                    level.GetSpecialDesc().size() + level.GetLevelItemName().size() >
+                        longest->GetSpecialDesc().size() + longest->GetLevelItemName().size())
+                    longest = &level;
+            }
+        }
+        const std::string plate = "Result Screen/Upgrade Panel/BackPlate/";
+        const std::vector<Composed> resultTexts = {
+            {"result.win", "Result Screen/Title Text",
+             [](Language l) { return T(l, "result.win"); }},
+            {"result.lose", "Result Screen/Title Text",
+             [](Language l) { return T(l, "result.lose"); }},
+            {"result.place_1", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_1"); }},
+            {"result.place_2", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_2"); }},
+            {"result.place_3", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_3"); }},
+            {"result.place_4", "Result Screen/Rank Text",
+             [](Language l) { return T(l, "result.place_4"); }},
+            {"result.retry", "Result Screen/Next Stage Button/Text",
+             [](Language l) { return T(l, "result.retry"); }},
+            {"result.next", "Result Screen/Next Stage Button/Text",
+             [](Language l) { return T(l, "result.next"); }},
+            {"result.campaign_done", "Result Screen/Stage Text",
+             [](Language l) { return T(l, "result.campaign_done"); }},
+            {"result.next_map", "Result Screen/Stage Text",
+             [](Language l) {
+                 return T(l, "result.next_map", {{"map", LongestMapName()}});
+             }},
+            {"result.try_again", "Result Screen/Stage Text",
+             [](Language l) {
+                 return T(l, "result.try_again", {{"map", LongestMapName()}});
+             }},
+            {"result.not_available", plate + "OK Button/Text",
+             [](Language l) { return T(l, "result.not_available"); }},
+            {"result.upgrade_for", plate + "OK Button/Text",
+             [](Language l) {
+                 return T(l, "result.upgrade_for",
+                          {{"character", "Uwa-uwa"}, {"price", "Rp 30000,-"}});
+             }},
+            {"result.level", plate + "Next Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.upgrade_to")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.from", plate + "Previous Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.from")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.upgrade_to", plate + "Next Level Text",
+             [longest](Language l) {
+                 return T(l, "result.level",
+                          {{"lead", T(l, "result.upgrade_to")},
+                           {"item", longest->GetLevelItemName()},
+                           {"hp", "9"},
+                           {"special", longest->GetSpecialDesc()}});
+             }},
+            {"result.unlocked_upgrade", "Notification/Error Notification/BackPlate/Text",
+             [longest](Language l) {
+                 return T(l, "result.unlocked_upgrade",
+                          {{"item", longest->GetLevelItemName()},
+                           {"character", "Uwa-uwa"},
+                           {"price", "Rp 30000,-"}});
+             }},
+            {"result.unlocked_character", "Notification/Error Notification/BackPlate/Text",
+             [](Language l) {
+                 return T(l, "result.unlocked_character", {{"character", "Kaloong"}});
+             }},
+        };
+        for (Language language : {Language::English, Language::Indonesian}) {
+            mt::profile().language_of_run = int(language);
+            for (const char* scene :
+                 {"splashscreen", "loading", "credits", "storyline - hutan tropis"}) {
+                Open(scene);
+                CheckScene(language);
+            }
+            mt::setup().isCampaign = true;
+            mt::setup().playerIdTurn = 0;
+            for (int s = 0; s < mt::MAX_PLAYER; ++s) {
+                mt::setup().initialCharacterData[std::size_t(s)] =
+                    mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
+            }
+            Open("resultscreen");
+            Seconds(1.0);
+            CheckScene(language);
+            CheckComposed(language, resultTexts);
+        }
+    }
+
+    // A match: its panels as built, and the pop-ups in the boxes their templates make.
+    void CheckMatch() {
+        const std::string shortest = "Kancil", longest = "Uwa-uwa";
+        for (Language l : {Language::English, Language::Indonesian}) {
+            mt::profile().language_of_run = int(l);
+            mt::scenes::SetupPlayerMatch(ShippedContent(), 0);
+            Open(mt::scenes::GameplaySceneName(ShippedContent().maps[0]));
+            CheckScene(l);
+            const std::vector<Composed> laidOut = {
+                {"match.dice_hint", "Gameplay Screen/Roll Dice Panel/Dice Text",
+                 [](Language l) { return T(l, "match.dice_hint"); }},
+                {"match.dice_pair_hint", "Gameplay Screen/Roll Dice Panel/Dice Text",
+                 [](Language l) { return T(l, "match.dice_pair_hint"); }},
+                {"match.marbles", "Gameplay Screen/Win Panel/Rank 1/Point Text",
+                 [](Language l) { return "99 " + T(l, "match.marbles"); }},
+                {"match.wins", "Gameplay Screen/Win Panel/Winner/Title",
+                 [](Language l) {
+                     return T(l, "match.wins", {{"name", "Player 1"}});
+                 }},
+            };
+            CheckComposed(l, laidOut);
+            // The notification's title and line, the card's title, the rush plate.
+            for (const char* key :
+                 {"match.ko_title", "match.ladder", "match.snake", "match.regroup", "match.trap"})
+                CheckInBox(l, key, T(l, key), {580, 50}, 28, false);
+            CheckInBox(l, "match.ko_desc", longest + " " + T(l, "match.ko_desc"), {580, 56}, 20,
+                       false);
+            CheckInBox(l, "match.take_card", shortest + "\n" + T(l, "match.take_card"), {640, 84},
+                       28);
+            CheckInBox(
+                l, "match.use_card",
+                "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\nMarble Pouch",
+                {640, 84}, 28);
+            // The roll's effect texts, in the box their template makes, at their sizes.
+            CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
+            CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
+            CheckInBox(l, "match.unlucky", T(l, "match.unlucky"), {900, 120}, 52);
+            // Each tile's words after the longest name, in the notification's line.
+            for (const auto& [key, text] : ShippedContent().texts.Entries(l)) {
+                if (key.rfind("tile.", 0) == 0)
+                    CheckInBox(l, key, longest + " " + text, {580, 56}, 20, false);
+            }
+            for (const char* key : {"match.hold_to_rush", "match.rushing"})
+                CheckInBox(l, key, T(l, key), {460, 64}, 28);
+        }
+    }
+
+    mt::platform::sdl::OffscreenRenderer out{mt::test::sdl::GamePictures()};
+    std::set<std::string> checked;
+};
+
+TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
+    const std::string menu = "Canvas/Menu/";
+    const std::vector<Composed> menuTexts = {
+        {"settings.off", menu + "Setting Screen/Panel/Fullscreen Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.fullscreen")}});
+         }},
+        {"settings.on", menu + "Setting Screen/Panel/Fullscreen Button/Text",
+         [](Language l) {
+             return T(l, "settings.on", {{"name", T(l, "settings.fullscreen")}});
+         }},
+        {"settings.fullscreen", menu + "Setting Screen/Panel/Fullscreen Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.fullscreen")}});
+         }},
+        {"settings.music", menu + "Setting Screen/Panel/Music Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.music")}});
+         }},
+        {"settings.sound", menu + "Setting Screen/Panel/Sound Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.sound")}});
+         }},
+        {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
+         [](Language l) { return T(l, "settings.duels_relaxed"); }},
+        {"campaign.complete", menu + "Campaign Screen/Panel/Progress Text",
+         [](Language l) { return T(l, "campaign.complete"); }},
+        {"campaign.next_map", menu + "Campaign Screen/Panel/Progress Text",
+         [](Language l) {
+             return T(l, "campaign.next_map",
+                      {{"n", "9"}, {"count", "9"}, {"map", LongestMapName()}});
+         }},
+        {"campaign.start_over_question", menu + "Campaign Screen/Panel/New Game Confirmation/Text",
+         [](Language l) {
+             return T(l, "campaign.start_over_question", {{"n", "9"}});
+         }},
+        {"free.people_n", menu + "Multiplayer Screen/Panel/Summary",
+         [](Language l) {
+             return T(l, "free.on_one_device",
+                      {{"people", T(l, "free.people_n", {{"n", "4"}})}, {"computers", ""}});
+         }},
+        {"free.people_1", menu + "Multiplayer Screen/Panel/Summary",
+         [](Language l) {
+             return T(l, "free.on_one_device",
+                      {{"people", T(l, "free.people_1", {{"n", "1"}})},
+                       {"computers", T(l, "free.computers_n", {{"n", "3"}})}});
+         }},
+        {"free.computers_1", menu + "Multiplayer Screen/Panel/Summary",
+         [](Language l) {
+             return T(l, "free.on_one_device",
+                      {{"people", T(l, "free.people_n", {{"n", "3"}})},
+                       {"computers", T(l, "free.computers_1", {{"n", "1"}})}});
+         }},
+        {"free.computers_n", menu + "Multiplayer Screen/Panel/Summary",
+         [](Language l) {
+             return T(l, "free.on_one_device",
+                      {{"people", T(l, "free.people_n", {{"n", "2"}})},
+                       {"computers", T(l, "free.computers_n", {{"n", "2"}})}});
+         }},
+        {"free.on_one_device", menu + "Multiplayer Screen/Panel/Summary",
+         [](Language l) {
+             return T(l, "free.on_one_device",
+                      {{"people", T(l, "free.people_1", {{"n", "1"}})},
+                       {"computers", T(l, "free.computers_n", {{"n", "3"}})}});
+         }},
+    };
+    ASSERT_TRUE(out.scene().text().available()) << "no font to measure with";
+    for (Language language : {Language::English, Language::Indonesian}) {
+        mt::profile().language_of_run = int(language);
+        Open("menuscreen");
+        // Each sub-screen in turn, so the texts it sets when shown are there.
+        auto& m = *h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>();
+        for (auto screen : {mt::UIMenuScreenBehaviour::CurrentScreen::SettingScreen,
+                            mt::UIMenuScreenBehaviour::CurrentScreen::CampaignScreen,
+                            mt::UIMenuScreenBehaviour::CurrentScreen::MultiplayerScreen,
+                            mt::UIMenuScreenBehaviour::CurrentScreen::MainMenuScreen}) {
+            m.SwitchScreen(screen);
+            Seconds(0.1);
+            CheckScene(language);
+        }
+        CheckComposed(language, menuTexts);
+        // The gallery's button in a build without the gallery, and the button beside the
+        // column while a match waits to be continued.
+        CheckInBox(language, "menu.card_gallery_soon", T(language, "menu.card_gallery_soon"),
+                   {244, 66}, 22);
+        CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"), {284, 96},
+                   34);
+        // The line above the duel answers on the tutorial's closing panel, for a new profile.
+        CheckInBox(language, "duels.from_now_on", T(language, "duels.from_now_on"), {680, 40}, 24);
+    }
+    CheckOtherScenes();
+    CheckMatch();
+    // No text is left out: each key was checked in some box.
+    for (const auto& [key, text] : ShippedContent().texts.Entries(Language::English))
+        EXPECT_TRUE(checked.count(key)) << key << " is never checked in a box: '" << text << "'";
+}
+
+}  // namespace
