@@ -119,7 +119,8 @@ int Run(const Options& options) {
     const std::string contentHash = content::ContentHash(options.dataDir);
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
-                             {options.record, contentHash}, options.mixCharacters, options.levels);
+                             {options.record, contentHash}, options.mixCharacters, options.levels,
+                             options.lookAhead);
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
