@@ -25,8 +25,8 @@ void PanelRollDiceAIController::onActivate() {
 
 void PanelRollDiceAIController::AIRollDice() {
     const int seat = _characterManager ? _characterManager->GetCurrentPlayer() : -1;
-    const bool easy = seat >= 0 && seat < MAX_PLAYER &&
-                      setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
+    const bool easy =
+        seat >= 0 && seat < MAX_PLAYER && setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
     const int unlucky = easy ? easyUnluckyChance : unluckyChance;
     const int perfect = easy ? easyPerfectChance : perfectChance;
     const int x = engine().random().Range(0, 100);
