@@ -183,7 +183,7 @@ bool SdlAudio::open() const {
     return open_;
 }
 
-void SdlAudio::synthesiseAll(std::vector<std::string> names) {
+void SdlAudio::synthesiseAll(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (quitWorker_) break;
         {
