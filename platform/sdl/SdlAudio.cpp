@@ -65,7 +65,7 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
             madeChanged_.notify_all();
             madeChanged_.wait(lock, [&] { return synthesising_ || quitWorker_; });
         }
-        synthesiseAll(std::move(names));
+        synthesiseAll(names);
         // What SDL keeps for this thread (its error text) goes with it.
         SDL_TLSCleanup();
     });
