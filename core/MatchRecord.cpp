@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/PrintableText.h"
+#include "platform/FloatText.h"
 #include "platform/FrameTicks.h"
 
 namespace mt {
@@ -20,9 +21,13 @@ constexpr std::string_view kMagic = "marbletrail-record";
 
 template <class T>
 void AppendNumber(std::string& out, T value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, ec == std::errc() ? end : buf);
+    if constexpr (std::is_floating_point_v<T>) {
+        platform::AppendShortest(out, value);
+    } else {
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        out.append(buf, ec == std::errc() ? end : buf);
+    }
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -202,10 +207,12 @@ private:
     bool number(Words& w, T& out) {
         std::string word;
         if (!w.next(word)) return false;
-        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-        if (ec != std::errc() || end != word.data() + word.size()) return false;
-        if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-        return true;
+        if constexpr (std::is_floating_point_v<T>) {
+            return platform::ParseFloating(word, out) && std::isfinite(out);
+        } else {
+            auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+            return ec == std::errc() && end == word.data() + word.size();
+        }
     }
     template <class T>
     bool numberIn(Words& w, T& out, T least, T most) {
@@ -373,6 +380,8 @@ private:
                 return bad("the game speed is not " + std::to_string(MIN_GAMESPEED) + "-" +
                            std::to_string(MAX_GAMESPEED));
             }
+        } else if (key == "duels") {
+            if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -384,8 +393,10 @@ private:
                 return bad("the pointer is four flags and a position");
             }
         } else if (key == "keys") {
-            for (bool& k : r.input.nav) {
-                if (!flag(w, k)) return bad("the keys are five flags");
+            // Five flags in older records, seven since Tab and Shift+Tab move the focus.
+            for (std::size_t i = 0; i < r.input.nav.size(); ++i) {
+                if (int(i) == platform::kFirstNavKeyCount && w.atEnd()) break;
+                if (!flag(w, r.input.nav[i])) return bad("the keys are five or seven flags");
             }
         } else if (key == "touch") {
             platform::Vec2 p;
@@ -494,6 +505,10 @@ std::string FormatRecordHeader(const MatchRecord& r) {
         AppendNumber(out, s.level);
         out += '\n';
     }
+    // After the seats, so the lines before it are where older records have them.
+    out += "duels ";
+    AppendNumber(out, r.duelDifficulty);
+    out += '\n';
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

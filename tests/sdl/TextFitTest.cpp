@@ -371,6 +371,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
                    {244, 66}, 22);
         CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"), {284, 96},
                    34);
+        // The line above the duel answers on the tutorial's closing panel, for a new profile.
+        CheckInBox(language, "duels.from_now_on", T(language, "duels.from_now_on"), {680, 40}, 24);
     }
     CheckOtherScenes();
     CheckMatch();
