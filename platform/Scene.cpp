@@ -139,7 +139,8 @@ void Scene::indexClasses() const {
     std::size_t place = 0;
     auto walk = [&](auto& self, const Object& o) -> void {
         for (const auto& c : o.components_) {
-            const std::type_info& type = typeid(*c);
+            const Component& component = *c;
+            const std::type_info& type = typeid(component);
             auto [it, fresh] = classes_.slot.try_emplace(&type, classes_.members.size());
             if (fresh) classes_.members.push_back({&type, {}, {}});
             Members& m = classes_.members[it->second];

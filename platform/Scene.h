@@ -150,7 +150,8 @@ private:
     }
     template <class T>
     static bool IsA(const Scene& scene, Component* c) {
-        return scene.isA<T>(typeid(*c), c);
+        const Component& component = *c;
+        return scene.isA<T>(typeid(component), c);
     }
     // Calls `visit` with the members of each class of component in the tree that is a T, and
     // their places in tree order.
