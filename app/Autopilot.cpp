@@ -65,15 +65,100 @@ void Autopilot::AnnounceOnce(const std::string& what) {
 }
 
 bool Autopilot::Click(platform::Engine& engine, platform::Scene& scene, const std::string& path) {
+    onlyStepped_ = false;
     platform::Object* o = scene.find(path);
     auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
     if (!button || !button->isActiveAndEnabled() || !button->interactable) return false;
     platform::Vec2 at = CentreOf(*o);
     if (engine.ui().buttonAt(scene, at) != button) return false;  // covered by something else
+    if (pads) return PadPress(engine, scene, *button, at) || onlyStepped_;
     engine.input().feedPointerDown(at);
     engine.input().feedPointerUp(at);
     cooldown_ = 20;
     return true;
+}
+
+void Autopilot::Tap(int pad, platform::PadButton button) {
+    pads->set(pad, button, true);
+    padDown_.push_back({pad, button});
+}
+
+void Autopilot::Hold(platform::Engine& engine, platform::Vec2 at, bool down) {
+    if (pads) {
+        pads->set(0, platform::PadButton::X, down);
+        return;
+    }
+    if (down) {
+        engine.input().feedPointerDown(at);
+    } else {
+        engine.input().feedPointerUp(at);
+    }
+}
+
+void Autopilot::Back(platform::Engine& engine) {
+    if (pads) {
+        Tap(0, platform::PadButton::B);
+    } else {
+        Back(engine);
+    }
+}
+
+bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
+                         platform::UiButton& button, platform::Vec2 at) {
+    onlyStepped_ = false;
+    // Its own face button, on the first pad here that has one for it.
+    for (char symbol : button.padShortcuts) {
+        int slot = 0;
+        platform::PadFace face = platform::PadFace::X;
+        if (!platform::PadShortcutOf(symbol, slot, face) || slot >= pads->count()) continue;
+        Tap(slot, face == platform::PadFace::X ? platform::PadButton::X : platform::PadButton::Y);
+        cooldown_ = 20;
+        return true;
+    }
+    platform::UiButton* focus = engine.ui().focused();
+    if (focus == &button) {
+        Tap(0, platform::PadButton::A);
+        cooldown_ = 20;
+        padTarget_ = nullptr;
+        return true;
+    }
+    // The D-pad towards it: the longer way first, the other one when the focus stayed put.
+    if (padTarget_ == &button && focusBefore_ == focus) {
+        ++padStuck_;
+    } else {
+        padStuck_ = 0;
+    }
+    padTarget_ = &button;
+    focusBefore_ = focus;
+    platform::PadButton way = platform::PadButton::Down;  // without a focus, any way takes one
+    if (focus) {
+        auto* rect = focus->object().getComponent<platform::UiRect>();
+        platform::Rect r = rect ? rect->screenRect() : platform::Rect{};
+        const float dx = at.x - (r.x + r.w * 0.5f);
+        const float dy = at.y - (r.y + r.h * 0.5f);
+        const bool across = std::abs(dx) > std::abs(dy);
+        const bool horizontal = (padStuck_ % 2 == 0) ? across : !across;
+        if (horizontal) {
+            way = dx > 0 ? platform::PadButton::Right : platform::PadButton::Left;
+        } else {
+            way = dy > 0 ? platform::PadButton::Down : platform::PadButton::Up;
+        }
+        // Still stuck both ways: round the other way of the longer axis.
+        if (padStuck_ >= 2 && padStuck_ % 4 >= 2) {
+            if (way == platform::PadButton::Right)
+                way = platform::PadButton::Down;
+            else if (way == platform::PadButton::Left)
+                way = platform::PadButton::Up;
+            else if (way == platform::PadButton::Down)
+                way = platform::PadButton::Right;
+            else
+                way = platform::PadButton::Left;
+        }
+    }
+    Tap(0, way);
+    cooldown_ = 2;
+    onlyStepped_ = true;
+    return false;
 }
 
 bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
@@ -114,7 +199,7 @@ bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
         auto* a = o ? o->getComponent<platform::Animator>() : nullptr;
         if (!a || !a->getBool("affordable")) continue;
         if (Click(engine, scene, path)) {
-            triedSlots_ |= 1 << slot;
+            if (!onlyStepped_) triedSlots_ |= 1 << slot;
             return true;
         }
     }
@@ -161,7 +246,7 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
         if (Shown(scene, "Canvas/Menu/Achievement Screen")) {
             AnnounceOnce("achievements");
             sawAchievements_ = true;
-            engine.input().feedBack();
+            Back(engine);
             cooldown_ = kReadingFrames;
             return true;
         }
@@ -169,7 +254,7 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
             AnnounceOnce("settings");
             if (sawAchievements_) {
                 toured_ = true;
-                engine.input().feedBack();
+                Back(engine);
                 cooldown_ = kReadingFrames;
                 return true;
             }
@@ -188,7 +273,7 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
         const std::string count = menu + "Multiplayer Screen/Panel/" + std::to_string(people) +
                                   (people == 1 ? " Player Button" : " Players Button");
         if (!chosePeople_ && Click(engine, scene, count)) {
-            chosePeople_ = true;
+            chosePeople_ = !onlyStepped_;
             return true;
         }
         return Click(engine, scene, menu + "Multiplayer Screen/Panel/Choose Map Button");
@@ -225,7 +310,7 @@ bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& sce
     const std::string buy = screen + "Upgrade Panel/BackPlate/OK Button";
     if (Shown(scene, "Result Screen/Upgrade Panel")) {
         if (Click(engine, scene, buy)) {
-            Announce("bought an upgrade");
+            if (!onlyStepped_) Announce("bought an upgrade");
             return true;
         }
         return Click(engine, scene, screen + "Upgrade Panel/BackPlate/Close Button");
@@ -268,12 +353,13 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
         if (start) AnnounceOnce("everyone has chosen");
         // Each person takes the next character along the carousel.
         if (!start && !movedCarousel_) {
-            movedCarousel_ = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            const bool pressed = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            movedCarousel_ = pressed && !onlyStepped_;
             if (movedCarousel_) cooldown_ = 2 * kReadingFrames;  // the slide takes its time
-            return movedCarousel_;
+            return pressed;
         }
         if (Click(engine, scene, "Canvas/Choose Character Screen/Ready")) {
-            movedCarousel_ = false;
+            if (!onlyStepped_) movedCarousel_ = false;
             return true;
         }
         return false;
@@ -282,8 +368,14 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
 }
 
 void Autopilot::Drive(platform::Engine& engine) {
+    for (const auto& [pad, button] : padDown_) pads->set(pad, button, false);
+    padDown_.clear();
     platform::Scene* scene = engine.scene();
     if (!scene) return;
+    if (pads && !toldPads_) {
+        toldPads_ = true;
+        Announce("playing by " + std::to_string(pads->count()) + " pads");
+    }
     platform::Input& input = engine.input();
     if (scene->name() != lastScene_) {
         lastScene_ = scene->name();
@@ -339,7 +431,9 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
     if (!inMatch) {
         // Each screen stays a moment before its button is pressed, as if read.
-        if (DriveFrontEnd(engine, *scene)) cooldown_ = std::max(cooldown_, kReadingFrames);
+        // (A step of a pad's focus is no press: the next one follows at once.)
+        if (DriveFrontEnd(engine, *scene))
+            cooldown_ = std::max(cooldown_, onlyStepped_ ? 2 : kReadingFrames);
         return;
     }
     // The tutorial's closing panel leads on.
@@ -347,7 +441,7 @@ void Autopilot::Drive(platform::Engine& engine) {
         return;
     // Online, the other seats are other devices' to play, and nobody rushes them.
     if (onlineSeat >= 0 && !SeatMayAct(*scene, onlineSeat)) {
-        if (holding_ || rushing_) input.feedPointerUp(input.pointerPosition());
+        if (holding_ || rushing_) Hold(engine, input.pointerPosition(), false);
         holding_ = rushing_ = false;
         return;
     }
@@ -360,13 +454,14 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (!Shown(*scene, button + "/Tutorial Answer")) continue;
         marked = true;
         if (rushing_) {  // a duel in a computer's turn: the finger leaves the board first
-            input.feedPointerUp(kBoardSpot);
+            Hold(engine, kBoardSpot, false);
             rushing_ = false;
             return;
         }
         if (markedSince_ < 0.0) markedSince_ = engine.time().time;
         if (engine.time().time - markedSince_ < kTutorialAnswerSeconds) return;
         if (Click(engine, *scene, button)) {
+            if (onlyStepped_) return;
             Announce("answered the marked sum after " +
                      std::to_string(int(engine.time().time - markedSince_)) + " s");
             markedSince_ = -1.0;
@@ -377,12 +472,12 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
-        if (!rushing_) input.feedPointerDown(kBoardSpot);
+        if (!rushing_) Hold(engine, kBoardSpot, true);
         rushing_ = true;
         return;
     }
     if (rushing_) {
-        input.feedPointerUp(kBoardSpot);
+        Hold(engine, kBoardSpot, false);
         rushing_ = false;
         cooldown_ = 2;
         return;
@@ -400,24 +495,24 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (Shown(*scene, "Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Perfect"))
             wanted = RollDiceOutputType::Perfect;
         if (!holding_ && !dice->hasInput && !rolled) {
-            input.feedPointerDown(at);
+            Hold(engine, at, true);
             holding_ = true;
             holdFrames_ = 20 + int(engine.time().frameCount % 40);
             if (wanted != RollDiceOutputType::None) holdFrames_ = 600;
         } else if (holding_ && wanted != RollDiceOutputType::None && holdFrames_ < 595 &&
                    dice->GetMeterOutputType() == wanted) {
-            input.feedPointerUp(at);
+            Hold(engine, at, false);
             holding_ = false;
             cooldown_ = 30;
         } else if (holding_ && --holdFrames_ <= 0) {
-            input.feedPointerUp(at);
+            Hold(engine, at, false);
             holding_ = false;
             cooldown_ = 30;
         }
         return;
     }
     if (holding_) {
-        input.feedPointerUp(input.pointerPosition());
+        Hold(engine, input.pointerPosition(), false);
         holding_ = false;
         return;
     }

@@ -66,6 +66,9 @@ constexpr OptionHelp kOptions[] = {
     {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
     {"--redraw-all", "draw every frame whole, not only where it changed"},
     {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+    {"--pad",
+     "with --autopilot (window): play by game pads alone (pads of the program's own, one per "
+     "person, through SDL's pad events)"},
     {"--host [PORT]",
      "with --headless: host an online match (default port 7377; 0: any free one, which the "
      "host names)"},
@@ -185,6 +188,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.redrawAll = true;
         } else if (a == "--rush-person") {
             o.rushPerson = true;
+        } else if (a == "--pad") {
+            o.pad = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
         } else if (a == "--seed") {

@@ -20,6 +20,7 @@ struct Options {
     bool drawShotsOnly = false;
     bool redrawAll = false;
     bool rushPerson = false;
+    bool pad = false;  // --pad: the autopilot plays by pads alone
     bool mixCharacters = false;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
+#include "platform/PadPort.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
@@ -285,6 +287,10 @@ int Run(const Options& options) {
         window.firstScene = matchScene;
     }
     ApplyRunOptions(options, window);
+    if (options.autopilot && options.pad) {
+        window.virtualPads = std::max(1, autopilot.people);
+        window.padsReady = [&autopilot](platform::PadPort& pads) { autopilot.pads = &pads; };
+    }
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if ((options.frames || options.autopilot) && !options.realTime) {
         window.fixedDelta = kFrameSeconds;

@@ -40,8 +40,19 @@ void Input::feedNavigate(NavKey key) {
     e.key = key;
     feed(std::move(e));
 }
+bool PadShortcutOf(char symbol, int& slot, PadFace& face) {
+    const int index = symbol - PadShortcut(0, PadFace::X);
+    if (index < 0 || index >= kPadShortcutPads * 2) return false;
+    slot = index / 2;
+    face = static_cast<PadFace>(index % 2);
+    return true;
+}
+
 bool IsShortcutSymbol(char symbol) {
-    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z');
+    int slot = 0;
+    PadFace face = PadFace::X;
+    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z') ||
+           PadShortcutOf(symbol, slot, face);
 }
 
 void Input::feedShortcut(char symbol) {

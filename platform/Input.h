@@ -22,6 +22,23 @@ namespace mt::platform {
 enum class NavKey { Up = 0, Down = 1, Left = 2, Right = 3, Submit = 4 };
 inline constexpr int kNavKeyCount = 5;
 
+// What the person last played with; the interface shows that device's button pictures. It is
+// the window's to say and is not part of the events (a replay or another device's input does
+// not change what this screen shows).
+enum class InputDevice { Mouse = 0, Touch = 1, Keyboard = 2, Pad = 3 };
+
+// A game pad's face buttons that press buttons of their own (A confirms and B goes back).
+enum class PadFace { X = 0, Y = 1 };
+// Pads that have shortcuts of their own: one per person at most.
+inline constexpr int kPadShortcutPads = 4;
+// The shortcut a face button of the pad in `slot` (0 the first pad plugged in) gives: 'A' to
+// 'H', apart from the keyboard's characters, so each person's pad presses that person's buttons.
+constexpr char PadShortcut(int slot, PadFace face) {
+    return char('A' + slot * 2 + static_cast<int>(face));
+}
+// The face button of a pad shortcut, and its pad's slot; false for any other character.
+bool PadShortcutOf(char symbol, int& slot, PadFace& face);
+
 // One raw event as it reached Input.
 struct InputEvent {
     enum class Kind : std::uint8_t {
@@ -40,7 +57,8 @@ struct InputEvent {
     std::vector<Vec2> points;
     // The key, for Navigate.
     NavKey key = NavKey::Up;
-    // The character of the key, for Shortcut: a digit, a lower-case letter or a space.
+    // The character of the key, for Shortcut: a digit, a lower-case letter or a space, or a
+    // pad's face button (PadShortcut).
     char symbol = 0;
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
@@ -50,7 +68,8 @@ std::string_view InputEventName(InputEvent::Kind kind);
 // The kind named so; false for a name no kind has.
 bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
 
-// True for a character a shortcut key may carry: a digit, a lower-case letter or a space.
+// True for a character a shortcut key may carry: a digit, a lower-case letter, a space or a pad
+// shortcut.
 bool IsShortcutSymbol(char symbol);
 
 class Input {
@@ -88,6 +107,10 @@ public:
     bool anyNavigatePressed() const;
     // The keys of shortcuts that went down during this frame, in order (buttons answer them).
     const std::string& shortcutsPressed() const { return shortcuts_; }
+
+    // The device of the person's last input (the window says; Mouse until then).
+    InputDevice lastDevice() const { return device_; }
+    void noteDevice(InputDevice device) { device_ = device; }
 
     // Raw events, applied at the start of the next frame.
     void feedPointerDown(Vec2 at);
@@ -133,6 +156,7 @@ private:
     std::string shortcuts_;
     Vec2 position_;
     std::vector<Vec2> touches_;
+    InputDevice device_ = InputDevice::Mouse;
 };
 
 }  // namespace mt::platform

@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Vibration.h"
+#include "platform/sdl/VirtualPads.h"
 
 namespace mt::platform::sdl {
 
@@ -78,7 +79,9 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool videoStarted = false;
+    bool padsStarted = false;
     ~Window() {
+        if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -234,6 +237,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
+    // Game pads are a bonus: without them the game plays on as before.
+    w.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // While the window and its renderer start, other threads look for the font, open the sound
     // device and make the clips, and paint the pictures the first scene shows.
     std::future<std::string> fontPath =
@@ -332,6 +337,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             scene.invalidate();
         };
         askTheScreen();
+        // The program's own pads first, so the translator (which closes what it opened) goes
+        // before them.
+        std::optional<VirtualPads> virtualPads;
+        if (w.padsStarted && options.virtualPads > 0) {
+            virtualPads.emplace(options.virtualPads);
+            if (options.padsReady) options.padsReady(*virtualPads);
+        }
         InputTranslator translator;
         Vibration vibration;
 

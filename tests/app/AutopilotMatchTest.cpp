@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -119,6 +120,42 @@ TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
                         "win panel", "scene menuscreen", "menu"});
     // On the way a person's seat played a card through the card panels.
     EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
+    ExpectDrawnFrames();
+}
+
+// The same free play by two game pads alone: the pads are the program's own, plugged in when
+// the window opens, and reach the game as SDL's pad events. The match's record shows what
+// reached the game: focus steps, presses and face buttons, and the pointer only as a pad's
+// hold, off the screen.
+TEST_F(AutopilotMatch, PlaysFreePlayByGamePadsAlone) {
+    int status = 0;
+    const std::string record = (dir_ / "pads.mtrec").string();
+    const std::string out = Run("--seed 3 --autopilot --pad --record " + record, status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(out, {"playing by 2 pads", "scene menuscreen", "settings", "achievements",
+                        "free play set-up", "scene choosecharacter", "everyone has chosen",
+                        "scene gameplay - hutan tropis", "duel opens", "win panel",
+                        "scene menuscreen", "menu"});
+    FILE* f = std::fopen(record.c_str(), "r");
+    ASSERT_NE(f, nullptr) << record;
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    int nav = 0, keys = 0, pointer = 0, offScreen = 0;
+    for (std::size_t at = 0; (at = text.find(' ', at)) != std::string::npos; ++at) {
+        auto word = [&](const char* w) { return text.compare(at + 1, std::strlen(w), w) == 0; };
+        if (word("nav ")) ++nav;
+        if (word("key ")) ++keys;
+        if (word("down ") || word("up ")) {
+            ++pointer;
+            if (word("down -1 -1") || word("up -1 -1")) ++offScreen;
+        }
+    }
+    EXPECT_GT(nav, 10) << "the focus was walked";
+    EXPECT_GT(keys, 10) << "X, Y and the second pad's buttons were pressed";
+    EXPECT_GT(pointer, 0) << "X held for the dice meter";
+    EXPECT_EQ(offScreen, pointer) << "no pointer but a pad's hold";
     ExpectDrawnFrames();
 }
 
