@@ -79,7 +79,7 @@ constexpr OptionHelp kOptions[] = {
     {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
     {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
     {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
-    {"--plant-drop N", "tests: this device vanishes at frame N without a word"},
+    {"--plant-drop N", "tests: the program vanishes at frame N without a word, as if killed"},
 };
 
 constexpr std::size_t kHelpWidth = 80;

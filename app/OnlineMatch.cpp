@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -14,8 +15,11 @@
 
 #include "app/Autopilot.h"
 #include "app/OnlineSeats.h"
+#include "app/Window.h"
 #include "core/MatchSetup.h"
 #include "core/NetMessage.h"
+#include "frontend/SceneNames.h"
+#include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/FrameTicks.h"
@@ -36,12 +40,17 @@ constexpr double kConnectSeconds = 10.0;
 constexpr int kFloodPerSecond = 5000;
 // Messages the host refuses from one device before it lets the device go.
 constexpr int kRefusalsBeforeGoodbye = 20;
+// Frames a window steps at most in one of its frames (more would be a rush to catch up).
+constexpr int kMostFramesPerWindowFrame = 4;
+// Frames a window that is far behind its host steps in one of its frames to catch up.
+constexpr int kCatchUpFramesPerWindowFrame = 240;
 // Frames the host steps between looks at the network.
 constexpr int kFramesPerLook = 240;
 // A device this many frames behind the host is catching up, not playing.
 constexpr std::size_t kCatchingUpFrames = 600;
-// A device the match waits for that is silent this long is named as away.
-constexpr double kQuietSeconds = 1.0;
+// A device the match waits for that is silent this long is named as away (a lossy link can
+// go quiet for a second or two on its own).
+constexpr double kQuietSeconds = 3.0;
 // A device silent this long may be replaced by one that comes back with its token.
 constexpr double kSilentSeconds = 0.5;
 // Phase changes whose state the host keeps for comparing.
@@ -125,6 +134,8 @@ struct Device {
     std::string name;
     std::string token;
     bool live = false;
+    // The window's own seat, on the host itself.
+    bool local = false;
     // It has had the match's start and plays it.
     bool started = false;
     // It came back and replays the match so far; the host does not wait for it meanwhile.
@@ -157,14 +168,7 @@ public:
           mapIndex_(mapIndex) {}
 
     int Run() {
-        std::string error;
-        net_ = platform::enet::Listen("", *options_.hostPort, MAX_PLAYER * 2, error);
-        if (!net_) {
-            Log(error);
-            return 1;
-        }
-        Log("hosting on port " + std::to_string(net_->localPort()) + " for " +
-            std::to_string(options_.players) + " device(s)");
+        if (!Open(false)) return 1;
         const Clock::time_point lobby = Clock::now();
         while (Joined() < options_.players) {
             if (SecondsSince(lobby) > kLobbySeconds) {
@@ -175,14 +179,128 @@ public:
         }
         StartMatch();
         const int code = PlayMatch();
-        Finish();
+        Finish(true);
         return code;
     }
 
+    // Listens; a window's host plays seat 0 itself, the joiners take the seats after it.
+    bool Open(bool windowed) {
+        windowed_ = windowed;
+        std::string error;
+        net_ = platform::enet::Listen("", *options_.hostPort, MAX_PLAYER * 2, error);
+        if (!net_) {
+            Log(error);
+            return false;
+        }
+        Log("hosting on port " + std::to_string(net_->localPort()) + " for " +
+            std::to_string(options_.players) + " device(s)");
+        if (windowed_) {
+            Device me;
+            me.local = true;
+            me.seat = 0;
+            me.name = options_.name.empty() ? "Player 1" : CleanNetName(options_.name);
+            me.live = true;
+            devices_.push_back(me);
+        }
+        return true;
+    }
+
+    // One frame of the window: the lobby (the screen behind it goes on) until every device
+    // has joined, then the match at the speed of play. False once the match is over (won,
+    // ended or stopped); Code() then says how, and the window goes on by itself.
+    bool WindowFrame(double realSeconds) {
+        if (!session_) {
+            Handle(net_->poll(0));
+            if (Joined() < options_.players) {
+                engine_.step(realSeconds);
+                return true;
+            }
+            StartMatch();
+            return true;
+        }
+        Handle(net_->poll(0));
+        NoteSilence();
+        for (const Device& d : devices_) {
+            if (!d.live && SecondsSince(d.droppedAt) > options_.dropWait) {
+                Log(d.name + " did not come back; the match ends");
+                code_ = kExitDeviceGone;
+                return EndWindowMatch();
+            }
+        }
+        Device& me = devices_.front();
+        me.horizon = NextFrame() - 1 + options_.inputDelay;
+        due_ += realSeconds;
+        for (int n = 0; n < kMostFramesPerWindowFrame && due_ >= kFrameSeconds * 0.999 &&
+                        CanStep() && !MatchWon(engine_) && !failed_;
+             ++n) {
+            StepFrame();
+            due_ -= kFrameSeconds;
+        }
+        // A wait is not made up for with a rush afterwards.
+        due_ = std::min(due_, 2 * kFrameSeconds);
+        SendFrames();
+        if (SecondsSince(lastPings_) >= 1.0) {
+            lastPings_ = Clock::now();
+            SendPings();
+        }
+        if (failed_) code_ = kExitDesync;
+        if (MatchWon(engine_) || failed_) return EndWindowMatch();
+        return true;
+    }
+
+    // After the match: goes on answering the devices until they have all said goodbye.
+    void Linger() {
+        if (!net_ || Joined() == 0) return;
+        for (const platform::NetEvent& e : net_->poll(0)) {
+            if (e.kind == platform::NetEvent::Kind::Disconnected) {
+                if (Device* d = ByPeer(e.peer)) d->live = false;
+            } else if (e.kind == platform::NetEvent::Kind::Received) {
+                Received(e.peer, e.data);
+            }
+        }
+    }
+
+    int Code() const { return code_; }
+
+    // Whom the match waits for, as the screen says it ("" when for nobody).
+    std::string WaitingText() {
+        if (!session_ || failed_) return "";
+        for (const Device& d : devices_) {
+            if (!d.local && (!d.live || d.silenceTold))
+                return "Waiting for " + d.name + " (reconnecting...)";
+        }
+        platform::Scene* scene = engine_.scene();
+        if (!scene) return "";
+        for (const Device& d : devices_) {
+            if (!d.local && SeatMayAct(*scene, d.seat))
+                return "Waiting for " + d.name + " (Player " + std::to_string(d.seat + 1) + ")";
+        }
+        return "";
+    }
+
+    // Each device's round trip.
+    std::string PingText() const {
+        std::string text;
+        for (const Device& d : devices_) {
+            if (d.local || !d.live) continue;
+            text += (text.empty() ? "" : "\n") + d.name + ": " +
+                    std::to_string(std::max(0, net_->roundTripMs(d.peer))) + " ms";
+        }
+        return text;
+    }
+
 private:
+    bool EndWindowMatch() {
+        SendFrames();
+        engine_.input().setInterceptor({});
+        Finish(false);
+        return false;
+    }
+
+    // The devices that joined and are here (not this window's own seat).
     int Joined() const {
         int n = 0;
-        for (const Device& d : devices_) n += d.live ? 1 : 0;
+        for (const Device& d : devices_) n += d.live && !d.local ? 1 : 0;
         return n;
     }
 
@@ -201,7 +319,16 @@ private:
         }
         session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
         engine_.loadSceneNow(scenes::GameplaySceneName(content_.maps[std::size_t(mapIndex_)]));
-        for (Device& d : devices_) SendStart(d);
+        for (Device& d : devices_) {
+            if (!d.local) SendStart(d);
+        }
+        if (windowed_) {
+            devices_.front().started = true;
+            // This window's hands go the way every device's go: stamped `delay` frames on.
+            engine_.input().setInterceptor([this](const platform::InputEvent& e) {
+                devices_.front().inputs.push_back({NextFrame() + options_.inputDelay, e});
+            });
+        }
         Log("the match starts: seed " + std::to_string(session_->Recorder().Record().seed));
     }
 
@@ -281,10 +408,15 @@ private:
         return 0;
     }
 
-    // Waits a little for the devices to play the last frames and say their last hashes.
-    void Finish() {
+    // Waits a little for the devices to play the last frames and say their last hashes (a
+    // window does that while it goes on, `Linger`).
+    void Finish(bool wait) {
         Clock::time_point end = Clock::now();
-        while (SecondsSince(end) < 5.0 && Joined() > 0 && !failed_) Handle(net_->poll(20));
+        while (wait && SecondsSince(end) < 5.0 && Joined() > 0 && !failed_) Handle(net_->poll(20));
+        if (!wait && !failed_) {
+            if (session_) session_->Flush();
+            return;
+        }
         // Each device is let go once what was sent to it has arrived (a desync's word too).
         for (const Device& d : devices_) {
             if (d.live) net_->disconnect(d.peer);
@@ -346,7 +478,7 @@ private:
     void SendFrames() {
         const MatchRecord& record = session_->Recorder().Record();
         for (Device& d : devices_) {
-            if (!d.live || !d.started || d.sentUpTo >= record.frames()) continue;
+            if (d.local || !d.live || !d.started || d.sentUpTo >= record.frames()) continue;
             SendSpan(*net_, d.peer, record, d.sentUpTo + 1, record.frames());
             d.sentUpTo = record.frames();
         }
@@ -357,7 +489,8 @@ private:
         NetMessage m;
         m.kind = NetMessage::Kind::Pings;
         for (const Device& d : devices_) {
-            if (d.live) m.pings[std::size_t(d.seat)] = std::max(0, net_->roundTripMs(d.peer));
+            if (d.live && !d.local)
+                m.pings[std::size_t(d.seat)] = std::max(0, net_->roundTripMs(d.peer));
         }
         for (const Device& d : devices_) {
             if (d.live) Send(*net_, d.peer, m);
@@ -412,8 +545,8 @@ private:
     void NoteSilence() {
         const long long f = NextFrame();
         for (Device& d : devices_) {
-            if (d.live && d.started && !d.catchingUp && d.horizon < f && !d.silenceTold &&
-                SecondsSince(d.lastHeard) > kQuietSeconds)
+            if (!d.local && d.live && d.started && !d.catchingUp && d.horizon < f &&
+                !d.silenceTold && SecondsSince(d.lastHeard) > kQuietSeconds)
                 TellWait(d, 1);
         }
     }
@@ -505,7 +638,7 @@ private:
             }
             return RefuseFrom(peer, "no seat has that token");
         }
-        if (session_ || int(devices_.size()) >= options_.players) {
+        if (session_ || int(devices_.size()) - (windowed_ ? 1 : 0) >= options_.players) {
             RefuseFrom(peer, "the match is full");
             net_->disconnect(peer);
             return;
@@ -573,6 +706,11 @@ private:
     std::map<int, int> strangers_;
     std::map<long long, std::uint64_t> hashes_;
     bool failed_ = false;
+    bool windowed_ = false;
+    int code_ = 0;
+    // Real time not yet stepped, in a window.
+    double due_ = 0.0;
+    Clock::time_point lastPings_ = Clock::now();
 };
 
 // One frame as the host stepped it.
@@ -588,34 +726,125 @@ public:
         : engine_(engine), content_(content), options_(options), recording_(std::move(recording)) {}
 
     int Run() {
-        std::string error;
-        net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
-        if (!net_) {
-            Log(error);
-            return 1;
+        if (!Open(false)) return 1;
+        int lobby = 0;
+        while ((lobby = LobbyStep(50)) == 0) {
         }
-        if (!Lobby()) return code_;
+        if (lobby < 0) return code_;
         if (!StartMatch()) return 1;
         const int code = PlayMatch();
         Finish();
         return code;
     }
 
-private:
-    bool Lobby() {
-        const Clock::time_point begun = Clock::now();
-        bool connected = false;
-        while (!connected) {
-            if (SecondsSince(begun) > kConnectSeconds) {
-                Log("the host at " + options_.joinHost + ":" + std::to_string(options_.joinPort) +
-                    " does not answer");
-                code_ = 1;
-                return false;
-            }
-            for (const platform::NetEvent& e : net_->poll(50)) {
-                if (e.kind == platform::NetEvent::Kind::Connected) connected = true;
-            }
+    bool Open(bool windowed) {
+        windowed_ = windowed;
+        std::string error;
+        net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
+        if (!net_) {
+            Log(error);
+            return false;
         }
+        begun_ = Clock::now();
+        return true;
+    }
+
+    // One frame of the window: the lobby (the screen behind it goes on) until the host starts
+    // the match, then the frames it sends at the speed of play, more at once while behind.
+    bool WindowFrame(double realSeconds) {
+        if (!session_) {
+            const int lobby = LobbyStep(0);
+            if (lobby < 0) return false;
+            if (lobby == 0) {
+                engine_.step(realSeconds);
+                return true;
+            }
+            return StartMatch();
+        }
+        if (!Handle(net_->poll(0))) return End();
+        const bool behind = pending_.size() > std::size_t(2 * delay_ + 4);
+        due_ += realSeconds;
+        for (int n = 0; !pending_.empty() && !MatchWon(engine_) &&
+                        (behind ? n < kCatchUpFramesPerWindowFrame
+                                : n < kMostFramesPerWindowFrame && due_ >= kFrameSeconds * 0.999);
+             ++n) {
+            StepFrame();
+            due_ -= kFrameSeconds;
+        }
+        due_ = std::max(0.0, std::min(due_, 2 * kFrameSeconds));
+        SendInputs(false);
+        if (MatchWon(engine_)) {
+            code_ = 0;
+            return End();
+        }
+        return true;
+    }
+
+    int Code() const { return code_; }
+
+    // Whom the match waits for, as the screen says it ("" when for nobody).
+    std::string WaitingText() {
+        if (!session_) return "";
+        const auto& seats = start_->record.seats;
+        for (int s = 0; s < MAX_PLAYER; ++s) {
+            if (away_[std::size_t(s)])
+                return "Waiting for " + seats[std::size_t(s)].name + " (reconnecting...)";
+        }
+        platform::Scene* scene = engine_.scene();
+        if (!scene) return "";
+        for (int s = 0; s < MAX_PLAYER; ++s) {
+            if (s != seat_ && !seats[std::size_t(s)].bot && SeatMayAct(*scene, s))
+                return "Waiting for " + seats[std::size_t(s)].name + " (Player " +
+                       std::to_string(s + 1) + ")";
+        }
+        return "";
+    }
+
+    // Each device's round trip to the host, as the host measured it.
+    std::string PingText() const {
+        if (!start_) return "";
+        std::string text;
+        for (int s = 0; s < MAX_PLAYER; ++s) {
+            const int ms = pings_[std::size_t(s)];
+            if (ms < 0) continue;
+            text += (text.empty() ? "" : "\n") + start_->record.seats[std::size_t(s)].name + ": " +
+                    std::to_string(ms) + " ms";
+        }
+        return text;
+    }
+
+    int Seat() const { return seat_; }
+    // Nothing to answer after the match: the host lets this device go.
+    void Linger() {}
+
+private:
+    bool End() {
+        engine_.input().setInterceptor({});
+        Finish();
+        return false;
+    }
+
+    // 1 once the match has started, 0 while waiting, -1 when it will not (code_ set).
+    int LobbyStep(int waitMs) {
+        if (SecondsSince(begun_) > (connected_ ? kLobbySeconds : kConnectSeconds)) {
+            Log(connected_ ? "the match did not start in time"
+                           : "the host at " + options_.joinHost + ":" +
+                                 std::to_string(options_.joinPort) + " does not answer");
+            code_ = 1;
+            return -1;
+        }
+        if (!connected_) {
+            for (const platform::NetEvent& e : net_->poll(waitMs)) {
+                if (e.kind == platform::NetEvent::Kind::Connected) connected_ = true;
+            }
+            if (connected_) SayHello();
+            return 0;
+        }
+        if (!Handle(net_->poll(waitMs))) return -1;
+        return start_ ? 1 : 0;
+    }
+
+    void SayHello() {
         NetMessage hello;
         hello.kind = NetMessage::Kind::Hello;
         hello.gameVersion = MT_VERSION;
@@ -625,15 +854,6 @@ private:
         hello.name = options_.name.empty() ? "Player" : options_.name;
         Send(*net_, 0, hello);
         net_->flush();
-        while (!start_) {
-            if (SecondsSince(begun) > kLobbySeconds) {
-                Log("the match did not start in time");
-                code_ = 1;
-                return false;
-            }
-            if (!Handle(net_->poll(50))) return false;
-        }
-        return true;
     }
 
     bool StartMatch() {
@@ -667,14 +887,21 @@ private:
     }
 
     int PlayMatch() {
+        // With --real-time the device plays at the speed of play, as a person's would.
+        const Clock::time_point begun = Clock::now();
+        long long stepped = 0;
         while (!MatchWon(engine_)) {
-            if (!Handle(net_->poll(pending_.empty() ? 2 : 0))) return code_;
-            if (pending_.empty()) continue;
+            long long due = NetMessage::MAX_FRAMES;
+            if (options_.realTime)
+                due = std::max(0LL, (long long)(SecondsSince(begun) * 60.0) - stepped);
+            if (!Handle(net_->poll(pending_.empty() || due == 0 ? 2 : 0))) return code_;
+            if (pending_.empty() || due == 0) continue;
             longestWait_ = std::max(longestWait_, SecondsSince(lastFrames_));
             lastFrames_ = Clock::now();
-            for (int n = 0; n < int(NetMessage::MAX_FRAMES) && !pending_.empty(); ++n) {
+            for (long long n = 0; n < due && !pending_.empty(); ++n) {
                 if (MatchWon(engine_)) break;
                 StepFrame();
+                ++stepped;
             }
             SendInputs(false);
         }
@@ -689,7 +916,8 @@ private:
             std::_Exit(9);
         }
         // Frames long past (a device that came back replays them) are not the hands' to play.
-        if (pending_.size() <= kCatchingUpFrames) autopilot_.Drive(engine_);
+        // A window's hands are its person's, or an autopilot the window drives itself.
+        if (!windowed_ && pending_.size() <= kCatchingUpFrames) autopilot_.Drive(engine_);
         HostFrame frame = std::move(pending_.front());
         pending_.pop_front();
         for (platform::InputEvent& e : frame.inputs) engine_.input().feedThrough(std::move(e));
@@ -704,19 +932,23 @@ private:
         }
     }
 
+    // Sends the inputs up to the horizon (a window's hands may already have given some for the
+    // frame after it, which wait for the next frame) and the horizon itself.
     void SendInputs(bool always) {
         const long long horizon = session_->Recorder().NextFrame() - 1 + delay_;
-        if (!always && horizon == sentHorizon_ && outgoing_.empty()) return;
+        std::size_t ready = 0;
+        while (ready < outgoing_.size() && outgoing_[ready].frame <= horizon) ++ready;
+        if (!always && horizon == sentHorizon_ && ready == 0) return;
         std::size_t at = 0;
         do {
             NetMessage m;
             m.kind = NetMessage::Kind::Input;
             m.frame = horizon;
-            for (; at < outgoing_.size() && m.record.inputs.size() < NetMessage::MAX_INPUTS; ++at)
+            for (; at < ready && m.record.inputs.size() < NetMessage::MAX_INPUTS; ++at)
                 m.record.inputs.push_back(outgoing_[at]);
             Send(*net_, 0, m);
-        } while (at < outgoing_.size());
-        outgoing_.clear();
+        } while (at < ready);
+        outgoing_.erase(outgoing_.begin(), outgoing_.begin() + std::ptrdiff_t(ready));
         sentHorizon_ = horizon;
         net_->flush();
     }
@@ -854,6 +1086,7 @@ private:
                 code_ = kExitDesync;
                 return false;
             case K::Wait:
+                away_[std::size_t(m.seat)] = m.state == 1;
                 Log(std::string("seat ") + std::to_string(m.seat + 1) +
                     (m.state == 1   ? ": waiting for its device (reconnecting...)"
                      : m.state == 2 ? ": its device is back"
@@ -891,11 +1124,93 @@ private:
     std::deque<HostFrame> pending_;
     std::vector<RecordedInput> outgoing_;
     std::array<int, MAX_PLAYER> pings_{-1, -1, -1, -1};
+    std::array<bool, MAX_PLAYER> away_{};
+    bool windowed_ = false;
+    bool connected_ = false;
+    Clock::time_point begun_ = Clock::now();
+    double due_ = 0.0;
     Clock::time_point lastFrames_;
     double longestWait_ = 0.0;
 };
 
 }  // namespace
+
+#ifdef MT_HAVE_SDL
+// Shows whom the match waits for and the round trips, when they change.
+class OnlineNotices {
+public:
+    void Show(const std::string& waiting, const std::string& pings) {
+        UINotificationBehaviour* box = UINotificationBehaviour::Instance();
+        if (!box) return;
+        if (box != box_) {
+            box_ = box;
+            waiting_ = pings_ = "-";
+        }
+        if (waiting != waiting_) box->ShowWaitForOtherPlayer(waiting_ = waiting);
+        if (pings != pings_) box->ShowPing(pings_ = pings.empty() ? "" : "Ping\n" + pings);
+    }
+
+private:
+    UINotificationBehaviour* box_ = nullptr;
+    std::string waiting_ = "-";
+    std::string pings_ = "-";
+};
+
+// The window of one device of an online match: the menu while the lobby fills, then the
+// match; once it is over the window goes on as any other (the win panel leads to the menu).
+template <class Device>
+int RunWindowDevice(platform::Engine& engine, const content::GameContent& content,
+                    const Options& options, Device& device, std::function<int()> seat) {
+    platform::sdl::WindowOptions window;
+    window.firstScene = std::string(SceneNames::MENU);
+    ApplyRunOptions(options, window);
+    if (options.autopilot && !options.realTime) {
+        window.fixedDelta = kFrameSeconds;
+        window.vsync = false;
+    }
+    window.title = "Marble Trail (online)";
+    Autopilot autopilot;
+    bool online = true;
+    bool inMatch = false;
+    OnlineNotices notices;
+    window.beforeFrame = [&](platform::Engine& e) {
+        // The autopilot plays only the match and the way out of it, never the lobby's menu.
+        if (!options.autopilot || !inMatch) return;
+        autopilot.onlineSeat = online ? seat() : -1;
+        autopilot.Drive(e);
+    };
+    window.step = [&](platform::Engine& e, double seconds) {
+        if (online) {
+            online = device.WindowFrame(seconds);
+            inMatch = inMatch || (e.scene() && e.scene()->find("Gameplay Screen"));
+            notices.Show(online ? device.WaitingText() : "", online ? device.PingText() : "");
+            return;
+        }
+        device.Linger();
+        e.step(seconds);
+    };
+    const int code = RunGameWindow(engine, content, window);
+    return code != 0 ? code : device.Code();
+}
+#endif
+
+int RunOnlineWindow(platform::Engine& engine, const content::GameContent& content,
+                    const Options& options, const SessionOptions& recording, int mapIndex) {
+#ifdef MT_HAVE_SDL
+    if (options.hostPort) {
+        HostRun host(engine, content, options, recording, mapIndex);
+        if (!host.Open(true)) return 1;
+        return RunWindowDevice(engine, content, options, host, [] { return 0; });
+    }
+    JoinRun join(engine, content, options, recording);
+    if (!join.Open(true)) return 1;
+    return RunWindowDevice(engine, content, options, join, [&join] { return join.Seat(); });
+#else
+    (void)engine, (void)content, (void)options, (void)recording, (void)mapIndex;
+    std::cerr << "marbletrail: this build has no window (try --headless)\n";
+    return 1;
+#endif
+}
 
 int RunOnlineHost(platform::Engine& engine, const content::GameContent& content,
                   const Options& options, const SessionOptions& recording, int mapIndex) {

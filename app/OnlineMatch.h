@@ -26,5 +26,10 @@ int RunOnlineHost(platform::Engine& engine, const content::GameContent& content,
                   const Options& options, const SessionOptions& recording, int mapIndex);
 int RunOnlineJoin(platform::Engine& engine, const content::GameContent& content,
                   const Options& options, SessionOptions recording);
+// The same in the window: the host plays seat 0 itself (--host [PORT] --players N waits for N
+// devices), a joiner the seat it is given; --autopilot plays a window's seat by the on-screen
+// controls.
+int RunOnlineWindow(platform::Engine& engine, const content::GameContent& content,
+                    const Options& options, const SessionOptions& recording, int mapIndex);
 
 }  // namespace mt::app

@@ -180,11 +180,8 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
-    if ((options.hostPort || !options.joinHost.empty()) && !options.headless) {
-        std::cerr << "marbletrail: online matches are played headless in this version (add "
-                     "--headless)\n";
-        return 2;
-    }
+    if ((options.hostPort || !options.joinHost.empty()) && !options.headless)
+        return RunOnlineWindow(engine, content, options, recording, mapIndex);
     if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
     if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
@@ -243,6 +240,8 @@ int Run(const Options& options) {
             if (toTheWinner && (won = MatchWon(engine))) break;
             // A record that cannot be written ends the run: it was asked for.
             if (!session.RecordFileProblem().empty()) break;
+            // A crash planted for tests: gone at once, as a killed program, whatever was saved.
+            if (options.plantDrop == engine.time().frameCount + 1) std::_Exit(9);
             drive(engine);
             engine.step(kFrameSeconds);
         }

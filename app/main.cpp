@@ -12,6 +12,7 @@
 #include "app/Runner.h"
 #include "content/ContentError.h"
 #include "content/ContentVersion.h"
+#include "platform/Object.h"
 
 namespace {
 
@@ -59,7 +60,13 @@ int Main(int argc, char** argv) {
         return 1;
     }
     options->dataDir = folder->string();
-    return mt::app::Run(*options);
+    try {
+        return mt::app::Run(*options);
+    } catch (const mt::platform::SceneDataError& e) {
+        // A scene that lacks what one of its components needs: the scene and the piece named.
+        std::cerr << "marbletrail: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace

@@ -24,12 +24,10 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
 }  // namespace
 
 void PanelBattleAIController::onCreate() {
-    _checkBattleBattle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
-    _panelBattle = object().getComponent<PanelBattleBehaviour>();
+    _checkBattleBattle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void PanelBattleAIController::onActivate() {
-    if (!_checkBattleBattle) return;
     challengerUseAI = SeatIsBot(_checkBattleBattle->_challenger);
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
@@ -55,7 +53,7 @@ void PanelBattleAIController::Schedule(
 }
 
 float PanelBattleAIController::GetAnswerClock() const {
-    if (clockLength <= 0.0 || CheckBattleBothUsingAI() || !_checkBattleBattle ||
+    if (clockLength <= 0.0 || CheckBattleBothUsingAI() ||
         _checkBattleBattle->GetBattlePhase() != BattlePhase::ChooseAnswer)
         return -1.0f;
     const auto& operation = clockIsChallenger ? kChallengerAnswer : kChallengedAnswer;
@@ -75,7 +73,7 @@ void PanelBattleAIController::onUpdate() {
 }
 
 void PanelBattleAIController::HandleChallengerAI() {
-    if (!challengerUseAI || !_checkBattleBattle) return;
+    if (!challengerUseAI) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
             cancelInvoke(kChallengerAnswer);
@@ -91,7 +89,7 @@ void PanelBattleAIController::HandleChallengerAI() {
 }
 
 void PanelBattleAIController::HandleChallengedAI() {
-    if (!challengedUseAI || !_checkBattleBattle) return;
+    if (!challengedUseAI) return;
     switch (_checkBattleBattle->GetBattlePhase()) {
         case BattlePhase::ProcessAnswer:
             cancelInvoke(kChallengedAnswer);
@@ -110,14 +108,12 @@ void PanelBattleAIController::HandleChallengedAI() {
 }
 
 void PanelBattleAIController::ChallengerAnswer() {
-    if (!_checkBattleBattle) return;
     const int t = _checkBattleBattle->GetTrueChoice();
     const int x = engine().random().Range(0, 100);
     _checkBattleBattle->challengerChoice = x <= challengerAcc ? t : 1 - t;
 }
 
 void PanelBattleAIController::ChallengedAnswer() {
-    if (!_checkBattleBattle) return;
     const int t = _checkBattleBattle->GetTrueChoice();
     const int x = engine().random().Range(0, 100);
     _checkBattleBattle->challengedChoice = x <= challengedAcc ? t : 1 - t;

@@ -12,7 +12,6 @@ class PanelBattleBehaviour;
 class PanelBattleAIController : public platform::Component {
 public:
     PhaseCheckBattleBattleBehaviour* _checkBattleBattle = nullptr;
-    PanelBattleBehaviour* _panelBattle = nullptr;
     bool challengerUseAI = false;
     bool challengedUseAI = false;
     // Whole percentages; x from 0 to 99 answers right when x <= accuracy.

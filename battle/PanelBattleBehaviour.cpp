@@ -68,7 +68,7 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 }  // namespace
 
 void PanelBattleBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
     _animator = object().getComponent<platform::Animator>();
     _audioSource = object().getComponent<platform::AudioSource>();

@@ -25,8 +25,12 @@ class PhaseCheckBattleBattleBehaviour;
 class PanelBattleBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
+    // Optional: null where the panel is shown without the duel (its own tests); it then shows no
+    // question.
     PhaseCheckBattleBattleBehaviour* _checkBattle_battle = nullptr;
+    // Optional: null for a panel without its opening animation; the duel then starts at once.
     platform::Animator* _animator = nullptr;
+    // Optional: null for a silent panel (tests).
     platform::AudioSource* _audioSource = nullptr;
     platform::Object* _initialFrame = nullptr;
     platform::Animator* _initialFrame_player1UI = nullptr;
@@ -65,6 +69,8 @@ public:
     platform::Object* _answerClock = nullptr;
     platform::Object* _answerClockFill = nullptr;
     platform::UiText* _answerClockLabel = nullptr;
+    // Optional: null for a panel without the computer's answers (its own tests); no answer clock is
+    // shown.
     PanelBattleAIController* _battleAI = nullptr;
 
     // Finds the duel, the seats and every named child of both frames.

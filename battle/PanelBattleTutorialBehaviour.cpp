@@ -10,8 +10,8 @@
 namespace mt {
 
 void PanelBattleTutorialBehaviour::onCreate() {
-    _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
-    _panelBattle = object().getComponent<PanelBattleBehaviour>();
+    _checkBattle_battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
+    _panelBattle = &requireOwnComponent<PanelBattleBehaviour>();
     if (platform::Object* battle = object().findChild("Battle")) {
         if (platform::Object* c = battle->findChild("Choice 1"))
             _tutorialAnswer1 = c->findChild("Tutorial Answer");
@@ -21,8 +21,7 @@ void PanelBattleTutorialBehaviour::onCreate() {
 }
 
 void PanelBattleTutorialBehaviour::onLateUpdate() {
-    const bool asking =
-        _checkBattle_battle && _checkBattle_battle->GetBattlePhase() == BattlePhase::ChooseAnswer;
+    const bool asking = _checkBattle_battle->GetBattlePhase() == BattlePhase::ChooseAnswer;
     const int right = _checkBattle_battle ? _checkBattle_battle->GetTrueChoice() : -1;
     for (auto [mark, choice] : {std::pair{_tutorialAnswer1, 0}, std::pair{_tutorialAnswer2, 1}}) {
         const bool on = asking && right == choice;

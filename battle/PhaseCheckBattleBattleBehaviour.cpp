@@ -39,8 +39,8 @@ std::string SideName(const CharacterBehaviour& piece, bool isBoss) {
 }  // namespace
 
 void PhaseCheckBattleBattleBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _battleGenerator = object().getComponent<BattleGeneratorBehaviour>();
 }
 

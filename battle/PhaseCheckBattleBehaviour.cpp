@@ -12,11 +12,11 @@
 namespace mt {
 
 void PhaseCheckBattleBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
-    _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
+    _checkBattle_Battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void PhaseCheckBattleBehaviour::onActivate() {
@@ -52,12 +52,12 @@ void PhaseCheckBattleBehaviour::onActivate() {
 
 void PhaseCheckBattleBehaviour::BattlePhase() {
     characterOnTileIndexer += 1;
-    if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckBattle);
+    _checkKO->SetNextPhase(GameplayPhase::CheckBattle);
     _gameplayManager->ChangePhase(GameplayPhase::CheckBattle_Battle);
 }
 
 void PhaseCheckBattleBehaviour::CheckTeleportPhase() {
-    if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckCheckpoint);
+    _checkKO->SetNextPhase(GameplayPhase::CheckCheckpoint);
     _gameplayManager->ChangePhase(GameplayPhase::CheckTeleport);
 }
 

@@ -12,8 +12,8 @@
 namespace mt {
 
 void GameplaySpriteOrderController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 int GameplaySpriteOrderController::GetSortingOrder(float y, int decimalPrecision) {

@@ -6,7 +6,7 @@
 namespace mt {
 
 void StateRollDiceBehaviour::onCreate() {
-    _state = object().getComponent<StateBehaviour>();
+    _state = &requireOwnComponent<StateBehaviour>();
 }
 
 }  // namespace mt

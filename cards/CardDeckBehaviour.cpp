@@ -9,7 +9,7 @@
 namespace mt {
 
 void CardDeckBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _availableDeck = object().findChild("Available Deck");
     _graveDeck = object().findChild("Grave Deck");
 }
@@ -47,7 +47,6 @@ void CardDeckBehaviour::ShuffleAvailableDeck() {
 }
 
 void CardDeckBehaviour::PlaceSpecialCard(int seat, int position) {
-    if (!_characterManager) return;
     const int type = _characterManager->GetCharacter(seat).GetCharacterType();
     if (type < 0 || type >= AVAILABLE_CHARACTER) return;
     CardBehaviour* card = _playerSpecialCard[std::size_t(type)];

@@ -15,13 +15,13 @@
 namespace mt {
 
 void CardEffectBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _card = object().getComponent<CardBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardAction = &requireComponent<PhaseUseCardActionBehaviour>();
+    _card = &requireOwnComponent<CardBehaviour>();
 }
 
 void CardEffectBehaviour::onUpdate() {
-    if (_card && _card->cardActive && !initialized) OnInitialized();
+    if (_card->cardActive && !initialized) OnInitialized();
 }
 
 void CardEffectBehaviour::OnInitialized() {
@@ -45,7 +45,7 @@ const std::vector<CharacterBehaviour*>& CardEffectBehaviour::Targets() const {
 }
 
 bool CardEffectBehaviour::IsSpecial() const {
-    return _card && _card->cardUseSpecial;
+    return _card->cardUseSpecial;
 }
 
 int CardEffectBehaviour::Cost() const {
@@ -70,7 +70,7 @@ void CardEffectBehaviour::ChargeCost() {
 
 void CardEffectBehaviour::Finish() {
     initialized = false;
-    if (_useCardAction) _useCardAction->DiactivateCard();
+    _useCardAction->DiactivateCard();
 }
 
 void CardEffectBehaviour::Report(const std::string& words) const {

@@ -10,11 +10,10 @@ namespace mt {
 
 void CardForceBattleBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _checkBattle_Battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void CardForceBattleBehaviour::Apply() {
-    if (!_checkBattle_Battle) return;
     CharacterBehaviour& user = User();
     _checkBattle_Battle->SetIsBossBattle(false);
     _checkBattle_Battle->_challenger = &user;
@@ -32,7 +31,7 @@ void CardForceBattleBehaviour::HandleNextPhase() {
     ChargeCost();
     initialized = false;
     if (!_useCardAction) return;
-    if (_checkBattle_Battle && _checkBattle_Battle->_challenged) {
+    if (_checkBattle_Battle->_challenged) {
         _useCardAction->DiactivateCardToBattlePhase();
     } else {
         _useCardAction->DiactivateCard();

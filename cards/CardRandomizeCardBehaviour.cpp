@@ -14,7 +14,7 @@ namespace mt {
 
 void CardRandomizeCardBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
 }
 
 void CardRandomizeCardBehaviour::Apply() {

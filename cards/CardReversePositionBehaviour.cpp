@@ -14,7 +14,7 @@ namespace mt {
 
 void CardReversePositionBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _map = scene().findComponent<MapBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 void CardReversePositionBehaviour::onUpdate() {

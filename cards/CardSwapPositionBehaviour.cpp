@@ -14,7 +14,7 @@ namespace mt {
 
 void CardSwapPositionBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _map = scene().findComponent<MapBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 void CardSwapPositionBehaviour::onUpdate() {

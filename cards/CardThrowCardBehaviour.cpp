@@ -12,7 +12,7 @@ namespace mt {
 
 void CardThrowCardBehaviour::onCreate() {
     CardEffectBehaviour::onCreate();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
 }
 
 void CardThrowCardBehaviour::Apply() {
@@ -22,7 +22,7 @@ void CardThrowCardBehaviour::Apply() {
         platform::Object* hand = target->GetCards();
         std::string lost;
         for (int i = 0; i < amount; ++i) {
-            if (!hand || hand->childCount() == 0 || !_cardDeck) break;
+            if (!hand || hand->childCount() == 0) break;
             const int r = engine().random().Range(0, int(hand->childCount()));
             auto* card = hand->child(std::size_t(r)).getComponent<CardBehaviour>();
             if (!card) break;

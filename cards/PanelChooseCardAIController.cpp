@@ -11,8 +11,8 @@
 namespace mt {
 
 void PanelChooseCardAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _discardCard = &requireComponent<PhaseDiscardCardBehaviour>();
 }
 
 void PanelChooseCardAIController::onActivate() {
@@ -35,7 +35,6 @@ std::vector<int> PanelChooseCardAIController::Candidates() const {
 }
 
 void PanelChooseCardAIController::HandleChooseCard() {
-    if (!_discardCard) return;
     const std::vector<int> candidates = Candidates();
     if (candidates.empty()) {
         _discardCard->DiscardNewCard();

@@ -15,7 +15,7 @@
 namespace mt {
 
 void PanelChooseCardBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
     _newSlotButton = object().findChild("New Slot");
     if (platform::Object* slots = object().findChild("Card Slot")) {

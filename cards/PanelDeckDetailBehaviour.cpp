@@ -26,7 +26,7 @@ void ShowFace(platform::Object* o, int cardType) {
 }  // namespace
 
 void PanelDeckDetailBehaviour::onCreate() {
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
     platform::Object* frame = object().findChild("Frame");
     if (frame && frame->childCount() > 0 && frame->child(0).childCount() > 0)
         _content = &frame->child(0).child(0);
@@ -34,7 +34,7 @@ void PanelDeckDetailBehaviour::onCreate() {
 }
 
 void PanelDeckDetailBehaviour::onActivate() {
-    if (!_cardDeck || !_content) return;
+    if (!_content) return;
     ShowFace(_content->findChild("Last Card UI"), _cardDeck->ViewLastCardUsedType());
     const platform::Object* available = _cardDeck->GetAvailableDeck();
     SetText(_content->findChild("Available Card Text"),

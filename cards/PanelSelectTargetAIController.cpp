@@ -11,9 +11,9 @@
 namespace mt {
 
 void PanelSelectTargetAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardSelectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 void PanelSelectTargetAIController::onActivate() {
@@ -24,7 +24,7 @@ void PanelSelectTargetAIController::onActivate() {
 
 int PanelSelectTargetAIController::ChooseTarget() const {
     const int self = _characterManager->GetCurrentPlayer();
-    if (isFirstPosTarget && _map) {
+    if (isFirstPosTarget) {
         for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
             for (const CharacterBehaviour* c :
                  _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), nullptr)) {
@@ -38,7 +38,7 @@ int PanelSelectTargetAIController::ChooseTarget() const {
 }
 
 void PanelSelectTargetAIController::HandleSelectTarget() {
-    if (_useCardSelectTarget) _useCardSelectTarget->UseCardActionPhase(ChooseTarget());
+    _useCardSelectTarget->UseCardActionPhase(ChooseTarget());
 }
 
 }  // namespace mt

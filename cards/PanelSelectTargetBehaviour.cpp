@@ -17,7 +17,7 @@
 namespace mt {
 
 void PanelSelectTargetBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
     for (int i = 0; i < MAX_PLAYER; ++i)
         _arrowButton[std::size_t(i)] = object().findChild("Target Player " + std::to_string(i + 1));
@@ -36,7 +36,7 @@ std::string PanelSelectTargetBehaviour::TitleText() const {
 }
 
 bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {
-    if (playerId < 0 || playerId >= MAX_PLAYER || !_characterManager) return false;
+    if (playerId < 0 || playerId >= MAX_PLAYER) return false;
     return PanelBehaviour::userCanInput() && playerId != _characterManager->GetCurrentPlayer();
 }
 

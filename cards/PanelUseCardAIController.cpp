@@ -15,9 +15,9 @@
 namespace mt {
 
 void PanelUseCardAIController::onCreate() {
-    _map = scene().findComponent<MapBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCard = scene().findComponent<PhaseUseCardBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCard = &requireComponent<PhaseUseCardBehaviour>();
 }
 
 void PanelUseCardAIController::onActivate() {
@@ -62,7 +62,6 @@ int PanelUseCardAIController::CardTypePriority(int cardType) {
 }
 
 void PanelUseCardAIController::HandleUseCard() {
-    if (!_useCard || !_characterManager) return;
     const CharacterBehaviour& user =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     std::vector<CardBehaviour*> hand;
@@ -158,13 +157,12 @@ bool PanelUseCardAIController::GenerateCardValuable(const CharacterBehaviour& ch
     switch (card.GetCardType()) {
         case 3:
         case 4: {
-            if (!_characterManager) return false;
             const auto closest = _characterManager->GetClosestCharacters(character);
             return !closest.empty() && closest.front()->position - character.position > 5;
         }
         case 9:
         case 10: {
-            if (!_map || _map->GetMapTileCount() == 0) return false;
+            if (_map->GetMapTileCount() == 0) return false;
             return _map->GetMapTile(_map->GetMapTileCount() - 1).tileId - character.position > 5;
         }
         case 17:

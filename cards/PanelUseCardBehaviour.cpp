@@ -44,7 +44,7 @@ void ShowFace(platform::Object* o, int cardType, bool isVisible) {
 }  // namespace
 
 void PanelUseCardBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = object().getComponent<platform::Animator>();
@@ -72,7 +72,6 @@ void PanelUseCardBehaviour::onCreate() {
 }
 
 CharacterBehaviour* PanelUseCardBehaviour::Viewer() const {
-    if (!_characterManager) return nullptr;
     return &_characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
 }
 

@@ -23,9 +23,15 @@ class PhaseUseCardBehaviour;
 class PanelUseCardBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
+    // Optional: null in a panel test without a deck; the deck button then shows nothing.
     CardDeckBehaviour* _cardDeck = nullptr;
+    // Optional: null where the panel is shown without the use-card phase (its own tests); no card
+    // can be played.
     PhaseUseCardBehaviour* _useCard = nullptr;
+    // Optional: null for a panel without its animation (tests); the detail view then only switches.
     platform::Animator* _animator = nullptr;
+    // Optional: null in a scene without the clock (panel tests); the speed button then does
+    // nothing.
     GameplaySpeedController* _speedController = nullptr;
     // Children 0 to 3 of "Cards UI".
     std::array<platform::Object*, 4> _slotButton{};

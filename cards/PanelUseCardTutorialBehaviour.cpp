@@ -21,7 +21,7 @@ void Show(platform::Object* o, bool on) {
 }  // namespace
 
 void PanelUseCardTutorialBehaviour::onCreate() {
-    _panelUseCard = object().getComponent<PanelUseCardBehaviour>();
+    _panelUseCard = &requireOwnComponent<PanelUseCardBehaviour>();
     _tutorialTapToRollDice = object().findChild("Tutorial Tap to Roll Dice");
     _tutorialTapToUseCard = object().findChild("Tutorial Tap to Use Card");
     _tutorialTapToUseSpecialMove = object().findChild("Tutorial Tap to Use Special Move");
@@ -48,7 +48,6 @@ void PanelUseCardTutorialBehaviour::UpdateTutorialNotification() {
 }
 
 void PanelUseCardTutorialBehaviour::LockButtons() {
-    if (!_panelUseCard) return;
     const bool done = useCardTutorialState == UseCardTutorialState::Done;
     for (platform::Object* b : {_panelUseCard->_pauseButton, _panelUseCard->_deckDetailButton,
                                 _panelUseCard->_gameSpeedButton})
@@ -58,7 +57,7 @@ void PanelUseCardTutorialBehaviour::LockButtons() {
 }
 
 void PanelUseCardTutorialBehaviour::CheckCardDetailButton() {
-    if (useCardTutorialState != UseCardTutorialState::TapToUseSpecialMove || !_panelUseCard) return;
+    if (useCardTutorialState != UseCardTutorialState::TapToUseSpecialMove) return;
     SetInteractable(_panelUseCard->_cardDetail_useCardButton, false);
 }
 

@@ -13,10 +13,10 @@
 namespace mt {
 
 void PhaseDiscardCardBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
-    _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
+    _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
 
 void PhaseDiscardCardBehaviour::onActivate() {
@@ -40,7 +40,7 @@ void PhaseDiscardCardBehaviour::ReplaceSlot(int slot) {
                     (old ? CardLabel(*old) : std::string("a card")) + " from slot " +
                     std::to_string(slot) + " for " +
                     (_newCard ? CardLabel(*_newCard) : std::string("the new card")));
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
+    _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
 }
 
 void PhaseDiscardCardBehaviour::DiscardNewCard() {
@@ -54,7 +54,7 @@ void PhaseDiscardCardBehaviour::DiscardNewCard() {
             " keeps the hand and throws away " +
             (_newCard ? CardLabel(*_newCard) : std::string("the new card")));
     }
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
+    _phaseNetwork->ChangePhase(GameplayPhase::NextPlayer);
 }
 
 }  // namespace mt

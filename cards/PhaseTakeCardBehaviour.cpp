@@ -18,11 +18,11 @@
 namespace mt {
 
 void PhaseTakeCardBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
-    _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
+    _discardCard = &requireComponent<PhaseDiscardCardBehaviour>();
 }
 
 float PhaseTakeCardBehaviour::ShowCardDelay() const {
@@ -70,7 +70,7 @@ void PhaseTakeCardBehaviour::onActivate() {
         invoke(kNextPlayerPhase, ShowCardDelay());
     } else {
         tally.fullHandDraws++;
-        if (_discardCard) _discardCard->_newCard = card;
+        _discardCard->_newCard = card;
         MatchLog::Write("draw: " + SeatLabel(character) + " draws " + CardLabel(*card) +
                         " with a full hand and must give one card up");
         invoke(_discardCard ? kDiscardCardPhase : kNextPlayerPhase, ShowCardDelay());

@@ -12,23 +12,23 @@
 namespace mt {
 
 void PhaseUseCardActionBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _audioManager = scene().findComponent<AudioManagerBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
-    _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
+    _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
 }
 
 bool PhaseUseCardActionBehaviour::IsOwnExclusiveSpecial() const {
-    if (!_cardUsed || !isUseSpecial || !_characterManager) return false;
+    if (!_cardUsed || !isUseSpecial) return false;
     return _cardUsed->IsOwnExclusive(
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer()));
 }
 
 void PhaseUseCardActionBehaviour::onActivate() {
     if (_useCard) _useCard->SetCanUseCard(false);
-    if (_checkKO) _checkKO->SetNextPhase(GameplayPhase::CheckStates);
+    _checkKO->SetNextPhase(GameplayPhase::CheckStates);
     if (!_cardUsed || listTarget.empty()) {
         // Nothing to act on: a duel would have no opponent and a swap no place to go.
         NextPhase(GameplayPhase::RollDice);

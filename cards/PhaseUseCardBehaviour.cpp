@@ -16,12 +16,12 @@
 namespace mt {
 
 void PhaseUseCardBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
-    _useCard_selectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
-    _useCard_action = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
+    _useCard_selectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
+    _useCard_action = &requireComponent<PhaseUseCardActionBehaviour>();
+    _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
 
 void PhaseUseCardBehaviour::onActivate() {
@@ -29,7 +29,6 @@ void PhaseUseCardBehaviour::onActivate() {
 }
 
 CardBehaviour* PhaseUseCardBehaviour::GetHandCard(int slot) const {
-    if (!_characterManager) return nullptr;
     const CharacterBehaviour& user =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     platform::Object* hand = user.GetCards();
@@ -125,15 +124,15 @@ std::vector<CharacterBehaviour*> PhaseUseCardBehaviour::GenerateListTarget(
 void PhaseUseCardBehaviour::RollDicePhase() {
     if (answered) return;
     answered = true;
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::RollDice);
+    _phaseNetwork->ChangePhase(GameplayPhase::RollDice);
 }
 
 void PhaseUseCardBehaviour::UseCardSelectTargetPhase() {
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::UseCard_SelectTarget);
+    _phaseNetwork->ChangePhase(GameplayPhase::UseCard_SelectTarget);
 }
 
 void PhaseUseCardBehaviour::UseCardActionPhase() {
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
+    _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
 }
 
 }  // namespace mt

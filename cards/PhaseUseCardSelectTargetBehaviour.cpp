@@ -12,10 +12,10 @@
 namespace mt {
 
 void PhaseUseCardSelectTargetBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCard_action = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCard_action = &requireComponent<PhaseUseCardActionBehaviour>();
+    _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
 
 void PhaseUseCardSelectTargetBehaviour::onActivate() {
@@ -23,8 +23,8 @@ void PhaseUseCardSelectTargetBehaviour::onActivate() {
 }
 
 bool PhaseUseCardSelectTargetBehaviour::CanTarget(int playerId) const {
-    return !answered && object().activeInHierarchy() && _characterManager && playerId >= 0 &&
-           playerId < MAX_PLAYER && playerId != _characterManager->GetCurrentPlayer();
+    return !answered && object().activeInHierarchy() && playerId >= 0 && playerId < MAX_PLAYER &&
+           playerId != _characterManager->GetCurrentPlayer();
 }
 
 bool PhaseUseCardSelectTargetBehaviour::UseCardActionPhase(int playerId) {
@@ -33,7 +33,7 @@ bool PhaseUseCardSelectTargetBehaviour::UseCardActionPhase(int playerId) {
     target = &_characterManager->GetCharacter(playerId);
     _useCard_action->listTarget.push_back(target);
     MatchLog::Write("card: the target is " + SeatLabel(*target));
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
+    _phaseNetwork->ChangePhase(GameplayPhase::UseCard_Action);
     return true;
 }
 

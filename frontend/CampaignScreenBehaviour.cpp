@@ -23,7 +23,7 @@ int SeatCharacterType(int seat) {
 }  // namespace
 
 void CampaignScreenBehaviour::onCreate() {
-    _animator = object().getComponent<platform::Animator>();
+    _animator = &requireOwnComponent<platform::Animator>();
 }
 
 void CampaignScreenBehaviour::onActivate() {

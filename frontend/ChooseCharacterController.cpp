@@ -13,13 +13,12 @@
 namespace mt {
 
 void ChooseCharacterController::onCreate() {
-    _manager = scene().findComponent<ChooseCharacterManagerBehaviour>();
-    _carousel = scene().findComponent<SwipeToChangeObjectBehaviour>();
+    _manager = &requireComponent<ChooseCharacterManagerBehaviour>();
+    _carousel = &requireComponent<SwipeToChangeObjectBehaviour>();
     availableCharacterType.clear();
 }
 
 void ChooseCharacterController::onActivate() {
-    if (!_manager) return;
     _manager->playerId = 0;
     const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     for (int s = 0; s < people; ++s) {
@@ -36,7 +35,7 @@ void ChooseCharacterController::onUpdate() {
 }
 
 void ChooseCharacterController::HandleAIController() {
-    if (!_manager || hasGenerated) return;
+    if (hasGenerated) return;
     const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     if (!_manager->GetIsReady(people - 1)) return;
     hasGenerated = true;
@@ -54,7 +53,7 @@ void ChooseCharacterController::HandleAIController() {
         const int c = availableCharacterType[std::size_t(r)];
         const int level = setup().isCampaign ? 0 : profile().character_level[std::size_t(c)];
         _manager->SetCharacterType(s, c, level);
-        if (_carousel && std::size_t(c) < _carousel->_slide.size()) {
+        if (std::size_t(c) < _carousel->_slide.size()) {
             if (auto* character =
                     _carousel->_slide[std::size_t(c)]->getComponent<CharacterBehaviour>())
                 character->ChangeCharacterLevel(level);

@@ -62,13 +62,12 @@ void UIChooseCharacterScreenBehaviour::onCreate() {
     }
     _upgradePanelNextLevelText = TextAt(o, "Upgrade Panel/BackPlate/Next Level Text");
     _upgradePanelPrevLevelText = TextAt(o, "Upgrade Panel/BackPlate/Previous Level Text");
-    _manager = scene().findComponent<ChooseCharacterManagerBehaviour>();
-    _controller = scene().findComponent<ChooseCharacterController>();
-    _carousel = scene().findComponent<SwipeToChangeObjectBehaviour>();
+    _manager = &requireComponent<ChooseCharacterManagerBehaviour>();
+    _controller = &requireComponent<ChooseCharacterController>();
+    _carousel = &requireComponent<SwipeToChangeObjectBehaviour>();
 }
 
 void UIChooseCharacterScreenBehaviour::onActivate() {
-    if (!_carousel) return;
     for (platform::Object* slide : _carousel->_slide) {
         auto* c = slide->getComponent<CharacterBehaviour>();
         if (!c) continue;
@@ -94,7 +93,6 @@ int UIChooseCharacterScreenBehaviour::GetShownSlide() const {
 }
 
 CharacterBehaviour* UIChooseCharacterScreenBehaviour::GetShownCharacter() const {
-    if (!_carousel) return nullptr;
     const int s = _carousel->GetCurrentSlide();
     if (s < 0 || std::size_t(s) >= _carousel->_slide.size()) return nullptr;
     return _carousel->_slide[std::size_t(s)]->getComponent<CharacterBehaviour>();
@@ -109,7 +107,6 @@ void UIChooseCharacterScreenBehaviour::HandleText() {
 }
 
 void UIChooseCharacterScreenBehaviour::HandleHUD() {
-    if (!_manager || !_carousel) return;
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Object* hud = _playerHUD[std::size_t(i)];
         if (!hud) continue;
@@ -132,7 +129,7 @@ void UIChooseCharacterScreenBehaviour::HandleHUD() {
 }
 
 void UIChooseCharacterScreenBehaviour::HandleReadyButton() {
-    if (!_readyButton || !_manager) return;
+    if (!_readyButton) return;
     const CharacterBehaviour* c = GetShownCharacter();
     const int t = c ? c->GetCharacterType() : -1;
     const bool unlocked =
@@ -158,7 +155,7 @@ void UIChooseCharacterScreenBehaviour::HandleReadyButton() {
 }
 
 void UIChooseCharacterScreenBehaviour::ReadyButton() {
-    if (!_manager || changing_) return;
+    if (changing_) return;
     if (_manager->GetCanPlay()) {
         _manager->LoadingScene();
         LoadingScene();
@@ -172,7 +169,7 @@ void UIChooseCharacterScreenBehaviour::ReadyButton() {
     const int people = ChooseCharacterManagerBehaviour::userCount();
     _manager->SetCharacterType(currentUserChoose, t, c->GetCurrentLevel());
     _manager->SetIsReady(currentUserChoose, true);
-    if (_carousel) _carousel->SetEnabled(currentUserChoose + 1 < people);
+    _carousel->SetEnabled(currentUserChoose + 1 < people);
     isDoneShowingNotification = currentUserChoose + 1 >= people;
     currentUserChoose = std::min(currentUserChoose + 1, people - 1);
 }
@@ -191,7 +188,7 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
     const CharacterBehaviour* c = GetShownCharacter();
     if (!c || !_upgradeButton) return;
     const int level = c->GetCurrentLevel();
-    const bool canPlay = _manager && _manager->GetCanPlay();
+    const bool canPlay = _manager->GetCanPlay();
     if (_upgradeButton->object().activeSelf() != setup().isCampaign)
         _upgradeButton->object().setActive(setup().isCampaign);
     _upgradeButton->interactable = level + 1 < MAX_CHARACTER_LEVEL && !canPlay;
@@ -213,7 +210,7 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
 
 void UIChooseCharacterScreenBehaviour::UpgradeButton() {
     CharacterBehaviour* c = GetShownCharacter();
-    if (!c || (_manager && _manager->GetCanPlay())) return;
+    if (!c || (_manager->GetCanPlay())) return;
     const int t = c->GetCharacterType();
     // Only what the panel offers can be bought; the purchase saves the character data, then the
     // profile.
@@ -222,7 +219,7 @@ void UIChooseCharacterScreenBehaviour::UpgradeButton() {
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
-    if (setup().isCampaign || isDoneShowingNotification || !_manager) return;
+    if (setup().isCampaign || isDoneShowingNotification) return;
     if (auto* n = UINotificationBehaviour::Instance())
         n->ShowErrorNotification("Choose character for " +
                                  _manager->GetPlayerName(currentUserChoose));

@@ -24,8 +24,8 @@ const MapBehaviour* MapOf(const SwipeToChangeObjectBehaviour* carousel, int mapI
 }  // namespace
 
 void UIChooseMapScreenBehaviour::onCreate() {
-    _animator = object().getComponent<platform::Animator>();
-    _swipeToChangeObject = scene().findComponent<SwipeToChangeObjectBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _swipeToChangeObject = &requireComponent<SwipeToChangeObjectBehaviour>();
     if (platform::Object* t = object().find("Stage Name/Text"))
         _stageNameText = t->getComponent<platform::UiText>();
     if (platform::Object* n = object().findChild("Next"))
@@ -33,7 +33,6 @@ void UIChooseMapScreenBehaviour::onCreate() {
 }
 
 void UIChooseMapScreenBehaviour::onUpdate() {
-    if (!_swipeToChangeObject) return;
     const int s = _swipeToChangeObject->GetCurrentSlide();
     const bool u = s >= 0 && s < AVAILABLE_CAMPAIGN_MAP && profile().map_unlocked[std::size_t(s)];
     HandleMapLoadingVariable(s);
@@ -69,7 +68,6 @@ void UIChooseMapScreenBehaviour::HandleMapLoadingVariable(int currentSlide) {
 }
 
 void UIChooseMapScreenBehaviour::NextButton() {
-    if (!_swipeToChangeObject) return;
     const int s = _swipeToChangeObject->GetCurrentSlide();
     if (s < 0 || s >= AVAILABLE_CAMPAIGN_MAP || !profile().map_unlocked[std::size_t(s)]) return;
     SceneTransition::Start(*this, changing_, _transition, object(),

@@ -100,6 +100,18 @@ void UINotificationBehaviour::HideNotification() {
     if (_warningNotification) _warningNotification->setActive(false);
 }
 
+void UINotificationBehaviour::ShowWaitForOtherPlayer(const std::string& text) {
+    if (!_waitForOtherPlayerNotification) return;
+    if (!text.empty()) SetPanelText(_waitForOtherPlayerNotification, text);
+    _waitForOtherPlayerNotification->setActive(!text.empty());
+}
+
+void UINotificationBehaviour::ShowPing(const std::string& text) {
+    if (!_pingNotification) return;
+    if (!text.empty()) SetPanelText(_pingNotification, text);
+    _pingNotification->setActive(!text.empty());
+}
+
 void UINotificationBehaviour::HandlePlayerCurrentPhase(
     const std::array<GameplayPhase, MAX_PLAYER>& playerCurrentPhase) {
     bool differ = false;

@@ -47,6 +47,10 @@ public:
     // closes it and is used up (true, for every screen asking in this frame); otherwise false
     // and the screen goes back as usual.
     static bool BackClosesMessage();
+    // Shows the waiting panel with this text (who is waited for); an empty text hides it.
+    void ShowWaitForOtherPlayer(const std::string& text);
+    // Shows the connection panel with this text (each device's round trip); empty hides it.
+    void ShowPing(const std::string& text);
     // Shows the waiting panel while neighbouring seats stand in different phases.
     void HandlePlayerCurrentPhase(const std::array<GameplayPhase, MAX_PLAYER>& playerCurrentPhase);
 

@@ -53,8 +53,8 @@ std::string LevelText(const std::string& form, const std::string& lead,
 }  // namespace
 
 void UIResultScreenBehaviour::onCreate() {
-    _resultScreen = scene().findComponent<ResultScreenBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
+    _resultScreen = &requireComponent<ResultScreenBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
     platform::Object& o = object();
     _playerUI = o.find("Player UI");
     _titleText = TextAt(o, "Title Text");
@@ -80,11 +80,10 @@ void UIResultScreenBehaviour::onStart() {
     HandlePlayerUI();
     HandleRankText();
     if (_watchAdsButton) {
-        _watchAdsButton->setActive(_resultScreen && _resultScreen->GetAdsAvailable() &&
+        _watchAdsButton->setActive(_resultScreen->GetAdsAvailable() &&
                                    engine().ads().advertAvailable());
     }
     invoke(kHandleNotification, 0.5);
-    if (!_resultScreen) return;
     startRoutine(RewardCoinCountUp(_resultScreen->GetRewardCoin()));
     startRoutine(PerfectRollDiceCountUp(_resultScreen->GetPerfectRollDiceRewardCoin()));
     startRoutine(TotalCoinCountUp(_resultScreen->GetTotalCoin()));
@@ -131,7 +130,7 @@ void UIResultScreenBehaviour::HandleRankText() {
 
 void UIResultScreenBehaviour::HandleNotification() {
     UINotificationBehaviour* box = UINotificationBehaviour::Instance();
-    if (!box || !_resultScreen) return;
+    if (!box) return;
     const SeatCharacter* h = GetPlayerCharacter();
     if (const CharacterLevel* level = _resultScreen->GetNewCharacterLevel(); level && h) {
         box->ShowErrorNotification(
@@ -187,7 +186,7 @@ void UIResultScreenBehaviour::UpgradeButton() {
 void UIResultScreenBehaviour::NextStageButton() {
     if (CampaignComplete()) {
         nextScene = campaignCompleteScene;
-        if (_animator) _animator->setTrigger("exit");
+        _animator->setTrigger("exit");
         return;
     }
     nextScene = SceneNames::LOADING;
@@ -195,14 +194,14 @@ void UIResultScreenBehaviour::NextStageButton() {
 }
 
 void UIResultScreenBehaviour::NextStage() {
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
     // Without a stage to prepare the loading scene would open a stale match: go home instead.
-    if (!_resultScreen || !_resultScreen->NextStage()) nextScene = SceneNames::MENU;
+    if (!_resultScreen->NextStage()) nextScene = SceneNames::MENU;
 }
 
 void UIResultScreenBehaviour::HomeButton() {
     nextScene = SceneNames::MENU;
-    if (_animator) _animator->setTrigger("exit");
+    _animator->setTrigger("exit");
 }
 
 void UIResultScreenBehaviour::ChangeScene() {
@@ -210,7 +209,7 @@ void UIResultScreenBehaviour::ChangeScene() {
 }
 
 void UIResultScreenBehaviour::WatchAdsButton() {
-    if (!_resultScreen || !engine().ads().advertAvailable()) return;
+    if (!engine().ads().advertAvailable()) return;
     ResultScreenBehaviour* result = _resultScreen;
     const bool paid = isPaidAudience;
     engine().ads().showAdvert([result, paid](bool completed) {

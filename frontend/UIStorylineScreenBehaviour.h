@@ -23,6 +23,7 @@ public:
     // Where the lines are typed: the first child of "Storyline Box".
     platform::UiText* _storyText = nullptr;
     // The screen's own controller: trigger "quit" plays the closing, which calls ExitStoryline.
+    // The closing animation, whose end leaves the screen; absent, the screen leaves at once.
     platform::Animator* _animator = nullptr;
     // Shows the story's pictures; receives the integer "storyCount".
     platform::Animator* _storyAnimator = nullptr;

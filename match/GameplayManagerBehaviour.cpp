@@ -10,8 +10,8 @@
 namespace mt {
 
 void GameplayManagerBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
     _phases = {};
     for (PhaseBehaviour* phase : object().getComponentsInChildren<PhaseBehaviour>()) {
         const int index = static_cast<int>(phase->_phase);
@@ -25,7 +25,7 @@ void GameplayManagerBehaviour::onActivate() {
     if (_characterManager) {
         _characterManager->InstantiateInitialCharacter(setup().initialCharacter,
                                                        setup().initialCharacterLevel);
-        if (_map && _map->GetMapTileCount() > 0) {
+        if (_map->GetMapTileCount() > 0) {
             _characterManager->SetCharacterToPosition(_map->GetMapTile(START_POSITION));
         }
     }

@@ -21,7 +21,7 @@ bool& PanelBehaviour::userCanInput() {
 }
 
 void PanelBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
 }
 
 void PanelBehaviour::onUpdate() {
@@ -29,7 +29,6 @@ void PanelBehaviour::onUpdate() {
 }
 
 void PanelBehaviour::HandleEnableInput() {
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
     userCanInput() = !setup().playerIsBot[std::size_t(seat)];

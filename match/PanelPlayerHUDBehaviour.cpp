@@ -46,9 +46,9 @@ PanelPlayerHUDBehaviour::PanelPlayerHUDBehaviour() {
 }
 
 void PanelPlayerHUDBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Object& display = object().requireChild(names::hud::Seat(i));
         _playerHUD[std::size_t(i)] = &display;
@@ -76,7 +76,6 @@ void PanelPlayerHUDBehaviour::onUpdate() {
 }
 
 void PanelPlayerHUDBehaviour::SetupHUD() {
-    if (!_characterManager) return;
     for (int i = 0; i < MAX_PLAYER; ++i) {
         platform::Animator* animator = _displays[std::size_t(i)].animator;
         if (!animator) continue;
@@ -93,7 +92,6 @@ void PanelPlayerHUDBehaviour::ResultScreen() {
 }
 
 void PanelPlayerHUDBehaviour::HandleHUD() {
-    if (!_characterManager) return;
     for (int i = 0; i < MAX_PLAYER; ++i) {
         Display& d = _displays[std::size_t(i)];
         if (!d.name) continue;
@@ -117,7 +115,7 @@ void PanelPlayerHUDBehaviour::HandleHUD() {
 }
 
 void PanelPlayerHUDBehaviour::HandleHighlight() {
-    if (!_highlight || !_characterManager) return;
+    if (!_highlight) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER || !_playerHUD[std::size_t(seat)]) return;
     platform::Object& target = *_playerHUD[std::size_t(seat)];

@@ -14,7 +14,7 @@
 namespace mt {
 
 void PanelWinBehaviour::onCreate() {
-    _playerHUD = scene().findComponent<PanelPlayerHUDBehaviour>();
+    _playerHUD = &requireComponent<PanelPlayerHUDBehaviour>();
     _win = scene().findComponent<PhaseWinBehaviour>();
     _animator = object().getComponent<platform::Animator>();
     _audioSource = object().getComponent<platform::AudioSource>();
@@ -25,7 +25,7 @@ void PanelWinBehaviour::onCreate() {
 }
 
 void PanelWinBehaviour::onStart() {
-    if (_playerHUD && _playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
+    if (_playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
     if (!_win) return;
     const auto& order = _win->GetCharacterOrder();
     auto* portrait = _playerUI ? _playerUI->getComponent<platform::Animator>() : nullptr;
@@ -58,7 +58,7 @@ void PanelWinBehaviour::NextButton() {
     if (!_animator) return;
     const int next = _animator->getInteger("next") + 1;
     _animator->setInteger("next", next);
-    if (next > 1 && _playerHUD && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");
+    if (next > 1 && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");
 }
 
 void PanelWinBehaviour::PlaySound(const std::string& clip) {

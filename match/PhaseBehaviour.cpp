@@ -7,7 +7,7 @@
 namespace mt {
 
 void PhaseBehaviour::onCreate() {
-    _uigameplayscreen = scene().findComponent<GameplayScreen>();
+    _uigameplayscreen = &requireComponent<GameplayScreen>();
     _cameraManager = scene().findComponent<GameplayCamera>();
 }
 

@@ -15,10 +15,10 @@
 namespace mt {
 
 void PhaseCheckKOBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
-    _map = scene().findComponent<MapBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
 }
 
 float PhaseCheckKOBehaviour::NotificationDelay() const {

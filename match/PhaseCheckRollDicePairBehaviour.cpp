@@ -11,9 +11,9 @@
 namespace mt {
 
 void PhaseCheckRollDicePairBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
 }
 
 void PhaseCheckRollDicePairBehaviour::onActivate() {
@@ -30,7 +30,7 @@ void PhaseCheckRollDicePairBehaviour::onActivate() {
     }
     pairedCount = 0;
     MatchLog::Write("overluck");
-    if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Overluck!");
+    _uiGameplayScreen->ShowText("Overluck!");
     CharacterBehaviour& piece =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     if (_overluckState) {

@@ -14,10 +14,10 @@
 namespace mt {
 
 void PhaseCheckStatesBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
 }
 
 void PhaseCheckStatesBehaviour::onActivate() {
@@ -25,7 +25,7 @@ void PhaseCheckStatesBehaviour::onActivate() {
     CharacterBehaviour& piece = _characterManager->GetCharacter(seat);
     auto* skip = piece.GetState<StateSkipBehaviour>();
     auto* rollDice = piece.GetState<StateRollDiceBehaviour>();
-    if (_rollDice) _rollDice->SetMultiplier(rollDice ? rollDice->multiplier : 1);
+    _rollDice->SetMultiplier(rollDice ? rollDice->multiplier : 1);
     if (skip) {
         piece.SetAnimation(skip->isOverluckState ? AnimationType::Overluck
                                                  : AnimationType::Skipped);

@@ -15,11 +15,11 @@
 namespace mt {
 
 void PhaseCheckTeleportBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
-    _map = scene().findComponent<MapBehaviour>();
-    _checkTeleportMove = scene().findComponent<PhaseCheckTeleportMoveBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
+    _map = &requireComponent<MapBehaviour>();
+    _checkTeleportMove = &requireComponent<PhaseCheckTeleportMoveBehaviour>();
 }
 
 float PhaseCheckTeleportBehaviour::NotificationDelay() const {

@@ -13,10 +13,10 @@
 namespace mt {
 
 void PhaseCheckTeleportMoveBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
 }
 
 void PhaseCheckTeleportMoveBehaviour::onActivate() {

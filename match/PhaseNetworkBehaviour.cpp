@@ -6,7 +6,7 @@
 namespace mt {
 
 void PhaseNetworkBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
 }
 
 void PhaseNetworkBehaviour::onActivate() {
@@ -35,7 +35,7 @@ platform::Routine PhaseNetworkBehaviour::WaitForChangePhase(GameplayPhase phase)
     for (int s = 0; s < MAX_PLAYER; ++s) {
         if (!isPlayerReady[std::size_t(s)]) co_await platform::NextFrame{};
     }
-    if (_gameplayManager) _gameplayManager->ChangePhase(phase);
+    _gameplayManager->ChangePhase(phase);
 }
 
 }  // namespace mt

@@ -14,11 +14,11 @@
 namespace mt {
 
 void PhaseNextPlayerBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
     _turnScoped = scene().findComponents<TurnScoped>();
-    _win = scene().findComponent<PhaseWinBehaviour>();
+    _win = &requireComponent<PhaseWinBehaviour>();
     turnCount = 1;
 }
 
@@ -39,7 +39,7 @@ void PhaseNextPlayerBehaviour::onActivate() {
         MatchLog::Write("cycle " + std::to_string(turnCount) + " +" +
                         std::to_string(nextTurnPoint) + " marbles");
     }
-    if (turnCount >= MAX_TURN_COUNT && _win) {
+    if (turnCount >= MAX_TURN_COUNT) {
         MatchLog::Write("cycle limit " + std::to_string(MAX_TURN_COUNT) +
                         " reached without a winner: the match ends by the ranking");
         _win->SetWinnerByRanking(true);
@@ -48,7 +48,7 @@ void PhaseNextPlayerBehaviour::onActivate() {
     }
     _characterManager->NextPlayerIdTurn();
     ++turnCount;
-    if (_uiGameplayScreen) _uiGameplayScreen->ShowText("Turn-" + std::to_string(turnCount));
+    _uiGameplayScreen->ShowText("Turn-" + std::to_string(turnCount));
     invoke(kCheckStatePhase, _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
 }
 

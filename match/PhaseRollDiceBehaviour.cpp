@@ -17,11 +17,11 @@
 namespace mt {
 
 void PhaseRollDiceBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _rollDiceMove = scene().findComponent<PhaseRollDiceMoveBehaviour>();
-    _checkRollDicePair = scene().findComponent<PhaseCheckRollDicePairBehaviour>();
-    _phaseNetwork = object().getComponent<PhaseNetworkBehaviour>();
+    _checkRollDicePair = &requireComponent<PhaseCheckRollDicePairBehaviour>();
+    _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
 
 void PhaseRollDiceBehaviour::onActivate() {
@@ -36,13 +36,12 @@ void PhaseRollDiceBehaviour::onDeactivate() {
     const int d0 = rolldiceInput[0];
     const int d1 = rolldiceInput[1];
     if (_rollDiceMove) _rollDiceMove->SetMoveInput(multiplier * (d0 + d1));
-    if (_checkRollDicePair) _checkRollDicePair->SetIsPaired(d0 == d1);
+    _checkRollDicePair->SetIsPaired(d0 == d1);
     if (_characterManager)
         Achievement::UpdateRollDiceStats(_characterManager->GetCurrentPlayer(), d0 == d1);
 }
 
 int* PhaseRollDiceBehaviour::CurrentPerfectCount() {
-    if (!_characterManager) return nullptr;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return nullptr;
     return &playersPerfectCount[std::size_t(seat)];
@@ -153,15 +152,15 @@ void PhaseRollDiceBehaviour::SyncRollDiceInput(std::array<int, NUMBER_OF_DICE> i
 }
 
 bool PhaseRollDiceBehaviour::GetPerfectRollDiceIsAvailable() const {
-    return !_checkRollDicePair || _checkRollDicePair->GetPairedCount() <= 0;
+    return _checkRollDicePair->GetPairedCount() <= 0;
 }
 
 void PhaseRollDiceBehaviour::RollDiceMovePhase() {
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::RollDice_Move);
+    _phaseNetwork->ChangePhase(GameplayPhase::RollDice_Move);
 }
 
 void PhaseRollDiceBehaviour::RollDicePhase() {
-    if (_phaseNetwork) _phaseNetwork->ChangePhase(GameplayPhase::RollDice);
+    _phaseNetwork->ChangePhase(GameplayPhase::RollDice);
 }
 
 }  // namespace mt

@@ -14,11 +14,11 @@
 namespace mt {
 
 void PhaseRollDiceMoveBehaviour::onCreate() {
-    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _checkTeleport = scene().findComponent<PhaseCheckTeleportBehaviour>();
-    _checkBattle = scene().findComponent<BattleTrigger>();
+    _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _checkTeleport = &requireComponent<PhaseCheckTeleportBehaviour>();
+    _checkBattle = &requireComponent<BattleTrigger>();
 }
 
 void PhaseRollDiceMoveBehaviour::onActivate() {
@@ -49,7 +49,7 @@ void PhaseRollDiceMoveBehaviour::onDeactivate() {
         _checkBattle->ResetHasGenerated();
         _checkBattle->ResetIndexer();
     }
-    if (_checkTeleport) _checkTeleport->SetHasMoved(seat, true);
+    _checkTeleport->SetHasMoved(seat, true);
 }
 
 void PhaseRollDiceMoveBehaviour::CheckBattlePhase() {

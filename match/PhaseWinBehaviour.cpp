@@ -30,10 +30,10 @@ void Silence(CharacterBehaviour& piece) {
 
 void PhaseWinBehaviour::onCreate() {
     _audioManager = scene().findComponent<AudioManagerBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
-    _nextPlayer = scene().findComponent<PhaseNextPlayerBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
+    _nextPlayer = &requireComponent<PhaseNextPlayerBehaviour>();
 }
 
 void PhaseWinBehaviour::onActivate() {
@@ -126,7 +126,7 @@ void PhaseWinBehaviour::HandleResultScreenVariable() {
     const int owner = setup().playerIdTurn;
     const bool ownerSeated = owner >= 0 && owner < MAX_PLAYER;
     ResultScreenBehaviour::gamePerfectCount() =
-        ownerSeated && _rollDice ? _rollDice->GetPlayersPerfectCount()[std::size_t(owner)] : 0;
+        ownerSeated ? _rollDice->GetPlayersPerfectCount()[std::size_t(owner)] : 0;
     for (std::size_t i = 0; i < characterOrder.size(); ++i) {
         if (ownerSeated && characterOrder[i] && characterOrder[i]->playerId == owner) {
             ResultScreenBehaviour::playerOrder() = int(i);

@@ -1,5 +1,10 @@
 #include "platform/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -50,6 +55,35 @@ Engine& Component::engine() const {
 
 bool Component::isActiveAndEnabled() const {
     return object_ && !destroyed_ && object_->activeInHierarchy();
+}
+
+std::string Component::ClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> plain(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && plain ? plain.get() : type.name();
+    // Namespaces say nothing a reader needs: "mt::platform::UiText" reads "UiText".
+    for (auto colons = name.find("::"); colons != std::string::npos; colons = name.find("::"))
+        name.erase(0, colons + 2);
+    return name;
+}
+
+std::string Component::AClass(const std::type_info& type) {
+    const std::string name = ClassName(type);
+    const bool vowel =
+        !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
+void Component::missingLink(const std::string& needs) const {
+    const std::string scene = object_ && object_->scene() ? object_->scene()->name() : "";
+    throw SceneDataError("scene '" + scene + "': '" + (object_ ? object_->path() : "") + "' (" +
+                         className() + ") needs " + needs);
+}
+
+Object& Component::requireChild(std::string_view path) const {
+    if (Object* o = object().find(path)) return *o;
+    missingLink("a child '" + std::string(path) + "'");
 }
 
 void Component::invoke(AnyOperation op, double seconds) {

@@ -2,6 +2,9 @@
 // The base of every behaviour: lifecycle hooks, delayed calls of typed operations and routines.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "platform/Operation.h"
 #include "platform/Routine.h"
@@ -72,6 +75,29 @@ public:
     // Cancels the pending delayed calls of `op` on this component.
     void cancelInvoke(AnyOperation op);
     bool isInvoking(AnyOperation op) const;
+
+    // Links a component cannot work without, looked up once in its create hook. Each stops the
+    // scene (SceneDataError, the scene unloaded) with a message naming the scene, this object
+    // and its class, and the missing piece. Defined in Object.h and (the first) Scene.h.
+    //
+    // The component of type T anywhere in the scene (the first, as findComponent).
+    template <class T>
+    T& requireComponent() const;
+    // The component of type T on this object.
+    template <class T>
+    T& requireOwnComponent() const;
+    // A descendant of this object by a path of child names ("Battle/Frame/Player 1 HP").
+    Object& requireChild(std::string_view path) const;
+    // The component of type T on a descendant of this object.
+    template <class T>
+    T& requireChild(std::string_view path) const;
+    // The class name of T, and of this component, as messages show them ("PanelWinBehaviour").
+    static std::string ClassName(const std::type_info& type);
+    std::string className() const { return ClassName(typeid(*this)); }
+    // "a MapBehaviour", "an Animator".
+    static std::string AClass(const std::type_info& type);
+    // Stops the scene: `needs` is what this component lacks ("a MapBehaviour in the scene").
+    [[noreturn]] void missingLink(const std::string& needs) const;
 
     // Starts a routine owned by this component; it runs at once up to its first wait.
     void startRoutine(Routine routine);

@@ -319,6 +319,17 @@ bool Engine::hasScene(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
+const SceneBuilder* Engine::sceneBuilder(std::string_view name) const {
+    auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+}
+
 void Engine::loadScene(std::string_view name) {
     if (!hasScene(name)) throw UnknownSceneError("unknown scene '" + std::string(name) + "'");
     pendingScene_ = std::string(name);
@@ -373,10 +384,19 @@ Scene& Engine::buildAndLoad(std::string name, const SceneBuilder& builder) {
     std::vector<std::unique_ptr<Object>> kept;
     unloadCurrent(kept);
     scene_ = std::make_unique<Scene>(*this, std::move(name));
+    ++sceneSerial_;
     if (sceneListener_) sceneListener_(*scene_);
     for (auto& k : kept) scene_->root().addChild(std::move(k));
-    builder(*scene_);
-    scene_->load();
+    try {
+        builder(*scene_);
+        scene_->load();
+    } catch (const SceneDataError&) {
+        // A scene that lacks what a component needs stops here: none of it runs a frame.
+        std::vector<std::unique_ptr<Object>> none;
+        unloadCurrent(none);
+        pendingScene_.clear();
+        throw;
+    }
     return *scene_;
 }
 

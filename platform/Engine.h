@@ -126,6 +126,10 @@ public:
     // Scenes are registered by name; loadScene takes effect at the end of the current frame.
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    // The builder registered under `name`, or null (a test builds a scene with a piece left out).
+    const SceneBuilder* sceneBuilder(std::string_view name) const;
+    // Every registered scene's name, in order.
+    std::vector<std::string> sceneNames() const;
     // Throws UnknownSceneError for an unregistered name.
     void loadScene(std::string_view name);
     // Builds and loads a scene at once, outside the frame loop (start-up and tests).
@@ -133,6 +137,9 @@ public:
     // Loads a scene built by this function at once, without registering it (tests).
     Scene& loadSceneNow(std::string name, const SceneBuilder& builder);
     Scene* scene() const { return scene_.get(); }
+    // Counts the scenes built so far: it changes exactly when another scene (or the same one
+    // again) is loaded, which a scene's address need not (the next can reuse the memory).
+    std::uint64_t sceneSerial() const { return sceneSerial_; }
     std::string pendingScene() const { return pendingScene_; }
 
     // Keeps a top-level object of the scene alive across scene loads.
@@ -216,6 +223,7 @@ private:
     bool headless_ = false;
     // Set when a component may be due its start hook: one was registered or switched on.
     bool startPending_ = true;
+    std::uint64_t sceneSerial_ = 0;
 
     friend class Scene;
     friend class Component;

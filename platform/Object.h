@@ -154,4 +154,17 @@ constexpr std::uint8_t Object::overriddenHooks() {
     return hooks;
 }
 
+template <class T>
+T& Component::requireOwnComponent() const {
+    if (T* t = object().getComponent<T>()) return *t;
+    missingLink(AClass(typeid(T)) + " on its own object");
+}
+
+template <class T>
+T& Component::requireChild(std::string_view path) const {
+    Object& child = requireChild(path);
+    if (T* t = child.getComponent<T>()) return *t;
+    missingLink(AClass(typeid(T)) + " on its child '" + std::string(path) + "'");
+}
+
 }  // namespace mt::platform

@@ -105,4 +105,10 @@ private:
     mutable std::unordered_map<std::type_index, void*> found_;
 };
 
+template <class T>
+T& Component::requireComponent() const {
+    if (T* t = scene().findComponent<T>()) return *t;
+    missingLink(AClass(typeid(T)) + " in the scene");
+}
+
 }  // namespace mt::platform

@@ -66,13 +66,13 @@ void CameraManagerBehaviour::Bounds::Encapsulate(platform::Vec2 at) {
 }
 
 void CameraManagerBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
-    _checkKO = scene().findComponent<PhaseCheckKOBehaviour>();
-    _checkBattle_Battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
-    _checkTeleportMove = scene().findComponent<PhaseCheckTeleportMoveBehaviour>();
-    _map = scene().findComponent<MapBehaviour>();
-    _camera = object().getComponent<platform::Camera>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardAction = &requireComponent<PhaseUseCardActionBehaviour>();
+    _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
+    _checkBattle_Battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
+    _checkTeleportMove = &requireComponent<PhaseCheckTeleportMoveBehaviour>();
+    _map = &requireComponent<MapBehaviour>();
+    _camera = &requireOwnComponent<platform::Camera>();
     touchCamera = object().getComponent<TouchCamera>();
 }
 
@@ -81,7 +81,7 @@ void CameraManagerBehaviour::onStart() {
 }
 
 std::optional<CameraManagerBehaviour::View> CameraManagerBehaviour::GetBoardView() const {
-    if (!_map || _map->GetMapTileCount() == 0) return std::nullopt;
+    if (_map->GetMapTileCount() == 0) return std::nullopt;
     std::optional<Bounds> box;
     for (int i = 0; i < _map->GetMapTileCount(); ++i) {
         const platform::Vec3 at = _map->GetMapTile(i).object().position();
@@ -106,7 +106,7 @@ void CameraManagerBehaviour::FrameBoardNow() {
     std::optional<View> view = GetBoardView();
     if (!view) return;
     object().setPosition({view->centre.x, view->centre.y, object().position().z});
-    if (_camera) _camera->orthographicSize = view->size;
+    _camera->orthographicSize = view->size;
 }
 
 void CameraManagerBehaviour::onUpdate() {
@@ -137,7 +137,6 @@ void CameraManagerBehaviour::SetCameraType(CameraType cameraType) {
 }
 
 CharacterBehaviour* CameraManagerBehaviour::CurrentCharacter() const {
-    if (!_characterManager) return nullptr;
     int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return nullptr;
     return _characterManager->_characters[std::size_t(seat)];
@@ -148,26 +147,21 @@ std::optional<CameraManagerBehaviour::Bounds> CameraManagerBehaviour::GetCameraB
         case CameraType::CurrentPlayer:
             return BoxOf({CurrentCharacter()});
         case CameraType::UseCard: {
-            if (!_useCardAction) return std::nullopt;
             // A card without listed targets acts through its user, so the user is framed.
             std::optional<Bounds> box = BoxOf(_useCardAction->GetListTarget());
             return box ? box : BoxOf({CurrentCharacter()});
         }
         case CameraType::CheckKO:
-            if (!_checkKO) return std::nullopt;
             return BoxOf(_checkKO->GetListKOCharacter());
         case CameraType::Battle:
-            if (!_checkBattle_Battle) return std::nullopt;
             return BoxOf({_checkBattle_Battle->_challenger, _checkBattle_Battle->_challenged});
         case CameraType::CheckTeleportMove:
-            if (!_checkTeleportMove) return std::nullopt;
             return BoxOf(_checkTeleportMove->GetListTarget());
         case CameraType::FreeRoam:
         case CameraType::Board:
             return std::nullopt;
         case CameraType::AllPlayer:
         default:
-            if (!_characterManager) return std::nullopt;
             return BoxOf(
                 {_characterManager->_characters.begin(), _characterManager->_characters.end()});
     }
@@ -189,7 +183,6 @@ void CameraManagerBehaviour::HandleCameraBoundsCenterView(const Bounds& box) {
 }
 
 void CameraManagerBehaviour::HandleCameraBoundsSize(const Bounds& box) {
-    if (!_camera) return;
     float d = cameraMoveSpeed * float(engine().time().deltaTime);
     platform::Vec2 size = box.size();
     float target = std::max({size.x, size.y, cameraMinSize});
@@ -215,7 +208,6 @@ void CameraManagerBehaviour::HandleFreeRoam() {
 }
 
 bool CameraManagerBehaviour::HumanTurn() const {
-    if (!_characterManager) return false;
     int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return false;
     return !setup().playerIsBot[std::size_t(seat)];

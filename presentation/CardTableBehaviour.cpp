@@ -54,9 +54,9 @@ std::string Signed(int n) {
 }  // namespace
 
 void CardTableBehaviour::onCreate() {
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _useCardAction = &requireComponent<PhaseUseCardActionBehaviour>();
 }
 
 CardTableBehaviour::Seen CardTableBehaviour::Look() const {
@@ -109,7 +109,6 @@ platform::Vec2 CardTableBehaviour::PlaceOf(int where) const {
 }
 
 void CardTableBehaviour::UpdatePiles() {
-    if (!_cardDeck) return;
     if (auto* a = _gravePile ? _gravePile->getComponent<platform::Animator>() : nullptr) {
         a->setInteger("cardType", _cardDeck->ViewLastCardUsedType());
         a->setBool("isVisible", true);
@@ -162,7 +161,6 @@ void CardTableBehaviour::onUpdate() {
 }
 
 void CardTableBehaviour::ShowNumbers(const Seen& before, const Seen& after) {
-    if (!_characterManager) return;
     for (int s = 0; s < MAX_PLAYER; ++s) {
         const std::size_t i = std::size_t(s);
         std::string text;
@@ -183,7 +181,7 @@ void CardTableBehaviour::ShowNumbers(const Seen& before, const Seen& after) {
 void CardTableBehaviour::onLateUpdate() {
     Seen now = Look();
     for (const Move& m : MovesBetween(last_, now)) StartFlight(m);
-    const bool actionOn = _useCardAction && _useCardAction->object().activeInHierarchy();
+    const bool actionOn = _useCardAction->object().activeInHierarchy();
     // The cost is paid as the effect ends, in the frame the turn moves on: look one frame past.
     if (actionOn || actionWasOn_) ShowNumbers(last_, now);
     actionWasOn_ = actionOn;

@@ -11,13 +11,13 @@
 namespace mt {
 
 void PanelPauseBehaviour::onCreate() {
-    _audioManager = scene().findComponent<AudioManagerBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
-    _speedController = scene().findComponent<GameplaySpeedController>();
+    _audioManager = &requireComponent<AudioManagerBehaviour>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _speedController = &requireComponent<GameplaySpeedController>();
 }
 
 void PanelPauseBehaviour::onUpdate() {
-    if (_animator && _audioManager) {
+    if (_audioManager) {
         _animator->setBool("musicIsMute", _audioManager->GetMusicIsMute());
         _animator->setBool("sfxIsMute", _audioManager->GetSFXIsMute());
     }
@@ -26,7 +26,7 @@ void PanelPauseBehaviour::onUpdate() {
         ExitPausePanelButton();
         return;
     }
-    if (isZeroTimeScale && _speedController) _speedController->PauseGameSpeed();
+    if (isZeroTimeScale) _speedController->PauseGameSpeed();
 }
 
 void PanelPauseBehaviour::onActivate() {
@@ -35,20 +35,20 @@ void PanelPauseBehaviour::onActivate() {
 
 void PanelPauseBehaviour::ExitPausePanelButton() {
     object().setActive(false);
-    if (_speedController) _speedController->ResumeGameSpeed();
+    _speedController->ResumeGameSpeed();
 }
 
 void PanelPauseBehaviour::onDeactivate() {
     // However the panel closes, the match does not stay held.
-    if (_speedController) _speedController->ResumeGameSpeed();
+    _speedController->ResumeGameSpeed();
 }
 
 void PanelPauseBehaviour::MuteMusicButton() {
-    if (_audioManager) _audioManager->ToggleMusic();
+    _audioManager->ToggleMusic();
 }
 
 void PanelPauseBehaviour::MuteSFXButton() {
-    if (_audioManager) _audioManager->ToggleSFX();
+    _audioManager->ToggleSFX();
 }
 
 std::string PanelPauseBehaviour::GetRateUrl() const {

@@ -10,14 +10,13 @@
 namespace mt {
 
 void PanelRollDiceAIController::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
-    _checkRollDicePair = scene().findComponent<PhaseCheckRollDicePairBehaviour>();
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
+    _checkRollDicePair = &requireComponent<PhaseCheckRollDicePairBehaviour>();
 }
 
 void PanelRollDiceAIController::onActivate() {
     useAI = false;
-    if (!_characterManager) return;
     const int seat = _characterManager->GetCurrentPlayer();
     if (seat < 0 || seat >= MAX_PLAYER) return;
     useAI = setup().playerIsBot[std::size_t(seat)];
@@ -25,10 +24,9 @@ void PanelRollDiceAIController::onActivate() {
 }
 
 void PanelRollDiceAIController::AIRollDice() {
-    if (!_rollDice) return;
     const int x = engine().random().Range(0, 100);
     RollDiceOutputType kind = RollDiceOutputType::Perfect;
-    const bool pairedThisTurn = _checkRollDicePair && _checkRollDicePair->GetPairedCount() + 1 > 1;
+    const bool pairedThisTurn = _checkRollDicePair->GetPairedCount() + 1 > 1;
     if (x <= unluckyChance) {
         kind = RollDiceOutputType::Unlucky;
     } else if (x > unluckyChance + perfectChance || (cautionsOverluck && pairedThisTurn)) {

@@ -29,8 +29,13 @@ public:
     static constexpr int DICE_COUNT = 2;
     static constexpr float METER_UNITS = 100.0f;
 
+    // Optional: null where the panel runs without seats (the meter's own tests); the player's face
+    // then stays as it is.
     CharacterManagerBehaviour* _characterManager = nullptr;
+    // Optional: null where the panel runs without the roll phase (the meter's own tests); nothing
+    // is rolled then.
     PhaseRollDiceBehaviour* _rollDice = nullptr;
+    // Optional: null for a panel without its rolling animation; the meter still works.
     platform::Animator* _panelAnimator = nullptr;
     platform::Animator* _playerAnimator = nullptr;
     std::array<platform::Animator*, DICE_COUNT> _diceAnimators{};
@@ -111,6 +116,7 @@ private:
     // The dice face that stands for `value` on die `die`, looked up again only when it changes.
     int FaceState(int die, int value);
 
+    // Optional: null for a silent panel (tests); the rattle is not played.
     platform::AudioSource* _audioSource = nullptr;
     // The meter's bar and the parts laid out on it, found once on create (all or none).
     platform::UiRect* _meterBar = nullptr;

@@ -8,7 +8,7 @@
 namespace mt {
 
 void PanelRollDiceTutorialBehaviour::onCreate() {
-    _panelRollDice = object().getComponent<PanelRollDiceBehaviour>();
+    _panelRollDice = &requireOwnComponent<PanelRollDiceBehaviour>();
     _tutorialRollDiceRandom = object().findChild("Tutorial Roll Dice Random");
     _tutorialRollDicePerfect = object().findChild("Tutorial Roll Dice Perfect");
 }
@@ -36,7 +36,7 @@ void PanelRollDiceTutorialBehaviour::ShakeTutorialRollDice() {
 }
 
 void PanelRollDiceTutorialBehaviour::onLateUpdate() {
-    if (!PanelBehaviour::userCanInput() || !_panelRollDice) return;
+    if (!PanelBehaviour::userCanInput()) return;
     const RollDiceOutputType k = _panelRollDice->GetRollDiceOutputType();
     auto missed = [this] {
         if (!hasWrongChanged) hasWrong = true;

@@ -28,7 +28,7 @@ float Length(Vec2 a) {
 }  // namespace
 
 void TouchCamera::onCreate() {
-    _camera = object().getComponent<platform::Camera>();
+    _camera = &requireOwnComponent<platform::Camera>();
 }
 
 void TouchCamera::UpdateCamera() {
@@ -50,7 +50,7 @@ std::vector<Vec2> TouchCamera::CurrentTouches() const {
 }
 
 void TouchCamera::UpdateCamera(const std::vector<Vec2>& touches) {
-    if (!_camera || _camera->pixelHeight <= 0) return;
+    if (_camera->pixelHeight <= 0) return;
     const float size = _camera->orthographicSize;
     const float height = float(_camera->pixelHeight);
 

@@ -60,7 +60,7 @@ bool CompletedCampaign(int characterType) {
 }  // namespace
 
 void ResultScreenBehaviour::onCreate() {
-    _campaign = object().getComponent<CampaignStage>();
+    _campaign = &requireOwnComponent<CampaignStage>();
 }
 
 void ResultScreenBehaviour::onActivate() {
@@ -140,7 +140,7 @@ void ResultScreenBehaviour::GiveRewardWatchAds(bool isPaidAudience) {
 
 bool ResultScreenBehaviour::NextStage() {
     if (profile().profile_campaign_lastMap >= kCampaignComplete) return false;
-    return _campaign && _campaign->ContinueButton();
+    return _campaign->ContinueButton();
 }
 
 }  // namespace mt

@@ -9,6 +9,7 @@
 #include "platform/UiText.h"
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MatchPanels.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -19,7 +20,7 @@ using platform::Vec2;
 using Op = platform::AnimatorCondition::Op;
 
 // The duel: an opening frame with both fighters, then the question and the answer buttons.
-void BuildBattlePanel(Object& canvas) {
+void BuildBattlePanel(Object& canvas, const content::GameContent& content) {
     Object& p = Child(canvas, "Battle Panel");
     p.addComponent<UiRect>().stretch();
     Image(p, "", platform::Color{30, 24, 40, 150}).blocksPointer = true;
@@ -48,14 +49,14 @@ void BuildBattlePanel(Object& canvas) {
         Rect(name, {0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 50});
         Text(name, "", look::kBodySize, look::kInk).hasOutline = false;
         // Each person readies with their own key (the first of their answers) or pad.
-        PadHint(Button(initial, "Player " + std::to_string(side) + " Ready Button", "Ready",
-                       {0.5f, 0.85f}, {x, 0}, {280, 90}, {}),
+        PadHint(Button(initial, "Player " + std::to_string(side) + " Ready Button",
+                       Tr(content, "match.ready"), {0.5f, 0.85f}, {x, 0}, {280, 90}, {}),
                 side == 1 ? '1' : '9', platform::PadFace::X,
                 std::string(1, platform::PadShortcut(side - 1, platform::PadFace::X)));
     }
     auto& vs = Child(initial, "VS");
     Rect(vs, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {200, 120});
-    Text(vs, "VS", 80, platform::Color{255, 220, 90, 255});
+    Text(vs, Tr(content, "match.vs"), 80, platform::Color{255, 220, 90, 255});
 
     Object& battle = Child(p, "Battle");
     battle.addComponent<UiRect>().stretch();

@@ -80,6 +80,7 @@
 #include "scenes/RoundBanner.h"
 #include "scenes/StateTemplates.h"
 #include "scenes/StorylineScenes.h"
+#include "scenes/Texts.h"
 #include "scenes/TutorialScene.h"
 #include "scenes/UiKit.h"
 
@@ -199,7 +200,8 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             o.addComponent<PhaseUseCardSelectTargetBehaviour>();
             break;
         case GameplayPhase::UseCard_Action:
-            o.addComponent<PhaseUseCardActionBehaviour>();
+            o.addComponent<PhaseUseCardActionBehaviour>().useCardStr =
+                Tr(content, "match.use_card");
             break;
         case GameplayPhase::RollDice:
             o.addComponent<PhaseRollDiceBehaviour>().diceOutputTypes = content.dice.diceOutputTypes;
@@ -215,25 +217,36 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             o.addComponent<PhaseCheckBattleBattleBehaviour>().battleTotalNumber = 2;
             o.addComponent<BattleGeneratorBehaviour>();
             break;
-        case GameplayPhase::CheckTeleport:
-            o.addComponent<PhaseCheckTeleportBehaviour>();
+        case GameplayPhase::CheckTeleport: {
+            auto& teleport = o.addComponent<PhaseCheckTeleportBehaviour>();
+            teleport.ladderText = Tr(content, "match.ladder");
+            teleport.snakeText = Tr(content, "match.snake");
+            teleport.regroupText = Tr(content, "match.regroup");
+            teleport.trapText = Tr(content, "match.trap");
             break;
+        }
         case GameplayPhase::CheckTeleport_Move:
             o.addComponent<PhaseCheckTeleportMoveBehaviour>();
             break;
         case GameplayPhase::CheckCheckpoint:
             o.addComponent<PhaseCheckCheckpointBehaviour>();
             break;
-        case GameplayPhase::CheckKO:
-            o.addComponent<PhaseCheckKOBehaviour>();
+        case GameplayPhase::CheckKO: {
+            auto& ko = o.addComponent<PhaseCheckKOBehaviour>();
+            ko.koTitleText = Tr(content, "match.ko_title");
+            ko.koDescText = Tr(content, "match.ko_desc");
             break;
+        }
         case GameplayPhase::CheckRollDicePair:
             o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState =
                 StateTemplates::Overluck(content.states);
             break;
-        case GameplayPhase::TakeCard:
-            o.addComponent<PhaseTakeCardBehaviour>().enableTakeCard = true;
+        case GameplayPhase::TakeCard: {
+            auto& take = o.addComponent<PhaseTakeCardBehaviour>();
+            take.enableTakeCard = true;
+            take.takeCardStr = Tr(content, "match.take_card");
             break;
+        }
         case GameplayPhase::DiscardCard:
             o.addComponent<PhaseDiscardCardBehaviour>();
             break;
@@ -260,7 +273,7 @@ void BuildPhases(Object& root, const content::GameContent& content) {
     }
 }
 
-void BuildScreen(Object& root) {
+void BuildScreen(Object& root, const content::GameContent& content) {
     Object& canvas = Child(root, "Gameplay Screen");
     canvas.addComponent<platform::Canvas>();
     // Keeps the class-wide input flag current in every frame of the match.
@@ -271,7 +284,8 @@ void BuildScreen(Object& root) {
     screen._effectTextTemplate = BannerTemplate();
     screen._rushPanelTemplate = RushPanelTemplate();
     // The keyboard rushes too: Space is a finger held down.
-    screen.holdToRushStr = "Hold to Rush (or hold Space)";
+    screen.holdToRushStr = Tr(content, "match.hold_to_rush");
+    screen.rushStr = Tr(content, "match.rushing");
 
     BuildCardTable(canvas);
     BuildUseCardPanel(canvas);
@@ -284,11 +298,11 @@ void BuildScreen(Object& root) {
         p->addComponent<PanelChooseCardAIController>();
     BuildHud(canvas);
     LinkCardTable(canvas);
-    BuildBattlePanel(canvas);
-    BuildWinPanel(canvas);
-    BuildRollDicePanel(canvas);
+    BuildBattlePanel(canvas, content);
+    BuildWinPanel(canvas, content);
+    BuildRollDicePanel(canvas, content);
     BuildDeckDetailPanel(canvas);
-    BuildPausePanel(canvas);
+    BuildPausePanel(canvas, content);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;
     canvas.addComponent<platform::BackKeyBinding>().onBack = [pauseTarget] {
@@ -357,7 +371,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Child(root, "Sprite Order").addComponent<GameplaySpriteOrderController>();
     Child(root, "Game Speed").addComponent<GameplaySpeedController>();
     root.addChild(CardTemplates::Deck(content));
-    BuildScreen(root);
+    BuildScreen(root, content);
     // In a boss duel the challenged side's portraits show the map's boss.
     for (const char* path : {"Gameplay Screen/Battle Panel/Initial/Frame 2/Frame/Player 2 UI",
                              "Gameplay Screen/Battle Panel/Battle/Frame/Content/Player 2 UI"}) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/ContentTypes.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -21,14 +22,14 @@ platform::Object& Portrait(platform::Object& parent, const std::string& name, pl
                            platform::Vec2 pos, float size);
 
 // The meter, the dice and the roll button.
-void BuildRollDicePanel(platform::Object& canvas);
+void BuildRollDicePanel(platform::Object& canvas, const content::GameContent& content);
 // The pause panel with its toggles and the question before leaving.
-void BuildPausePanel(platform::Object& canvas);
+void BuildPausePanel(platform::Object& canvas, const content::GameContent& content);
 // The four seat cards along the top, and the highlight that glides to the current seat.
 void BuildHud(platform::Object& canvas);
 // The duel: an opening frame with both fighters, then the question and the answer buttons.
-void BuildBattlePanel(platform::Object& canvas);
+void BuildBattlePanel(platform::Object& canvas, const content::GameContent& content);
 // The end of the match: the winner, then the four places.
-void BuildWinPanel(platform::Object& canvas);
+void BuildWinPanel(platform::Object& canvas, const content::GameContent& content);
 
 }  // namespace mt::scenes

@@ -62,6 +62,23 @@ Object& MessagePanel(Object& canvas, const std::string& name, platform::Color ed
     return panel;
 }
 
+// A plate under a status text that asks for nothing: "BackPlate" and its text, which the
+// component writes into; it lets taps through to what is behind it.
+platform::UiText& StatusPlate(Object& panel, int fontSize) {
+    Object& plate = panel.createChild("BackPlate");
+    plate.addComponent<UiRect>().stretch();
+    auto& back = plate.addComponent<platform::UiImage>();
+    back.picture = "ui.panel";
+    back.color = platform::Color{255, 246, 226, 225};
+    Object& message = plate.createChild("Text");
+    message.addComponent<UiRect>().stretch(14, 8, 14, 8);
+    auto& text = message.addComponent<platform::UiText>();
+    text.fontSize = fontSize;
+    text.color = kInk;
+    text.hasOutline = false;
+    return text;
+}
+
 }  // namespace
 
 void BuildNotificationBox(Object& root) {
@@ -72,12 +89,17 @@ void BuildNotificationBox(Object& root) {
     auto& box = canvas.addComponent<UINotificationBehaviour>();
     MessagePanel(canvas, "Error Notification", kErrorEdge, box);
     MessagePanel(canvas, "Warning Notification", kWarningEdge, box);
+    // The connection panel: a small plate at the left under the seat cards, clear of the
+    // panels at the bottom and of the deck on the right.
     Object& ping = canvas.createChild("Ping Notification");
-    ping.addComponent<UiRect>().place({1.0f, 0.0f}, {1.0f, 0.0f}, {-16, 16}, {200, 48});
+    ping.addComponent<UiRect>().place({0.0f, 0.0f}, {0.0f, 0.0f}, {16, 112}, {230, 96});
+    StatusPlate(ping, 18);
     ping.setActive(false);
+    // The waiting panel: a band across the middle, over the panels but not over the board's
+    // whole view.
     Object& waiting = canvas.createChild("Wait For Other Player Notification");
-    waiting.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 90});
-    waiting.addComponent<platform::UiText>().text = "Waiting for the other players ...";
+    waiting.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {640, 96});
+    StatusPlate(waiting, 28).text = "Waiting for the other players ...";
     waiting.setActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "scenes/MatchPanels.h"
 #include "scenes/MatchRecordButtons.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -39,7 +40,8 @@ public:
     std::function<bool()> isOn;
     SpriteToggler* icon = nullptr;
     platform::UiText* caption = nullptr;
-    std::string label;
+    // The caption while the thing is on, and while it is off.
+    std::string onCaption, offCaption;
     ToggleLook() { onlyFeedsDrawing(); }
     void onActivate() override { apply(); }
     void onLateUpdate() override { apply(); }
@@ -51,14 +53,15 @@ private:
         if (shown_ == int(on)) return;
         shown_ = int(on);
         icon->SetWrapIndex(on ? 0 : 1);
-        caption->text = label + (on ? ": On" : ": Off");
+        caption->text = on ? onCaption : offCaption;
     }
     int shown_ = -1;
 };
 
 // A toggle of the pause panel: its picture and caption say whether the thing is on.
 void PauseToggle(Object& button, std::function<bool()> isOn, const std::string& label,
-                 const std::string& onIcon, const std::string& offIcon) {
+                 const std::string& onIcon, const std::string& offIcon,
+                 const content::GameContent& content) {
     auto& text = *button.findChild("Text");
     text.getComponent<UiRect>()->stretch(76, 0, 8, 0);
     auto& icon = Child(button, "Icon");
@@ -70,12 +73,13 @@ void PauseToggle(Object& button, std::function<bool()> isOn, const std::string& 
     look.isOn = std::move(isOn);
     look.icon = &toggler;
     look.caption = text.getComponent<platform::UiText>();
-    look.label = label;
+    look.onCaption = Tr(content, "settings.on", {{"name", label}});
+    look.offCaption = Tr(content, "settings.off", {{"name", label}});
 }
 
 }  // namespace
 
-void BuildPausePanel(Object& canvas) {
+void BuildPausePanel(Object& canvas, const content::GameContent& content) {
     Object& p = Child(canvas, "Pause Panel");
     p.addComponent<UiRect>().stretch();
     Image(p, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
@@ -84,20 +88,22 @@ void BuildPausePanel(Object& canvas) {
     pause.isZeroTimeScale = true;
     auto& title = Child(p, "Title");
     Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
-    Text(title, "Paused", look::kTitleSize);
+    Text(title, Tr(content, "match.paused"), look::kTitleSize);
     struct B {
         const char* name;
-        const char* label;
+        std::string label;
         float y;
         std::function<void()> op;
         char key;
     };
     auto* owner = &pause;
-    const B buttons[] = {
-        {"Resume Button", "Resume", 0.45f, [owner] { owner->ExitPausePanelButton(); }, 'p'},
-        {"Music Button", "Music", 0.57f, [owner] { owner->MuteMusicButton(); }, 'm'},
-        {"SFX Button", "Sound", 0.69f, [owner] { owner->MuteSFXButton(); }, 's'},
-        {"Quit Button", "Quit", 0.81f, nullptr, 'q'}};
+    const B buttons[] = {{"Resume Button", Tr(content, "match.resume"), 0.45f,
+                          [owner] { owner->ExitPausePanelButton(); }, 'p'},
+                         {"Music Button", Tr(content, "settings.music"), 0.57f,
+                          [owner] { owner->MuteMusicButton(); }, 'm'},
+                         {"SFX Button", Tr(content, "settings.sound"), 0.69f,
+                          [owner] { owner->MuteSFXButton(); }, 's'},
+                         {"Quit Button", Tr(content, "menu.quit"), 0.81f, nullptr, 'q'}};
     AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
@@ -112,12 +118,12 @@ void BuildPausePanel(Object& canvas) {
     // The audio manager's "is mute" answers are true while the thing is on.
     PauseToggle(
         *p.findChild("Music Button"),
-        [owner] { return owner->_audioManager && owner->_audioManager->GetMusicIsMute(); }, "Music",
-        "icon.music", "icon.music.off");
+        [owner] { return owner->_audioManager && owner->_audioManager->GetMusicIsMute(); },
+        Tr(content, "settings.music"), "icon.music", "icon.music.off", content);
     PauseToggle(
         *p.findChild("SFX Button"),
-        [owner] { return owner->_audioManager && owner->_audioManager->GetSFXIsMute(); }, "Sound",
-        "icon.sound", "icon.sound.off");
+        [owner] { return owner->_audioManager && owner->_audioManager->GetSFXIsMute(); },
+        Tr(content, "settings.sound"), "icon.sound", "icon.sound.off", content);
 
     // Quitting throws the match away, so it is asked once more on a plate over the buttons.
     Object& confirm = Child(p, "Quit Confirm");
@@ -128,13 +134,13 @@ void BuildPausePanel(Object& canvas) {
     Image(plate, "ui.panel", look::kPanel).blocksPointer = true;
     auto& ask = Child(plate, "Text");
     Rect(ask, {0.5f, 0}, {0.5f, 0.5f}, {0, 66}, {580, 80});
-    InkText(ask, "Leave this match?\n<size='20'>Back to the menu</size>", look::kBodySize);
+    InkText(ask, Tr(content, "match.leave_question"), look::kBodySize);
     Object* confirmObject = &confirm;
-    KeyHint(Button(plate, "Stay Button", "Stay", {0.5f, 1}, {-140, -64}, {220, 76},
-                   [confirmObject] { confirmObject->setActive(false); }),
+    KeyHint(Button(plate, "Stay Button", Tr(content, "match.stay"), {0.5f, 1}, {-140, -64},
+                   {220, 76}, [confirmObject] { confirmObject->setActive(false); }),
             'n');
-    KeyHint(Button(plate, "Leave Button", "Leave", {0.5f, 1}, {140, -64}, {220, 76},
-                   [owner] { owner->QuitGameplayButton(); }),
+    KeyHint(Button(plate, "Leave Button", Tr(content, "match.leave"), {0.5f, 1}, {140, -64},
+                   {220, 76}, [owner] { owner->QuitGameplayButton(); }),
             'y')
         .getComponent<platform::UiImage>()
         ->color = platform::Color{236, 120, 96, 255};

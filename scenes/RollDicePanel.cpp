@@ -9,6 +9,7 @@
 #include "scenes/DiceFaceBinding.h"
 #include "scenes/MatchPanels.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -36,18 +37,20 @@ platform::AnimatorGraph DiceGraph() {
 
 }  // namespace
 
-void BuildRollDicePanel(Object& canvas) {
+void BuildRollDicePanel(Object& canvas, const content::GameContent& content) {
     Object& p = Panel(canvas, "Roll Dice Panel", {760, 230});
     Image(p, "ui.panel", look::kPanel);
     p.addComponent<platform::Animator>();
     p.addComponent<platform::AudioSource>().clip = "dice";
     auto& panel = p.addComponent<PanelRollDiceBehaviour>();
-    panel.defaultDiceText = "Hold, then let go in the green!";
+    panel.defaultDiceText = Tr(content, "match.dice_hint");
     // After a pair the meter has no green: the yellow is the best it offers.
-    panel.pairDiceText = "Roll again! Let go in the yellow.";
-    panel._perfectTextEffect = EffectTextTemplate(72, "Perfect!!", {255, 236, 90, 255});
-    panel._pairTextEffect = EffectTextTemplate(60, "Pair!", {140, 230, 120, 255});
-    panel._unluckyTextEffect = EffectTextTemplate(52, "Unlucky...", {230, 120, 110, 255});
+    panel.pairDiceText = Tr(content, "match.dice_pair_hint");
+    panel._perfectTextEffect =
+        EffectTextTemplate(72, Tr(content, "match.perfect"), {255, 236, 90, 255});
+    panel._pairTextEffect = EffectTextTemplate(60, Tr(content, "match.pair"), {140, 230, 120, 255});
+    panel._unluckyTextEffect =
+        EffectTextTemplate(52, Tr(content, "match.unlucky"), {230, 120, 110, 255});
     p.addComponent<PanelRollDiceAIController>();
     auto& player = Child(p, "Player UI");
     Rect(player, {0, 0.5f}, {0.5f, 0.5f}, {80, -10}, {120, 120});

@@ -9,6 +9,7 @@
 #include "platform/TextBinding.h"
 #include "platform/UiRect.h"
 #include "scenes/MatchPanels.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -20,7 +21,7 @@ using Op = platform::AnimatorCondition::Op;
 
 // The end of the match: a beat on the framed board while the pieces cheer and sulk, then the
 // winner, then the four places with their Marbles and what decided each.
-void BuildWinPanel(Object& canvas) {
+void BuildWinPanel(Object& canvas, const content::GameContent& content) {
     Object& p = Child(canvas, "Win Panel");
     p.addComponent<UiRect>().stretch();
     platform::AnimatorGraph g;
@@ -39,22 +40,24 @@ void BuildWinPanel(Object& canvas) {
     Portrait(p, "Player UI", {0.5f, 0.45f}, {0, 0}, 300);
     auto& title = Child(winner, "Title");
     Rect(title, {0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
-    Text(title, "Winner!", 72, platform::Color{255, 220, 90, 255});
+    const std::string winnerText = Tr(content, "match.winner");
+    const content::GameContent* c = &content;
+    Text(title, winnerText, 72, platform::Color{255, 220, 90, 255});
     Object* panelObject = &p;
     PhaseWinBehaviour* winPhase = nullptr;
-    title.addComponent<platform::TextBinding>().source = [panelObject,
-                                                          winPhase]() mutable -> std::string {
+    title.addComponent<platform::TextBinding>().source = [panelObject, winPhase, winnerText,
+                                                          c]() mutable -> std::string {
         if (!winPhase) winPhase = panelObject->scene()->findComponent<PhaseWinBehaviour>();
         const CharacterBehaviour* first = winPhase ? winPhase->GetCharacterOrder()[0] : nullptr;
-        if (!first || first->playerId < 0) return "Winner!";
-        return setup().playerName[std::size_t(first->playerId)] + " wins!";
+        if (!first || first->playerId < 0) return winnerText;
+        return Tr(*c, "match.wins", {{"name", setup().playerName[std::size_t(first->playerId)]}});
     };
     Object& ranks = Child(p, "Ranks");
     ranks.addComponent<UiRect>().stretch();
     // How the places are decided, said once above them.
     auto& heading = Child(ranks, "Ranks Heading");
     Rect(heading, {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {900, 44});
-    Text(heading, "Ranked by: beating the boss, then the tile, then Marbles", look::kSmallSize + 4);
+    Text(heading, Tr(content, "match.ranked_by"), look::kSmallSize + 4);
     for (int i = 0; i < 4; ++i) {
         Object& rank = Child(p, "Rank " + std::to_string(i + 1));
         Rect(rank, {0.5f, 0}, {0.5f, 0.5f}, {0, 215.0f + 100.0f * float(i)}, {740, 90});
@@ -91,8 +94,9 @@ void BuildWinPanel(Object& canvas) {
         };
     }
     auto* owner = &p.addComponent<PanelWinBehaviour>();
-    Object& next = Button(p, "Next Button", "Next", {0.5f, 0.92f}, {0, 0}, {300, 90},
-                          [owner] { owner->NextButton(); });
+    owner->pointCurrency = Tr(content, "match.marbles");
+    Object& next = Button(p, "Next Button", Tr(content, "result.next"), {0.5f, 0.92f}, {0, 0},
+                          {300, 90}, [owner] { owner->NextButton(); });
     KeyHint(next, ' ');
     auto& toggle = p.addComponent<platform::StateToggle>();
     toggle.animator = &anim;

@@ -30,7 +30,7 @@ mkdir -p "$OUT"
 [ "$(id -u)" -eq 0 ] || { echo "net-trial: needs root (network namespaces)" >&2; exit 1; }
 [ -x "$BIN" ] || { echo "net-trial: $BIN is missing: build the release preset" >&2; exit 1; }
 need=()
-for p in nftables vde-switch vde-wirefilter iproute2; do
+for p in nftables vde-switch vde-wirefilter iproute2 iputils-ping; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

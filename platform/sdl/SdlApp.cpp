@@ -482,6 +482,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                         SDL_SetWindowTitle(w.window, title.c_str());
                     }
                 }
+            } else if (options.step) {
+                options.step(engine, delta);
             } else {
                 engine.step(delta);
             }

@@ -68,6 +68,9 @@ struct WindowOptions {
     std::function<void(platform::PadPort&)> padsReady;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
+    // Set: called with each frame's time instead of the engine's step; it steps the engine as
+    // often as it decides (an online match steps the frames its host has sent, or none).
+    std::function<void(platform::Engine&, double)> step;
     // Set: the window plays recorded frames back instead of running the game on its input.
     std::optional<Playback> playback;
     // The game's pictures and sounds by name; they must outlive the run. Null: none (only the

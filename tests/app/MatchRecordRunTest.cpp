@@ -257,24 +257,6 @@ TEST(MatchRecordRun, ASimulatedMatchsRecordReplaysToItsResult) {
     }
 }
 
-// Starts the game with these arguments, its output thrown away; its process id.
-pid_t Start(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {MT_GAME_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    all.insert(all.end(), {"--data", MT_TEST_DATA_DIR});
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
 // The pieces of the match saved in the profile so far (0 while there is no profile yet).
 int SavedPieces(const std::string& profile) {
     sqlite3* db = nullptr;
@@ -296,8 +278,8 @@ int SavedPieces(const std::string& profile) {
 TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     mt::test::TempDir dir("mt-record");
     // The person's hands: the autopilot playing seat 0 through the on-screen controls, recorded.
-    // The seed is one whose match ends inside the frames and saves well over the most pieces a
-    // kill waits for (with the shipped cards: ends at frame 7880 after 297 pieces).
+    // The seed is one whose match ends inside the frames (with the shipped cards: at frame 7880,
+    // after 297 saved pieces).
     const std::string script = dir.file("hands.mtrec");
     const std::string frames = "15000";
     ASSERT_EQ(
@@ -311,31 +293,26 @@ TEST(MatchRecordRun, AMatchKilledAtAnyFrameResumesFromTheProfileToTheSameEnd) {
     ASSERT_EQ(whole.status, 0);
     ASSERT_NE(whole.out.find("win seat"), std::string::npos)
         << "the match must end to compare ends";
-    const int saved = SavedPieces(reference);
-    ASSERT_GT(saved, 40);
+    ASSERT_GT(SavedPieces(reference), 40);
+    // The frame the match is won at: each trace line begins with its frame.
+    const std::size_t win = whole.out.rfind('\n', whole.out.find("win seat")) + 1;
+    const long long end = std::stoll(whole.out.substr(win, 16));
 
-    // Killed once the profile holds a random number of saved pieces, well before the match is
-    // won: a different frame each time.
+    // Killed at a random frame well before the match is won, a different one each time: the
+    // program vanishes there by itself, so how fast the build runs does not matter.
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> pieces(5, saved * 3 / 4);
+    std::uniform_int_distribution<long long> frame(200, end * 3 / 4);
     std::set<long long> resumedAt;
     int attempts = 0;
     while (resumedAt.size() < 3 && attempts < 8) {
         ++attempts;
         const std::string profile = dir.file("profile" + std::to_string(attempts) + ".db");
-        const pid_t pid =
-            Start({"--headless", "--script", script, "--frames", frames, "--profile", profile});
-        ASSERT_GT(pid, 0);
-        const int target = pieces(random);
-        int status = 0;
-        bool ended = false;
-        while (!(ended = waitpid(pid, &status, WNOHANG) == pid) && SavedPieces(profile) < target)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!ended) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the match ended before " << target << " pieces";
+        const long long dropAt = frame(random);
+        const Ran killed =
+            Game(scripted + " --profile " + profile + " --plant-drop " + std::to_string(dropAt));
+        ASSERT_TRUE(WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 9)
+            << "the match ended before frame " << dropAt;
+        ASSERT_GT(SavedPieces(profile), 0) << "nothing saved by frame " << dropAt;
         // Continued, it prints the whole match's trace: the part replayed, then the rest.
         const std::string said = dir.file("said.txt");
         const Ran resumed = Game(scripted + " --continue --profile " + profile, false, said);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,9 +75,10 @@ protected:
     }
     // Taps and waits until the scene has changed (at most `seconds`).
     void TapAndWaitForScene(const std::string& path, double seconds = 2.0) {
-        const platform::Scene* before = h.engine.scene();
+        const std::uint64_t before = h.engine.sceneSerial();
         Tap(path);
-        h.stepUntil([&] { return h.engine.scene() != before; }, int(seconds / Harness::kFrame));
+        h.stepUntil([&] { return h.engine.sceneSerial() != before; },
+                    int(seconds / Harness::kFrame));
         Seconds(0.6);
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "frontend/UINotificationBehaviour.h"
@@ -64,9 +65,9 @@ protected:
         if (FocusOn(path)) Press(NavKey::Submit);
     }
     void ChooseAndWaitForScene(const std::string& path) {
-        const platform::Scene* before = h.engine.scene();
+        const std::uint64_t before = h.engine.sceneSerial();
         Choose(path);
-        h.stepUntil([&] { return h.engine.scene() != before; }, 150);
+        h.stepUntil([&] { return h.engine.sceneSerial() != before; }, 150);
         Seconds(0.6);
     }
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board/CharacterBehaviour.h"
 #include "core/ChildNames.h"
 #include "frontend/SceneNames.h"
@@ -135,9 +137,9 @@ TEST_F(SceneChainTest, ThePromptToChooseClosesWithTheSelectionScreen) {
     auto* ready = Find(kReady).getComponent<platform::UiButton>();
     ready->click();
     h.step(2);
-    const platform::Scene* before = h.engine.scene();
+    const std::uint64_t before = h.engine.sceneSerial();
     ready->click();
-    h.stepUntil([&] { return h.engine.scene() != before; }, 120);
+    h.stepUntil([&] { return h.engine.sceneSerial() != before; }, 120);
     ASSERT_EQ(SceneName(), "loading");
     EXPECT_FALSE(h.find("Notification/Error Notification")->activeInHierarchy());
 }

@@ -39,6 +39,7 @@
 #include "match/PhaseRollDiceBehaviour.h"
 #include "match/PhaseRollDiceMoveBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
+#include "platform/Camera.h"
 #include "platform/Object.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
@@ -211,7 +212,9 @@ private:
         }
         root.createChild("Characters").addComponent<CharacterManagerBehaviour>().moveSpeed = 20.0f;
         root.createChild("Screen").addComponent<UIGameplayScreenBehaviour>();
-        root.createChild("Camera").addComponent<CameraManagerBehaviour>();
+        platform::Object& camera = root.createChild("Camera");
+        camera.addComponent<platform::Camera>();
+        camera.addComponent<CameraManagerBehaviour>();
 
         platform::Object& gameplay = root.createChild("Gameplay");
         gameplay.addComponent<GameplayManagerBehaviour>();

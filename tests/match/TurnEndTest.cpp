@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "progression/ProfileData.h"
 #include "tests/match/MatchFixture.h"
 
 namespace mt::test {
@@ -23,6 +24,8 @@ std::vector<TrackTile> TrackWithCheckpoint() {
 }
 
 TEST(KnockOut, PiecesSlideBackOneAfterTheOtherInSeatOrder) {
+    // The knock-out's words as the game first wrote them, in Indonesian.
+    profile().language_of_run = int(content::Language::Indonesian);
     MatchScene m(TrackWithCheckpoint());
     m.screen->notificationDelay = 1.5f;
     m.place(1, 7);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "tests/Harness.h"
 
@@ -201,13 +203,18 @@ TEST_F(TimingTest, SceneLoadRequestedMidFrameHappensAtFrameEndAndKeepsKeptObject
     };
     h.engine.registerScene("next", [](Scene& s) { s.root().createChild("fresh"); });
     trigger.invoke(Caller::kA, 0.0);
+    const std::uint64_t serial = h.engine.sceneSerial();
     h.step();
     EXPECT_TRUE(sawOldScene);
     EXPECT_EQ(h.engine.scene()->name(), "next");
+    EXPECT_EQ(h.engine.sceneSerial(), serial + 1) << "a load counts once";
     EXPECT_EQ(h.find("trigger"), nullptr);
     ASSERT_NE(h.find("keeper"), nullptr);
     h.step(40);
     EXPECT_EQ(c.fired.size(), 1u);  // a kept object's calls go on
+    // The same scene again is another scene, whatever memory it takes.
+    h.engine.loadSceneNow("next");
+    EXPECT_EQ(h.engine.sceneSerial(), serial + 2);
     EXPECT_THROW(h.engine.loadScene("no such scene"), UnknownSceneError);
 }
 

@@ -13,6 +13,7 @@
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
@@ -58,6 +59,7 @@ struct DirectorFixture {
             cam.addComponent<TouchCamera>();
             director = &cam.addComponent<CameraManagerBehaviour>();
 
+            scene.root().createChild("Map").addComponent<MapBehaviour>();
             platform::Object& characters = scene.root().createChild("Characters");
             seats = &characters.addComponent<CharacterManagerBehaviour>();
             for (int s = 0; s < 4; ++s) {
@@ -66,6 +68,8 @@ struct DirectorFixture {
                 piece[std::size_t(s)]->playerId = s;
                 seats->_characters[std::size_t(s)] = piece[std::size_t(s)];
             }
+            // The match root, switched off: the phases find it, and no turn starts.
+            Phase(scene, "Gameplay").addComponent<GameplayManagerBehaviour>();
             useCard = &Phase(scene, "UseCard_Action").addComponent<PhaseUseCardActionBehaviour>();
             ko = &Phase(scene, "CheckKO").addComponent<PhaseCheckKOBehaviour>();
             battle =

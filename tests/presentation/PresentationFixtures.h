@@ -7,6 +7,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
 #include "content/ContentTypes.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
@@ -105,6 +106,7 @@ struct MatchFixture {
             };
         }
         h.load([&](platform::Scene& scene) {
+            scene.root().createChild("Map").addComponent<MapBehaviour>();
             platform::Object& root = scene.root().createChild("Gameplay");
             manager = &root.addComponent<GameplayManagerBehaviour>();
             root.createChild("CheckStates").addComponent<PhaseBehaviour>()._phase =

@@ -15,6 +15,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/TextRenderer.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/GameScenes.h"
 #include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -114,12 +115,13 @@ protected:
     // A text whose box the scene builds only in some state, checked in a box of that size and
     // text size.
     void CheckInBox(Language language, const std::string& key, const std::string& text,
-                    mt::platform::Vec2 size, int fontSize) {
+                    mt::platform::Vec2 size, int fontSize, bool outline = true) {
         mt::platform::Object& o = h.engine.scene()->root().createChild("Box for " + key);
         UiRect& rect = o.addComponent<UiRect>();
         rect.sizeDelta = size;
         UiText& style = o.addComponent<UiText>();
         style.fontSize = fontSize;
+        style.hasOutline = outline;
         Check(language, key, "a box of its own", style, text, rect);
     }
     static std::string T(Language l, const std::string& key, const Values& values = {}) {
@@ -231,6 +233,48 @@ protected:
         }
     }
 
+    // A match: its panels as built, and the pop-ups in the boxes their templates make.
+    void CheckMatch() {
+        const std::string shortest = "Kancil", longest = "Uwa-uwa";
+        for (Language l : {Language::English, Language::Indonesian}) {
+            mt::profile().language_of_run = int(l);
+            mt::scenes::SetupPlayerMatch(ShippedContent(), 0);
+            Open(mt::scenes::GameplaySceneName(ShippedContent().maps[0]));
+            CheckScene(l);
+            const std::vector<Composed> laidOut = {
+                {"match.dice_hint", "Gameplay Screen/Roll Dice Panel/Dice Text",
+                 [](Language l) { return T(l, "match.dice_hint"); }},
+                {"match.dice_pair_hint", "Gameplay Screen/Roll Dice Panel/Dice Text",
+                 [](Language l) { return T(l, "match.dice_pair_hint"); }},
+                {"match.marbles", "Gameplay Screen/Win Panel/Rank 1/Point Text",
+                 [](Language l) { return "99 " + T(l, "match.marbles"); }},
+                {"match.wins", "Gameplay Screen/Win Panel/Winner/Title",
+                 [](Language l) {
+                     return T(l, "match.wins", {{"name", "Player 1"}});
+                 }},
+            };
+            CheckComposed(l, laidOut);
+            // The notification's title and line, the card's title, the rush plate.
+            for (const char* key :
+                 {"match.ko_title", "match.ladder", "match.snake", "match.regroup", "match.trap"})
+                CheckInBox(l, key, T(l, key), {580, 50}, 28, false);
+            CheckInBox(l, "match.ko_desc", longest + " " + T(l, "match.ko_desc"), {580, 56}, 20,
+                       false);
+            CheckInBox(l, "match.take_card", shortest + "\n" + T(l, "match.take_card"), {640, 84},
+                       28);
+            CheckInBox(
+                l, "match.use_card",
+                "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\nMarble Pouch",
+                {640, 84}, 28);
+            // The roll's effect texts, in the box their template makes, at their sizes.
+            CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
+            CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
+            CheckInBox(l, "match.unlucky", T(l, "match.unlucky"), {900, 120}, 52);
+            for (const char* key : {"match.hold_to_rush", "match.rushing"})
+                CheckInBox(l, key, T(l, key), {460, 64}, 28);
+        }
+    }
+
     mt::platform::sdl::OffscreenRenderer out{mt::test::sdl::GamePictures()};
     std::set<std::string> checked;
 };
@@ -324,6 +368,7 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
                    34);
     }
     CheckOtherScenes();
+    CheckMatch();
     // No text is left out: each key was checked in some box.
     for (const auto& [key, text] : ShippedContent().texts.Entries(Language::English))
         EXPECT_TRUE(checked.count(key)) << key << " is never checked in a box: '" << text << "'";
