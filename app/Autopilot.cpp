@@ -99,7 +99,7 @@ void Autopilot::Back(platform::Engine& engine) {
     if (pads) {
         Tap(0, platform::PadButton::B);
     } else {
-        Back(engine);
+        engine.input().feedBack();
     }
 }
 

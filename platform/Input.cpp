@@ -112,6 +112,9 @@ void Input::beginFrame() {
     back_ = false;
     nav_ = {};
     shortcuts_.clear();
+    look_ = lookHeld_;
+    lookHeld_.zoomSteps = 0.0f;
+    lookHeld_.centre = false;
     // A press and a release in the same frame both show as edges; held follows the last one.
     for (const InputEvent& e : queue_) {
         switch (e.kind) {

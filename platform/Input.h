@@ -39,6 +39,23 @@ constexpr char PadShortcut(int slot, PadFace face) {
 // The face button of a pad shortcut, and its pad's slot; false for any other character.
 bool PadShortcutOf(char symbol, int& slot, PadFace& face);
 
+// Looking around the board: only the view moves, so it is no event of the game's and is not
+// recorded (a replay or another device never sees it). The window says what is held; the
+// steps and the centre call count for the one frame after they came.
+struct LookInput {
+    // The way the view is pushed and how hard, each axis -1 to 1 (x right, y up): the pad's
+    // right stick, the arrows with Shift.
+    Vec2 pan;
+    // Held zoom: +1 in, -1 out (the pad's triggers).
+    float zoom = 0.0f;
+    // Zoom notches this frame, positive in (the wheel, + and -).
+    float zoomSteps = 0.0f;
+    // Back to the director's framing this frame (Home, C, the middle button, the right stick's
+    // click).
+    bool centre = false;
+    friend bool operator==(const LookInput&, const LookInput&) = default;
+};
+
 // One raw event as it reached Input.
 struct InputEvent {
     enum class Kind : std::uint8_t {
@@ -112,6 +129,17 @@ public:
     InputDevice lastDevice() const { return device_; }
     void noteDevice(InputDevice device) { device_ = device; }
 
+    // This frame's looking around.
+    const LookInput& look() const { return look_; }
+    // What is held for looking around now (replaced whole whenever it changes).
+    void setLookHeld(Vec2 pan, float zoom) {
+        lookHeld_.pan = pan;
+        lookHeld_.zoom = zoom;
+    }
+    // Zoom notches and a centre call, for the next frame.
+    void feedLookSteps(float steps) { lookHeld_.zoomSteps += steps; }
+    void feedLookCentre() { lookHeld_.centre = true; }
+
     // Raw events, applied at the start of the next frame.
     void feedPointerDown(Vec2 at);
     void feedPointerUp(Vec2 at);
@@ -157,6 +185,8 @@ private:
     Vec2 position_;
     std::vector<Vec2> touches_;
     InputDevice device_ = InputDevice::Mouse;
+    LookInput look_;
+    LookInput lookHeld_;
 };
 
 }  // namespace mt::platform

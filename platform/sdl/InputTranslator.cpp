@@ -1,6 +1,7 @@
 #include "platform/sdl/InputTranslator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mt::platform::sdl {
 
@@ -32,9 +33,29 @@ int LatchStick(int latched, int value) {
     return latched;
 }
 
+// The right stick's middle, where it counts as let go, and the triggers' rest.
+constexpr float kLookDeadZone = 0.2f;
+
+// A stick's axis, -1 to 1, with its middle zone taken out.
+float StickAxis(int value) {
+    const float v = std::clamp(float(value) / 32767.0f, -1.0f, 1.0f);
+    if (std::fabs(v) < kLookDeadZone) return 0.0f;
+    return (v - std::copysign(kLookDeadZone, v)) / (1.0f - kLookDeadZone);
+}
+
 }  // namespace
 
 using platform::Vec2;
+
+void InputTranslator::feedLook(platform::Input& input) const {
+    Vec2 pan = lookStick_;
+    if (shift_) {
+        pan.x += float(arrows_[3]) - float(arrows_[2]);
+        pan.y += float(arrows_[0]) - float(arrows_[1]);
+    }
+    pan = {std::clamp(pan.x, -1.0f, 1.0f), std::clamp(pan.y, -1.0f, 1.0f)};
+    input.setLookHeld(pan, std::clamp(rightTrigger_ - leftTrigger_, -1.0f, 1.0f));
+}
 
 InputTranslator::~InputTranslator() {
     for (Pad& pad : pads_) {
@@ -136,6 +157,9 @@ bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
                     }
                     return true;
                 }
+                case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+                    if (down) input.feedLookCentre();
+                    return true;
                 case SDL_CONTROLLER_BUTTON_Y:
                     if (down && ownShortcuts)
                         input.feedShortcut(platform::PadShortcut(slot, platform::PadFace::Y));
@@ -154,6 +178,29 @@ bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
                     input.feedNavigate(way > 0 ? NavKey::Right : NavKey::Left);
                 }
                 pad.stickX = way;
+                return true;
+            }
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                const float v = StickAxis(value);
+                if (v != 0.0f) input.noteDevice(platform::InputDevice::Pad);
+                switch (e.caxis.axis) {
+                    case SDL_CONTROLLER_AXIS_RIGHTX:
+                        lookStick_.x = v;
+                        break;
+                    case SDL_CONTROLLER_AXIS_RIGHTY:
+                        lookStick_.y = -v;  // SDL's y grows downwards; the view's up
+                        break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                        leftTrigger_ = std::max(0.0f, v);
+                        break;
+                    default:
+                        rightTrigger_ = std::max(0.0f, v);
+                        break;
+                }
+                feedLook(input);
                 return true;
             }
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
@@ -219,12 +266,22 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
         case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION:
             return handlePad(e, input);
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            const float notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            if (notches != 0.0f) input.feedLookSteps(notches);
+            return true;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             // Touches arrive as finger events; their mouse copies would count them twice.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
-                return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (e.button.button == SDL_BUTTON_MIDDLE) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) input.feedLookCentre();
+                return true;
             }
+            if (e.button.button != SDL_BUTTON_LEFT) return false;
             Vec2 at = toLogical(float(e.button.x), float(e.button.y));
             input.noteDevice(platform::InputDevice::Mouse);
             if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -280,6 +337,30 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
             SDL_Scancode key = e.key.keysym.scancode;
             bool down = e.type == SDL_KEYDOWN;
             if (down) input.noteDevice(platform::InputDevice::Keyboard);
+            // Looking around: the arrows with Shift push the view, + and - zoom, Home and C
+            // centre it.
+            bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            if (key == SDL_SCANCODE_LSHIFT || key == SDL_SCANCODE_RSHIFT) shift = down;
+            const int arrow = key == SDL_SCANCODE_UP      ? 0
+                              : key == SDL_SCANCODE_DOWN  ? 1
+                              : key == SDL_SCANCODE_LEFT  ? 2
+                              : key == SDL_SCANCODE_RIGHT ? 3
+                                                          : -1;
+            if (shift != shift_ || (arrow >= 0 && arrows_[std::size_t(arrow)] != down)) {
+                shift_ = shift;
+                if (arrow >= 0) arrows_[std::size_t(arrow)] = down;
+                feedLook(input);
+            }
+            if (key == SDL_SCANCODE_LSHIFT || key == SDL_SCANCODE_RSHIFT) return true;
+            if (arrow >= 0 && shift_) return true;  // the view moves, not the focus
+            if (down && (key == SDL_SCANCODE_EQUALS || key == SDL_SCANCODE_KP_PLUS ||
+                         key == SDL_SCANCODE_MINUS || key == SDL_SCANCODE_KP_MINUS)) {
+                const bool in = key == SDL_SCANCODE_EQUALS || key == SDL_SCANCODE_KP_PLUS;
+                input.feedLookSteps(in ? 1.0f : -1.0f);
+                return true;
+            }
+            if (down && !e.key.repeat && (key == SDL_SCANCODE_HOME || key == SDL_SCANCODE_C))
+                input.feedLookCentre();
             if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
                 if (down && !e.key.repeat) input.feedBack();
                 return true;

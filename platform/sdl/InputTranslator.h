@@ -9,9 +9,14 @@
 // pointer held off every button: the dice meter, the rush; pressed, it presses the Space
 // buttons) and X and Y also give the pad's own shortcuts (PadShortcut), so a duel's answers
 // and Ready buttons can belong to one person's pad. Each pad takes the lowest free slot.
+//
+// Looking around the board (platform::LookInput): the wheel, + and -, and the arrows with Shift
+// (which then leave the focus alone); the pad's right stick and triggers; Home, C, the middle
+// button and the right stick's click centre the view again.
 
 #include <SDL.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -53,6 +58,8 @@ private:
     Pad& padFor(SDL_JoystickID id);
     void forgetPad(SDL_JoystickID id, platform::Input& input);
     bool handlePad(const SDL_Event& event, platform::Input& input);
+    // Hands what is held for looking around to the input.
+    void feedLook(platform::Input& input) const;
     // The pointer goes down when its first source does and up when its last one lets go.
     // A pad's hold presses off the screen, away from every button, and leaves the last place
     // of the mouse alone.
@@ -71,6 +78,13 @@ private:
     SDL_FingerID primary_ = 0;
     bool hasPrimary_ = false;
     std::vector<Pad> pads_;
+    // Looking around: the arrows held (up, down, left, right), Shift, the right stick (-1 to 1,
+    // y up) and the triggers (right minus left).
+    std::array<bool, 4> arrows_{};
+    bool shift_ = false;
+    platform::Vec2 lookStick_;
+    float triggers_ = 0.0f;
+    float leftTrigger_ = 0.0f, rightTrigger_ = 0.0f;
 };
 
 }  // namespace mt::platform::sdl

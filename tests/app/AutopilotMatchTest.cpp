@@ -134,8 +134,8 @@ TEST_F(AutopilotMatch, PlaysFreePlayByGamePadsAlone) {
     EXPECT_EQ(status, 0) << out;
     ExpectInOrder(out, {"playing by 2 pads", "scene menuscreen", "settings", "achievements",
                         "free play set-up", "scene choosecharacter", "everyone has chosen",
-                        "scene gameplay - hutan tropis", "duel opens", "win panel",
-                        "scene menuscreen", "menu"});
+                        "scene gameplay - hutan tropis", "win panel", "scene menuscreen", "menu"});
+    EXPECT_NE(out.find("autopilot: duel opens at frame"), std::string::npos) << out;
     FILE* f = std::fopen(record.c_str(), "r");
     ASSERT_NE(f, nullptr) << record;
     std::string text;

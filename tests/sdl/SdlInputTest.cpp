@@ -272,4 +272,58 @@ TEST(SdlInputTest, TheLastDevicePlayedWithIsKept) {
     EXPECT_EQ(t.input.lastDevice(), InputDevice::Mouse);
 }
 
+SDL_Event ShiftKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event e = Key(type, code);
+    e.key.keysym.mod = KMOD_LSHIFT;
+    return e;
+}
+
+// Looking around: the wheel and + and - zoom by notches, Shift and the arrows and the right
+// stick push the view (the arrows then leave the focus alone), the triggers zoom while held,
+// and Home, C, the middle button and the stick's click centre it again.
+TEST(SdlInputTest, TheWheelKeysAndThePadsRightSideLookAroundTheBoard) {
+    Translated t;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2.0f;
+    t.frame({wheel, Key(SDL_KEYDOWN, SDL_SCANCODE_EQUALS)});
+    EXPECT_FLOAT_EQ(t.input.look().zoomSteps, -1.0f);
+    t.frame({});
+    EXPECT_FLOAT_EQ(t.input.look().zoomSteps, 0.0f) << "a notch counts for one frame";
+
+    t.frame({Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT), ShiftKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 0}));
+    EXPECT_FALSE(t.input.navigatePressed(NavKey::Right)) << "the view moves, not the focus";
+    t.frame({});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 0})) << "held";
+    t.frame({Key(SDL_KEYUP, SDL_SCANCODE_LSHIFT)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
+    t.frame({Key(SDL_KEYUP, SDL_SCANCODE_RIGHT), Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT)});
+    EXPECT_TRUE(t.input.navigatePressed(NavKey::Left)) << "without Shift an arrow is the focus's";
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
+
+    t.frame({PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTX, 32767),
+             PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTY, -32767),
+             PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 1})) << "the stick pushed up is the view's up";
+    EXPECT_FLOAT_EQ(t.input.look().zoom, 1.0f);
+    t.frame({PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTX, 3000),
+             PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTY, -3000),
+             PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0})) << "the stick's middle is no push";
+    EXPECT_FLOAT_EQ(t.input.look().zoom, 0.0f);
+
+    SDL_Event middle = MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    middle.button.button = SDL_BUTTON_MIDDLE;
+    for (const SDL_Event& centre :
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_C), middle,
+          PadButton(2, SDL_CONTROLLER_BUTTON_RIGHTSTICK, true)}) {
+        t.frame({centre});
+        EXPECT_TRUE(t.input.look().centre) << centre.type;
+        EXPECT_FALSE(t.input.pointerHeld()) << centre.type;
+        t.frame({});
+        EXPECT_FALSE(t.input.look().centre) << centre.type;
+    }
+}
+
 }  // namespace
