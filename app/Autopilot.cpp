@@ -22,6 +22,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
 #include "platform/UiText.h"
+#include "presentation/CameraManagerBehaviour.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt::app {
@@ -424,6 +425,15 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput())
         Announce("person used a card");
+    // Whose the match's view is: the person's while they look around, else the director's.
+    if (auto* director = scene->findComponent<CameraManagerBehaviour>()) {
+        if (director->lookingAround != viewWasPersons_) {
+            viewWasPersons_ = director->lookingAround;
+            Announce(std::string(viewWasPersons_ ? "looking around the board"
+                                                 : "the director frames again") +
+                     " at frame " + std::to_string(engine.time().frameCount));
+        }
+    }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -524,6 +534,18 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (Shown(*scene, "Gameplay Screen/Use Card Panel/Tutorial Tap to Roll Dice") &&
         Click(engine, *scene, "Gameplay Screen/Use Card Panel/Roll Dice Button"))
         return;
+    if (pads && !lookedAround_ && Shown(*scene, "Gameplay Screen/Use Card Panel") &&
+        PanelBehaviour::userCanInput()) {
+        // A look over the board before choosing: pushed left and zoomed out for a while.
+        if (lookFrames_++ == 0) {
+            pads->setAxis(0, platform::PadAxis::RightX, -0.8f);
+            pads->setAxis(0, platform::PadAxis::LeftTrigger, 1.0f);
+        }
+        if (lookFrames_ < 45) return;
+        pads->setAxis(0, platform::PadAxis::RightX, 0.0f);
+        pads->setAxis(0, platform::PadAxis::LeftTrigger, 0.0f);
+        lookedAround_ = true;
+    }
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene, side);
 }

@@ -15,7 +15,9 @@
 // With `pads` it plays by game pads alone, as a person on a sofa would: the D-pad takes the
 // focus to the button it means and A presses it, a button with a face button of its own (a
 // duel's answers, the Ready buttons) is pressed by that button of the pad it belongs to, X held
-// is the dice meter and the rush, B is back.
+// is the dice meter and the rush, B is back. On the person's first card turn it looks around
+// the board with the right stick and the left trigger, and says when the view is the person's
+// and when the director frames again.
 
 #include <array>
 #include <initializer_list>
@@ -97,6 +99,11 @@ private:
     // The last press was only a step of the focus (the button is not pressed yet).
     bool onlyStepped_ = false;
     bool toldPads_ = false;
+    // With pads: frames spent looking around the board on the person's first card turn (the
+    // right stick and the left trigger), and whether that is done.
+    int lookFrames_ = 0;
+    bool lookedAround_ = false;
+    bool viewWasPersons_ = false;
     int holdFrames_ = 0;
     int cooldown_ = 0;
     bool holding_ = false;  // on the dice meter

@@ -7,6 +7,8 @@ namespace mt::platform {
 
 // The buttons a pad's player presses.
 enum class PadButton { A, B, X, Y, Start, Up, Down, Left, Right };
+// The pad's sticks and triggers that look around the board.
+enum class PadAxis { RightX, RightY, LeftTrigger, RightTrigger };
 
 class PadPort {
 public:
@@ -16,6 +18,8 @@ public:
     // Puts a button of pad `pad` (0 the first attached) down or up; the game hears it when the
     // next frame's events are read.
     virtual void set(int pad, PadButton button, bool down) = 0;
+    // Pushes a stick's axis (-1 to 1, y down as SDL's) or a trigger (0 to 1).
+    virtual void setAxis(int pad, PadAxis axis, float value) = 0;
 };
 
 }  // namespace mt::platform

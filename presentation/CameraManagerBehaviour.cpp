@@ -202,12 +202,16 @@ void CameraManagerBehaviour::ClampLook() {
     float minX = cameraMinX, maxX = cameraMaxX, minY = cameraMinY, maxY = cameraMaxY;
     float maxSize = cameraMaxSize;
     if (std::optional<View> view = GetBoardView()) {
-        const float halfW = view->size * _camera->aspect();
-        minX = view->centre.x - halfW;
-        maxX = view->centre.x + halfW;
-        minY = view->centre.y - view->size;
-        maxY = view->centre.y + view->size;
         maxSize = std::max(cameraMinSize, view->size * lookMaxZoomOut);
+        _camera->orthographicSize = Clamp(_camera->orthographicSize, cameraMinSize, maxSize);
+        // The view's edges stay within the board view's: a view zoomed in may go to any of its
+        // corners, one zoomed out past it stays on its middle.
+        const float spareY = std::max(0.0f, view->size - _camera->orthographicSize);
+        const float spareX = spareY * _camera->aspect();
+        minX = view->centre.x - spareX;
+        maxX = view->centre.x + spareX;
+        minY = view->centre.y - spareY;
+        maxY = view->centre.y + spareY;
     }
     const platform::Vec3 p = object().position();
     object().setPosition({Clamp(p.x, minX, maxX), Clamp(p.y, minY, maxY), p.z});

@@ -63,4 +63,30 @@ void VirtualPads::set(int pad, platform::PadButton button, bool down) {
                                  down ? 1 : 0);
 }
 
+void VirtualPads::setAxis(int pad, platform::PadAxis axis, float value) {
+    if (pad < 0 || pad >= count()) return;
+    SDL_GameControllerAxis a = SDL_CONTROLLER_AXIS_RIGHTX;
+    switch (axis) {
+        case platform::PadAxis::RightX:
+            a = SDL_CONTROLLER_AXIS_RIGHTX;
+            break;
+        case platform::PadAxis::RightY:
+            a = SDL_CONTROLLER_AXIS_RIGHTY;
+            break;
+        case platform::PadAxis::LeftTrigger:
+            a = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+            break;
+        case platform::PadAxis::RightTrigger:
+            a = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+            break;
+    }
+    float v = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    // A trigger's raw axis runs over the whole range, which the controller's mapping reads as
+    // 0 to 1: at rest it is at the bottom.
+    if (axis == platform::PadAxis::LeftTrigger || axis == platform::PadAxis::RightTrigger)
+        v = (v < 0.0f ? 0.0f : v) * 2.0f - 1.0f;
+    SDL_JoystickSetVirtualAxis(pads_[std::size_t(pad)].joystick, a,
+                               Sint16(v < 0.0f ? v * 32768.0f : v * 32767.0f));
+}
+
 }  // namespace mt::platform::sdl

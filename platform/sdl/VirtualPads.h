@@ -21,6 +21,7 @@ public:
     ~VirtualPads() override;
     int count() const override { return static_cast<int>(pads_.size()); }
     void set(int pad, platform::PadButton button, bool down) override;
+    void setAxis(int pad, platform::PadAxis axis, float value) override;
 
 private:
     struct Pad {

@@ -136,6 +136,12 @@ TEST_F(AutopilotMatch, PlaysFreePlayByGamePadsAlone) {
                         "free play set-up", "scene choosecharacter", "everyone has chosen",
                         "scene gameplay - hutan tropis", "win panel", "scene menuscreen", "menu"});
     EXPECT_NE(out.find("autopilot: duel opens at frame"), std::string::npos) << out;
+    // It looked around the board with the right stick and the triggers, and the view went
+    // back to the director's when the phase moved on.
+    const std::size_t looked = out.find("autopilot: looking around the board at frame");
+    EXPECT_NE(looked, std::string::npos) << out;
+    EXPECT_NE(out.find("autopilot: the director frames again at frame", looked), std::string::npos)
+        << out;
     FILE* f = std::fopen(record.c_str(), "r");
     ASSERT_NE(f, nullptr) << record;
     std::string text;
