@@ -265,6 +265,11 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
     }
     if (campaign) {
         // A saved campaign is continued; without one the button starts it.
+        // Asked how quick its duels should be, it keeps the rules' times.
+        if (Click(engine, scene, "Canvas/Menu/Main Menu Screen/Duel Question/Panel/Quick Button")) {
+            Announce("duels: quick");
+            return true;
+        }
         return ClickFirstOf(engine, scene,
                             {"Canvas/Menu/Campaign Screen/Panel/Continue Button",
                              "Canvas/Menu/Main Menu Screen/Buttons/Campaign Button"});
@@ -446,9 +451,13 @@ void Autopilot::Drive(platform::Engine& engine) {
             cooldown_ = std::max(cooldown_, onlyStepped_ ? 2 : kReadingFrames);
         return;
     }
-    // The tutorial's closing panel leads on.
+    // The tutorial's closing panel leads on (a new profile answers its duel question there).
     if (Click(engine, *scene, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button"))
         return;
+    if (Click(engine, *scene, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Quick Button")) {
+        Announce("duels: quick");
+        return;
+    }
     // Online, the other seats are other devices' to play, and nobody rushes them.
     if (onlineSeat >= 0 && !SeatMayAct(*scene, onlineSeat)) {
         if (holding_ || rushing_) Hold(engine, input.pointerPosition(), false);

@@ -264,7 +264,12 @@ public:
 
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
-        if (!session_ || failed_) return "";
+        if (failed_) return "";
+        if (!session_) {
+            const int missing = options_.players - Joined();
+            return "Hosting on port " + std::to_string(net_->localPort()) + ": waiting for " +
+                   std::to_string(missing) + (missing == 1 ? " more device" : " more devices");
+        }
         for (const Device& d : devices_) {
             if (!d.local && (!d.live || d.silenceTold))
                 return "Waiting for " + d.name + " (reconnecting...)";
@@ -470,7 +475,15 @@ private:
             ++d.inputsRefused;
             return false;
         }
-        if (e.kind == K::PointerDown) d.pointerDown = true;
+        // In a duel between two people a device presses only its own side's buttons.
+        if (e.kind == K::PointerDown) {
+            const int side = PressSide(engine_, scene, e.at.x, e.at.y);
+            if (side != 0 && side != DuelSide(scene, d.seat)) {
+                ++d.inputsRefused;
+                return false;
+            }
+            d.pointerDown = true;
+        }
         if (e.kind == K::PointerUp) d.pointerDown = false;
         return true;
     }
@@ -784,7 +797,13 @@ public:
 
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
-        if (!session_) return "";
+        if (!session_) {
+            if (seat_ < 0)
+                return "Joining " + options_.joinHost + ":" + std::to_string(options_.joinPort) +
+                       " ...";
+            return "Joined as Player " + std::to_string(seat_ + 1) +
+                   ": waiting for the host to start";
+        }
         const auto& seats = start_->record.seats;
         for (int s = 0; s < MAX_PLAYER; ++s) {
             if (away_[std::size_t(s)])
@@ -1182,6 +1201,10 @@ int RunWindowDevice(platform::Engine& engine, const content::GameContent& conten
     window.step = [&](platform::Engine& e, double seconds) {
         if (online) {
             online = device.WindowFrame(seconds);
+            if (!online && !inMatch) {
+                if (UINotificationBehaviour* box = UINotificationBehaviour::Instance())
+                    box->ShowErrorNotification("The online match could not start.");
+            }
             inMatch = inMatch || (e.scene() && e.scene()->find("Gameplay Screen"));
             notices.Show(online ? device.WaitingText() : "", online ? device.PingText() : "");
             return;

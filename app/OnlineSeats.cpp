@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/UiButton.h"
+#include "platform/UiSystem.h"
 
 namespace mt::app {
 
@@ -32,6 +34,16 @@ int DuelSide(platform::Scene& scene, int seat) {
     if (duel->_challenger && duel->_challenger->playerId == seat) return 1;
     if (duel->_challenged && !duel->GetIsBossBattle() && duel->_challenged->playerId == seat)
         return 2;
+    return 0;
+}
+
+int PressSide(platform::Engine& engine, platform::Scene& scene, float x, float y) {
+    const platform::UiButton* button = engine.ui().buttonAt(scene, {x, y});
+    if (!button) return 0;
+    // The duel's own buttons of each side are named for the side ("Player 1 Choice 2").
+    const std::string& name = button->object().name();
+    if (name.starts_with("Player 1 ")) return 1;
+    if (name.starts_with("Player 2 ")) return 2;
     return 0;
 }
 

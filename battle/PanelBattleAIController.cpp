@@ -3,6 +3,7 @@
 #include "battle/PanelBattleBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
+#include "core/MatchSetup.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -32,10 +33,9 @@ void PanelBattleAIController::onActivate() {
     challengedUseAI =
         _checkBattleBattle->GetIsBossBattle() || SeatIsBot(_checkBattleBattle->_challenged);
     const bool againstPerson = challengerUseAI != challengedUseAI;
-    answerDelayScale =
-        againstPerson && profile().settings_duel_difficulty == ProfileData::DUEL_RELAXED
-            ? relaxedDelayScale
-            : 1.0f;
+    answerDelayScale = againstPerson && setup().duelDifficulty == ProfileData::DUEL_RELAXED
+                           ? relaxedDelayScale
+                           : 1.0f;
     clockLength = 0.0;
 }
 

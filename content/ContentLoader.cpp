@@ -72,6 +72,16 @@ GameContent LoadContent(const std::string& dataDir) {
     for (int l = 0; l < LANGUAGE_COUNT; ++l)
         catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
     content.texts = ParseTextCatalogs(catalogs);
+    // A tile's words are named by their key in the catalogs.
+    for (const MapData& map : content.maps) {
+        for (std::size_t t = 0; t < map.tiles.size(); ++t) {
+            const std::string& key = map.tiles[t].tileDesc;
+            if (!key.empty() && !content.texts.Has(key))
+                throw ContentError(std::string(MAPS_FILE) + ": map '" + map.mapName + "' tile " +
+                                   std::to_string(t) + ": tileDesc '" + key + "' is not in " +
+                                   TEXT_FILES[0]);
+        }
+    }
     return content;
 }
 

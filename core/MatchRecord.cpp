@@ -373,6 +373,8 @@ private:
                 return bad("the game speed is not " + std::to_string(MIN_GAMESPEED) + "-" +
                            std::to_string(MAX_GAMESPEED));
             }
+        } else if (key == "duels") {
+            if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -384,8 +386,10 @@ private:
                 return bad("the pointer is four flags and a position");
             }
         } else if (key == "keys") {
-            for (bool& k : r.input.nav) {
-                if (!flag(w, k)) return bad("the keys are five flags");
+            // Five flags in older records, seven since Tab and Shift+Tab move the focus.
+            for (std::size_t i = 0; i < r.input.nav.size(); ++i) {
+                if (int(i) == platform::kFirstNavKeyCount && w.atEnd()) break;
+                if (!flag(w, r.input.nav[i])) return bad("the keys are five or seven flags");
             }
         } else if (key == "touch") {
             platform::Vec2 p;
@@ -494,6 +498,10 @@ std::string FormatRecordHeader(const MatchRecord& r) {
         AppendNumber(out, s.level);
         out += '\n';
     }
+    // After the seats, so the lines before it are where older records have them.
+    out += "duels ";
+    AppendNumber(out, r.duelDifficulty);
+    out += '\n';
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

@@ -85,6 +85,8 @@ struct MatchRecord {
     int playerIdTurn = -1;
     int aiDifficulty = 1;
     int initialGameSpeed = 1;
+    // The duel difficulty the match was set up with (records before it have none: 0).
+    int duelDifficulty = 0;
     std::array<RecordedSeat, MAX_PLAYER> seats{};
     platform::EngineClock clock;
     platform::Input::State input;

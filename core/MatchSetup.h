@@ -36,6 +36,9 @@ struct MatchSetup {
     // The speed the match starts at; the chosen speed while it runs is the clock's
     // (GameplaySpeedController::gameSpeed()).
     int initialGameSpeed = 1;
+    // How quick the computer answers a person in a duel: 0 the rules' times, 1 relaxed (the
+    // profile's choice, fixed for the match when it is set up, so its record replays alike).
+    int duelDifficulty = 0;
     std::array<std::string, MAX_PLAYER> playerName{};
     std::array<bool, MAX_PLAYER> playerIsBot{};
     std::array<platform::Template, MAX_PLAYER> initialCharacter{};

@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -32,6 +33,8 @@ bool& LoadingScreenBehaviour::skipStoryline() {
 
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
+    // The duels of the match to come go as the profile says now.
+    setup().duelDifficulty = profile().settings_duel_difficulty;
     invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));

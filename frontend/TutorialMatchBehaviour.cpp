@@ -22,6 +22,7 @@
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -289,6 +290,8 @@ void TutorialMatchBehaviour::FinishTutorialButton() {
     if (!finished) return;
     const std::string next = afterTutorialScene();
     if (Waiting()) setup() = *Waiting();
+    // The duels of the waiting match go as chosen at the tutorial's end.
+    setup().duelDifficulty = profile().settings_duel_difficulty;
     ResetReturn();
     engine().loadScene(next);
 }

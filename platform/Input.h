@@ -18,9 +18,12 @@
 
 namespace mt::platform {
 
-// The keys that move the interface's focus and press the focused button.
-enum class NavKey { Up = 0, Down = 1, Left = 2, Right = 3, Submit = 4 };
-inline constexpr int kNavKeyCount = 5;
+// The keys that move the interface's focus and press the focused button; Next and Previous
+// (Tab, Shift+Tab) step through the buttons in reading order.
+enum class NavKey { Up = 0, Down = 1, Left = 2, Right = 3, Submit = 4, Next = 5, Previous = 6 };
+inline constexpr int kNavKeyCount = 7;
+// Records made before Next and Previous carry only the first five keys.
+inline constexpr int kFirstNavKeyCount = 5;
 
 // What the person last played with; the interface shows that device's button pictures. It is
 // the window's to say and is not part of the events (a replay or another device's input does

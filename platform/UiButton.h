@@ -20,6 +20,9 @@ public:
     std::function<void()> onClick;
     // False for a control the keyboard focus skips (a hidden one).
     bool focusable = true;
+    // The keyboard's first stop on its screen: the first arrow, Tab or Enter with nothing
+    // focused lands here while it can be reached (the screen's main action, not its Back).
+    bool firstFocus = false;
     // The key that presses it while it can be pressed and nothing covers it (0: none).
     char shortcut = 0;
     // Pad shortcuts (PadShortcut) that press it too: the face buttons of the pads meant for it.

@@ -104,7 +104,20 @@ void UiSystem::navigate(Scene& scene, NavKey key) {
     }
     auto current = std::find(options.begin(), options.end(), focused_);
     if (current == options.end()) {
-        focused_ = options.front();
+        auto first = std::find_if(options.begin(), options.end(),
+                                  [](const UiButton* b) { return b->firstFocus; });
+        if (first != options.end()) {
+            focused_ = *first;
+        } else {
+            focused_ = key == NavKey::Previous ? options.back() : options.front();
+        }
+        return;
+    }
+    // Tab and Shift+Tab go round the buttons in reading order.
+    if (key == NavKey::Next || key == NavKey::Previous) {
+        const std::ptrdiff_t n = std::ptrdiff_t(options.size());
+        const std::ptrdiff_t at = current - options.begin();
+        focused_ = options[std::size_t((at + (key == NavKey::Next ? 1 : n - 1)) % n)];
         return;
     }
     const Vec2 from = centreOf(**current);
@@ -135,6 +148,8 @@ void UiSystem::navigate(Scene& scene, NavKey key) {
                 across = dx;
                 break;
             case NavKey::Submit:
+            case NavKey::Next:
+            case NavKey::Previous:
                 return;
         }
         if (along <= 1.0f) continue;
@@ -154,7 +169,8 @@ void UiSystem::handleInput(Scene& scene, const Input& input) {
         auto live = scene.findComponents<UiButton>();
         if (std::find(live.begin(), live.end(), focused_) == live.end()) focused_ = nullptr;
     }
-    for (NavKey key : {NavKey::Up, NavKey::Down, NavKey::Left, NavKey::Right}) {
+    for (NavKey key :
+         {NavKey::Up, NavKey::Down, NavKey::Left, NavKey::Right, NavKey::Next, NavKey::Previous}) {
         if (input.navigatePressed(key)) navigate(scene, key);
     }
     if (input.navigatePressed(NavKey::Submit)) {

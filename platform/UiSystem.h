@@ -1,8 +1,8 @@
 #pragma once
 // Turns pointer input into button clicks: the top-most button under the pointer wins. The
-// keyboard moves a focus between the buttons that can be clicked (arrows) and clicks the
-// focused one (Enter); a press of the pointer puts the focus away. A button's shortcut key
-// presses it directly.
+// keyboard moves a focus between the buttons that can be clicked (arrows, or Tab and Shift+Tab
+// round them in reading order) and clicks the focused one (Enter); a press of the pointer puts the
+// focus away. A button's shortcut key presses it directly.
 
 #include <vector>
 
@@ -35,8 +35,9 @@ public:
     // The buttons the focus can reach now: switched on, interactable and not covered by
     // another element at their centre, in reading order (top to bottom, then left to right).
     std::vector<UiButton*> focusable(Scene& scene) const;
-    // The focus moves to the nearest reachable button that way; without a focus, the first
-    // reachable button takes it.
+    // The focus moves to the nearest reachable button that way (Next and Previous: the next
+    // one in reading order, going round); without a focus, the reachable button marked as the
+    // first stop, or else the first (the last for Previous), takes it.
     void navigate(Scene& scene, NavKey key);
 
 private:

@@ -158,6 +158,7 @@ void ProfileData::SaveOptionsData() {
     platform::PreferenceStore* boundStore = Binding().store;
     if (!boundStore) return;
     boundStore->setInt("settings_duel_difficulty", settings_duel_difficulty);
+    WriteBool("settings_duel_asked", settings_duel_asked);
     boundStore->setInt("settings_window_width", settings_window_width);
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
@@ -168,6 +169,7 @@ void ProfileData::SaveOptionsData() {
 void ProfileData::LoadOptionsData() {
     settings_duel_difficulty = InRangeOr(ReadInt("settings_duel_difficulty", DUEL_NORMAL),
                                          DUEL_NORMAL, DUEL_RELAXED, DUEL_NORMAL);
+    settings_duel_asked = ReadBool("settings_duel_asked", false);
     // A size no screen has (negative, or beyond any display) is not a size to open at.
     constexpr int kLargest = 16384;
     settings_window_width = InRangeOr(ReadInt("settings_window_width", 0), 0, kLargest, 0);
@@ -191,9 +193,17 @@ void ProfileData::ToggleLanguage() {
     SaveOptionsData();
 }
 
+void ProfileData::ChooseDuelDifficulty(int difficulty) {
+    settings_duel_difficulty = difficulty == DUEL_RELAXED ? DUEL_RELAXED : DUEL_NORMAL;
+    settings_duel_asked = true;
+    SaveOptionsData();
+}
+
 void ProfileData::ToggleDuelDifficulty() {
     settings_duel_difficulty =
         settings_duel_difficulty == DUEL_RELAXED ? DUEL_NORMAL : DUEL_RELAXED;
+    // Chosen in the settings: there is nothing left to ask.
+    settings_duel_asked = true;
     SaveOptionsData();
 }
 

@@ -30,6 +30,9 @@ public:
     static constexpr int DUEL_NORMAL = 0;
     static constexpr int DUEL_RELAXED = 1;
     int settings_duel_difficulty = 0;
+    // The player has been asked once which duels they want (after the tutorial, or before the
+    // first campaign match); until then a new profile is asked.
+    bool settings_duel_asked = false;
     // The window's size in desktop pixels when last closed (0: never stored), and whether it
     // was fullscreen.
     int settings_window_width = 0;
@@ -84,13 +87,15 @@ public:
     void SaveSettingsData();
     // Reads the two audio levels.
     void LoadSettingsData();
-    // Writes the duel difficulty, the language and the window's size and fullscreen choice,
-    // then commits.
+    // Writes the duel difficulty (and whether it was asked), the language and the window's size
+    // and fullscreen choice, then commits.
     void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     void LoadOptionsData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
+    // The answer to the one-time question: that difficulty, remembered as asked, saved.
+    void ChooseDuelDifficulty(int difficulty);
     // The language the interface speaks: the command line's, else the player's choice, else the
     // system's.
     content::Language Language() const;

@@ -63,6 +63,7 @@
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "progression/ProfileData.h"
 #include "progression/ResultScreenBehaviour.h"
 #include "scenes/Binding.h"
 #include "scenes/CardGalleryScene.h"
@@ -437,6 +438,7 @@ void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
 
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {
     SetupSeats(content, mapIndex, true);
+    setup().duelDifficulty = profile().settings_duel_difficulty;
 }
 
 }  // namespace mt::scenes

@@ -16,6 +16,7 @@
 #include "platform/WorldLink.h"
 #include "platform/WorldText.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -207,8 +208,14 @@ std::unique_ptr<Object> MapBuilder::Build(const content::MapData& map,
         throw std::out_of_range("map '" + map.mapName + "' names boss " +
                                 std::to_string(map.bossIndex) + ", which does not exist");
     }
-    return Build(
+    auto board = Build(
         map, CharacterTemplates::Boss(content.bosses[std::size_t(map.bossIndex)], map.bossIndex));
+    // The shipped maps name their tiles' words by catalog key (a board a test builds in code may
+    // give the words themselves).
+    for (MapTileBehaviour* tile : board->getComponentsInChildren<MapTileBehaviour>()) {
+        if (content.texts.Has(tile->tileDesc)) tile->tileDesc = Tr(content, tile->tileDesc);
+    }
+    return board;
 }
 
 }  // namespace mt::scenes

@@ -35,6 +35,7 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     r.playerIdTurn = setup().playerIdTurn;
     r.aiDifficulty = setup().aiDifficulty;
     r.initialGameSpeed = setup().initialGameSpeed;
+    r.duelDifficulty = setup().duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
         seat.name = setup().playerName[s];
@@ -69,6 +70,7 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
     setup().playerIdTurn = record.playerIdTurn;
     setup().aiDifficulty = record.aiDifficulty;
     setup().initialGameSpeed = record.initialGameSpeed;
+    setup().duelDifficulty = record.duelDifficulty;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
         setup().playerName[s] = seat.name;

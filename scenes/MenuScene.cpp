@@ -22,6 +22,7 @@
 #include "progression/ProfileData.h"
 #include "scenes/Binding.h"
 #include "scenes/CampaignContent.h"
+#include "scenes/DuelQuestion.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/NotificationBox.h"
@@ -76,19 +77,20 @@ void AddContinueMatch(Object& screen, const content::GameContent& content) {
 
 // "Quit Marble Trail?" over the whole menu, asked when the back key is pressed on the main menu;
 // the back key on the question itself stays.
-void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine) {
+void BuildQuitConfirmation(Object& menu, UIMenuScreenBehaviour& m, platform::Engine& engine,
+                           const content::GameContent& content) {
     Object& confirm = menu.createChild("Quit Confirmation");
     lk::Dim(confirm);
     Object& panel = lk::Panel(confirm, "Panel", {0.5f, 0.5f}, {0, 0}, {620, 260});
     panel.addComponent<SlideIn>().from = {0, 40};
     auto& question = panel.createChild("Text");
-    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {560, 90});
-    lk::InkText(question, "Quit Marble Trail?", lk::kTitleSize);
+    lk::Rect(question, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 80}, {580, 90});
+    lk::InkText(question, Tr(content, "menu.quit_question"), lk::kTitleSize - 6);
     Object* confirmObject = &confirm;
     lk::Button(
-        panel, "Stay Button", "Stay", {0.5f, 1.0f}, {-140, -64}, {220, 76},
+        panel, "Stay Button", Tr(content, "menu.stay"), {0.5f, 1.0f}, {-140, -64}, {220, 76},
         [confirmObject] { confirmObject->setActive(false); }, lk::kQuiet);
-    lk::Button(panel, "Quit Button", "Quit", {0.5f, 1.0f}, {140, -64}, {220, 76},
+    lk::Button(panel, "Quit Button", Tr(content, "menu.quit"), {0.5f, 1.0f}, {140, -64}, {220, 76},
                [&engine] { engine.phone().quit(); })
         .getComponent<platform::UiImage>()
         ->color = platform::Color{236, 120, 96, 255};
@@ -121,12 +123,22 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     Object& column = screen.createChild("Buttons");
     column.addComponent<platform::UiRect>().stretch();
     column.addComponent<SlideIn>().from = {0, 60};
+    auto campaign = [&m] {
+        CampaignScreenBehaviour::SetIsCampaign(true);
+        // Without a saved campaign the sub-screen starts one and opens character selection.
+        m.SwitchScreen(Screen::CampaignScreen);
+    };
+    // Asked once, before the campaign's first duel: how quick the computer answers.
+    Object* screenObject = &screen;
     lk::Button(
         column, "Campaign Button", Tr(content, "menu.campaign"), {0.5f, 0.46f}, {0, 0}, {400, 80},
-        [&m] {
-            CampaignScreenBehaviour::SetIsCampaign(true);
-            // Without a saved campaign the sub-screen starts one and opens character selection.
-            m.SwitchScreen(Screen::CampaignScreen);
+        [campaign, screenObject] {
+            Object* question = screenObject->findChild("Duel Question");
+            if (!profile().settings_duel_asked && question) {
+                question->setActive(true);
+                return;
+            }
+            campaign();
         },
         lk::kButton, lk::kTitleSize);
     lk::Button(
@@ -177,6 +189,8 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
             screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
+    // Over the whole main menu, drawn last; the back key closes it without an answer.
+    m._dialogs.push_back(&BuildDuelQuestion(screen, content, campaign));
 }
 
 // A settings row: an icon that shows the state and a caption that says it.
@@ -470,7 +484,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     BuildMultiplayerScreen(menu, m, content);
     Object& trophies = BuildAchievementScreen(menu, content);
     m._achievementScreen = &trophies;
-    BuildQuitConfirmation(menu, m, engine);
+    BuildQuitConfirmation(menu, m, engine, content);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
     achievements._screen = &trophies;

@@ -339,6 +339,8 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
         screen, "Ready", "Ready!", {0.0f, 0.0f}, {860, 478}, {340, 92}, [&ui] { ui.ReadyButton(); },
         lk::kButton, lk::kTitleSize);
     ready.addComponent<Breathe>().amount = 0.025f;
+    // The first Enter picks the character shown, rather than going Back.
+    ready.getComponent<platform::UiButton>()->firstFocus = true;
     auto& lock = ready.findChild("Text")->createChild("Lock Text");
     lk::Rect(lock, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 12}, {560, 34});
     lk::Text(lock, "", lk::kSmallSize);

@@ -21,9 +21,12 @@
 #include "platform/UiButton.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
+#include "progression/ProfileData.h"
 #include "scenes/Binding.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/DuelQuestion.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -213,7 +216,7 @@ void ScriptDeck(Scene& scene, const content::TutorialData& tutorial) {
     deck->object().addComponent<DeckFill>()._cardDeck = deck;
 }
 
-void AddTeacher(Scene& scene) {
+void AddTeacher(Scene& scene, const content::GameContent& content) {
     Object* canvas = scene.find("Gameplay Screen");
     if (!canvas) return;
     Object& tutor = Child(*canvas, "Tutorial");
@@ -242,6 +245,16 @@ void AddTeacher(Scene& scene) {
             "Now the trail is yours!",
             look::kBodySize);
     TutorialMatchBehaviour* owner = &teacher;
+    if (!profile().settings_duel_asked) {
+        // A new profile says here, once, how quick its duels should be; either answer leads on.
+        body.getComponent<platform::UiRect>()->sizeDelta.y = 120;
+        auto& ask = Child(box, "Duel Question");
+        Rect(ask, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 232}, {680, 40});
+        InkText(ask, Tr(content, "duels.from_now_on"), look::kBodySize - 4);
+        AddDuelAnswers(box, content, [owner] { owner->FinishTutorialButton(); });
+        finish.setActive(false);
+        return;
+    }
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
@@ -273,7 +286,7 @@ void BuildTutorialScene(platform::Scene& scene, const content::GameContent& cont
     AddCardLesson(scene);
     AddDuelLesson(scene);
     ScriptDeck(scene, content.tutorial);
-    AddTeacher(scene);
+    AddTeacher(scene, content);
 }
 
 void RegisterTutorialScene(platform::Engine& engine, const content::GameContent& content) {

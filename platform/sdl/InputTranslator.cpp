@@ -380,6 +380,11 @@ bool InputTranslator::handle(const SDL_Event& e, platform::Input& input) {
                     case SDL_SCANCODE_RIGHT:
                         input.feedNavigate(platform::NavKey::Right);
                         return true;
+                    case SDL_SCANCODE_TAB:
+                        input.feedNavigate((e.key.keysym.mod & KMOD_SHIFT)
+                                               ? platform::NavKey::Previous
+                                               : platform::NavKey::Next);
+                        return true;
                     case SDL_SCANCODE_RETURN:
                     case SDL_SCANCODE_KP_ENTER:
                         if (!e.key.repeat) input.feedNavigate(platform::NavKey::Submit);

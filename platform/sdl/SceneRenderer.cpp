@@ -35,6 +35,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Texture pixels per world unit for links.
 constexpr float kLinkPixelsPerUnit = 72.0f;
 constexpr int kLinkMaxPixels = 2048;
+// The keyboard focus ring's bright band, in logical pixels (with a dark edge either side).
+constexpr int kFocusRingWidth = 6;
 
 // Something of the world drawn in sorting order.
 struct WorldItem {
@@ -468,13 +470,17 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         if (fill < 1.0f) list_.setClip(nullptr);
                     }
                     if (button && button == focus_) {
-                        // A warm ring that breathes, so the keyboard's place is easy to find.
+                        // A thick bright ring edged in near-black on both sides, so the
+                        // keyboard's place reads on light and dark backgrounds alike; it
+                        // breathes a little in brightness, never in strength.
                         const float pulse = 0.5f + 0.5f * float(std::sin(frame.time * 5.0));
-                        const SDL_Color ringColor{255, 226, 80, Uint8(170 + 85 * pulse)};
-                        for (int i = 0; i < 4; ++i) {
-                            const float g = (4.0f + float(i)) * k;
+                        const SDL_Color ringColor{255, Uint8(200 + 40 * pulse), 0, 255};
+                        const SDL_Color edgeColor{16, 12, 28, 255};
+                        for (int i = 0; i < kFocusRingWidth + 4; ++i) {
+                            const bool edge = i < 2 || i >= kFocusRingWidth + 2;
+                            const float g = (2.0f + float(i)) * k;
                             SDL_FRect ring{dst.x - g, dst.y - g, dst.w + 2 * g, dst.h + 2 * g};
-                            list_.outline(ring, ringColor);
+                            list_.outline(ring, edge ? edgeColor : ringColor);
                         }
                     }
                 }

@@ -54,6 +54,7 @@ public:
             },
             [this](const std::string& m) { messages.push_back(m); });
         profile().LoadAllData();
+        profile().LoadOptionsData();
         scenes::RegisterGameScenes(engine, Shipped());
         app::SessionOptions o;
         o.gameVersion = version;
@@ -314,6 +315,8 @@ TEST(MatchSession, TheCampaignsContinueLeadsToAnUnfinishedCampaignMatch) {
         GameRun first(dir.file("profile.db"));
         // The campaign is at its second map, and its match was left half-played.
         profile().profile_campaign_lastMap = 1;
+        profile().settings_duel_asked = true;
+        profile().SaveOptionsData();
         profile().SaveProfileData();
         scenes::SetupHeadlessMatch(Shipped(), 1);
         CampaignScreenBehaviour::SetIsCampaign(true);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/PanelBattleAIController.h"
+#include "core/MatchSetup.h"
 #include "progression/ProfileData.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -149,14 +150,14 @@ TEST(BattleAI, RelaxedStretchesTheAnswerDelayOnlyAgainstAPerson) {
           Case{"RelaxedAgainstAPerson", ProfileData::DUEL_RELAXED, false, 0, 2.0},
           Case{"RelaxedBossAgainstAPerson", ProfileData::DUEL_RELAXED, true, 0, 2.0},
           Case{"RelaxedComputers", ProfileData::DUEL_RELAXED, false, 1, 1.0}}) {
-        profile().settings_duel_difficulty = c.difficulty;
         AIScene s;
+        setup().duelDifficulty = c.difficulty;
         c.boss ? s.beginBoss(c.challenger) : s.begin(c.challenger, 2);
         s.d.m.h.random().scriptFloats({1.0f, 1.0f});
         ASSERT_TRUE(s.d.untilQuestion()) << c.name;
         EXPECT_FLOAT_EQ(s.ai->challengedTime, 1.0f) << c.name;
         EXPECT_NEAR(s.d.m.due("ChallengedAnswer") - s.d.m.now(), 1.0 * c.scale, 0.02) << c.name;
-        profile().settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+        setup().duelDifficulty = ProfileData::DUEL_NORMAL;
     }
 }
 

@@ -33,6 +33,7 @@ MatchRecord Sample() {
     r.playerIdTurn = 3;
     r.aiDifficulty = 2;
     r.initialGameSpeed = 3;
+    r.duelDifficulty = 1;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
     r.seats[2] = {"", true, 5, 0};
@@ -47,6 +48,7 @@ MatchRecord Sample() {
     r.input.held = true;
     r.input.pressed = true;
     r.input.nav[4] = true;
+    r.input.nav[6] = true;  // Shift+Tab
     r.input.position = {640.25f, 330.125f};
     r.input.touches = {{1.5f, 2.5f}, {700.0f, 400.0f}};
     r.input.queued = {Pointer(Kind::PointerUp, 641.0f, 331.0f)};
@@ -59,6 +61,9 @@ MatchRecord Sample() {
     platform::InputEvent nav;
     nav.kind = Kind::Navigate;
     nav.key = platform::NavKey::Left;
+    platform::InputEvent tab;
+    tab.kind = Kind::Navigate;
+    tab.key = platform::NavKey::Next;
     platform::InputEvent shortcut;
     shortcut.kind = Kind::Shortcut;
     shortcut.symbol = ' ';
@@ -69,6 +74,7 @@ MatchRecord Sample() {
                 {6, back},
                 {7, nav},
                 {7, shortcut},
+                {7, tab},
                 {8, Pointer(Kind::PointerDown, 1.0f, 2.0f)}};
     r.finishedFrame = 7;
     return r;
@@ -82,6 +88,29 @@ TEST(MatchRecord, ReadsBackToTheRecordWritten) {
     EXPECT_EQ(*read, written);
     // Written again, it is the same text: nothing is lost or reordered on the way.
     EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
+}
+
+// Older records hold five key flags (from before Tab moved the focus) and no duel difficulty;
+// they still read, the two new keys up and the duels at the rules' times.
+TEST(MatchRecord, AnOlderRecordStillReads) {
+    MatchRecord written = Sample();
+    written.input.nav[5] = written.input.nav[6] = false;
+    written.duelDifficulty = 0;
+    std::string text = FormatRecord(written);
+    const std::size_t duels = text.find("\nduels 0\n");
+    ASSERT_NE(duels, std::string::npos) << text;
+    text.erase(duels, 8);
+    const std::string seven = "\nkeys 0 0 0 0 1 0 0\n";
+    const std::size_t at = text.find(seven);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string five = "\nkeys 0 0 0 0 1\n";
+    text.replace(at, seven.size(), five);
+    std::string error;
+    auto read = ParseRecord(text, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, written);
+    text.replace(text.find(five), five.size(), "\nkeys 0 0 0 0 1 0\n");
+    EXPECT_FALSE(ParseRecord(text, error)) << "six flags are neither";
 }
 
 TEST(MatchRecord, BodyWrittenInChunksReadsAsOne) {

@@ -67,6 +67,7 @@ TEST_F(CampaignProgressTest, BothUpgradeScreensEarnALevelByTheSameRule) {
 // opening it nor watching the credits throws the finished campaign away, and New Game starts
 // a fresh one from character selection.
 TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
+    profile().settings_duel_asked = true;  // asked when the campaign began
     profile().profile_campaign_lastMap = 9;
     Open("menuscreen");
     Tap("Canvas/Menu/Main Menu Screen/Buttons/Campaign Button");
@@ -95,6 +96,7 @@ TEST_F(CampaignProgressTest, AFinishedCampaignIsClosedOnlyByANewGame) {
 // New Game on a campaign in progress asks first: keeping it (by the button or the back key)
 // changes nothing; only "Start over" throws the journey away.
 TEST_F(CampaignProgressTest, ANewGameOverACampaignInProgressAsksFirst) {
+    profile().settings_duel_asked = true;  // asked when the campaign began
     profile().profile_campaign_lastMap = 4;
     const std::string confirm = kCampaignPanel + "New Game Confirmation";
     Open("menuscreen");

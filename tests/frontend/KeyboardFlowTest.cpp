@@ -116,8 +116,17 @@ TEST_F(KeyboardFlowTest, TwoPeopleSetUpAFreePlayMatchByKeyboard) {
 // A new profile's campaign: the menu, character selection and the loading scene by keyboard.
 TEST_F(KeyboardFlowTest, ANewCampaignStartsByKeyboard) {
     Open("menuscreen");
-    ChooseAndWaitForScene(kMain + "Campaign Button");
+    Choose(kMain + "Campaign Button");
+    Seconds(0.5);
+    // The duel question, answered by keyboard too.
+    ChooseAndWaitForScene("Canvas/Menu/Main Menu Screen/Duel Question/Panel/Quick Button");
     ASSERT_EQ(SceneName(), "choosecharacter");
+    EXPECT_TRUE(profile().settings_duel_asked);
+    // The first Enter shows the focus on Ready, never on Back.
+    h.engine.ui().setFocus(nullptr);
+    Press(NavKey::Submit);
+    EXPECT_EQ(h.engine.ui().focused(), &ButtonAt(kCharacters + "Ready"));
+    EXPECT_EQ(SceneName(), "choosecharacter");
     Choose(kCharacters + "Ready");
     h.step(2);
     ChooseAndWaitForScene(kCharacters + "Ready");

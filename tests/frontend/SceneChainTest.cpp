@@ -148,8 +148,18 @@ TEST_F(SceneChainTest, ThePromptToChooseClosesWithTheSelectionScreen) {
 // scene with the campaign's progress, the unseen storyline, and the match.
 TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline) {
     Open("menuscreen");
-    TapAndWaitForScene(std::string(kMain) + "Campaign Button");
+    // A new profile is asked once how quick its duels should be, before the campaign starts.
+    Tap(std::string(kMain) + "Campaign Button");
+    Seconds(0.5);
+    ASSERT_EQ(SceneName(), "menuscreen");
+    const std::string question = "Canvas/Menu/Main Menu Screen/Duel Question";
+    ASSERT_TRUE(Find(question).activeSelf());
+    EXPECT_EQ(TextOf(question + "/Panel/Title"), "Duels");
+    TapAndWaitForScene(question + "/Panel/Relaxed Button");
     ASSERT_EQ(SceneName(), "choosecharacter");
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_RELAXED);
+    EXPECT_TRUE(profile().settings_duel_asked);
+    EXPECT_EQ(store.getString("settings_duel_asked", ""), "True") << "saved at once";
     EXPECT_TRUE(setup().isCampaign);
     EXPECT_EQ(ChooseCharacterManagerBehaviour::userCount(), 1);
     EXPECT_EQ(LoadingScreenBehaviour::changeScene(), "hutan tropis");
@@ -178,10 +188,37 @@ TEST_F(SceneChainTest, ANewCampaignGoesThroughCharacterSelectionAndTheStoryline)
     EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
     EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{0, 0, 0, 0}))
         << "the first campaign match is against level-0 computer seats";
+    EXPECT_EQ(setup().duelDifficulty, ProfileData::DUEL_RELAXED) << "the answer given";
+}
+
+// Asked once: a profile that answered (or chose in the settings) goes straight on, and the back
+// key on the question closes it without an answer, to be asked again.
+TEST_F(SceneChainTest, TheDuelQuestionIsAskedOnceAndTheBackKeyLeavesItUnanswered) {
+    const std::string question = "Canvas/Menu/Main Menu Screen/Duel Question";
+    Open("menuscreen");
+    Tap(std::string(kMain) + "Campaign Button");
+    Seconds(0.5);
+    ASSERT_TRUE(Find(question).activeSelf());
+    h.back();
+    h.step();
+    EXPECT_FALSE(Find(question).activeSelf());
+    EXPECT_EQ(SceneName(), "menuscreen");
+    EXPECT_FALSE(profile().settings_duel_asked);
+    Tap(std::string(kMain) + "Campaign Button");
+    Seconds(0.5);
+    ASSERT_TRUE(Find(question).activeSelf()) << "still to be asked";
+    TapAndWaitForScene(question + "/Panel/Quick Button");
+    EXPECT_EQ(SceneName(), "choosecharacter");
+    EXPECT_EQ(profile().settings_duel_difficulty, ProfileData::DUEL_NORMAL);
+
+    Open("menuscreen");
+    TapAndWaitForScene(std::string(kMain) + "Campaign Button");
+    EXPECT_EQ(SceneName(), "choosecharacter") << "asked once only";
 }
 
 // A saved campaign is continued with its seats, the bought level and the map's computer level.
 TEST_F(SceneChainTest, ContinuingASavedCampaignLoadsItsMapWithItsSeats) {
+    profile().settings_duel_asked = true;  // asked when the campaign began
     profile().profile_campaign_lastMap = 4;
     profile().profile_campaign_playerId = 0;
     profile().profile_campaign_lastCharacters = {2, 0, 1, 3};

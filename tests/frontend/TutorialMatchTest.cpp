@@ -30,7 +30,6 @@ using Step = UseCardTutorialState;
 
 class TutorialMatchTest : public test::FrontendFixture {
 protected:
-    void TearDown() override { FrontendFixture::TearDown(); }
     bool Shown(const std::string& path) const {
         platform::Object* o = h.find(path);
         return o && o->activeInHierarchy();
@@ -202,34 +201,48 @@ TEST_F(TutorialMatchTest, FollowingTheHintsPlaysEveryLessonToTheEnd) {
 }
 
 // Offered at the end of the first map's storyline, the tutorial keeps the campaign's set-up
-// aside and, once played, leads on to that map's match with it.
+// aside and, once played, leads on to that map's match with it. A new profile answers the duel
+// question on the closing panel, and that match's duels go as answered.
 TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
-    scenes::SetupPlayerMatch(test::ShippedContent(), 0);
-    setup().isCampaign = true;
-    setup().playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
-    setup().playerIsBot = {false, true, true, true};
-    setup().initialCharacterLevel = {2, 1, 1, 1};
-    LoadingScreenBehaviour::changeScene() = test::ShippedContent().maps[0].mapName;
-    Open("storyline - " + LoadingScreenBehaviour::changeScene());
-    Tap("Storyline/Skip Button");
-    Seconds(1.0);
-    ASSERT_TRUE(Shown("Storyline/Tutorial Confirmation"));
-    TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
-    ASSERT_EQ(SceneName(), "tutorial");
-    EXPECT_FALSE(setup().isCampaign) << "the tutorial is no campaign match";
-    EXPECT_EQ(setup().playerName[0], "You");
-    EXPECT_EQ(TextOf("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button/Text"),
-              "On to the match");
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "duels already chosen" : "a new profile");
+        profile().settings_duel_asked = asked;
+        profile().settings_duel_difficulty = ProfileData::DUEL_NORMAL;
+        scenes::SetupPlayerMatch(test::ShippedContent(), 0);
+        setup().isCampaign = true;
+        setup().playerName = {"Ana", "CPU 1", "CPU 2", "CPU 3"};
+        setup().playerIsBot = {false, true, true, true};
+        setup().initialCharacterLevel = {2, 1, 1, 1};
+        LoadingScreenBehaviour::changeScene() = test::ShippedContent().maps[0].mapName;
+        Open("storyline - " + LoadingScreenBehaviour::changeScene());
+        Tap("Storyline/Skip Button");
+        Seconds(1.0);
+        ASSERT_TRUE(Shown("Storyline/Tutorial Confirmation"));
+        TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
+        ASSERT_EQ(SceneName(), "tutorial");
+        EXPECT_FALSE(setup().isCampaign) << "the tutorial is no campaign match";
+        EXPECT_EQ(setup().playerName[0], "You");
+        const std::string panel = "Gameplay Screen/Tutorial/Tutorial Finish/Panel/";
+        if (asked) {
+            EXPECT_EQ(TextOf(panel + "Finish Button/Text"), "On to the match");
+        } else {
+            EXPECT_EQ(h.find(panel + "Finish Button"), nullptr) << "the answers lead on instead";
+        }
 
-    auto& teacher = Get<TutorialMatchBehaviour>();
-    teacher.learned.fill(true);  // as if every lesson were played: it ends at the person's turn
-    ASSERT_TRUE(h.stepUntil([&] { return teacher.finished; }, 60 * 30));
-    TapAndWaitForScene("Gameplay Screen/Tutorial/Tutorial Finish/Panel/Finish Button");
-    EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene());
-    EXPECT_TRUE(setup().isCampaign);
-    EXPECT_EQ(setup().playerName[0], "Ana");
-    EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
-    EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene(), "menuscreen") << "used once";
+        auto& teacher = Get<TutorialMatchBehaviour>();
+        teacher.learned.fill(true);  // as if every lesson were played: it ends at the person's turn
+        ASSERT_TRUE(h.stepUntil([&] { return teacher.finished; }, 60 * 30));
+        TapAndWaitForScene(panel + (asked ? "Finish Button" : "Relaxed Button"));
+        EXPECT_EQ(SceneName(), "gameplay - " + LoadingScreenBehaviour::changeScene());
+        EXPECT_TRUE(setup().isCampaign);
+        EXPECT_EQ(setup().playerName[0], "Ana");
+        EXPECT_EQ(setup().initialCharacterLevel, (std::array<int, MAX_PLAYER>{2, 1, 1, 1}));
+        EXPECT_EQ(TutorialMatchBehaviour::afterTutorialScene(), "menuscreen") << "used once";
+        EXPECT_TRUE(profile().settings_duel_asked);
+        const int duels = asked ? ProfileData::DUEL_NORMAL : ProfileData::DUEL_RELAXED;
+        EXPECT_EQ(profile().settings_duel_difficulty, duels);
+        EXPECT_EQ(setup().duelDifficulty, duels);
+    }
 }
 
 }  // namespace

@@ -73,6 +73,29 @@ TEST_F(UiFocusTest, ArrowsMoveTheFocusAndEnterClicks) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Right"}));
 }
 
+// Tab and Shift+Tab go round the buttons in reading order, past the covered one; a button
+// marked as the first stop takes the first key of either kind.
+TEST_F(UiFocusTest, TabAndShiftTabGoRoundInReadingOrderFromTheFirstStop) {
+    h.find("Canvas/Shade")->setActive(true);  // covers "Below"
+    const std::vector<std::string> forward = {"Left", "Middle", "Right", "Left"};
+    for (const std::string& expected : forward) {
+        Key(NavKey::Next);
+        EXPECT_EQ(Focused(), expected);
+    }
+    Key(NavKey::Previous);
+    EXPECT_EQ(Focused(), "Right") << "back round from the first";
+    Key(NavKey::Previous);
+    EXPECT_EQ(Focused(), "Middle");
+
+    for (NavKey first : {NavKey::Next, NavKey::Previous, NavKey::Submit, NavKey::Left}) {
+        h.engine.ui().setFocus(nullptr);
+        h.find("Canvas/Right")->getComponent<platform::UiButton>()->firstFocus = true;
+        Key(first);
+        EXPECT_EQ(Focused(), "Right") << "the first stop, by key " << int(first);
+    }
+    EXPECT_TRUE(clicks.empty()) << "the first Enter only shows where the focus is";
+}
+
 TEST_F(UiFocusTest, CoveredDisabledAndHiddenButtonsArePassedOver) {
     h.find("Canvas/Middle")->getComponent<platform::UiButton>()->interactable = false;
     h.find("Canvas/Shade")->setActive(true);

@@ -92,6 +92,9 @@ std::vector<KeyRow> ProfileKeys() {
     AddIntRow(rows, "achievement_multiplayer_play_count", &P::achievement_multiplayer_play_count, 0,
               11);
     AddIntRow(rows, "settings_duel_difficulty", &P::settings_duel_difficulty, 0, 1);
+    rows.push_back({"settings_duel_asked", B(false),
+                    [] { return B(profile().settings_duel_asked); },
+                    [](int) { profile().settings_duel_asked = true; }});
     AddIntRow(rows, "settings_language", &P::settings_language, -1, 1);
     AddIntRow(rows, "settings_window_width", &P::settings_window_width, 0, 1024);
     AddIntRow(rows, "settings_window_height", &P::settings_window_height, 0, 576);
@@ -115,7 +118,6 @@ std::string Describe(const Value& v) {
 class ProfileDataTest : public ::testing::Test {
 protected:
     void SetUp() override { ProfileData::SetStore(store); }
-    void TearDown() override { ProfileData::UnbindStore(); }
     MemoryPreferenceStore store;
 };
 
@@ -210,11 +212,11 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         {"achievement", &ProfileData::SaveAchievementData,
          keysWithPrefix({"achievement_multiplayer_play_count"})},
         {"options", &ProfileData::SaveOptionsData,
-         keysWithPrefix({"settings_duel_difficulty", "settings_window_width",
+         keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen",
                          "settings_language"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 5};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 6};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;

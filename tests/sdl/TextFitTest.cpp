@@ -270,6 +270,11 @@ protected:
             CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
             CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
             CheckInBox(l, "match.unlucky", T(l, "match.unlucky"), {900, 120}, 52);
+            // Each tile's words after the longest name, in the notification's line.
+            for (const auto& [key, text] : ShippedContent().texts.Entries(l)) {
+                if (key.rfind("tile.", 0) == 0)
+                    CheckInBox(l, key, longest + " " + text, {580, 56}, 20, false);
+            }
             for (const char* key : {"match.hold_to_rush", "match.rushing"})
                 CheckInBox(l, key, T(l, key), {460, 64}, 28);
         }
@@ -366,6 +371,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
                    {244, 66}, 22);
         CheckInBox(language, "menu.continue_match", T(language, "menu.continue_match"), {284, 96},
                    34);
+        // The line above the duel answers on the tutorial's closing panel, for a new profile.
+        CheckInBox(language, "duels.from_now_on", T(language, "duels.from_now_on"), {680, 40}, 24);
     }
     CheckOtherScenes();
     CheckMatch();
