@@ -307,6 +307,9 @@ int Run(const Options& options) {
     bool recordProblemTold = false;
     window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
         notices.Deliver();
+        // The window follows the player's options as the profile has them now.
+        e.display().reducedMotion = profile().settings_reduced_motion;
+        e.display().vibration = profile().settings_vibration;
         drive(e);
         if (!recordProblemTold && !session.RecordFileProblem().empty()) {
             notices.Add(session.RecordFileProblem());

@@ -408,7 +408,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         if (phone) {
             previousBuzz = phone->onVibrate;
             phone->onVibrate = [&, previousBuzz] {
-                vibration.buzz(realNow());
+                if (engine.display().vibration) vibration.buzz(realNow());
                 if (previousBuzz) previousBuzz();
             };
         }
@@ -428,7 +428,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
             SDL_GetWindowSize(w.window, &winW, &winH);
             translator.setWindow(winW, winH, outW, outH);
-            scene.setShake(vibration.shake(realNow()));
+            scene.setShake(engine.display().reducedMotion ? platform::Vec2{}
+                                                          : vibration.shake(realNow()));
             scene.record(engine, outW, outH);
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {

@@ -307,6 +307,14 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
          [](Language l) {
              return T(l, "settings.off", {{"name", T(l, "settings.sound")}});
          }},
+        {"settings.reduced_motion", menu + "Setting Screen/Panel/Reduced Motion Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.reduced_motion")}});
+         }},
+        {"settings.vibration", menu + "Setting Screen/Panel/Vibration Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.vibration")}});
+         }},
         {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
          [](Language l) { return T(l, "settings.duels_relaxed"); }},
         {"campaign.complete", menu + "Campaign Screen/Panel/Progress Text",
