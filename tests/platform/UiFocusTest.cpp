@@ -49,6 +49,16 @@ protected:
         h.engine.input().feedNavigate(k);
         h.step();
     }
+    platform::UiButton* button(const char* name) {
+        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
+    }
+    // The buttons one shortcut key pressed.
+    std::vector<std::string> press(char key) {
+        clicks.clear();
+        h.engine.input().feedShortcut(key);
+        h.step();
+        return clicks;
+    }
     std::string Focused() {
         platform::UiButton* b = h.engine.ui().focused();
         return b ? b->object().name() : "";
@@ -135,15 +145,6 @@ TEST_F(UiFocusTest, APointerPressPutsTheFocusAway) {
 // A shortcut key presses its button at once, without the focus; a covered, disabled or hidden
 // button is not pressed, and of two sharing a key only the one that can be reached is.
 TEST_F(UiFocusTest, AShortcutPressesTheButtonThatCanBeReached) {
-    auto button = [&](const char* name) {
-        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
-    };
-    auto press = [&](char key) {
-        clicks.clear();
-        h.engine.input().feedShortcut(key);
-        h.step();
-        return clicks;
-    };
     button("Left")->shortcut = '1';
     button("Right")->shortcut = '2';
     button("Below")->shortcut = '2';
@@ -166,15 +167,6 @@ TEST_F(UiFocusTest, AShortcutPressesTheButtonThatCanBeReached) {
 TEST_F(UiFocusTest, APadsFaceButtonPressesTheButtonsMeantForThatPad) {
     using platform::PadFace;
     using platform::PadShortcut;
-    auto button = [&](const char* name) {
-        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
-    };
-    auto press = [&](char key) {
-        clicks.clear();
-        h.engine.input().feedShortcut(key);
-        h.step();
-        return clicks;
-    };
     button("Left")->padShortcuts = {PadShortcut(0, PadFace::X)};
     button("Right")->padShortcuts = {PadShortcut(1, PadFace::X), PadShortcut(1, PadFace::Y)};
     button("Below")->shortcut = '2';
