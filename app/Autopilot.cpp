@@ -120,40 +120,42 @@ bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
     if (focus == &button) {
         Tap(0, platform::PadButton::A);
         cooldown_ = 20;
-        padTarget_ = nullptr;
         return true;
     }
-    // The D-pad towards it: the longer way first, the other one when the focus stayed put.
-    if (padTarget_ == &button && focusBefore_ == focus) {
-        ++padStuck_;
-    } else {
-        padStuck_ = 0;
-    }
-    padTarget_ = &button;
-    focusBefore_ = focus;
-    platform::PadButton way = platform::PadButton::Down;  // without a focus, any way takes one
+    // The D-pad way whose step lands nearest the button (tried on the focus and put back, as
+    // the interface would step); without a focus, any way takes one.
+    platform::PadButton way = platform::PadButton::Down;
     if (focus) {
-        auto* rect = focus->object().getComponent<platform::UiRect>();
-        platform::Rect r = rect ? rect->screenRect() : platform::Rect{};
-        const float dx = at.x - (r.x + r.w * 0.5f);
-        const float dy = at.y - (r.y + r.h * 0.5f);
-        const bool across = std::abs(dx) > std::abs(dy);
-        const bool horizontal = (padStuck_ % 2 == 0) ? across : !across;
-        if (horizontal) {
-            way = dx > 0 ? platform::PadButton::Right : platform::PadButton::Left;
-        } else {
-            way = dy > 0 ? platform::PadButton::Down : platform::PadButton::Up;
-        }
-        // Still stuck both ways: round the other way of the longer axis.
-        if (padStuck_ >= 2 && padStuck_ % 4 >= 2) {
-            if (way == platform::PadButton::Right)
-                way = platform::PadButton::Down;
-            else if (way == platform::PadButton::Left)
-                way = platform::PadButton::Up;
-            else if (way == platform::PadButton::Down)
-                way = platform::PadButton::Right;
-            else
-                way = platform::PadButton::Left;
+        auto centre = [](const platform::UiButton& b) {
+            auto* rect = b.object().getComponent<platform::UiRect>();
+            platform::Rect r = rect ? rect->screenRect() : platform::Rect{};
+            return platform::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        };
+        auto far = [&](const platform::UiButton& b) {
+            const platform::Vec2 c = centre(b);
+            return std::hypot(c.x - at.x, c.y - at.y);
+        };
+        struct Way {
+            platform::NavKey key;
+            platform::PadButton button;
+        };
+        float best = far(*focus);
+        bool found = false;
+        for (const Way& w : {Way{platform::NavKey::Up, platform::PadButton::Up},
+                             Way{platform::NavKey::Down, platform::PadButton::Down},
+                             Way{platform::NavKey::Left, platform::PadButton::Left},
+                             Way{platform::NavKey::Right, platform::PadButton::Right}}) {
+            engine.ui().navigate(scene, w.key);
+            platform::UiButton* landed = engine.ui().focused();
+            engine.ui().setFocus(focus);
+            if (!landed || landed == focus) continue;
+            const float d = landed == &button ? -1.0f : far(*landed);
+            // Nearer, or (when no way is nearer) the first way that moves at all.
+            if (d < best || !found) {
+                best = d;
+                way = w.button;
+                found = true;
+            }
         }
     }
     Tap(0, way);

@@ -91,11 +91,6 @@ private:
 
     // Pad buttons down since the last frame, let go at the next one.
     std::vector<std::pair<int, platform::PadButton>> padDown_;
-    // Where the D-pad was last pressed towards, and the focus then, to try the other way
-    // when the focus did not move.
-    const platform::UiButton* padTarget_ = nullptr;
-    const platform::UiButton* focusBefore_ = nullptr;
-    int padStuck_ = 0;
     // The last press was only a step of the focus (the button is not pressed yet).
     bool onlyStepped_ = false;
     bool toldPads_ = false;
