@@ -83,7 +83,6 @@ private:
     std::array<bool, 4> arrows_{};
     bool shift_ = false;
     platform::Vec2 lookStick_;
-    float triggers_ = 0.0f;
     float leftTrigger_ = 0.0f, rightTrigger_ = 0.0f;
 };
 
