@@ -228,7 +228,10 @@ void UIChooseCharacterScreenBehaviour::UpgradeButton() {
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
-    if (setup().isCampaign || isDoneShowingNotification || !_manager) return;
+    // One person alone needs no word on whose choice it is.
+    if (setup().isCampaign || ChooseCharacterManagerBehaviour::userCount() <= 1 ||
+        isDoneShowingNotification || !_manager)
+        return;
     if (auto* n = UINotificationBehaviour::Instance())
         n->ShowErrorNotification("Choose character for " +
                                  _manager->GetPlayerName(currentUserChoose));

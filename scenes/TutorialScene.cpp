@@ -278,7 +278,9 @@ void SetupTutorialMatch(const content::GameContent& content) {
         if (!c) c = &content.characters.at(std::size_t(seat));
         const bool bot = seat != 0;
         setup().playerIsBot[std::size_t(seat)] = bot;
-        setup().playerName[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : "You";
+        // Named as in any free-play match, by seat, so the tutorial teaches the names it shows.
+        setup().playerName[std::size_t(seat)] =
+            (bot ? "CPU " : "Player ") + std::to_string(seat + 1);
         setup().initialCharacter[std::size_t(seat)] = CharacterTemplates::Character(*c);
         setup().initialCharacterLevel[std::size_t(seat)] = 0;
         setup().initialCharacterData[std::size_t(seat)] = CharacterTemplates::Seat(*c);
@@ -288,6 +290,9 @@ void SetupTutorialMatch(const content::GameContent& content) {
 void BuildTutorialScene(platform::Scene& scene, const content::GameContent& content) {
     SetupTutorialMatch(content);
     BuildGameplayScene(scene, content, content.tutorial.mapIndex);
+    // A lesson, not a free-play match: it counts towards no achievement's tally.
+    if (auto* manager = scene.findComponent<GameplayManagerBehaviour>())
+        manager->countsAsMatch = false;
     AddDiceLesson(scene, content.tutorial);
     AddCardLesson(scene);
     AddDuelLesson(scene);
