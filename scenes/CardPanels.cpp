@@ -262,7 +262,8 @@ void BuildUseCardPanel(Object& canvas) {
         if (!PanelBehaviour::userCanInput())
             return setup().playerName[std::size_t(seat)] + " is thinking ...";
         const platform::Object* hand = seats->GetCharacter(seat).GetCards();
-        if (!hand || hand->childCount() == 0) return "No cards yet: you draw one after rolling";
+        // Said the same on the first turn and after the hand was used up.
+        if (!hand || hand->childCount() == 0) return "Empty hand: you draw a card after rolling";
         if (!phase->GetCanUseCard()) return "One card a turn: now roll!";
         return "";
     };

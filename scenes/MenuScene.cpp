@@ -186,7 +186,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
-            screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
+            screen, "Link Button", link.label, {0.0f, 1.0f}, {150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
     // Over the whole main menu, drawn last; the back key closes it without an answer.
