@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/PrintableText.h"
+#include "platform/FloatText.h"
 #include "platform/FrameTicks.h"
 
 namespace mt {
@@ -20,9 +21,13 @@ constexpr std::string_view kMagic = "marbletrail-record";
 
 template <class T>
 void AppendNumber(std::string& out, T value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, ec == std::errc() ? end : buf);
+    if constexpr (std::is_floating_point_v<T>) {
+        platform::AppendShortest(out, value);
+    } else {
+        char buf[64];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        out.append(buf, ec == std::errc() ? end : buf);
+    }
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -202,10 +207,12 @@ private:
     bool number(Words& w, T& out) {
         std::string word;
         if (!w.next(word)) return false;
-        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-        if (ec != std::errc() || end != word.data() + word.size()) return false;
-        if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-        return true;
+        if constexpr (std::is_floating_point_v<T>) {
+            return platform::ParseFloating(word, out) && std::isfinite(out);
+        } else {
+            auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+            return ec == std::errc() && end == word.data() + word.size();
+        }
     }
     template <class T>
     bool numberIn(Words& w, T& out, T least, T most) {

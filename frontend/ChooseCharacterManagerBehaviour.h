@@ -17,7 +17,7 @@ class ChooseCharacterManagerBehaviour : public platform::Component {
 public:
     // The characters handed to the match, by type: entry t is the character of type t.
     std::vector<CharacterChoice> _characterTemplates;
-    // Number of people choosing (1-4); they take seats 0 to userCount - 1.
+    // Number of people choosing (1-4); they take seats 0 to userCount - 1. Kept in the run.
     static int& userCount();
     int playerId = 0;
     std::array<std::string, MAX_PLAYER> playerName{};

@@ -19,6 +19,7 @@ namespace mt {
 
 class LoadingScreenBehaviour : public platform::Component {
 public:
+    // The two class-wide fields, kept in the run (core/RunState.h).
     // The map name of the next match; the suffix of the scene to load.
     static std::string& changeScene();
     // Load the match scene directly instead of the map's storyline scene.

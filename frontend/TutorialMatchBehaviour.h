@@ -61,7 +61,8 @@ public:
     int duelQuestionsLost = 0;
 
     // Where the tutorial leads once it is over: the menu, or the match the player was about to
-    // play when the tutorial was offered (with that match's set-up kept aside meanwhile).
+    // play when the tutorial was offered (with that match's set-up kept aside meanwhile). Kept
+    // in the run.
     static std::string& afterTutorialScene();
     // Keeps the set-up of the match waiting for the tutorial, and leads there afterwards.
     static void ReturnAfterwardsTo(const std::string& sceneName);

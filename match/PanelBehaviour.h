@@ -14,7 +14,8 @@ class PanelBehaviour : public platform::Component {
 public:
     // A label for the scene; no logic reads it.
     std::string panelName;
-    // False while a computer seat has the turn; panels then hide their controls.
+    // False while a computer seat has the turn; panels then hide their controls. Class-wide,
+    // kept in the run (core/RunState.h).
     static bool& userCanInput();
     CharacterManagerBehaviour* _characterManager = nullptr;
 

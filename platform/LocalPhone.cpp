@@ -5,6 +5,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 
@@ -60,6 +64,17 @@ bool LocalPhone::openUrl(std::string_view url) {
     if (!acceptableUrl(url)) return false;
     std::vector<std::string> argv = browserCommand(url);
     if (launcher_) return launcher_(argv);
+#ifdef __EMSCRIPTEN__
+    // In the browser no program is started: the page opens the address in a tab of its own.
+    const std::string address(url);
+    return MAIN_THREAD_EM_ASM_INT(
+               {
+                   if (typeof window != 'object') return 0;
+                   window.open(UTF8ToString($0), '_blank', 'noopener');
+                   return 1;
+               },
+               address.c_str()) != 0;
+#endif
     reapChildren();
     std::optional<pid_t> pid = spawn(argv);
     if (!pid) return false;

@@ -1,8 +1,9 @@
 #include "platform/MemoryPreferenceStore.h"
 
-#include <bit>
 #include <cstdint>
 #include <utility>
+
+#include "platform/StdCompat.h"
 
 namespace mt::platform {
 
@@ -71,8 +72,7 @@ bool MemoryPreferenceStore::commit() {
 bool MemoryPreferenceStore::sameValue(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<std::uint32_t>(*fa) ==
-               std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return BitCast<std::uint32_t>(*fa) == BitCast<std::uint32_t>(std::get<float>(b));
     }
     return a == b;
 }

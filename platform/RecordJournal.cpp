@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/SavedFiles.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace mt::platform {
@@ -104,6 +105,7 @@ bool RecordJournal::transaction(const char* what, Work&& work) {
         return false;
     }
     lastError_.clear();
+    SavedFilesChanged();
     return true;
 }
 

@@ -8,9 +8,10 @@
 // component's object is switched off, when the component is destroyed and when the scene
 // unloads; a stopped routine never resumes.
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/StdCompat.h"
 
 namespace mt::platform {
 
@@ -29,23 +30,23 @@ public:
         double waitSeconds = 0.0;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
-        std::suspend_always await_transform(NextFrame) {
+        coro::suspend_always await_transform(NextFrame) {
             waitsForTime = false;
             return {};
         }
-        std::suspend_always await_transform(WaitSeconds w) {
+        coro::suspend_always await_transform(WaitSeconds w) {
             waitsForTime = true;
             waitSeconds = w.seconds;
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SavedFiles.h"
 #include "platform/TimeStamp.h"
 
 namespace mt::platform {
@@ -647,6 +648,7 @@ bool SqlitePreferenceStore::write(bool preferences, bool participants) {
             if (!p->write(db_, error)) throw SqlError{SQLITE_ERROR, error};
         }
         exec(db_, "COMMIT");
+        SavedFilesChanged();
     } catch (const SqlError& e) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         lastError_ = "saving " + path_ + ": " + e.message;

@@ -28,13 +28,14 @@ struct ResultStanding {
 // Turns a campaign match's outcome into progress; the match fills the class-wide fields first.
 class ResultScreenBehaviour : public platform::Component {
 public:
+    // The hand-over from the match, class-wide and kept in the run (core/RunState.h).
     // The device owner's finishing place, 0 = won.
     static int& playerOrder();
     // Perfect rolls the device owner made in the match.
     static int& gamePerfectCount();
     // The reward coin of the map just played.
     static int& mapRewardCoin();
-    // Result screens opened since the program started.
+    // Result screens opened in this run of the program.
     static int& currentRepeatGame();
     // The four places of the match just played, first to last.
     static std::array<ResultStanding, 4>& standings();

@@ -27,6 +27,38 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Vibration.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser's turn: the page shows the frame just drawn and hands in its events. A paced
+// game's next frame starts at the screen's next refresh; a scripted or checked run (fixed steps)
+// goes on as soon as the page has had its turn. The only place the game's loop waits in a page;
+// it also tells the page how far the game is (Module.mtFrame, Module.mtScene: the page's tests
+// read them).
+EM_ASYNC_JS(void, mt_wait_for_the_page, (int frame, const char* scene, int paced), {
+    Module.mtFrame = frame;
+    Module.mtScene = UTF8ToString(scene);
+    await new Promise(function(resolve) {
+        if (paced) {
+            requestAnimationFrame(function() { resolve(); });
+        } else {
+            var channel = new MessageChannel();
+            channel.port1.onmessage = function() {
+                resolve();
+            };
+            channel.port2.postMessage(0);
+        }
+    });
+});
+
+// The game is over in this page: the page is told (Module.onExit) and the game waits for good,
+// the page's main thread free.
+EM_ASYNC_JS(void, mt_leave_the_page, (int code), {
+    if (Module.onExit) Module.onExit(code);
+    await new Promise(function(){});
+});
+#endif
+
 namespace mt::platform::sdl {
 
 namespace {
@@ -125,6 +157,13 @@ void setFullscreen(SDL_Window* window, bool full) {
 
 // Shrinks the size, keeping its shape, to what the first display leaves free for windows.
 void fitToDesktop(int& width, int& height) {
+#ifdef __EMSCRIPTEN__
+    // A page's window is the whole of the browser's viewport, which it follows (SDL resizes a
+    // resizable window's canvas with the browser window).
+    width = std::max(1, EM_ASM_INT({ return window.innerWidth; }));
+    height = std::max(1, EM_ASM_INT({ return window.innerHeight; }));
+    return;
+#endif
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
     const double scale =
@@ -204,6 +243,12 @@ void markTheScreen(SDL_Renderer* renderer) {
 }
 
 bool screenKeptTheMark(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // A page's canvas is cleared whenever the browser shows it, which happens only once the
+    // game's turn is over: read back now, the mark is always there. Never kept.
+    (void)renderer;
+    return false;
+#endif
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 2 || h < 2) return false;
     Uint32 px[4] = {};
@@ -225,6 +270,11 @@ std::string numberedShot(const std::string& dir, long long frame) {
 
 int RunWindow(platform::Engine& engine, const WindowOptions& options) {
     Window w;
+#ifdef __EMSCRIPTEN__
+    // SDL would otherwise give the browser its turn inside its own waits, which the loop does
+    // once a frame itself (mt_wait_for_the_page).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (displayMissingBeforeStart() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
@@ -507,17 +557,31 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
             if (lastFrame) break;
 
+#ifdef __EMSCRIPTEN__
+            // The page paces the frames (and nothing is shown until the browser has its turn).
+            (void)nextFrameAt;
+            mt_wait_for_the_page(int(frame), engine.scene() ? engine.scene()->name().c_str() : "",
+                                 paced ? 1 : 0);
+#else
             if (paced) {
                 // Wait out the rest of the frame; after a slow one, start afresh from now.
                 nextFrameAt = std::max(nextFrameAt + kFramePeriod, realNow() - kFramePeriod);
                 const double wait = nextFrameAt - realNow();
                 if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
             }
+#endif
         }
 
         if (options.frameStats)
             PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart,
                             presented);
+#ifdef __EMSCRIPTEN__
+        // A page that the game leaves has nothing to tear down for: every save is already kept
+        // (and the page's main thread must not wait for the sound and painting threads, which
+        // the browser only lets end on its own turn). The page says goodbye (web/index.html).
+        std::fflush(nullptr);
+        mt_leave_the_page(exitCode);
+#endif
         if (phone) phone->onVibrate = previousBuzz;
     }
     return exitCode;

@@ -57,8 +57,16 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
     // on the thread that then makes the clips, and nothing touches the mixer before it is done.
     // The clips are made once the first frame is out: made while the window starts, they slow
     // the start of the graphics driver (both allocate and fault in memory a lot).
+    // In a web page SDL's sound works only from the page's main thread: there the device is
+    // opened here, and the thread only makes the clips.
+#ifdef __EMSCRIPTEN__
+    constexpr bool kOpenHere = true;
+#else
+    constexpr bool kOpenHere = false;
+#endif
+    if (kOpenHere) openDevice();
     worker_ = std::thread([this, names = sounds_.names()]() mutable {
-        openDevice();
+        if (!kOpenHere) openDevice();
         {
             std::unique_lock<std::mutex> lock(madeMutex_);
             deviceSettled_ = true;

@@ -1,6 +1,8 @@
 #include "platform/sdl/TextRenderer.h"
 
+#ifndef MT_BUNDLED_FONT
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +106,10 @@ SDL_Surface* toArgb(SDL_Surface* s) {
 }  // namespace
 
 std::string TextRenderer::FindBoldSansFont() {
+#ifdef MT_BUNDLED_FONT
+    // A build that ships its font (the web game, where no font library is to be asked).
+    return MT_BUNDLED_FONT;
+#else
     // A private configuration, released afterwards: the lookup leaves nothing behind.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return "";
@@ -125,6 +131,7 @@ std::string TextRenderer::FindBoldSansFont() {
     }
     FcConfigDestroy(config);
     return found;
+#endif
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, DrawList& list, std::string fontPath)

@@ -47,7 +47,6 @@ protected:
         profile().LoadCharacterData();
         profile().LoadProfileData();
     }
-    void TearDown() override { ProfileData::UnbindStore(); }
     // The campaign sub-screen, switched on (opened) when `open`.
     CampaignScreenBehaviour& Screen(bool open) {
         h.load([open](platform::Scene& s) {

@@ -17,7 +17,6 @@ namespace {
 
 class CardGalleryTest : public test::FrontendFixture {
 protected:
-    void TearDown() override { FrontendFixture::TearDown(); }
     std::string Picture(const std::string& path) const {
         return Find(path).getComponent<platform::UiImage>()->picture;
     }

@@ -44,7 +44,6 @@ protected:
         h.engine.setPhone(std::move(phone));
         scenes::RegisterGameScenes(h.engine, ShippedContent());
     }
-    void TearDown() override { ProfileData::UnbindStore(); }
 
     platform::Scene& Open(const std::string& scene) {
         platform::Scene& s = h.engine.loadSceneNow(scene);
@@ -82,8 +81,9 @@ protected:
         Seconds(0.6);
     }
 
-    Harness h;
+    // The store outlives the scenes, which may save as they go.
     platform::MemoryPreferenceStore store;
+    Harness h;
     std::vector<std::string> opened;
 };
 

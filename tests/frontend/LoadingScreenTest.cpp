@@ -40,7 +40,6 @@ protected:
             h.engine.registerScene(name, [](platform::Scene&) {});
         }
     }
-    void TearDown() override {}
     LoadingScreenBehaviour& Load() {
         h.load(BuildLoading, "loading");
         return *h.engine.scene()->findComponent<LoadingScreenBehaviour>();

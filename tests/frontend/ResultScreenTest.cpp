@@ -42,7 +42,6 @@ protected:
                 scenes::CharacterTemplates::Seat(Shipped().characters[std::size_t(s)]);
         }
     }
-    void TearDown() override { ProfileData::UnbindStore(); }
     void Outcome(int place, int perfect, int reward) {
         ResultScreenBehaviour::playerOrder() = place;
         ResultScreenBehaviour::gamePerfectCount() = perfect;

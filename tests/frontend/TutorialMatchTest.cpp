@@ -30,7 +30,6 @@ using Step = UseCardTutorialState;
 
 class TutorialMatchTest : public test::FrontendFixture {
 protected:
-    void TearDown() override { FrontendFixture::TearDown(); }
     bool Shown(const std::string& path) const {
         platform::Object* o = h.find(path);
         return o && o->activeInHierarchy();

@@ -118,7 +118,6 @@ std::string Describe(const Value& v) {
 class ProfileDataTest : public ::testing::Test {
 protected:
     void SetUp() override { ProfileData::SetStore(store); }
-    void TearDown() override { ProfileData::UnbindStore(); }
     MemoryPreferenceStore store;
 };
 

@@ -46,7 +46,6 @@ protected:
         profile().LoadCharacterData();
         profile().LoadProfileData();
     }
-    void TearDown() override { ProfileData::UnbindStore(); }
     // Seats 0-3 play the given types; the owner sits in `owner`.
     void Seats(int owner, std::array<int, MAX_PLAYER> types) {
         setup().playerIdTurn = owner;
