@@ -150,6 +150,10 @@ void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     KeyHint(useCard, 'u');
     KeyHint(useSpecial, 's');
     KeyHint(hide, 'x');
+    // The moves' captions (a card's name, its price, who may use it) keep clear of the key
+    // badge in the corner.
+    for (Object* b : {&useCard, &useSpecial})
+        b->findChild("Text")->getComponent<UiRect>()->stretch(8, 6, 36, 6);
 }
 
 // The button that opens the deck's detail: the last card used and how many are left.

@@ -432,7 +432,8 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
         auto& t = lk::InkText(title, "", lk::kSmallSize + 2);
         t.align = platform::TextAlign::Left;
         auto& desc = row.createChild("Desc");
-        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {360, 28});
+        // Clear of the progress bar at the row's right end.
+        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {340, 28});
         auto& d = lk::InkText(desc, "", lk::kSmallSize - 3);
         d.align = platform::TextAlign::Left;
         auto& state = row.createChild("State");
