@@ -72,6 +72,25 @@ GameContent LoadContent(const std::string& dataDir) {
     for (int l = 0; l < LANGUAGE_COUNT; ++l)
         catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
     content.texts = ParseTextCatalogs(catalogs);
+    // A storyline's lines are named by their key in the catalogs, and as long as a line may be
+    // in each language.
+    for (const StorylineData& story : content.storylines) {
+        for (std::size_t n = 0; n < story.lines.size(); ++n) {
+            const std::string& key = story.lines[n].text;
+            const std::string entry = std::string(STORYLINES_FILE) + ": map " +
+                                      std::to_string(story.mapIndex) + " line " +
+                                      std::to_string(n + 1) + ": ";
+            if (!content.texts.Has(key))
+                throw ContentError(entry + "'" + key + "' is not in " + TEXT_FILES[0]);
+            for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+                if (content.texts.Get(Language(l), key).size() >
+                    std::size_t(MAX_STORYLINE_LINE_LENGTH))
+                    throw ContentError(entry + "the " + LanguageCode(Language(l)) + " text of '" +
+                                       key + "' is longer than " +
+                                       std::to_string(MAX_STORYLINE_LINE_LENGTH) + " bytes");
+            }
+        }
+    }
     // A tile's words are named by their key in the catalogs.
     for (const MapData& map : content.maps) {
         for (std::size_t t = 0; t < map.tiles.size(); ++t) {

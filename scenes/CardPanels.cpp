@@ -23,6 +23,7 @@
 #include "scenes/CardFaceBinding.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/Texts.h"
 #include "scenes/UiKit.h"
 
 namespace mt::scenes {
@@ -157,7 +158,7 @@ void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
 }
 
 // The button that opens the deck's detail: the last card used and how many are left.
-void BuildDeckButton(Object& panel, Object& canvas) {
+void BuildDeckButton(Object& panel, Object& canvas, const content::GameContent& content) {
     Object* target = &canvas;
     Object& deck = Child(panel, "Deck Detail Button");
     Rect(deck, {0, 0.5f}, {0.5f, 0.5f}, {78, 0}, {124, 184});
@@ -168,7 +169,7 @@ void BuildDeckButton(Object& panel, Object& canvas) {
     KeyHint(deck, 'd');
     Object& label = Child(deck, "Label");
     Rect(label, {0.5f, 0}, {0.5f, 0.5f}, {0, 18}, {120, 24});
-    Text(label, "Deck", 18);
+    Text(label, Tr(content, "cards.deck"), 18);
     CardFace(deck, "Last Card UI", {0.5f, 0}, {0, 86}, CardSize(74));
     Object& count = Child(deck, "Available Card Text");
     Rect(count, {0.5f, 1}, {0.5f, 0.5f}, {0, -22}, {110, 28});
@@ -227,7 +228,7 @@ platform::Template ShowCardTemplate() {
     };
 }
 
-void BuildUseCardPanel(Object& canvas) {
+void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
     Object& p = BottomPanel(canvas, "Use Card Panel", {1240, 206});
     platform::AnimatorGraph g;
     g.states = {{"hand", 1.0f, true, {}}, {"detail", 1.0f, true, {}}};
@@ -241,7 +242,7 @@ void BuildUseCardPanel(Object& canvas) {
     p.addComponent<PanelUseCardAIController>();
     auto* owner = &panel;
 
-    BuildDeckButton(p, canvas);
+    BuildDeckButton(p, canvas, content);
     Object& hand = Child(p, "Cards UI");
     Rect(hand, {0, 0.5f}, {0, 0.5f}, {160, 0}, {500, 190});
     for (int i = 0; i < MAX_CARD_SLOT; ++i) {
@@ -257,30 +258,31 @@ void BuildUseCardPanel(Object& canvas) {
     Object* panelObject = &p;
     PhaseUseCardBehaviour* phase = nullptr;
     CharacterManagerBehaviour* seats = nullptr;
-    hint.addComponent<platform::TextBinding>().source = [panelObject, phase,
-                                                         seats]() mutable -> std::string {
+    const content::GameContent* c = &content;
+    hint.addComponent<platform::TextBinding>().source = [panelObject, phase, seats,
+                                                         c]() mutable -> std::string {
         if (!phase) phase = panelObject->scene()->findComponent<PhaseUseCardBehaviour>();
         if (!seats) seats = panelObject->scene()->findComponent<CharacterManagerBehaviour>();
         if (!phase || !seats) return "";
         const int seat = seats->GetCurrentPlayer();
         if (!PanelBehaviour::userCanInput())
-            return setup().playerName[std::size_t(seat)] + " is thinking ...";
+            return Tr(*c, "cards.thinking", {{"name", setup().playerName[std::size_t(seat)]}});
         const platform::Object* hand = seats->GetCharacter(seat).GetCards();
         // Said the same on the first turn and after the hand was used up.
-        if (!hand || hand->childCount() == 0) return "Empty hand: you draw a card after rolling";
-        if (!phase->GetCanUseCard()) return "One card a turn: now roll!";
+        if (!hand || hand->childCount() == 0) return Tr(*c, "cards.no_cards");
+        if (!phase->GetCanUseCard()) return Tr(*c, "cards.one_a_turn");
         return "";
     };
 
     // Space presses "Roll!" and, held on, sweeps the meter that opens.
-    KeyHint(Button(p, "Roll Dice Button", "Roll!", {1, 0.5f}, {-330, 0}, {260, 120},
-                   [owner] { owner->RollDiceButton(); }),
+    KeyHint(Button(p, "Roll Dice Button", Tr(content, "cards.roll"), {1, 0.5f}, {-330, 0},
+                   {260, 120}, [owner] { owner->RollDiceButton(); }),
             ' ')
         .findChild("Text")
         ->getComponent<platform::UiText>()
         ->fontSize = look::kTitleSize;
     Object* pauseTarget = &canvas;
-    KeyHint(Button(p, "Pause Button", "Pause", {1, 0.5f}, {-104, -46}, {168, 76},
+    KeyHint(Button(p, "Pause Button", Tr(content, "cards.pause"), {1, 0.5f}, {-104, -46}, {168, 76},
                    [pauseTarget] {
                        if (Object* pause = pauseTarget->findChild("Pause Panel"))
                            pause->setActive(true);
@@ -288,8 +290,9 @@ void BuildUseCardPanel(Object& canvas) {
             'p');
     Object& speed = Button(p, "Game Speed Button", "x2", {1, 0.5f}, {-104, 46}, {168, 76},
                            [owner] { owner->ChangeGameSpeedButton(); });
-    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [] {
-        return "Speed x" + std::to_string(GameplaySpeedController::GetGameSpeed());
+    speed.findChild("Text")->addComponent<platform::TextBinding>().source = [c] {
+        return Tr(*c, "cards.speed",
+                  {{"n", std::to_string(GameplaySpeedController::GetGameSpeed())}});
     };
     speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
     KeyHint(speed, 'f');
@@ -300,12 +303,13 @@ void BuildUseCardPanel(Object& canvas) {
     toggle.rules = {{p.findChild("CardDetail"), {"detail"}}};
 }
 
-void BuildSelectTargetPanel(Object& canvas) {
+void BuildSelectTargetPanel(Object& canvas, const content::GameContent& content) {
     Object& p = BottomPanel(canvas, "Select Target Panel", {1120, 210});
     auto& panel = p.addComponent<PanelSelectTargetBehaviour>();
     auto* owner = &panel;
     CardFace(p, "Card UI", {0, 0.5f}, {78, 0}, CardSize(112));
-    Caption(p, "Title", "Pick a rival", {0.5f, 0}, {70, 26}, {800, 36}, look::kBodySize);
+    Caption(p, "Title", Tr(content, "cards.pick_rival"), {0.5f, 0}, {70, 26}, {800, 36},
+            look::kBodySize);
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         Object& b = Button(p, "Target Player " + std::to_string(seat + 1), "", {0, 1},
                            {266.0f + 232.0f * float(seat), -76}, {216, 112},
@@ -342,12 +346,12 @@ void CardNameLine(Object& face, float width) {
     InkText(name, "", look::kSmallSize - 2);
 }
 
-void BuildChooseCardPanel(Object& canvas) {
+void BuildChooseCardPanel(Object& canvas, const content::GameContent& content) {
     Object& p = BottomPanel(canvas, "Choose Card Panel", {1000, 286});
     auto& panel = p.addComponent<PanelChooseCardBehaviour>();
     auto* owner = &panel;
-    Caption(p, "Title", "Your hand is full: tap the card to throw away", {0.5f, 0}, {0, 24},
-            {940, 36}, look::kBodySize);
+    Caption(p, "Title", Tr(content, "cards.hand_full"), {0.5f, 0}, {0, 24}, {940, 36},
+            look::kBodySize);
     Object& fresh = CardFace(p, "New Slot", {0, 0.5f}, {110, 8}, CardSize(120));
     fresh.addComponent<platform::UiButton>().onClick = [owner] { owner->DiscardNewCardButton(); };
     CardNameLine(fresh, 120);
@@ -357,7 +361,7 @@ void BuildChooseCardPanel(Object& canvas) {
     Image(tag, "ui.panel", platform::Color{255, 210, 80, 255});
     Object& tagText = Child(tag, "Text");
     tagText.addComponent<UiRect>().stretch();
-    InkText(tagText, "New", look::kSmallSize);
+    InkText(tagText, Tr(content, "cards.new"), look::kSmallSize);
     Object& divider = Child(p, "Divider");
     Rect(divider, {0, 0.5f}, {0.5f, 0.5f}, {216, 18}, {6, 200});
     Image(divider, "", platform::Color{200, 180, 150, 255});
@@ -372,7 +376,7 @@ void BuildChooseCardPanel(Object& canvas) {
     }
 }
 
-void BuildDeckDetailPanel(Object& canvas) {
+void BuildDeckDetailPanel(Object& canvas, const content::GameContent& words) {
     Object& p = Child(canvas, "Deck Detail Panel");
     p.addComponent<UiRect>().stretch();
     Image(p, "", platform::Color{20, 20, 30, 170}).blocksPointer = true;
@@ -385,14 +389,14 @@ void BuildDeckDetailPanel(Object& canvas) {
     viewport.addComponent<UiRect>().stretch(16, 16, 16, 16);
     Object& content = Child(viewport, "Content");
     content.addComponent<UiRect>().stretch();
-    Caption(content, "Title", "Cards left in the deck", {0.5f, 0}, {100, 24}, {800, 40},
+    Caption(content, "Title", Tr(words, "cards.left_in_deck"), {0.5f, 0}, {100, 24}, {800, 40},
             look::kBodySize);
-    Caption(content, "Last Label", "Last card used", {0, 0}, {100, 90}, {190, 30});
+    Caption(content, "Last Label", Tr(words, "cards.last_used"), {0, 0}, {100, 90}, {190, 30});
     CardFace(content, "Last Card UI", {0, 0}, {100, 220}, CardSize(150));
     Object& count = Child(content, "Available Card Text");
     Rect(count, {0, 0}, {0.5f, 0.5f}, {100, 350}, {190, 40});
     InkText(count, "", look::kBodySize);
-    Caption(content, "Count Label", "cards to draw", {0, 0}, {100, 384}, {190, 30});
+    Caption(content, "Count Label", Tr(words, "cards.to_draw"), {0, 0}, {100, 384}, {190, 30});
     Object& rows = Child(content, "Card Detail");
     Rect(rows, {0, 0}, {0, 0}, {206, 60}, {950, 500});
     for (int i = 0; i < AVAILABLE_CARD_TYPE; ++i) {

@@ -289,9 +289,9 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     screen.rushStr = Tr(content, "match.rushing");
 
     BuildCardTable(canvas);
-    BuildUseCardPanel(canvas);
-    BuildSelectTargetPanel(canvas);
-    BuildChooseCardPanel(canvas);
+    BuildUseCardPanel(canvas, content);
+    BuildSelectTargetPanel(canvas, content);
+    BuildChooseCardPanel(canvas, content);
     // The computer's target and full-hand choices stand beside the panels they answer for.
     if (Object* p = canvas.findChild("Select Target Panel"))
         p->addComponent<PanelSelectTargetAIController>();
@@ -302,7 +302,7 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     BuildBattlePanel(canvas, content);
     BuildWinPanel(canvas, content);
     BuildRollDicePanel(canvas, content);
-    BuildDeckDetailPanel(canvas);
+    BuildDeckDetailPanel(canvas, content);
     BuildPausePanel(canvas, content);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;

@@ -223,8 +223,11 @@ void BuildStorylineScene(platform::Scene& scene, const content::GameContent& con
     canvas.addComponent<platform::Animator>().setGraph(ClosingGraph(offersTutorial));
     screen.mapType = story.mapIndex;
     screen._storyAnimator = &storyAnimator;
+    // The shipped storylines name their lines by catalog key (a storyline a test builds in code
+    // may give the words themselves).
     for (const content::StorylineLine& line : story.lines)
-        screen.storyDialogue.push_back(line.text);
+        screen.storyDialogue.push_back(content.texts.Has(line.text) ? Tr(content, line.text)
+                                                                    : line.text);
     pictures._screen = &screen;
 }
 

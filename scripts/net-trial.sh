@@ -10,6 +10,8 @@
 #   scripts/net-trial.sh [MATCHES]          (default 50)
 #   env: DELAY=150 JITTER=50 LOSS=5 PARTITION=10 PARTITION_AT=20 JOINERS=2 PARALLEL=10
 #        INPUT_DELAY=120 BIN=build/release/marbletrail OUT=<folder kept for a look>
+#        JOIN_ARGS="--real-time" (more joiner flags), MATCH_SECONDS=N (stop each match after N
+#        seconds and report the frames a second the host stepped instead; PARTITION=0: none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +24,8 @@ PARTITION_AT=${PARTITION_AT:-20}
 JOINERS=${JOINERS:-2}
 PARALLEL=${PARALLEL:-10}
 INPUT_DELAY=${INPUT_DELAY:-120}
+JOIN_ARGS=${JOIN_ARGS:-}
+MATCH_SECONDS=${MATCH_SECONDS:-900}
 BIN=$(realpath "${BIN:-build/release/marbletrail}")
 DATA=$(realpath data)
 OUT=${OUT:-$(mktemp -d /tmp/marbletrail-net-trial-XXXXXX)}
@@ -119,14 +123,15 @@ EOF
 play() {  # plays match $1 on port $2
   local m=$1 port=$2 dir="$OUT/match-$1"
   mkdir -p "$dir"
-  ip netns exec "${P}h0" timeout 900 "$BIN" --headless --data "$DATA" --host "$port" --players "$JOINERS" \
+  ip netns exec "${P}h0" timeout "$MATCH_SECONDS" "$BIN" --headless --data "$DATA" --host "$port" --players "$JOINERS" \
     --seed "$m" --input-delay "$INPUT_DELAY" --drop-wait 60 --record "$dir/h0.mtrec" \
     >"$dir/h0.out" 2>"$dir/h0.err" &
   local pids=($!)
   sleep 0.3
   for i in $(seq 1 $JOINERS); do
-    ip netns exec "${P}h$i" timeout 900 "$BIN" --headless --data "$DATA" --join "$NET.10:$port" \
-      --name "Joiner $i" --drop-wait 60 --record "$dir/h$i.mtrec" \
+    # shellcheck disable=SC2086
+    ip netns exec "${P}h$i" timeout "$MATCH_SECONDS" "$BIN" --headless --data "$DATA" \
+      --join "$NET.10:$port" --name "Joiner $i" --drop-wait 60 --record "$dir/h$i.mtrec" $JOIN_ARGS \
       >"$dir/h$i.out" 2>"$dir/h$i.err" &
     pids+=($!)
   done
@@ -147,7 +152,7 @@ while [ "$m" -le "$MATCHES" ]; do
     round+=($!)
     m=$((m + 1))
   done
-  (sleep "$PARTITION_AT"; partition) &
+  if [ "$PARTITION" -gt 0 ]; then (sleep "$PARTITION_AT"; partition) & else (true) & fi
   cutter=$!
   for p in "${round[@]}"; do wait "$p" || true; done
   wait "$cutter" || true
@@ -164,16 +169,25 @@ for m in $(seq 1 "$MATCHES"); do
   all=1
   for i in $(seq 1 $JOINERS); do cmp -s "$dir/h0.mtrec" "$dir/h$i.mtrec" || all=0; done
   same=$((same + all))
-  grep -q "went differently" "$dir"/*.err && desyncs=$((desyncs + 1))
-  grep -q "out of reach\|waiting for" "$dir"/*.err && partitioned=$((partitioned + 1))
+  if grep -q "went differently" "$dir"/*.err; then desyncs=$((desyncs + 1)); fi
+  if grep -q "out of reach\|waiting for" "$dir"/*.err; then partitioned=$((partitioned + 1)); fi
   for i in $(seq 1 $JOINERS); do
-    w=$(grep -o 'longest wait [0-9]*' "$dir/h$i.err" | awk '{print $3}' | tail -1)
+    w=$(grep -o 'longest wait [0-9]*' "$dir/h$i.err" | awk '{print $3}' | tail -1 || true)
     [ -n "$w" ] && [ "$w" -gt "$longest" ] && longest=$w
   done
-  b=$(grep -o 'sent [0-9]* bytes, received [0-9]*' "$dir/h0.err" | awk '{print $2 + $5}' | tail -1)
+  b=$(grep -o 'sent [0-9]* bytes, received [0-9]*' "$dir/h0.err" | awk '{print $2 + $5}' | tail -1 ||
+    true)
   bytes=$((bytes + ${b:-0}))
 done
 echo "net-trial: $MATCHES matches, $JOINERS joiners each, links ${DELAY} ms +- ${JITTER} ms, ${LOSS} % loss, a ${PARTITION} s partition of joiner 1 per round; ${seconds} s"
 echo "net-trial: finished $finished/$MATCHES, identical records $same/$MATCHES, desyncs $desyncs, matches that saw the partition $partitioned"
 echo "net-trial: longest wait a device saw for the host's frames ${longest} ms; host traffic $((bytes / MATCHES)) bytes per match (both ways)"
+if [ "$MATCH_SECONDS" -lt 900 ]; then
+  rates=""
+  for m in $(seq 1 "$MATCHES"); do
+    f=$(awk '$1 == "f" {n += $3} END {print n + 0}' "$OUT/match-$m/h0.mtrec")
+    rates+="$(awk -v f="$f" -v s="$MATCH_SECONDS" 'BEGIN {printf "%.1f", f / s}') "
+  done
+  echo "net-trial: frames a second the host stepped in ${MATCH_SECONDS} s (60 is the speed of play): $rates"
+fi
 echo "net-trial: logs and records in $OUT"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the game's screenshots for its software-centre listing, taken by the game itself in a
-# virtual screen at the design size: OUTDIR/menu-en.png and OUTDIR/match-en.png (the menu, and a
-# match of the first map under way).
+# virtual screen at the design size, in each of its languages: OUTDIR/menu-LANG.png and
+# OUTDIR/match-LANG.png (the menu, and a match of the first map under way) for LANG en and id.
 # Usage: scripts/screenshots.sh GAME OUTDIR
 set -euo pipefail
 game=$(realpath "$1")
@@ -21,6 +21,8 @@ shoot() {
     --draw-shots-only --screenshot "$out/$name.png" "$@" >"$scratch/log" 2>&1 ||
     { echo "screenshots: $name failed: $(tail -n 3 "$scratch/log")" >&2; exit 1; }
 }
-shoot menu-en --scene menuscreen --frames 90
-shoot match-en --map 0 --frames 1500
+for lang in en id; do
+  shoot "menu-$lang" --lang "$lang" --scene menuscreen --frames 90
+  shoot "match-$lang" --lang "$lang" --map 0 --frames 1500
+done
 echo "screenshots: $(ls "$out" | tr '\n' ' ')"

@@ -232,8 +232,15 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
             }
             bool hasWords = std::any_of(line.pieces.begin(), line.pieces.end(),
                                         [](const Piece& q) { return !q.space; });
-            if (style.wrap && limitW > 0 && !p.space && hasWords && line.w + p.w > limitW) {
-                lines.push_back({});
+            if (style.wrap && limitW > 0 && !p.space && hasWords) {
+                // The line as it would be drawn with this word: words drawn together can come out
+                // wider than measured one by one, and a line that then overflows would make the
+                // whole block smaller instead of breaking one word earlier.
+                std::vector<Piece> trial = line.pieces;
+                trial.push_back(p);
+                int drawn = 0;
+                for (std::size_t i = 0; i < trial.size();) drawn += groupWidth(trial, i);
+                if (std::max(line.w + p.w, drawn) > limitW) lines.push_back({});
             }
             Line& target = lines.back();
             if (p.space && target.pieces.empty()) continue;  // no space starts a line

@@ -150,6 +150,16 @@ protected:
             }
         }
         const std::string plate = "Result Screen/Upgrade Panel/BackPlate/";
+        // A level's card in the upgrade panel, led by "From" or "Upgrade to".
+        auto level = [longest](const char* lead) {
+            return [longest, lead](Language l) {
+                return T(l, "result.level",
+                         {{"lead", T(l, lead)},
+                          {"item", longest->GetLevelItemName()},
+                          {"hp", "9"},
+                          {"special", longest->GetSpecialDesc()}});
+            };
+        };
         const std::vector<Composed> resultTexts = {
             {"result.win", "Result Screen/Title Text",
              [](Language l) { return T(l, "result.win"); }},
@@ -213,30 +223,9 @@ protected:
                  return T(l, "result.upgrade_for",
                           {{"character", "Uwa-uwa"}, {"price", "Rp 30000,-"}});
              }},
-            {"result.level", plate + "Next Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.upgrade_to")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
-            {"result.from", plate + "Previous Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.from")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
-            {"result.upgrade_to", plate + "Next Level Text",
-             [longest](Language l) {
-                 return T(l, "result.level",
-                          {{"lead", T(l, "result.upgrade_to")},
-                           {"item", longest->GetLevelItemName()},
-                           {"hp", "9"},
-                           {"special", longest->GetSpecialDesc()}});
-             }},
+            {"result.level", plate + "Next Level Text", level("result.upgrade_to")},
+            {"result.from", plate + "Previous Level Text", level("result.from")},
+            {"result.upgrade_to", plate + "Next Level Text", level("result.upgrade_to")},
             {"result.unlocked_upgrade", "Notification/Error Notification/BackPlate/Text",
              [longest](Language l) {
                  return T(l, "result.unlocked_upgrade",
@@ -262,6 +251,11 @@ protected:
                 mt::setup().initialCharacterData[std::size_t(s)] =
                     mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
             }
+            // Every storyline line in the story box.
+            for (const auto& [key, text] : content.texts.Entries(language)) {
+                if (key.rfind("story.map", 0) == 0)
+                    CheckInBox(language, key, text, {1040, 150}, 28, false);
+            }
             Open("resultscreen");
             Seconds(1.0);
             CheckScene(language);
@@ -284,6 +278,18 @@ protected:
                  [](Language l) { return T(l, "match.dice_pair_hint"); }},
                 {"match.marbles", "Gameplay Screen/Win Panel/Rank 1/Point Text",
                  [](Language l) { return "99 " + T(l, "match.marbles"); }},
+                {"cards.thinking", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) {
+                     return T(l, "cards.thinking", {{"name", "Player 1"}});
+                 }},
+                {"cards.no_cards", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) { return T(l, "cards.no_cards"); }},
+                {"cards.one_a_turn", "Gameplay Screen/Use Card Panel/Hand Hint",
+                 [](Language l) { return T(l, "cards.one_a_turn"); }},
+                {"cards.speed", "Gameplay Screen/Use Card Panel/Game Speed Button/Text",
+                 [](Language l) {
+                     return T(l, "cards.speed", {{"n", "4"}});
+                 }},
                 {"match.wins", "Gameplay Screen/Win Panel/Winner/Title",
                  [](Language l) {
                      return T(l, "match.wins", {{"name", "Player 1"}});
