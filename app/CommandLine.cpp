@@ -12,6 +12,21 @@ bool parseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
+// Four strengths separated by commas, as in "hard,normal,normal,easy".
+bool ParseLevels(const std::string& text, std::array<AILevel, 4>& out) {
+    std::size_t start = 0;
+    for (std::size_t seat = 0; seat < out.size(); ++seat) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = seat + 1 == out.size();
+        if (last != (comma == std::string::npos)) return false;
+        const std::string_view word =
+            std::string_view(text).substr(start, last ? std::string::npos : comma - start);
+        if (!AILevelNamed(word, out[seat])) return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -39,6 +54,12 @@ constexpr OptionHelp kOptions[] = {
     {"--trace", "print the match log (headless), instead of the one-line result"},
     {"--simulate N", "play N matches of four computer seats and summarise"},
     {"--mix-characters", "with --simulate: every character, turn about in every seat"},
+    {"--levels E,E,E,E",
+     "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
+     "hard; --simulate's summary gives the wins of each"},
+    {"--look-ahead N",
+     "a Hard seat's play-outs for each of its best card choices (default 32; fewer is faster and "
+     "weaker)"},
     {"--map NAME|INDEX", "the map for --simulate and the first match"},
     {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},
     {"--autopilot",
@@ -187,6 +208,23 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.rushPerson = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
+        } else if (a == "--look-ahead") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1 || n > 1000) {
+                error = "marbletrail: --look-ahead takes a number of play-outs from 1 to 1000";
+                return std::nullopt;
+            }
+            o.lookAhead = n;
+        } else if (a == "--levels") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseLevels(v, o.levels)) {
+                error =
+                    "marbletrail: --levels takes four strengths (easy, normal or hard) "
+                    "separated by commas, not '" +
+                    v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return std::nullopt;

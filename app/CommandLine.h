@@ -1,9 +1,12 @@
 #pragma once
 // The command line of `marbletrail`.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/AILevel.h"
 
 namespace mt::app {
 
@@ -21,6 +24,11 @@ struct Options {
     bool redrawAll = false;
     bool rushPerson = false;
     bool mixCharacters = false;
+    // --levels: each seat's computer strength for --simulate (seat 0 first).
+    std::array<AILevel, 4> levels{AILevel::Normal, AILevel::Normal, AILevel::Normal,
+                                  AILevel::Normal};
+    // --look-ahead N: a Hard seat's play-outs for each of its best choices.
+    int lookAhead = 32;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)

@@ -11,6 +11,7 @@
 
 #include "app/Autopilot.h"
 #include "app/CampaignRun.h"
+#include "app/CardLookAhead.h"
 #include "app/MatchOutcome.h"
 #include "app/MatchSession.h"
 #include "app/OnlineMatch.h"
@@ -41,6 +42,8 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// How long a Hard seat's look-ahead may think in the window before the Normal rule decides.
+constexpr double kWindowLookAheadSeconds = 0.1;
 
 // Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
 constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
@@ -116,7 +119,8 @@ int Run(const Options& options) {
     const std::string contentHash = content::ContentHash(options.dataDir);
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
-                             {options.record, contentHash}, options.mixCharacters);
+                             {options.record, contentHash}, options.mixCharacters, options.levels,
+                             options.lookAhead);
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
@@ -183,13 +187,28 @@ int Run(const Options& options) {
     if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
     if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
+    // A Hard computer seat looks ahead from the match's record: headless at once, in the window
+    // beside the frames, within a tenth of a second (then the Normal rule decides).
+    LookAheadSettings lookAhead;
+    lookAhead.playOuts = options.lookAhead;
+    if (!options.headless) {
+        lookAhead.async = true;
+        lookAhead.timeLimit = kWindowLookAheadSeconds;
+        lookAhead.parallel = 2;
+    }
+    CardLookAhead planner(content, session.Recorder(), lookAhead);
+    CardPlanner::Bind(&planner);
+    struct Unbind {
+        ~Unbind() { CardPlanner::Bind(nullptr); }
+    } unbindPlanner;
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
     autopilot.campaign = options.campaign;
     autopilot.stages = options.stages;
     const bool autopilotOn = options.autopilot;
-    auto drive = [&session, &autopilot, &hands, autopilotOn](platform::Engine& e) {
+    auto drive = [&session, &autopilot, &hands, &planner, autopilotOn](platform::Engine& e) {
         session.BeforeFrame();
+        planner.Poll(e);
         if (hands) hands->Drive(e, session.Recorder().NextFrame());
         if (autopilotOn) autopilot.Drive(e);
     };
@@ -197,6 +216,7 @@ int Run(const Options& options) {
         if (hands) return;  // the script's set-up is in place
         if (options.headless && !options.autopilot) {
             scenes::SetupHeadlessMatch(content, mapIndex);
+            setup().aiLevel = options.levels;
         } else {
             scenes::SetupPlayerMatch(content, mapIndex);
         }
@@ -308,6 +328,7 @@ int Run(const Options& options) {
         }
     };
     const int code = RunGameWindow(engine, content, window);
+    if (options.frameStats && planner.Stats().decisions > 0) PrintLookAheadStats(planner.Stats());
     if (remembers) {
         const platform::Display& shown = engine.display();
         if (shown.windowWidth > 0 && shown.windowHeight > 0) {

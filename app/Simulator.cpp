@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/CardLookAhead.h"
 #include "app/MatchOutcome.h"
 #include "app/RecordFile.h"
+#include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseTakeCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
@@ -59,7 +63,9 @@ bool WriteRecord(const MatchRecord& record, const std::string& file) {
 
 MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned long long seed,
                     const std::string& contentHash, const std::string& recordFile,
-                    const std::array<int, MAX_PLAYER>& characterOfSeat) {
+                    const std::array<int, MAX_PLAYER>& characterOfSeat,
+                    const std::array<AILevel, MAX_PLAYER>& levels, int lookAheadPlayOuts,
+                    LookAheadStats& lookAhead) {
     MatchResult r;
     r.seed = seed;
     platform::Engine engine;
@@ -67,9 +73,12 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     engine.random().setSeed(seed);
     scenes::RegisterGameScenes(engine, content);
     scenes::SetupHeadlessMatch(content, mapIndex, characterOfSeat);
-    // The record sees what the match sees: set-up, seed, then every input and frame step.
+    setup().aiLevel = levels;
+    const bool hard = std::find(levels.begin(), levels.end(), AILevel::Hard) != levels.end();
+    // The record sees what the match sees: set-up, seed, then every input and frame step. A Hard
+    // seat's look-ahead plays out from it, so a match with one is always recorded.
     MatchRecorder recorder;
-    if (!recordFile.empty()) {
+    if (!recordFile.empty() || hard) {
         MatchRecord header = scenes::RecordHeaderFromSetup(content, mapIndex);
         header.gameVersion = MT_VERSION;
         header.contentHash = contentHash;
@@ -78,6 +87,13 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         engine.input().setListener(
             [&recorder](const platform::InputEvent& e) { recorder.Input(e); });
         engine.setStepListener([&recorder](double seconds) { recorder.Step(seconds); });
+    }
+    std::optional<CardLookAhead> planner;
+    if (hard) {
+        LookAheadSettings settings;
+        settings.playOuts = lookAheadPlayOuts;
+        planner.emplace(content, recorder, settings);
+        CardPlanner::Bind(&*planner);
     }
     engine.loadSceneNow(scenes::GameplaySceneName(content.maps[std::size_t(mapIndex)]));
     // A finger rests on the board the whole match, so computer turns rush wherever the game allows.
@@ -91,11 +107,20 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
         if (engine.scene() != matchScene) break;  // the match left its scene without a winner
     }
     r.gameSeconds = engine.time().time;
+    if (planner) {
+        CardPlanner::Bind(nullptr);
+        const LookAheadStats& s = planner->Stats();
+        lookAhead.decisions += s.decisions;
+        lookAhead.timedOut += s.timedOut;
+        lookAhead.playOuts += s.playOuts;
+        lookAhead.totalSeconds += s.totalSeconds;
+        lookAhead.slowestSeconds = std::max(lookAhead.slowestSeconds, s.slowestSeconds);
+    }
     if (recorder.Recording()) {
         if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
         engine.setStepListener({});
         engine.input().setListener({});
-        r.recordWritten = WriteRecord(recorder.Record(), recordFile);
+        if (!recordFile.empty()) r.recordWritten = WriteRecord(recorder.Record(), recordFile);
     }
     platform::Scene& scene = *engine.scene();
     if (auto* next = scene.findComponent<PhaseNextPlayerBehaviour>())
@@ -116,7 +141,8 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
 }  // namespace
 
 int RunSimulation(const content::GameContent& content, int mapIndex, int matches,
-                  unsigned long long seed, const SimulationRecord& record, bool mixCharacters) {
+                  unsigned long long seed, const SimulationRecord& record, bool mixCharacters,
+                  const std::array<AILevel, MAX_PLAYER>& levels, int lookAheadPlayOuts) {
     // Matches count nothing towards the player's profile.
     platform::LocalGameServices services;
     GameContext context(nullptr, &services);
@@ -132,6 +158,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
     int turnMax = 0;
     CardUseTally cards;
     CardDrawTally draws;
+    LookAheadStats lookAhead;
     int matchesWithFullHand = 0;
     int matchesWithSignature = 0;
     for (int i = 0; i < matches; ++i) {
@@ -143,8 +170,8 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         const unsigned long long matchSeed = seed + static_cast<unsigned long long>(i);
         std::string file = record.file;
         if (!file.empty() && matches > 1) file += "-" + std::to_string(matchSeed);
-        MatchResult r =
-            PlayOne(content, mapIndex, matchSeed, record.contentHash, file, characterOfSeat);
+        MatchResult r = PlayOne(content, mapIndex, matchSeed, record.contentHash, file,
+                                characterOfSeat, levels, lookAheadPlayOuts, lookAhead);
         // The records were asked for: a run that cannot write them stops at the first.
         if (!r.recordWritten) {
             std::fflush(stdout);
@@ -208,6 +235,27 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
         "%.1f max %d\n",
         matches, finished, matches - finished, byRanking, seats.c_str(), characters.c_str(),
         finished ? double(turnSum) / finished : 0.0, turnMax);
+    // With seats of other strengths: each seat's strength and wins, then each strength's share.
+    if (std::any_of(levels.begin(), levels.end(), [](AILevel l) { return l != AILevel::Normal; })) {
+        std::string table;
+        std::map<std::string, std::pair<int, int>> byLevel;  // wins, seats
+        for (std::size_t s = 0; s < levels.size(); ++s) {
+            const std::string name(AILevelName(levels[s]));
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " s%zu %s %d", s, name.c_str(), seatWins[s]);
+            table += buf;
+            byLevel[name].first += seatWins[s];
+            byLevel[name].second += 1;
+        }
+        std::string shares;
+        for (const auto& [name, ws] : byLevel) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, " %s %.1f%% of wins a seat (%d seats)", name.c_str(),
+                          finished ? 100.0 * ws.first / ws.second / finished : 0.0, ws.second);
+            shares += buf;
+        }
+        std::printf("strengths wins%s;%s\n", table.c_str(), shares.c_str());
+    }
     // How the cards were played: normal/special uses per type, and the computers' specials.
     std::string byType;
     int used = 0;
@@ -237,6 +285,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
                  matches / seconds, double(totalFrames) / seconds, seconds,
                  cpuSeconds > 0.0 ? matches / cpuSeconds : 0.0,
                  cpuSeconds > 0.0 ? double(totalFrames) / cpuSeconds : 0.0, cpuSeconds);
+    if (lookAhead.decisions > 0) PrintLookAheadStats(lookAhead);
     std::fflush(stdout);
     return finished == matches ? 0 : 3;
 }

@@ -22,6 +22,12 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
     return setup().playerIsBot[std::size_t(seat)];
 }
 
+// True for a seat the computer plays at the Easy strength.
+bool SeatIsEasy(const CharacterBehaviour* piece) {
+    if (!piece || piece->playerId < 0 || piece->playerId >= MAX_PLAYER) return false;
+    return setup().aiLevel[std::size_t(piece->playerId)] == AILevel::Easy;
+}
+
 }  // namespace
 
 void PanelBattleAIController::onCreate() {
@@ -78,11 +84,14 @@ void PanelBattleAIController::HandleChallengerAI() {
         case BattlePhase::ProcessAnswer:
             cancelInvoke(kChallengerAnswer);
             break;
-        case BattlePhase::SetupQuestion:
-            challengerAcc = battleAcc;
+        case BattlePhase::SetupQuestion: {
+            const bool easy = SeatIsEasy(_checkBattleBattle->_challenger);
+            challengerAcc = easy ? easyAcc : battleAcc;
             challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
+            if (easy) challengerTime *= easyDelayScale;
             Schedule(kChallengerAnswer, challengerTime, true);
             break;
+        }
         default:
             break;
     }
@@ -96,9 +105,11 @@ void PanelBattleAIController::HandleChallengedAI() {
             break;
         case BattlePhase::SetupQuestion: {
             const bool boss = _checkBattleBattle->GetIsBossBattle();
-            challengedAcc = boss ? battleAccBoss : battleAcc;
+            const bool easy = !boss && SeatIsEasy(_checkBattleBattle->_challenged);
+            challengedAcc = boss ? battleAccBoss : easy ? easyAcc : battleAcc;
             challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
                                   : engine().random().Range(battleSpeedMax, battleSpeedMin);
+            if (easy) challengedTime *= easyDelayScale;
             Schedule(kChallengedAnswer, challengedTime, false);
             break;
         }

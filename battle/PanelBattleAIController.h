@@ -29,6 +29,9 @@ public:
     // The "Relaxed" duel difficulty (the profile's choice) stretches every answer delay by this
     // much in a duel against a person; the rules' delays are the normal difficulty.
     float relaxedDelayScale = 2.0f;
+    // An Easy seat answers this much later, and right this often (percent) instead of battleAcc.
+    float easyDelayScale = 1.3f;
+    int easyAcc = 75;
     // The stretch of this duel, decided when the panel opens: 1, or relaxedDelayScale.
     float answerDelayScale = 1.0f;
     // A duel against a person waits for them: the computer never answers first, so the person

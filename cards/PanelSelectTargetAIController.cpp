@@ -3,6 +3,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
+#include "cards/PanelUseCardAIController.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -14,6 +15,8 @@ void PanelSelectTargetAIController::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _useCardSelectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
     _map = &requireComponent<MapBehaviour>();
+    // Where a plan's target is kept: beside the use-card panel, absent in small test scenes.
+    _useCardAI = scene().findComponent<PanelUseCardAIController>();
 }
 
 void PanelSelectTargetAIController::onActivate() {
@@ -24,7 +27,10 @@ void PanelSelectTargetAIController::onActivate() {
 
 int PanelSelectTargetAIController::ChooseTarget() const {
     const int self = _characterManager->GetCurrentPlayer();
-    if (isFirstPosTarget) {
+    const AILevel level = setup().aiLevel[std::size_t(self)];
+    // A planned card comes with its target (set only by a plan, whoever follows it now).
+    if (_useCardAI && _useCardAI->plannedTarget >= 0) return _useCardAI->plannedTarget;
+    if (isFirstPosTarget && level != AILevel::Easy) {
         for (int tile = _map->GetMapTileCount() - 1; tile >= 0; --tile) {
             for (const CharacterBehaviour* c :
                  _characterManager->GetListCharactersInTile(_map->GetMapTile(tile), nullptr)) {

@@ -8,6 +8,7 @@ namespace mt {
 class CharacterManagerBehaviour;
 class MapBehaviour;
 class PhaseUseCardSelectTargetBehaviour;
+class PanelUseCardAIController;
 
 // On a computer seat's turn, names the target a second after the panel opens: the rival
 // furthest along the track, or any rival at random.
@@ -16,6 +17,8 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     PhaseUseCardSelectTargetBehaviour* _useCardSelectTarget = nullptr;
     MapBehaviour* _map = nullptr;
+    // Where a Hard seat's planned target is kept.
+    PanelUseCardAIController* _useCardAI = nullptr;
     bool useAI = false;
     bool isFirstPosTarget = true;
 
@@ -27,7 +30,8 @@ public:
     // Names the target seat.
     void HandleSelectTarget();
     MT_OPERATION(PanelSelectTargetAIController, HandleSelectTarget);
-    // The seat it would name now.
+    // The seat it would name now: a Hard seat's planned target, a random rival for an Easy
+    // seat, else the rule above.
     int ChooseTarget() const;
 };
 

@@ -6,6 +6,7 @@
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
 #include "cards/CardBehaviour.h"
+#include "cards/CardPlanner.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
@@ -23,7 +24,60 @@ void PanelUseCardAIController::onCreate() {
 void PanelUseCardAIController::onActivate() {
     const int seat = _characterManager->GetCurrentPlayer();
     useAI = setup().playerIsBot[std::size_t(seat)];
-    if (useAI) invoke(kHandleUseCard, 1.0);
+    planState_ = PlanState::None;
+    planDue_ = false;
+    plannedTarget = -1;
+    if (!useAI) return;
+    invoke(kHandleUseCard, 1.0);
+    // A Hard seat starts thinking with the next frame (once the phase has opened its turn), so
+    // the look-ahead has the panel's second to work in.
+    if (setup().aiLevel[std::size_t(seat)] == AILevel::Hard &&
+        !HandOf(_characterManager->GetCharacter(seat)).empty()) {
+        planSeat_ = seat;
+        planState_ = PlanState::Wanted;
+    }
+}
+
+void PanelUseCardAIController::onUpdate() {
+    if (planState_ == PlanState::None || planState_ == PlanState::Arrived) return;
+    for (const platform::CommandArgs& command : engine().input().commands()) {
+        if (command[0] != CARD_PLAN_COMMAND || command[1] != planSeat_) continue;
+        plan_ = command;
+        planState_ = PlanState::Arrived;
+        if (planDue_) TakePlan();
+        return;
+    }
+    // Not taken yet (a match replayed to where it was left, say): ask again.
+    if (planState_ == PlanState::Wanted) AwaitPlan(planSeat_);
+}
+
+void PanelUseCardAIController::AwaitPlan(int seat) {
+    planSeat_ = seat;
+    planState_ = PlanState::Wanted;
+    if (CardPlanner* planner = CardPlanner::Bound()) {
+        if (planner->RequestCardPlan(engine(), seat)) planState_ = PlanState::Asked;
+    }
+}
+
+void PanelUseCardAIController::TakePlan() {
+    planState_ = PlanState::None;
+    planDue_ = false;
+    const int slot = plan_[2];
+    const int target = plan_[4];
+    const CharacterBehaviour& user = _characterManager->GetCharacter(planSeat_);
+    const std::vector<CardBehaviour*> hand = HandOf(user);
+    // The look-ahead ran out of time: the seat decides as a Normal one would.
+    if (slot == PLAN_NORMAL_RULE && !hand.empty()) {
+        NormalUseCard(user, hand);
+        return;
+    }
+    // A plan that does not fit the hand (a damaged record) plays no card.
+    if (slot < 0 || std::size_t(slot) >= hand.size()) {
+        _useCard->RollDicePhase();
+        return;
+    }
+    plannedTarget = target >= 0 && target < MAX_PLAYER && target != planSeat_ ? target : -1;
+    Use(slot, plan_[3] != 0);
 }
 
 int PanelUseCardAIController::CardTypePriority(int cardType) {
@@ -64,16 +118,40 @@ int PanelUseCardAIController::CardTypePriority(int cardType) {
 void PanelUseCardAIController::HandleUseCard() {
     const CharacterBehaviour& user =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    const std::vector<CardBehaviour*> hand = HandOf(user);
+    if (!_useCard->GetCanUseCard() || hand.empty()) {
+        _useCard->RollDicePhase();
+        return;
+    }
+    // A seat that asked for a plan when the panel opened plays it (a look-ahead's play-out turns
+    // the seat Normal only after the question was asked): now if it is here, else the moment it
+    // arrives.
+    const bool hard = setup().aiLevel[std::size_t(user.playerId)] == AILevel::Hard;
+    if (hard || planState_ != PlanState::None) {
+        if (planState_ == PlanState::None) AwaitPlan(user.playerId);
+        planDue_ = true;
+        if (planState_ == PlanState::Arrived) TakePlan();
+        return;
+    }
+    if (setup().aiLevel[std::size_t(user.playerId)] == AILevel::Easy) {
+        EasyUseCard(hand);
+        return;
+    }
+    NormalUseCard(user, hand);
+}
+
+std::vector<CardBehaviour*> PanelUseCardAIController::HandOf(const CharacterBehaviour& user) {
     std::vector<CardBehaviour*> hand;
     if (platform::Object* cards = user.GetCards()) {
         for (std::size_t i = 0; i < cards->childCount(); ++i) {
             if (auto* card = cards->child(i).getComponent<CardBehaviour>()) hand.push_back(card);
         }
     }
-    if (!_useCard->GetCanUseCard() || hand.empty()) {
-        _useCard->RollDicePhase();
-        return;
-    }
+    return hand;
+}
+
+void PanelUseCardAIController::NormalUseCard(const CharacterBehaviour& user,
+                                             const std::vector<CardBehaviour*>& hand) {
     if (isManagementOnUseCard) {
         ManagementUseCard(user, hand);
     } else {
@@ -140,6 +218,20 @@ void PanelUseCardAIController::RandomUseCard(const CharacterBehaviour& character
         return;
     }
     _useCard->RollDicePhase();
+}
+
+void PanelUseCardAIController::EasyUseCard(const std::vector<CardBehaviour*>& hand) {
+    const CharacterBehaviour& user =
+        _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
+    std::vector<int> affordable;
+    for (std::size_t slot = 0; slot < hand.size(); ++slot) {
+        if (hand[slot]->CheckNormalRequirement(user)) affordable.push_back(int(slot));
+    }
+    if (affordable.empty()) {
+        _useCard->RollDicePhase();
+        return;
+    }
+    Use(affordable[std::size_t(engine().random().Range(0, int(affordable.size())))], false);
 }
 
 std::array<int, MAX_CARD_SLOT> PanelUseCardAIController::GenerateCardPriorities(

@@ -18,6 +18,8 @@ namespace mt {
 namespace {
 
 constexpr std::string_view kMagic = "marbletrail-record";
+// The largest number a command may carry either side of zero.
+constexpr std::int32_t kMaxCommandArg = 1000000;
 
 template <class T>
 void AppendNumber(std::string& out, T value) {
@@ -69,6 +71,14 @@ void AppendPoint(std::string& out, platform::Vec2 p) {
     AppendNumber(out, p.y);
 }
 
+// A command's numbers, each after a space.
+void AppendCommand(std::string& out, const platform::CommandArgs& args) {
+    for (std::int32_t a : args) {
+        out += ' ';
+        AppendNumber(out, a);
+    }
+}
+
 // An event after its frame (or after "queued"): its kind's name and what it carries.
 void AppendEvent(std::string& out, const platform::InputEvent& e) {
     out += platform::InputEventName(e.kind);
@@ -92,6 +102,9 @@ void AppendEvent(std::string& out, const platform::InputEvent& e) {
             out += ' ';
             AppendNumber(out, e.points.size());
             for (platform::Vec2 p : e.points) AppendPoint(out, p);
+            break;
+        case platform::InputEvent::Kind::Command:
+            AppendCommand(out, e.args);
             break;
     }
 }
@@ -254,6 +267,15 @@ private:
         return out.size() <= MatchRecord::MAX_TEXT_BYTES && IsPlainText(out);
     }
 
+    // A command's numbers: small whole numbers; what they mean the game checks where it reads
+    // them.
+    bool command(Words& w, platform::CommandArgs& args) {
+        for (std::int32_t& a : args) {
+            if (!number(w, a) || a < -kMaxCommandArg || a > kMaxCommandArg) return false;
+        }
+        return true;
+    }
+
     bool event(Words& w, platform::InputEvent& e) {
         std::string kind;
         if (!w.next(kind) || !platform::InputEventKindNamed(kind, e.kind)) return false;
@@ -278,6 +300,8 @@ private:
                 e.symbol = static_cast<char>(symbol);
                 return true;
             }
+            case platform::InputEvent::Kind::Command:
+                return command(w, e.args);
             case platform::InputEvent::Kind::Touches: {
                 std::size_t n = 0;
                 if (!numberIn(w, n, std::size_t(0), MatchRecord::MAX_TOUCHES)) return false;
@@ -380,6 +404,11 @@ private:
                 return bad("the game speed is not " + std::to_string(MIN_GAMESPEED) + "-" +
                            std::to_string(MAX_GAMESPEED));
             }
+        } else if (key == "cpu") {
+            for (int& level : r.aiLevels) {
+                if (!number(w, level) || level < 0 || level >= AI_LEVEL_COUNT)
+                    return bad("the computer seats' strengths are four numbers from 0 to 2");
+            }
         } else if (key == "duels") {
             if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
         } else if (key == "seat") {
@@ -404,6 +433,10 @@ private:
                 return bad("a touch is a position");
             }
             r.input.touches.push_back(p);
+        } else if (key == "command") {
+            platform::CommandArgs args{};
+            if (r.input.commands.size() >= 1000 || !command(w, args)) return bad("not a command");
+            r.input.commands.push_back(args);
         } else if (key == "queued") {
             platform::InputEvent e;
             if (r.input.queued.size() >= MatchRecord::MAX_QUEUED || !event(w, e))
@@ -493,6 +526,17 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += "\nspeed ";
     AppendNumber(out, r.initialGameSpeed);
     out += '\n';
+    // Only a match with a seat of another strength says so: a record of the game's own rules
+    // reads as it always did.
+    if (std::any_of(r.aiLevels.begin(), r.aiLevels.end(),
+                    [](int level) { return level != int(AILevel::Normal); })) {
+        out += "cpu";
+        for (int level : r.aiLevels) {
+            out += ' ';
+            AppendNumber(out, level);
+        }
+        out += '\n';
+    }
     for (std::size_t i = 0; i < r.seats.size(); ++i) {
         const RecordedSeat& s = r.seats[i];
         out += "seat ";
@@ -537,6 +581,11 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     for (platform::Vec2 p : in.touches) {
         out += "touch";
         AppendPoint(out, p);
+        out += '\n';
+    }
+    for (const platform::CommandArgs& c : in.commands) {
+        out += "command";
+        AppendCommand(out, c);
         out += '\n';
     }
     for (const platform::InputEvent& e : in.queued) {

@@ -12,15 +12,18 @@
 //   seed 3
 //   map 0 "Hutan"               campaign index and name
 //   campaign 0 / owner 0 / ai 1 / speed 2
+//   cpu 1 2 1 1                 each seat's computer strength, when one is not Normal
 //   seat 0 "Player 1" person 2 1    name, person or bot, character type, level
 //   clock ...                   the engine clock at the start (exact decimal doubles)
 //   pointer 0 0 0 0 640 330     held, pressed, released, back, position
 //   keys 0 0 0 0 0              the focus keys up, down, left, right, submit this frame
 //   touch X Y / queued ...      touches and waiting events, when there are any
+//   command ...                 commands delivered in the frame the record starts after
 //   body
 //   f 1000000 523               523 frames of 1,000,000 ticks (platform/FrameTicks.h)
 //   i 524 down 640 330          an input fed before frame 524 (frames count from 1 after the
 //                               match scene loaded)
+//   i 600 cmd 1 2 0 1 3         a command (five numbers, the game's to read)
 //   finished 9120               the frame the match was won on
 //
 // Numbers are written so they read back to the same bits.
@@ -32,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AILevel.h"
 #include "core/GameConstants.h"
 #include "platform/Engine.h"
 #include "platform/FrameTicks.h"
@@ -85,6 +89,8 @@ struct MatchRecord {
     int playerIdTurn = -1;
     int aiDifficulty = 1;
     int initialGameSpeed = 1;
+    // Each seat's computer strength (AILevel); all Normal unless the record says otherwise.
+    std::array<int, MAX_PLAYER> aiLevels{1, 1, 1, 1};
     // The duel difficulty the match was set up with (records before it have none: 0).
     int duelDifficulty = 0;
     std::array<RecordedSeat, MAX_PLAYER> seats{};

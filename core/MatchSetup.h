@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/AILevel.h"
 #include "core/CharacterLevel.h"
 #include "core/GameConstants.h"
 #include "platform/Scene.h"
@@ -33,6 +34,9 @@ struct MatchSetup {
     // The seat of the device's owner; -1 when none is set.
     int playerIdTurn = -1;
     int aiDifficulty = 1;
+    // How strongly each computer seat plays; Normal everywhere unless free play chose otherwise.
+    std::array<AILevel, MAX_PLAYER> aiLevel{AILevel::Normal, AILevel::Normal, AILevel::Normal,
+                                            AILevel::Normal};
     // The speed the match starts at; the chosen speed while it runs is the clock's
     // (GameplaySpeedController::gameSpeed()).
     int initialGameSpeed = 1;

@@ -2,6 +2,7 @@
 
 #include "core/RunState.h"
 #include "frontend/LoadingScreenBehaviour.h"
+#include "progression/ProfileData.h"
 
 namespace mt {
 
@@ -24,7 +25,16 @@ void ChooseCharacterManagerBehaviour::onCreate() {
     characterType.fill(-1);
     characterLevel.fill(0);
     isReady.fill(false);
+    for (std::size_t s = 0; s < aiLevel.size(); ++s)
+        aiLevel[s] = AILevelFromInt(profile().settings_cpu_level[s]);
     canPlay = false;
+}
+
+void ChooseCharacterManagerBehaviour::CycleAILevel(int id) {
+    AILevel& level = aiLevel.at(std::size_t(id));
+    level = AILevelFromInt((int(level) + 1) % AI_LEVEL_COUNT);
+    profile().settings_cpu_level[std::size_t(id)] = int(level);
+    profile().SaveCpuLevelData();
 }
 
 void ChooseCharacterManagerBehaviour::onUpdate() {
@@ -59,6 +69,9 @@ void ChooseCharacterManagerBehaviour::LoadingScene() {
     LoadingScreenBehaviour::SetPlayerName(playerName);
     LoadingScreenBehaviour::SetPlayerIsBot(playerIsBot);
     LoadingScreenBehaviour::SetPlayerIdTurn(playerId);
+    // People's seats and every campaign seat play by the game's own rules.
+    for (std::size_t s = 0; s < aiLevel.size(); ++s)
+        setup().aiLevel[s] = playerIsBot[s] && !setup().isCampaign ? aiLevel[s] : AILevel::Normal;
 }
 
 void ChooseCharacterManagerBehaviour::SetCharacterType(int id, int type, int level) {

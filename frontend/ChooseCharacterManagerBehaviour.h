@@ -25,9 +25,13 @@ public:
     std::array<int, MAX_PLAYER> characterType{};
     std::array<int, MAX_PLAYER> characterLevel{};
     std::array<bool, MAX_PLAYER> isReady{};
+    // Each computer seat's strength in free play; the campaign always plays Normal.
+    std::array<AILevel, MAX_PLAYER> aiLevel{AILevel::Normal, AILevel::Normal, AILevel::Normal,
+                                            AILevel::Normal};
     bool canPlay = false;
 
-    // Every seat unnamed, a computer player, without a character, not ready.
+    // Every seat unnamed, a computer player, without a character, not ready; the strengths as
+    // the profile last had them.
     void onCreate() override;
     // Follows the seats' readiness; once all four are ready the match gets their characters.
     void onUpdate() override;
@@ -48,6 +52,10 @@ public:
     void SetPlayerName(int id, const std::string& name) { playerName.at(std::size_t(id)) = name; }
     void SetPlayerIsBot(int id, bool bot) { playerIsBot.at(std::size_t(id)) = bot; }
     void SetIsReady(int id, bool ready) { isReady.at(std::size_t(id)) = ready; }
+    AILevel GetAILevel(int id) const { return aiLevel.at(std::size_t(id)); }
+    // The seat's strength changes to the next one (Easy, Normal, Hard, Easy ...), remembered in
+    // the profile.
+    void CycleAILevel(int id);
     // Sets both the seat's character type and its level.
     void SetCharacterType(int id, int type, int level);
 

@@ -5,8 +5,8 @@
 namespace mt::platform {
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames = {"down",    "up",  "move", "back",
-                                                    "touches", "nav", "key"};
+constexpr std::array<std::string_view, 8> kNames = {"down",    "up",  "move", "back",
+                                                    "touches", "nav", "key",  "cmd"};
 }  // namespace
 
 std::string_view InputEventName(InputEvent::Kind kind) {
@@ -62,6 +62,13 @@ void Input::feedTouches(std::vector<Vec2> touches) {
     feed({InputEvent::Kind::Touches, {}, std::move(touches)});
 }
 
+void Input::feedCommand(const CommandArgs& args) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Command;
+    e.args = args;
+    feed(std::move(e));
+}
+
 void Input::feed(InputEvent event) {
     if (interceptor_) {
         interceptor_(event);
@@ -80,7 +87,8 @@ void Input::feedThrough(InputEvent event) {
 }
 
 Input::State Input::state() const {
-    return {held_, pressed_, released_, back_, nav_, shortcuts_, position_, touches_, queue_};
+    return {held_,      pressed_,  released_, back_,  nav_,
+            shortcuts_, position_, touches_,  queue_, commands_};
 }
 
 void Input::restore(const State& state) {
@@ -93,6 +101,7 @@ void Input::restore(const State& state) {
     position_ = state.position;
     touches_ = state.touches;
     queue_ = state.queued;
+    commands_ = state.commands;
 }
 
 void Input::beginFrame() {
@@ -101,6 +110,7 @@ void Input::beginFrame() {
     back_ = false;
     nav_ = {};
     shortcuts_.clear();
+    commands_.clear();
     // A press and a release in the same frame both show as edges; held follows the last one.
     for (const InputEvent& e : queue_) {
         switch (e.kind) {
@@ -129,6 +139,9 @@ void Input::beginFrame() {
                 break;
             case InputEvent::Kind::Shortcut:
                 if (shortcuts_.find(e.symbol) == std::string::npos) shortcuts_ += e.symbol;
+                break;
+            case InputEvent::Kind::Command:
+                commands_.push_back(e.args);
                 break;
             case InputEvent::Kind::Touches:
                 break;

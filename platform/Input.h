@@ -26,6 +26,10 @@ inline constexpr int kNavKeyCount = 7;
 inline constexpr int kFirstNavKeyCount = 5;
 
 // One raw event as it reached Input.
+// The numbers a command carries.
+constexpr std::size_t kCommandArgCount = 5;
+using CommandArgs = std::array<std::int32_t, kCommandArgCount>;
+
 struct InputEvent {
     enum class Kind : std::uint8_t {
         PointerDown,
@@ -34,7 +38,10 @@ struct InputEvent {
         Back,
         Touches,
         Navigate,
-        Shortcut
+        Shortcut,
+        // A decision taken outside the frame (a computer seat's plan worked out on the side),
+        // delivered like any other input so a record replays it at the same frame.
+        Command
     };
     Kind kind = Kind::PointerMove;
     // Where, for the pointer kinds.
@@ -45,10 +52,13 @@ struct InputEvent {
     NavKey key = NavKey::Up;
     // The character of the key, for Shortcut: a digit, a lower-case letter or a space.
     char symbol = 0;
+    // The numbers of a Command; what they mean is the game's.
+    CommandArgs args{};
     friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 
-// The kind's name in text records ("down", "up", "move", "back", "touches", "nav", "key").
+// The kind's name in text records ("down", "up", "move", "back", "touches", "nav", "key",
+// "cmd").
 std::string_view InputEventName(InputEvent::Kind kind);
 // The kind named so; false for a name no kind has.
 bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
@@ -70,6 +80,7 @@ public:
         Vec2 position;
         std::vector<Vec2> touches;
         std::vector<InputEvent> queued;
+        std::vector<CommandArgs> commands;
         friend bool operator==(const State&, const State&) = default;
     };
 
@@ -91,6 +102,8 @@ public:
     bool anyNavigatePressed() const;
     // The keys of shortcuts that went down during this frame, in order (buttons answer them).
     const std::string& shortcutsPressed() const { return shortcuts_; }
+    // The commands delivered this frame, in the order fed.
+    const std::vector<CommandArgs>& commands() const { return commands_; }
 
     // Raw events, applied at the start of the next frame.
     void feedPointerDown(Vec2 at);
@@ -102,6 +115,8 @@ public:
     void feedShortcut(char symbol);
     // Replaces the set of current touches (for the pinch) at once; the first is not the pointer.
     void feedTouches(std::vector<Vec2> touches);
+    // A command for the next frame.
+    void feedCommand(const CommandArgs& args);
     // The one way events come in: told to the listener, then queued (touches apply at once);
     // with an interceptor, handed to it instead.
     void feed(InputEvent event);
@@ -134,6 +149,7 @@ private:
     bool back_ = false;
     std::array<bool, kNavKeyCount> nav_{};
     std::string shortcuts_;
+    std::vector<CommandArgs> commands_;
     Vec2 position_;
     std::vector<Vec2> touches_;
 };

@@ -24,12 +24,17 @@ void PanelRollDiceAIController::onActivate() {
 }
 
 void PanelRollDiceAIController::AIRollDice() {
+    const int seat = _characterManager ? _characterManager->GetCurrentPlayer() : -1;
+    const bool easy =
+        seat >= 0 && seat < MAX_PLAYER && setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
+    const int unlucky = easy ? easyUnluckyChance : unluckyChance;
+    const int perfect = easy ? easyPerfectChance : perfectChance;
     const int x = engine().random().Range(0, 100);
     RollDiceOutputType kind = RollDiceOutputType::Perfect;
     const bool pairedThisTurn = _checkRollDicePair->GetPairedCount() + 1 > 1;
-    if (x <= unluckyChance) {
+    if (x <= unlucky) {
         kind = RollDiceOutputType::Unlucky;
-    } else if (x > unluckyChance + perfectChance || (cautionsOverluck && pairedThisTurn)) {
+    } else if (x > unlucky + perfect || (cautionsOverluck && pairedThisTurn)) {
         kind = RollDiceOutputType::Random;
     }
     const float f = engine().random().Range(0.0f, 1.0f);

@@ -22,6 +22,9 @@ public:
     int perfectChance = 94;
     // Never aim for a pair again once this turn has rolled one.
     bool cautionsOverluck = true;
+    // An Easy seat's stop lands in a wider spread around the aim: these replace the two above.
+    int easyUnluckyChance = 8;
+    int easyPerfectChance = 62;
 
     // Finds the character manager and the roll and pair phases.
     void onCreate() override;

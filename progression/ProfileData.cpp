@@ -177,6 +177,22 @@ void ProfileData::LoadOptionsData() {
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
     settings_language = InRangeOr(ReadInt("settings_language", LANGUAGE_SYSTEM), LANGUAGE_SYSTEM,
                                   content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
+    LoadCpuLevelData();
+}
+
+void ProfileData::SaveCpuLevelData() {
+    platform::PreferenceStore* boundStore = Binding().store;
+    if (!boundStore) return;
+    for (int seat = 0; seat < MAX_PLAYER; ++seat)
+        boundStore->setInt(Key("settings_cpu_level", seat), settings_cpu_level[std::size_t(seat)]);
+    Commit();
+}
+
+void ProfileData::LoadCpuLevelData() {
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        settings_cpu_level[std::size_t(seat)] =
+            int(AILevelFromInt(ReadInt(Key("settings_cpu_level", seat), int(AILevel::Normal))));
+    }
 }
 
 content::Language ProfileData::Language() const {

@@ -38,6 +38,8 @@ public:
     int settings_window_width = 0;
     int settings_window_height = 0;
     bool settings_window_fullscreen = false;
+    // Each free-play computer seat's strength as last chosen (AILevel; Normal on a new profile).
+    std::array<int, MAX_PLAYER> settings_cpu_level{1, 1, 1, 1};
     // The interface's language as the player chose it in the settings: LANGUAGE_SYSTEM follows
     // the system's locale, else a content::Language. `language_of_system` is what following the
     // system means on this run and `language_of_run` a language the command line asks for on
@@ -92,6 +94,10 @@ public:
     void SaveOptionsData();
     // Reads them; a difficulty or size outside what the game writes reads as its default.
     void LoadOptionsData();
+    // Writes the four computer seats' strengths, then commits.
+    void SaveCpuLevelData();
+    // Reads them (as part of the options); a number no strength has reads as Normal.
+    void LoadCpuLevelData();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
     // The answer to the one-time question: that difficulty, remembered as asked, saved.

@@ -42,6 +42,7 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
         seat.bot = setup().playerIsBot[s];
         seat.characterType = setup().initialCharacterData[s].characterType;
         seat.level = setup().initialCharacterLevel[s];
+        r.aiLevels[s] = int(setup().aiLevel[s]);
     }
     return r;
 }
@@ -76,6 +77,7 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
         setup().playerName[s] = seat.name;
         setup().playerIsBot[s] = seat.bot;
         setup().initialCharacterLevel[s] = seat.level;
+        setup().aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
         const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
         setup().initialCharacter[s] = CharacterTemplates::Character(c);
         setup().initialCharacterData[s] = CharacterTemplates::Seat(c);

@@ -2,6 +2,7 @@
 // the screen's panels and buttons over it.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "board/CharacterBehaviour.h"
@@ -16,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextBinding.h"
 #include "platform/UiButton.h"
+#include "platform/UiText.h"
 #include "platform/WorldLink.h"
 #include "platform/WorldText.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
@@ -28,6 +30,7 @@
 #include "scenes/MapBuilder.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -201,8 +204,34 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
 
 namespace {
 
+// Above a computer seat's card in free play: its strength, a tap changes it.
+void StrengthButton(Object& card, int seat, ChooseCharacterManagerBehaviour& manager,
+                    const content::GameContent& content) {
+    // The caption of each strength, in the order of AILevel.
+    std::array<std::string, AI_LEVEL_COUNT> captions;
+    for (int l = 0; l < AI_LEVEL_COUNT; ++l) {
+        const std::string name(AILevelName(AILevel(l)));
+        std::string key = "strength.";
+        for (char ch : name) key += char(std::tolower(static_cast<unsigned char>(ch)));
+        captions[std::size_t(l)] =
+            Tr(content, "select.cpu_strength", {{"level", Tr(content, key)}});
+    }
+    Object& button = lk::Button(
+        card, "Strength", captions[std::size_t(AILevel::Normal)], {0.5f, 0.0f}, {0, -38}, {210, 60},
+        [&manager, seat] { manager.CycleAILevel(seat); }, lk::kQuiet, lk::kSmallSize + 2);
+    auto* caption = button.findChild("Text")->getComponent<platform::UiText>();
+    // On the card, which stays on while the button comes and goes.
+    card.addComponent<Binding>().update = [&button, &manager, caption, seat, captions] {
+        const bool shown = manager.GetPlayerIsBot(seat) && !setup().isCampaign;
+        if (button.activeSelf() != shown) button.setActive(shown);
+        const std::string& text = captions[std::size_t(manager.GetAILevel(seat))];
+        if (caption->text != text) caption->text = text;
+    };
+}
+
 // A seat's card at the bottom: its symbol, the chosen character, the name, stamina and Marbles.
-void SeatCard(Object& screen, int seat) {
+void SeatCard(Object& screen, int seat, ChooseCharacterManagerBehaviour& manager,
+              const content::GameContent& content) {
     Object& card = screen.createChild("Player " + std::to_string(seat + 1));
     lk::Rect(card, {0, 1}, {0.5f, 0.5f}, {160.0f + 320.0f * float(seat), -66}, {290, 104});
     lk::Image(card, "ui.panel", lk::kPanel);
@@ -244,6 +273,7 @@ void SeatCard(Object& screen, int seat) {
         plate->color =
             animator.getBool("isReady") ? platform::Color{255, 236, 160, 255} : lk::kPanel;
     };
+    StrengthButton(card, seat, manager, content);
 }
 
 Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
@@ -303,7 +333,8 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     disc.sortingOrder = -1000;
 
     Object& managerObject = root.createChild("Choose Character Manager");
-    managerObject.addComponent<ChooseCharacterManagerBehaviour>()._characterTemplates = templates;
+    auto& manager = managerObject.addComponent<ChooseCharacterManagerBehaviour>();
+    manager._characterTemplates = templates;
     managerObject.addComponent<ChooseCharacterController>();
 
     Object& canvas = lk::Canvas(root, "Canvas");
@@ -352,7 +383,7 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     lk::Button(
         screen, "Back", "Back", {0.0f, 0.0f}, {100, 46}, {160, 64}, [&ui] { ui.BackButton(); },
         lk::kQuiet);
-    for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat);
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat, manager, content);
     // The upgrade panel lies over everything else of the screen.
     screen.addChild(screen.detachChild(upgradePanel));
     lk::OpeningCurtain(canvas);

@@ -344,6 +344,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
             if (!upper && w.find('|') == std::string::npos) break;
             args.push_back(w == "N" || w == "K" ? "3"
                            : w == "HOST:PORT"   ? "127.0.0.1:7377"
+                           : w == "E,E,E,E"     ? "hard,normal,easy,normal"
                            : upper              ? "x"
                                                 : w.substr(0, w.find('|')));
         }
@@ -356,3 +357,36 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
 }
 
 }  // namespace
+
+// --levels names the four seats' strengths in seat order, in any letter case; anything but four
+// known names is refused, naming the flag.
+TEST(CommandLine, LevelsNameEachSeatsStrength) {
+    using mt::AILevel;
+    struct Case {
+        const char* value;
+        bool ok;
+        std::array<AILevel, 4> levels;
+    } cases[] = {
+        {"hard,normal,normal,normal",
+         true,
+         {AILevel::Hard, AILevel::Normal, AILevel::Normal, AILevel::Normal}},
+        {"Easy,HARD,normal,easy",
+         true,
+         {AILevel::Easy, AILevel::Hard, AILevel::Normal, AILevel::Easy}},
+        {"hard,normal,normal", false, {}},
+        {"hard,normal,normal,normal,easy", false, {}},
+        {"hard,,normal,normal", false, {}},
+        {"hard,normal,normal,expert", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto o = mt::app::ParseCommandLine({"--levels", c.value}, error);
+        ASSERT_EQ(o.has_value(), c.ok) << c.value << ": " << error;
+        if (c.ok) {
+            EXPECT_EQ(o->levels, c.levels) << c.value;
+        } else {
+            EXPECT_NE(error.find("--levels"), std::string::npos) << error;
+        }
+    }
+}

@@ -85,6 +85,37 @@ TEST(BattleAI, DrawsItsDelayAndAccuracyPerSide) {
     }
 }
 
+// An Easy seat answers within the same spread stretched longer, and right less often; a Normal
+// seat in the same duel and the boss keep theirs.
+TEST(BattleAI, AnEasySeatAnswersLaterAndLessSurely) {
+    struct Case {
+        const char* name;
+        float draw;
+        float easyTime;
+    };
+    const float stretch = PanelBattleAIController().easyDelayScale;
+    EXPECT_GT(stretch, 1.0f);
+    for (const Case& c :
+         {Case{"Slow", 9.0f, 1.55f * stretch}, Case{"Fast", 0.0f, 0.65f * stretch}}) {
+        AIScene s(Seats{-1, {true, true, true, true}});
+        setup().aiLevel[2] = AILevel::Easy;
+        s.begin(1, 2);
+        s.d.m.h.random().scriptFloats({c.draw, c.draw});
+        ASSERT_TRUE(s.d.untilQuestion()) << c.name;
+        EXPECT_EQ(s.ai->challengedAcc, s.ai->easyAcc) << c.name;
+        EXPECT_LT(s.ai->easyAcc, s.ai->battleAcc);
+        EXPECT_FLOAT_EQ(s.ai->challengedTime, c.easyTime) << c.name;
+        EXPECT_EQ(s.ai->challengerAcc, s.ai->battleAcc) << c.name;
+        EXPECT_FLOAT_EQ(s.ai->challengerTime, c.draw > 1.0f ? 1.55f : 0.65f) << c.name;
+    }
+    AIScene boss(Seats{-1, {true, true, true, true}});
+    setup().aiLevel[1] = AILevel::Easy;
+    boss.beginBoss(1);
+    ASSERT_TRUE(boss.d.untilQuestion());
+    EXPECT_EQ(boss.ai->challengerAcc, boss.ai->easyAcc);
+    EXPECT_EQ(boss.ai->challengedAcc, boss.ai->battleAccBoss);
+}
+
 TEST(BattleAI, AHumanAnsweringFirstCancelsTheComputersAnswer) {
     AIScene s;
     s.begin(0, 1);

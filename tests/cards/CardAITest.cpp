@@ -9,6 +9,7 @@
 #include "cards/PanelSelectTargetAIController.h"
 #include "cards/PanelUseCardAIController.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "tests/cards/CardFixture.h"
 
 namespace mt::test {
@@ -220,6 +221,107 @@ TEST(CardAI, TheTargetIsTheLeadingRivalTheLowestSeatOnItsTile) {
         ai.isFirstPosTarget = false;
         for (int i = 0; i < 20; ++i) EXPECT_NE(ai.ChooseTarget(), 2);
     }
+}
+
+// Sets one seat's strength for a test and puts Normal back after it.
+struct SeatStrength {
+    SeatStrength(int seat, AILevel level) : seat_(seat) {
+        setup().aiLevel[std::size_t(seat)] = level;
+    }
+    ~SeatStrength() { setup().aiLevel[std::size_t(seat_)] = AILevel::Normal; }
+    int seat_;
+};
+
+TEST(CardAI, AnEasySeatPlaysAnyCardItCanAffordWithItsNormalMove) {
+    struct Case {
+        std::initializer_list<int> draws;
+        int used;
+    } cases[] = {
+        {{0}, 5},   // the first affordable card
+        {{1}, 13},  // the second; the unaffordable one is never drawn
+    };
+    for (const Case& c : cases) {
+        AIScene s;
+        SeatStrength easy(1, AILevel::Easy);
+        s.hold(9, 99);
+        CardBehaviour& five = s.hold(5, 5);
+        CardScene::special(five, TargetType::Self, {10, 10, 10, 10}, nullptr);
+        s.hold(13, 5);
+        s.m.h.random().scriptInts(c.draws);
+        EXPECT_EQ(s.decide(), std::make_pair(c.used, false));
+    }
+    AIScene poor;
+    SeatStrength easy(1, AILevel::Easy);
+    poor.hold(9, 99);
+    EXPECT_EQ(poor.decide().first, -1);
+}
+
+TEST(CardAI, AHardSeatWaitsForItsPlanAndPlaysIt) {
+    using AI = PanelUseCardAIController;
+    struct Case {
+        const char* what;
+        platform::CommandArgs plan;
+        int used;
+        bool special;
+    } cases[] = {
+        {"the second card, special", {AI::CARD_PLAN_COMMAND, 1, 1, 1, -1}, 13, true},
+        {"no card", {AI::CARD_PLAN_COMMAND, 1, -1, 0, -1}, -1, false},
+        {"a slot the hand does not have", {AI::CARD_PLAN_COMMAND, 1, 7, 0, -1}, -1, false},
+        {"out of time: the Normal rule's card",
+         {AI::CARD_PLAN_COMMAND, 1, AI::PLAN_NORMAL_RULE, 0, -1},
+         5,
+         false},
+    };
+    for (const Case& c : cases) {
+        AIScene s;
+        SeatStrength hard(1, AILevel::Hard);
+        s.hold(5, 5);
+        CardBehaviour& thirteen = s.hold(13, 5);
+        CardScene::special(thirteen, TargetType::Self, {10, 10, 10, 10}, nullptr);
+        s.ai->HandleUseCard();
+        s.m.h.step(3);
+        // Nothing bound to work the plan out: the seat waits, whatever else arrives.
+        EXPECT_TRUE(s.ai->WaitingForPlan()) << c.what;
+        EXPECT_FALSE(s.m.log.contains("phase RollDice")) << c.what;
+        s.m.h.engine.input().feedCommand({AI::CARD_PLAN_COMMAND, 2, 0, 0, -1});  // another seat's
+        s.m.h.step(1);
+        EXPECT_TRUE(s.ai->WaitingForPlan()) << c.what;
+        s.m.h.engine.input().feedCommand(c.plan);
+        s.m.h.step(1);
+        EXPECT_FALSE(s.ai->WaitingForPlan()) << c.what;
+        const int before = 2;
+        if (c.used < 0) {
+            EXPECT_EQ(int(s.hand(1).childCount()), before) << c.what;
+            s.m.h.step(2);
+            EXPECT_TRUE(s.m.log.contains("phase RollDice")) << c.what;
+            continue;
+        }
+        s.m.h.step(2);
+        const auto& action = s.m.phase<PhaseUseCardActionBehaviour>();
+        ASSERT_NE(action.GetCardUsed(), nullptr) << c.what;
+        EXPECT_EQ(action.GetCardUsed()->GetCardType(), c.used) << c.what;
+        EXPECT_EQ(action.GetIsUseSpecial(), c.special) << c.what;
+    }
+}
+
+TEST(CardAI, TheTargetOfAPlanOrOfAnEasySeat) {
+    CardScene s(Track(32), Seats{0, {false, true, true, true}});
+    s.m.characters->currentPlayer = 2;
+    s.m.place(2, 30);
+    s.m.place(0, 25);
+    auto& object = s.m.h.engine.scene()->instantiate(std::make_unique<platform::Object>("AI"));
+    auto& useCardAI = object.addComponent<PanelUseCardAIController>();
+    auto& ai = object.addComponent<PanelSelectTargetAIController>();
+    ai._useCardAI = &useCardAI;
+    EXPECT_EQ(ai.ChooseTarget(), 0) << "the leading rival";
+    useCardAI.plannedTarget = 3;
+    EXPECT_EQ(ai.ChooseTarget(), 3) << "a plan's target";
+    useCardAI.plannedTarget = -1;
+    SeatStrength easy(2, AILevel::Easy);
+    std::array<int, MAX_PLAYER> seen{};
+    for (int i = 0; i < 60; ++i) seen[std::size_t(ai.ChooseTarget())]++;
+    EXPECT_EQ(seen[2], 0);
+    EXPECT_GT(seen[1] + seen[3], 0) << "an Easy seat aims at any rival, not only the leader";
 }
 
 }  // namespace

@@ -128,6 +128,44 @@ TEST_F(CharacterSelectionTest, StartHandsTheSeatsToTheMatchAndOpensTheLoadingSce
     EXPECT_EQ(setup().playerIsBot, (std::array<bool, MAX_PLAYER>{false, true, true, true}));
 }
 
+// In free play each computer seat's strength button steps through Easy, Normal and Hard, is
+// remembered in the profile (a new screen opens with it) and goes to the match; people's seats
+// and the campaign's play Normal, and the campaign shows no such button.
+TEST_F(CharacterSelectionTest, AComputerSeatsStrengthIsChosenRememberedAndHandedOver) {
+    Enter(false, 1);
+    EXPECT_FALSE(Find(kScreen + "Player 1/Strength").activeSelf()) << "a person's seat";
+    ASSERT_TRUE(Find(kScreen + "Player 2/Strength").activeSelf());
+    EXPECT_EQ(TextOf(kScreen + "Player 2/Strength/Text"), "CPU: Normal");
+    ButtonAt(kScreen + "Player 2/Strength").onClick();
+    h.step();
+    EXPECT_EQ(TextOf(kScreen + "Player 2/Strength/Text"), "CPU: Hard");
+    for (int i = 0; i < 2; ++i) ButtonAt(kScreen + "Player 4/Strength").onClick();
+    h.step();
+    EXPECT_EQ(TextOf(kScreen + "Player 4/Strength/Text"), "CPU: Easy");
+    EXPECT_EQ(profile().settings_cpu_level, (std::array<int, MAX_PLAYER>{1, 2, 1, 0}));
+    EXPECT_EQ(store.getInt("settings_cpu_level1", -1), 2);
+    EXPECT_EQ(store.getInt("settings_cpu_level3", -1), 0);
+
+    // A profile read again, a value no strength has among them.
+    store.setInt("settings_cpu_level0", 2);
+    store.setInt("settings_cpu_level2", 7);
+    profile().LoadOptionsData();
+    EXPECT_EQ(profile().settings_cpu_level, (std::array<int, MAX_PLAYER>{2, 2, 1, 0}));
+    Enter(false, 1);
+    EXPECT_EQ(TextOf(kScreen + "Player 2/Strength/Text"), "CPU: Hard");
+    Choose(3);
+    TapAndWaitForScene(kScreen + "Ready");
+    EXPECT_EQ(setup().aiLevel, (std::array<AILevel, MAX_PLAYER>{AILevel::Normal, AILevel::Hard,
+                                                                AILevel::Normal, AILevel::Easy}));
+
+    Enter(true, 1);
+    EXPECT_FALSE(Find(kScreen + "Player 2/Strength").activeSelf()) << "the campaign";
+    Choose(3);
+    TapAndWaitForScene(kScreen + "Ready");
+    EXPECT_EQ(setup().aiLevel, (std::array<AILevel, MAX_PLAYER>{AILevel::Normal, AILevel::Normal,
+                                                                AILevel::Normal, AILevel::Normal}));
+}
+
 // The back key acts on its press, once: a transition and then the menu. Held on, or pressed
 // again while the curtain falls, it starts nothing more. The open prompt to choose takes the
 // first press.

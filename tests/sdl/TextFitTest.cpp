@@ -415,6 +415,13 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
                    34);
         // The line above the duel answers on the tutorial's closing panel, for a new profile.
         CheckInBox(language, "duels.from_now_on", T(language, "duels.from_now_on"), {680, 40}, 24);
+        // The strength buttons above the computer seats' cards in free play.
+        for (const char* level : {"strength.easy", "strength.normal", "strength.hard"}) {
+            const std::string caption =
+                T(language, "select.cpu_strength", {{"level", T(language, level)}});
+            CheckInBox(language, "select.cpu_strength", caption, {186, 56}, 22);
+            CheckInBox(language, level, caption, {186, 56}, 22);
+        }
     }
     CheckOtherScenes();
     CheckMatch();
