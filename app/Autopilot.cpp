@@ -418,12 +418,10 @@ void Autopilot::Drive(platform::Engine& engine) {
             holding_ = true;
             holdFrames_ = 20 + int(engine.time().frameCount % 40);
             if (wanted != RollDiceOutputType::None) holdFrames_ = 600;
-        } else if (holding_ && wanted != RollDiceOutputType::None && holdFrames_ < 595 &&
-                   dice->GetMeterOutputType() == wanted) {
-            input.feedPointerUp(at);
-            holding_ = false;
-            cooldown_ = 30;
-        } else if (holding_ && --holdFrames_ <= 0) {
+        } else if (holding_ && ((wanted != RollDiceOutputType::None && holdFrames_ < 595 &&
+                                 dice->GetMeterOutputType() == wanted) ||
+                                --holdFrames_ <= 0)) {
+            // Let go on the zone a hint asks for, or once the hold has run its time.
             input.feedPointerUp(at);
             holding_ = false;
             cooldown_ = 30;

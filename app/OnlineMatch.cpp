@@ -775,7 +775,7 @@ public:
             return StartMatch();
         }
         if (!Handle(net_->poll(0))) return End();
-        const bool behind = pending_.size() > std::size_t(2 * delay_ + 4);
+        const bool behind = pending_.size() > 2 * std::size_t(delay_) + 4;
         due_ += realSeconds;
         for (int n = 0; !pending_.empty() && !MatchWon(engine_) &&
                         (behind ? n < kCatchUpFramesPerWindowFrame
@@ -1179,7 +1179,7 @@ private:
 // match; once it is over the window goes on as any other (the win panel leads to the menu).
 template <class Device>
 int RunWindowDevice(platform::Engine& engine, const content::GameContent& content,
-                    const Options& options, Device& device, std::function<int()> seat) {
+                    const Options& options, Device& device, const std::function<int()>& seat) {
     platform::sdl::WindowOptions window;
     window.firstScene = std::string(SceneNames::MENU);
     ApplyRunOptions(options, window);

@@ -215,8 +215,9 @@ std::string FillIn(const CardEntry& e, const std::string& what, const std::strin
         if (it == quotes.end()) {
             std::string known;
             for (const auto& [k, v] : quotes) known += (known.empty() ? "{" : ", {") + k + "}";
-            e.Fail(what + " quotes {" + word + "}, which this card does not have (it has " + known +
-                   ")");
+            std::string message = what;
+            message += " quotes {" + word + "}, which this card does not have (it has ";
+            e.Fail(message.append(known).append(")"));
         }
         out += it->second;
         i = close;

@@ -80,14 +80,18 @@ GameContent LoadContent(const std::string& dataDir) {
             const std::string entry = std::string(STORYLINES_FILE) + ": map " +
                                       std::to_string(story.mapIndex) + " line " +
                                       std::to_string(n + 1) + ": ";
-            if (!content.texts.Has(key))
-                throw ContentError(entry + "'" + key + "' is not in " + TEXT_FILES[0]);
+            if (!content.texts.Has(key)) {
+                std::string message = entry + "'";
+                throw ContentError(
+                    message.append(key).append("' is not in ").append(TEXT_FILES[0]));
+            }
             for (int l = 0; l < LANGUAGE_COUNT; ++l) {
-                if (content.texts.Get(Language(l), key).size() >
+                if (content.texts.Get(Language(l), key).size() <=
                     std::size_t(MAX_STORYLINE_LINE_LENGTH))
-                    throw ContentError(entry + "the " + LanguageCode(Language(l)) + " text of '" +
-                                       key + "' is longer than " +
-                                       std::to_string(MAX_STORYLINE_LINE_LENGTH) + " bytes");
+                    continue;
+                std::string message = entry + "the " + LanguageCode(Language(l));
+                message += " text of '" + key + "' is longer than ";
+                throw ContentError(message + std::to_string(MAX_STORYLINE_LINE_LENGTH) + " bytes");
             }
         }
     }

@@ -56,7 +56,8 @@ TextCatalog ParseTextCatalogs(const std::array<std::string, LANGUAGE_COUNT>& jso
         if (!root.is_object()) throw ContentError(file + ": top level: must be a JSON object");
         for (const auto& [key, value] : root.items()) {
             if (!value.is_string() || value.get<std::string>().empty())
-                throw ContentError(file + ": '" + key + "': must be a text, not empty");
+                throw ContentError(std::string(file).append(": '").append(key).append(
+                    "': must be a text, not empty"));
             catalog.Set(Language(l), key, value.get<std::string>());
         }
     }

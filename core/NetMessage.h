@@ -35,7 +35,7 @@ namespace mt {
 struct NetMessage {
     static constexpr int PROTOCOL_VERSION = 1;
     // No message is longer (the transport drops longer ones too).
-    static constexpr std::size_t MAX_BYTES = 60 * 1024;
+    static constexpr std::size_t MAX_BYTES = std::size_t{60} * 1024;
     // Inputs one device sends at once, and frames the host sends at once.
     static constexpr std::size_t MAX_INPUTS = 256;
     static constexpr long long MAX_FRAMES = 4096;

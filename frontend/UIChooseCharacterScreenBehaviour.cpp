@@ -194,7 +194,7 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
     _upgradeButton->interactable = level + 1 < MAX_CHARACTER_LEVEL && !canPlay;
     if (level + 1 >= MAX_CHARACTER_LEVEL) return;
     const CharacterLevel& now = c->GetCharacterLevels()[std::size_t(level)];
-    const CharacterLevel& next = c->GetCharacterLevels()[std::size_t(level + 1)];
+    const CharacterLevel& next = c->GetCharacterLevels()[std::size_t(level) + 1];
     SetText(_upgradePanelCurrentMoneyText, "Rp " + std::to_string(profile().profile_coin) + ",-");
     SetText(_upgradePanelPrevLevelText, LevelText("From ", now));
     SetText(_upgradePanelNextLevelText, LevelText("Upgrade to ", next));

@@ -160,7 +160,7 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
     if (view == shownUpgrade_) return;
     shownUpgrade_ = view;
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];
-    const CharacterLevel& to = h->characterLevels[std::size_t(level + 1)];
+    const CharacterLevel& to = h->characterLevels[std::size_t(level) + 1];
     if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Rupiah(view.coin);
     if (_upgradePanelPrevLevelText)
         _upgradePanelPrevLevelText->text = LevelText(levelStr, fromStr, from);

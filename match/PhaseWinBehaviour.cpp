@@ -100,7 +100,7 @@ std::string PhaseWinBehaviour::GetPlaceReason(int place) const {
     const bool above = shares(place - 1);
     const bool below = shares(place + 1);
     if (!above && !below) return reason;
-    const CharacterBehaviour* next = below ? characterOrder[std::size_t(place + 1)] : nullptr;
+    const CharacterBehaviour* next = below ? characterOrder[std::size_t(place) + 1] : nullptr;
     const CharacterBehaviour* prev = above ? characterOrder[std::size_t(place - 1)] : nullptr;
     const CharacterBehaviour* other = next ? next : prev;
     if (other->currentPoint == piece->currentPoint) return reason + ", same Marbles";

@@ -99,7 +99,7 @@ Object& Object::requireChild(std::string_view name) const {
 std::string Object::path() const {
     std::string out = name_;
     for (const Object* o = parent_; o && !o->ownerScene_; o = o->parent_)
-        out = o->name_ + "/" + out;
+        out.insert(0, o->name_ + '/');
     return out;
 }
 

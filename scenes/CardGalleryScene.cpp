@@ -29,7 +29,9 @@ constexpr float kStepX = 92.0f;
 constexpr float kStepY = 126.0f;
 
 Vec2 GridPlace(int i) {
-    return {52.0f + kStepX * float(i % kColumns), 110.0f + kStepY * float(i / kColumns)};
+    const int column = i % kColumns;
+    const int row = i / kColumns;
+    return {52.0f + kStepX * float(column), 110.0f + kStepY * float(row)};
 }
 
 // The detail view: the face large, the names, whose special it is and what the moves do.

@@ -9,7 +9,7 @@ namespace mt::scenes {
 namespace lk = look;
 
 void AddDuelAnswers(platform::Object& panel, const content::GameContent& content,
-                    std::function<void()> then) {
+                    const std::function<void()>& then) {
     struct Answer {
         const char* name;
         const char* label;
@@ -33,7 +33,7 @@ void AddDuelAnswers(platform::Object& panel, const content::GameContent& content
 }
 
 platform::Object& BuildDuelQuestion(platform::Object& parent, const content::GameContent& content,
-                                    std::function<void()> then) {
+                                    const std::function<void()>& then) {
     platform::Object& question = parent.createChild("Duel Question");
     lk::Dim(question);
     platform::Object& panel = lk::Panel(question, "Panel", {0.5f, 0.5f}, {0, 0}, {800, 400});

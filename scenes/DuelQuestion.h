@@ -13,11 +13,11 @@ namespace mt::scenes {
 // panel "Panel", laid over `parent` as the child "Duel Question", switched off. Either button
 // stores the choice in the profile, closes the question and calls `then`.
 platform::Object& BuildDuelQuestion(platform::Object& parent, const content::GameContent& content,
-                                    std::function<void()> then);
+                                    const std::function<void()>& then);
 
 // The two answers alone, side by side at the bottom of `panel`, for a panel of its own (the
 // tutorial's closing panel); each stores the choice, then calls `then`.
 void AddDuelAnswers(platform::Object& panel, const content::GameContent& content,
-                    std::function<void()> then);
+                    const std::function<void()>& then);
 
 }  // namespace mt::scenes

@@ -195,8 +195,9 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
 
 // A settings row: an icon that shows the state and a caption that says it.
 void ToggleRow(Object& panel, const std::string& name, float y, const std::string& onIcon,
-               const std::string& offIcon, std::function<bool()> isOn, std::function<void()> toggle,
-               const std::string& label, const content::GameContent& content) {
+               const std::string& offIcon, const std::function<bool()>& isOn,
+               std::function<void()> toggle, const std::string& label,
+               const content::GameContent& content) {
     Object& row = lk::Button(panel, name, "", {0.5f, 0.0f}, {0, y}, {480, 74}, std::move(toggle));
     auto& text = *row.findChild("Text");
     text.getComponent<platform::UiRect>()->stretch(80, 4, 12, 10);
@@ -279,8 +280,8 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
     lk::Rect(progress, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 140}, {620, 90});
     lk::InkText(progress, "", lk::kBodySize);
     const content::GameContent* c = &content;
-    const std::string complete = Tr(content, "campaign.complete");
-    const std::string fresh = Tr(content, "campaign.new_journey");
+    std::string complete = Tr(content, "campaign.complete");
+    std::string fresh = Tr(content, "campaign.new_journey");
     progress.addComponent<platform::TextBinding>().source = [c, complete, fresh] {
         const int next = profile().profile_campaign_lastMap;
         if (CampaignScreenBehaviour::IsCampaignComplete()) return complete;

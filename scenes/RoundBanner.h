@@ -31,7 +31,7 @@ public:
     static std::string RoundOf(const std::string& text) {
         static const std::string prefix = "Turn-";
         if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) return "";
-        const std::string digits = text.substr(prefix.size());
+        std::string digits = text.substr(prefix.size());
         if (digits.find_first_not_of("0123456789") != std::string::npos) return "";
         return digits;
     }

@@ -40,7 +40,7 @@ void BuildWinPanel(Object& canvas, const content::GameContent& content) {
     Portrait(p, "Player UI", {0.5f, 0.45f}, {0, 0}, 300);
     auto& title = Child(winner, "Title");
     Rect(title, {0.5f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {900, 100});
-    const std::string winnerText = Tr(content, "match.winner");
+    std::string winnerText = Tr(content, "match.winner");
     const content::GameContent* c = &content;
     Text(title, winnerText, 72, platform::Color{255, 220, 90, 255});
     Object* panelObject = &p;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks in .clang-tidy) over the sources, several files at once, with the
-# dev build's compile commands. A developer's check: too slow for CI on two cores.
+# dev build's compile commands. CI runs it over the whole tree (about 14 minutes on two cores).
 # Usage: scripts/tidy.sh [FILE...]   (default: every file in build/dev/compile_commands.json)
 # Set MT_TIDY_JOBS to choose how many run at once (default: all cores).
 set -euo pipefail

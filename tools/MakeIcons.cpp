@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         recipe.width = size;
         recipe.height = size;
         const std::string n = std::to_string(size);
-        const std::filesystem::path dir = out / (n + "x" + n) / "apps";
+        const std::filesystem::path dir = out / (n + 'x').append(n) / "apps";
         std::error_code made;
         std::filesystem::create_directories(dir, made);
         SDL_Surface* surface = mt::platform::sdl::PictureLibrary::PaintSurface(recipe);

@@ -108,7 +108,9 @@ private:
         if (peer->data) return IdOf(peer);
         const int id = nextId_++;
         // The number rides on the peer itself, as a value, not an address.
-        peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(id + 1));
+        peer->data =
+            reinterpret_cast<void*>(  // NOLINT(performance-no-int-to-ptr): never an address
+                static_cast<std::intptr_t>(id + 1));
         peers_[id] = peer;
         return id;
     }

@@ -10,7 +10,7 @@
 namespace mt::platform::enet {
 
 // The largest message either side takes; longer ones are dropped by the transport itself.
-inline constexpr std::size_t kMaxPacketBytes = 64 * 1024;
+inline constexpr std::size_t kMaxPacketBytes = std::size_t{64} * 1024;
 
 // Listens on `port` of `bindAddress` (empty: every address; port 0: one the system picks) for
 // at most `maxPeers` connections. Null with `error` set when it cannot.

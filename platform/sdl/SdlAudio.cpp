@@ -73,7 +73,7 @@ SdlAudio::SdlAudio(const platform::SoundRegistry& sounds, bool deferStartup)
             madeChanged_.notify_all();
             madeChanged_.wait(lock, [&] { return synthesising_ || quitWorker_; });
         }
-        synthesiseAll(std::move(names));
+        synthesiseAll(names);
         // What SDL keeps for this thread (its error text) goes with it.
         SDL_TLSCleanup();
     });
@@ -191,7 +191,7 @@ bool SdlAudio::open() const {
     return open_;
 }
 
-void SdlAudio::synthesiseAll(std::vector<std::string> names) {
+void SdlAudio::synthesiseAll(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (quitWorker_) break;
         {

@@ -123,7 +123,7 @@ private:
     // True when the clip of this name can be played without waiting for the synthesiser.
     bool clipReady(std::string_view name);
     // The worker: synthesises every clip of the registry in turn into made_.
-    void synthesiseAll(std::vector<std::string> names);
+    void synthesiseAll(const std::vector<std::string>& names);
     // A clip's samples from the worker, waiting for them if it has not got there yet.
     platform::Pcm takeMade(std::string_view name);
     std::thread worker_;

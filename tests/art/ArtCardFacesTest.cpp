@@ -44,7 +44,7 @@ std::size_t Differ(const std::vector<int>& a, const std::vector<int>& b, float x
     std::size_t n = 0;
     for (int y = int(y0 * h); y < int(y1 * h); ++y) {
         for (int x = int(x0 * w); x < int(x1 * w); ++x) {
-            std::size_t i = std::size_t(y * w + x);
+            std::size_t i = std::size_t(y) * std::size_t(w) + std::size_t(x);
             n += a[i] != b[i];
         }
     }

@@ -160,7 +160,7 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
     };
     const std::vector<Case> cases = {
         {"empty", "", "not a match record"},
-        {"a picture", "\x89PNG\r\n\x1a\n\0\0\0", "line 1: not a match record"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11), "line 1: not a match record"},
         {"a later format", replaced("marbletrail-record 1", "marbletrail-record 2"), "format 2"},
         {"cut before the body", good.substr(0, good.find("body")), "ends before its body"},
         {"unknown header item", replaced("campaign 1", "colour 1"), "unknown item 'colour'"},
@@ -231,9 +231,10 @@ TEST(MatchRecord, ARefusalQuotesHostileBytesAsAShortPrintableLine) {
     const std::string body = "body\n";
     const std::string header = good.substr(0, good.find(body));
     const std::vector<std::string> words = {
-        std::string("nul\0in\0it", 10),
+        std::string("nul\0in\0it", 9),
         "\x1b[2J\x1b]0;owned\x07",
         "\xff\xfe\xc3(\xed\xa0\x80",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one word, right to left
         "\xe2\x80\xae"
         "drow",
         std::string(16u << 20, 'W'),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ protected:
         Seconds(0.6);
         return s;
     }
-    void Seconds(double s) { h.step(int(s / Harness::kFrame + 0.5)); }
+    void Seconds(double s) { h.step(int(std::lround(s / Harness::kFrame))); }
     std::string SceneName() const { return h.engine.scene() ? h.engine.scene()->name() : ""; }
 
     platform::Object& Find(const std::string& path) const {

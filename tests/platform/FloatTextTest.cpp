@@ -39,6 +39,8 @@ void ExpectLikeTheLibrary(T value) {
     if (std::isnan(value)) return;
     T back{};
     ASSERT_TRUE(ParseFloating(ours, back)) << ours;
+    // The very bits come back (-0 as -0), not only an equal value.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << ours;
 }
 

@@ -58,7 +58,8 @@ struct Output {
     SDL_Texture* Picture(int kind) const {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                  std::ptrdiff_t(y) * s->pitch);
             for (int x = 0; x < s->w; ++x) {
                 const Uint32 alpha = (x == 0 || y == 0) ? 0x80u : 0xFFu;
                 const Uint32 rgb = ((x / 4 + y / 4 + kind) % 2) ? 0x3060E0u + 0x400000u * kind

@@ -103,8 +103,10 @@ TEST(SdlPictureTest, PicturesPaintedAheadOnThreadsAreThoseOfAPaintOnItsOwn) {
         ASSERT_EQ(ahead->w, alone->w) << *name;
         ASSERT_EQ(ahead->h, alone->h) << *name;
         for (int y = 0; y < alone->h; ++y) {
-            const auto* a = static_cast<const Uint8*>(ahead->pixels) + y * ahead->pitch;
-            const auto* b = static_cast<const Uint8*>(alone->pixels) + y * alone->pitch;
+            const auto* a =
+                static_cast<const Uint8*>(ahead->pixels) + std::ptrdiff_t(y) * ahead->pitch;
+            const auto* b =
+                static_cast<const Uint8*>(alone->pixels) + std::ptrdiff_t(y) * alone->pitch;
             ASSERT_EQ(std::memcmp(a, b, std::size_t(alone->w) * 4), 0) << *name << " row " << y;
         }
         SDL_FreeSurface(ahead);

@@ -76,7 +76,8 @@ TEST(SdlTextTest, WrappedLinesAreNeverCutAtTheEdge) {
             for (int y = 0; y < s->h; ++y) {
                 for (int x : {0, s->w - 1}) {
                     Uint32 p = *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                                          y * s->pitch + x * 4);
+                                                          std::ptrdiff_t(y) * s->pitch +
+                                                          std::ptrdiff_t(x) * 4);
                     Uint8 r, g, b, a;
                     SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
                     EXPECT_EQ(a, 0) << "column " << x << " row " << y;

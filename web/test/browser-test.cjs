@@ -2,8 +2,9 @@
 //
 //   desktop  1280x720, mouse: the game plays a whole match by itself (--autopilot, through its
 //            on-screen controls) to the menu and ends; the frame counter must keep moving.
-//   phone    844x390 landscape, touch only: taps from the splash through free play to a match,
-//            which must start; upright (390x844) the page asks to turn the phone.
+//   phone    844x390 landscape, touch: taps from the menu through free play to a match, which
+//            must start; upright (390x844) the page asks to turn the phone; then a whole match
+//            on the phone-sized page by the autopilot.
 //   reload   the profile the match wrote is in IndexedDB: after a reload it is read back whole.
 //
 // Fails on any console error or uncaught exception in the page, and on a frame counter that
@@ -80,13 +81,14 @@ async function state(page) {
 }
 
 // Waits until `done(state)`, failing when the frame counter stands still for `stallSeconds`.
-async function until(page, done, seconds, what, stallSeconds = 10) {
+async function until(page, done, seconds, what, stallSeconds = 10, meanwhile = null) {
   const start = Date.now();
   let lastFrame = -1;
   let lastMove = Date.now();
   for (;;) {
     const s = await state(page);
     if (done(s)) return s;
+    if (meanwhile) await meanwhile(s);
     if (s.frame !== lastFrame) {
       lastFrame = s.frame;
       lastMove = Date.now();
@@ -141,9 +143,12 @@ async function desktop(browser) {
   const end = await until(page, (s) => {
     if (s.scene.startsWith('gameplay')) sawMatch = true;
     return s.ended;
-  }, MATCH_SECONDS, 'desktop: the autopilot match');
-  // A look at the match on the way (the loop above only watches): taken from a second run of
-  // the screen would be another game, so the match is shown by the start screenshot and these.
+  }, MATCH_SECONDS, 'desktop: the autopilot match', 10, async (s) => {
+    if (matchShots < 2 && s.scene.startsWith('gameplay') && s.frame > 2500 * (matchShots + 1)) {
+      matchShots++;
+      await shot(page, `desktop-match-${matchShots}`);
+    }
+  });
   check(sawMatch, 'desktop: a match scene was played');
   check(/Thanks for playing/.test(end.message), `desktop: the game ended by itself (${end.message})`);
   await shot(page, 'desktop-2-end');
@@ -202,6 +207,29 @@ async function phone(browser) {
   await shot(page, 'phone-6-upright-playing');
   check(problems.length === 0, `phone: no console errors${problems.length ? ': ' + problems.join(' | ') : ''}`);
   await context.close();
+
+  // And a whole match on a phone-sized touch page, played by the game's autopilot (at one
+  // device pixel a page pixel: three times the pixels only make the software renderer slower).
+  const matchContext = await browser.newContext({ viewport, isMobile: true, hasTouch: true });
+  const matchPage = await matchContext.newPage();
+  const matchProblems = watch(matchPage, 'phone match');
+  await matchPage.goto(`${url}?autopilot&seed=4`);
+  let sawMatch = false;
+  let shotTaken = false;
+  const end = await until(matchPage, (st) => {
+    if (st.scene.startsWith('gameplay')) sawMatch = true;
+    return st.ended;
+  }, MATCH_SECONDS, 'phone: the autopilot match', 10, async (st) => {
+    if (!shotTaken && st.scene.startsWith('gameplay') && st.frame > 3000) {
+      shotTaken = true;
+      await shot(matchPage, 'phone-7-autopilot-match');
+    }
+  });
+  check(sawMatch && /Thanks for playing/.test(end.message),
+    `phone: a whole match played to its end (${end.message})`);
+  check(matchProblems.length === 0,
+    `phone match: no console errors${matchProblems.length ? ': ' + matchProblems.join(' | ') : ''}`);
+  await matchContext.close();
 }
 
 (async () => {
