@@ -42,8 +42,13 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// How long a Hard seat's look-ahead may think in the window before the Normal rule decides.
-constexpr double kWindowLookAheadSeconds = 0.1;
+// How long a Hard seat's look-ahead may think in the window before the Normal rule decides. It
+// starts when the use-card panel opens, and the panel waits a second anyway, so most of this
+// never shows (rushed turns wait a little).
+constexpr double kWindowLookAheadSeconds = 0.8;
+// A Hard seat's play-outs for each of its best choices: headless, and in the window.
+constexpr int kLookAheadPlayOuts = 32;
+constexpr int kWindowLookAheadPlayOuts = 12;
 
 // Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
 constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
@@ -120,7 +125,7 @@ int Run(const Options& options) {
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
                              {options.record, contentHash}, options.mixCharacters, options.levels,
-                             options.lookAhead);
+                             options.lookAhead.value_or(kLookAheadPlayOuts));
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
@@ -188,13 +193,14 @@ int Run(const Options& options) {
     if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     // A Hard computer seat looks ahead from the match's record: headless at once, in the window
-    // beside the frames, within a tenth of a second (then the Normal rule decides).
+    // beside the frames, within kWindowLookAheadSeconds (then the Normal rule decides).
     LookAheadSettings lookAhead;
-    lookAhead.playOuts = options.lookAhead;
+    lookAhead.playOuts = options.lookAhead.value_or(kLookAheadPlayOuts);
     if (!options.headless) {
+        lookAhead.playOuts = options.lookAhead.value_or(kWindowLookAheadPlayOuts);
         lookAhead.async = true;
         lookAhead.timeLimit = kWindowLookAheadSeconds;
-        lookAhead.parallel = 2;
+        lookAhead.parallel = 3;
     }
     CardLookAhead planner(content, session.Recorder(), lookAhead);
     CardPlanner::Bind(&planner);
