@@ -243,6 +243,11 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
     const std::string menu = "Canvas/Menu/";
     if (playedMatch_)
         return ClickFirstOf(engine, scene, {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+    // A match left unfinished is taken up again first, as a returning player would.
+    if (Click(engine, scene, "Canvas/Menu/Main Menu Screen/Continue Match Button")) {
+        Announce("continue match");
+        return true;
+    }
     // Free play first looks at the settings and the achievements, and leaves them by the back
     // key, as someone new to the game might.
     if (!campaign && !toured_) {

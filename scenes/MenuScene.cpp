@@ -186,7 +186,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
-            screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
+            screen, "Link Button", link.label, {0.0f, 1.0f}, {150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
     // Over the whole main menu, drawn last; the back key closes it without an answer.
@@ -455,7 +455,8 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
         auto& t = lk::InkText(title, "", lk::kSmallSize + 2);
         t.align = platform::TextAlign::Left;
         auto& desc = row.createChild("Desc");
-        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {360, 28});
+        // Clear of the progress bar at the row's right end.
+        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {340, 28});
         auto& d = lk::InkText(desc, "", lk::kSmallSize - 3);
         d.align = platform::TextAlign::Left;
         auto& state = row.createChild("State");

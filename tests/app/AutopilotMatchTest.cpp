@@ -84,15 +84,16 @@ protected:
     void TearDown() override {
         if (!HasFailure() && !dir_.empty()) std::filesystem::remove_all(dir_);
     }
-    std::string Run(const std::string& options, int& status) {
+    std::string Run(const std::string& options, int& status, int frames = 60000) {
         // Played by the sanitizer build, its leak check leaves out only what the system
         // libraries keep until exit (scripts/lsan-system-libraries.supp).
         const std::string command =
             "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
             "1280x720x24' " +
-            exe_ + " " + options + " --rush-person --draw-shots-only --frames 60000 --profile " +
-            (dir_ / "profile.db").string() + " --screenshot-every 1500 " +
-            (dir_ / "shots").string() + " --screenshot " + (dir_ / "last.png").string() + " 2>&1";
+            exe_ + " " + options + " --rush-person --draw-shots-only --frames " +
+            std::to_string(frames) + " --profile " + (dir_ / "profile.db").string() +
+            " --screenshot-every 1500 " + (dir_ / "shots").string() + " --screenshot " +
+            (dir_ / "last.png").string() + " 2>&1";
         return RunCommand(command, status);
     }
     void ExpectDrawnFrames() {
@@ -109,7 +110,10 @@ protected:
 };
 
 // Free play from the splash: the menu's settings and achievements left by the back key, two
-// people set up, the map and both characters chosen, the match won and left to the menu.
+// people set up, the map and both characters chosen, the match won and left to the menu. Then,
+// on that profile with its finished match, a second match is cut off by the run's end midway
+// (as a closed window leaves it), and the next run takes it up through the menu's "Continue
+// match" and plays it to the end.
 TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     int status = 0;
     const std::string out = Run("--seed 3 --autopilot", status);
@@ -121,6 +125,16 @@ TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     // On the way a person's seat played a card through the card panels.
     EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
     ExpectDrawnFrames();
+
+    const std::string cut = Run("--seed 4 --autopilot", status, 2500);
+    EXPECT_EQ(status, 0) << cut;
+    ExpectInOrder(cut, {"scene menuscreen", "scene gameplay - hutan tropis"});
+    ASSERT_EQ(cut.find("autopilot: win panel"), std::string::npos) << "cut off midway:\n" << cut;
+    const std::string resumed = Run("--seed 5 --autopilot", status);
+    EXPECT_EQ(status, 0) << resumed;
+    ExpectInOrder(resumed, {"scene menuscreen", "continue match", "scene gameplay - hutan tropis",
+                            "win panel", "scene menuscreen", "menu"});
+    EXPECT_EQ(resumed.find("scene choosecharacter"), std::string::npos) << resumed;
 }
 
 // The same free play by two game pads alone: the pads are the program's own, plugged in when
