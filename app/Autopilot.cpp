@@ -22,6 +22,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiSystem.h"
 #include "platform/UiText.h"
+#include "presentation/CameraManagerBehaviour.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 
 namespace mt::app {
@@ -65,15 +66,102 @@ void Autopilot::AnnounceOnce(const std::string& what) {
 }
 
 bool Autopilot::Click(platform::Engine& engine, platform::Scene& scene, const std::string& path) {
+    onlyStepped_ = false;
     platform::Object* o = scene.find(path);
     auto* button = o ? o->getComponent<platform::UiButton>() : nullptr;
     if (!button || !button->isActiveAndEnabled() || !button->interactable) return false;
     platform::Vec2 at = CentreOf(*o);
     if (engine.ui().buttonAt(scene, at) != button) return false;  // covered by something else
+    if (pads) return PadPress(engine, scene, *button, at) || onlyStepped_;
     engine.input().feedPointerDown(at);
     engine.input().feedPointerUp(at);
     cooldown_ = 20;
     return true;
+}
+
+void Autopilot::Tap(int pad, platform::PadButton button) {
+    pads->set(pad, button, true);
+    padDown_.push_back({pad, button});
+}
+
+void Autopilot::Hold(platform::Engine& engine, platform::Vec2 at, bool down) {
+    if (pads) {
+        pads->set(0, platform::PadButton::X, down);
+        return;
+    }
+    if (down) {
+        engine.input().feedPointerDown(at);
+    } else {
+        engine.input().feedPointerUp(at);
+    }
+}
+
+void Autopilot::Back(platform::Engine& engine) {
+    if (pads) {
+        Tap(0, platform::PadButton::B);
+    } else {
+        engine.input().feedBack();
+    }
+}
+
+bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
+                         platform::UiButton& button, platform::Vec2 at) {
+    onlyStepped_ = false;
+    // Its own face button, on the first pad here that has one for it.
+    for (char symbol : button.padShortcuts) {
+        int slot = 0;
+        platform::PadFace face = platform::PadFace::X;
+        if (!platform::PadShortcutOf(symbol, slot, face) || slot >= pads->count()) continue;
+        Tap(slot, face == platform::PadFace::X ? platform::PadButton::X : platform::PadButton::Y);
+        cooldown_ = 20;
+        return true;
+    }
+    platform::UiButton* focus = engine.ui().focused();
+    if (focus == &button) {
+        Tap(0, platform::PadButton::A);
+        cooldown_ = 20;
+        return true;
+    }
+    // The D-pad way whose step lands nearest the button (tried on the focus and put back, as
+    // the interface would step); without a focus, any way takes one.
+    platform::PadButton way = platform::PadButton::Down;
+    if (focus) {
+        auto centre = [](const platform::UiButton& b) {
+            auto* rect = b.object().getComponent<platform::UiRect>();
+            platform::Rect r = rect ? rect->screenRect() : platform::Rect{};
+            return platform::Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        };
+        auto far = [&](const platform::UiButton& b) {
+            const platform::Vec2 c = centre(b);
+            return std::hypot(c.x - at.x, c.y - at.y);
+        };
+        struct Way {
+            platform::NavKey key;
+            platform::PadButton button;
+        };
+        float best = far(*focus);
+        bool found = false;
+        for (const Way& w : {Way{platform::NavKey::Up, platform::PadButton::Up},
+                             Way{platform::NavKey::Down, platform::PadButton::Down},
+                             Way{platform::NavKey::Left, platform::PadButton::Left},
+                             Way{platform::NavKey::Right, platform::PadButton::Right}}) {
+            engine.ui().navigate(scene, w.key);
+            platform::UiButton* landed = engine.ui().focused();
+            engine.ui().setFocus(focus);
+            if (!landed || landed == focus) continue;
+            const float d = landed == &button ? -1.0f : far(*landed);
+            // Nearer, or (when no way is nearer) the first way that moves at all.
+            if (d < best || !found) {
+                best = d;
+                way = w.button;
+                found = true;
+            }
+        }
+    }
+    Tap(0, way);
+    cooldown_ = 2;
+    onlyStepped_ = true;
+    return false;
 }
 
 bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
@@ -114,7 +202,7 @@ bool Autopilot::PlayCards(platform::Engine& engine, platform::Scene& scene) {
         auto* a = o ? o->getComponent<platform::Animator>() : nullptr;
         if (!a || !a->getBool("affordable")) continue;
         if (Click(engine, scene, path)) {
-            triedSlots_ |= 1 << slot;
+            if (!onlyStepped_) triedSlots_ |= 1 << slot;
             return true;
         }
     }
@@ -155,13 +243,18 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
     const std::string menu = "Canvas/Menu/";
     if (playedMatch_)
         return ClickFirstOf(engine, scene, {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+    // A match left unfinished is taken up again first, as a returning player would.
+    if (Click(engine, scene, "Canvas/Menu/Main Menu Screen/Continue Match Button")) {
+        Announce("continue match");
+        return true;
+    }
     // Free play first looks at the settings and the achievements, and leaves them by the back
     // key, as someone new to the game might.
     if (!campaign && !toured_) {
         if (Shown(scene, "Canvas/Menu/Achievement Screen")) {
             AnnounceOnce("achievements");
             sawAchievements_ = true;
-            engine.input().feedBack();
+            Back(engine);
             cooldown_ = kReadingFrames;
             return true;
         }
@@ -169,7 +262,7 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
             AnnounceOnce("settings");
             if (sawAchievements_) {
                 toured_ = true;
-                engine.input().feedBack();
+                Back(engine);
                 cooldown_ = kReadingFrames;
                 return true;
             }
@@ -193,7 +286,7 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
         const std::string count = menu + "Multiplayer Screen/Panel/" + std::to_string(people) +
                                   (people == 1 ? " Player Button" : " Players Button");
         if (!chosePeople_ && Click(engine, scene, count)) {
-            chosePeople_ = true;
+            chosePeople_ = !onlyStepped_;
             return true;
         }
         return Click(engine, scene, menu + "Multiplayer Screen/Panel/Choose Map Button");
@@ -230,7 +323,7 @@ bool Autopilot::DriveResultScreen(platform::Engine& engine, platform::Scene& sce
     const std::string buy = screen + "Upgrade Panel/BackPlate/OK Button";
     if (Shown(scene, "Result Screen/Upgrade Panel")) {
         if (Click(engine, scene, buy)) {
-            Announce("bought an upgrade");
+            if (!onlyStepped_) Announce("bought an upgrade");
             return true;
         }
         return Click(engine, scene, screen + "Upgrade Panel/BackPlate/Close Button");
@@ -273,12 +366,13 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
         if (start) AnnounceOnce("everyone has chosen");
         // Each person takes the next character along the carousel.
         if (!start && !movedCarousel_) {
-            movedCarousel_ = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            const bool pressed = Click(engine, scene, "Canvas/Choose Character Screen/Next Arrow");
+            movedCarousel_ = pressed && !onlyStepped_;
             if (movedCarousel_) cooldown_ = 2 * kReadingFrames;  // the slide takes its time
-            return movedCarousel_;
+            return pressed;
         }
         if (Click(engine, scene, "Canvas/Choose Character Screen/Ready")) {
-            movedCarousel_ = false;
+            if (!onlyStepped_) movedCarousel_ = false;
             return true;
         }
         return false;
@@ -287,8 +381,14 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
 }
 
 void Autopilot::Drive(platform::Engine& engine) {
+    for (const auto& [pad, button] : padDown_) pads->set(pad, button, false);
+    padDown_.clear();
     platform::Scene* scene = engine.scene();
     if (!scene) return;
+    if (pads && !toldPads_) {
+        toldPads_ = true;
+        Announce("playing by " + std::to_string(pads->count()) + " pads");
+    }
     platform::Input& input = engine.input();
     if (scene->name() != lastScene_) {
         lastScene_ = scene->name();
@@ -337,6 +437,15 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (auto* action = scene->findComponent<PhaseUseCardActionBehaviour>();
         action && action->object().activeInHierarchy() && PanelBehaviour::userCanInput())
         Announce("person used a card");
+    // Whose the match's view is: the person's while they look around, else the director's.
+    if (auto* director = scene->findComponent<CameraManagerBehaviour>()) {
+        if (director->lookingAround != viewWasPersons_) {
+            viewWasPersons_ = director->lookingAround;
+            Announce(std::string(viewWasPersons_ ? "looking around the board"
+                                                 : "the director frames again") +
+                     " at frame " + std::to_string(engine.time().frameCount));
+        }
+    }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -344,7 +453,9 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool inMatch = scene->find("Gameplay Screen") != nullptr;
     if (!inMatch) {
         // Each screen stays a moment before its button is pressed, as if read.
-        if (DriveFrontEnd(engine, *scene)) cooldown_ = std::max(cooldown_, kReadingFrames);
+        // (A step of a pad's focus is no press: the next one follows at once.)
+        if (DriveFrontEnd(engine, *scene))
+            cooldown_ = std::max(cooldown_, onlyStepped_ ? 2 : kReadingFrames);
         return;
     }
     // The tutorial's closing panel leads on (a new profile answers its duel question there).
@@ -356,7 +467,7 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     // Online, the other seats are other devices' to play, and nobody rushes them.
     if (onlineSeat >= 0 && !SeatMayAct(*scene, onlineSeat)) {
-        if (holding_ || rushing_) input.feedPointerUp(input.pointerPosition());
+        if (holding_ || rushing_) Hold(engine, input.pointerPosition(), false);
         holding_ = rushing_ = false;
         return;
     }
@@ -369,13 +480,14 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (!Shown(*scene, button + "/Tutorial Answer")) continue;
         marked = true;
         if (rushing_) {  // a duel in a computer's turn: the finger leaves the board first
-            input.feedPointerUp(kBoardSpot);
+            Hold(engine, kBoardSpot, false);
             rushing_ = false;
             return;
         }
         if (markedSince_ < 0.0) markedSince_ = engine.time().time;
         if (engine.time().time - markedSince_ < kTutorialAnswerSeconds) return;
         if (Click(engine, *scene, button)) {
+            if (onlyStepped_) return;
             Announce("answered the marked sum after " +
                      std::to_string(int(engine.time().time - markedSince_)) + " s");
             markedSince_ = -1.0;
@@ -386,12 +498,12 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
-        if (!rushing_) input.feedPointerDown(kBoardSpot);
+        if (!rushing_) Hold(engine, kBoardSpot, true);
         rushing_ = true;
         return;
     }
     if (rushing_) {
-        input.feedPointerUp(kBoardSpot);
+        Hold(engine, kBoardSpot, false);
         rushing_ = false;
         cooldown_ = 2;
         return;
@@ -409,7 +521,7 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (Shown(*scene, "Gameplay Screen/Roll Dice Panel/Tutorial Roll Dice Perfect"))
             wanted = RollDiceOutputType::Perfect;
         if (!holding_ && !dice->hasInput && !rolled) {
-            input.feedPointerDown(at);
+            Hold(engine, at, true);
             holding_ = true;
             holdFrames_ = 20 + int(engine.time().frameCount % 40);
             if (wanted != RollDiceOutputType::None) holdFrames_ = 600;
@@ -417,14 +529,14 @@ void Autopilot::Drive(platform::Engine& engine) {
                                  dice->GetMeterOutputType() == wanted) ||
                                 --holdFrames_ <= 0)) {
             // Let go on the zone a hint asks for, or once the hold has run its time.
-            input.feedPointerUp(at);
+            Hold(engine, at, false);
             holding_ = false;
             cooldown_ = 30;
         }
         return;
     }
     if (holding_) {
-        input.feedPointerUp(input.pointerPosition());
+        Hold(engine, input.pointerPosition(), false);
         holding_ = false;
         return;
     }
@@ -436,6 +548,18 @@ void Autopilot::Drive(platform::Engine& engine) {
     if (Shown(*scene, "Gameplay Screen/Use Card Panel/Tutorial Tap to Roll Dice") &&
         Click(engine, *scene, "Gameplay Screen/Use Card Panel/Roll Dice Button"))
         return;
+    if (pads && !lookedAround_ && Shown(*scene, "Gameplay Screen/Use Card Panel") &&
+        PanelBehaviour::userCanInput()) {
+        // A look over the board before choosing: pushed left and zoomed out for a while.
+        if (lookFrames_++ == 0) {
+            pads->setAxis(0, platform::PadAxis::RightX, -0.8f);
+            pads->setAxis(0, platform::PadAxis::LeftTrigger, 1.0f);
+        }
+        if (lookFrames_ < 45) return;
+        pads->setAxis(0, platform::PadAxis::RightX, 0.0f);
+        pads->setAxis(0, platform::PadAxis::LeftTrigger, 0.0f);
+        lookedAround_ = true;
+    }
     if (PlayCards(engine, *scene)) return;
     ClickFirstOffered(engine, *scene, side);
 }

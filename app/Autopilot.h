@@ -11,15 +11,28 @@
 // says on standard output which scene and sub-screen it is in, when the match reaches the win panel
 // and when it is back at the menu, so tests can follow it, and in which frames each duel opens
 // and ends, so a run's pictures around them are easy to find.
+//
+// With `pads` it plays by game pads alone, as a person on a sofa would: the D-pad takes the
+// focus to the button it means and A presses it, a button with a face button of its own (a
+// duel's answers, the Ready buttons) is pressed by that button of the pad it belongs to, X held
+// is the dice meter and the rush, B is back. On the person's first card turn it looks around
+// the board with the right stick and the left trigger, and says when the view is the person's
+// and when the director frames again.
 
 #include <array>
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/PadPort.h"
 
 namespace mt::platform {
 class Engine;
 class Scene;
+class UiButton;
 }  // namespace mt::platform
 
 namespace mt::app {
@@ -39,6 +52,8 @@ public:
     int onlineSeat = -1;
     // Says where it is on standard output (off when that output is the match log alone).
     bool announce = true;
+    // Set: the pads it plays with instead of the pointer and the keys (they must outlive it).
+    platform::PadPort* pads = nullptr;
     // Looks at the screen and feeds this frame's pointer input.
     void Drive(platform::Engine& engine);
 
@@ -60,10 +75,30 @@ private:
     // Plays the cards of a human turn: reads a card it can pay for and uses it (the special
     // move when allowed), picks a target, and gives up a card when the hand is full.
     bool PlayCards(platform::Engine& engine, platform::Scene& scene);
+    // The pointer held (the dice meter, the rush) or let go: by the pointer, or X of a pad.
+    void Hold(platform::Engine& engine, platform::Vec2 at, bool down);
+    // The back key, or B.
+    void Back(platform::Engine& engine);
+    // With pads: one step towards pressing `button` (at `at`): its face button when it has one
+    // of a pad here, A when it has the focus, else the D-pad towards it. True when it pressed.
+    bool PadPress(platform::Engine& engine, platform::Scene& scene, platform::UiButton& button,
+                  platform::Vec2 at);
+    // A pad button pressed now, let go on the next frame.
+    void Tap(int pad, platform::PadButton button);
     void Announce(const std::string& what);
     // Says it once while in this scene.
     void AnnounceOnce(const std::string& what);
 
+    // Pad buttons down since the last frame, let go at the next one.
+    std::vector<std::pair<int, platform::PadButton>> padDown_;
+    // The last press was only a step of the focus (the button is not pressed yet).
+    bool onlyStepped_ = false;
+    bool toldPads_ = false;
+    // With pads: frames spent looking around the board on the person's first card turn (the
+    // right stick and the left trigger), and whether that is done.
+    int lookFrames_ = 0;
+    bool lookedAround_ = false;
+    bool viewWasPersons_ = false;
     int holdFrames_ = 0;
     int cooldown_ = 0;
     bool holding_ = false;  // on the dice meter

@@ -58,8 +58,8 @@ constexpr OptionHelp kOptions[] = {
      "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
      "hard; --simulate's summary gives the wins of each"},
     {"--look-ahead N",
-     "a Hard seat's play-outs for each of its best card choices (default 32; fewer is faster and "
-     "weaker)"},
+     "a Hard seat's play-outs for each of its best card choices (default 32 headless, 12 in the "
+     "window; fewer is faster and weaker)"},
     {"--map NAME|INDEX", "the map for --simulate and the first match"},
     {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},
     {"--autopilot",
@@ -87,6 +87,9 @@ constexpr OptionHelp kOptions[] = {
     {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
     {"--redraw-all", "draw every frame whole, not only where it changed"},
     {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+    {"--pad",
+     "with --autopilot (window): play by game pads alone (pads of the program's own, one per "
+     "person, through SDL's pad events)"},
     {"--host [PORT]",
      "with --headless: host an online match (default port 7377; 0: any free one, which the "
      "host names)"},
@@ -206,6 +209,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.redrawAll = true;
         } else if (a == "--rush-person") {
             o.rushPerson = true;
+        } else if (a == "--pad") {
+            o.pad = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
         } else if (a == "--look-ahead") {

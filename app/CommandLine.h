@@ -23,12 +23,14 @@ struct Options {
     bool drawShotsOnly = false;
     bool redrawAll = false;
     bool rushPerson = false;
+    bool pad = false;  // --pad: the autopilot plays by pads alone
     bool mixCharacters = false;
     // --levels: each seat's computer strength for --simulate (seat 0 first).
     std::array<AILevel, 4> levels{AILevel::Normal, AILevel::Normal, AILevel::Normal,
                                   AILevel::Normal};
-    // --look-ahead N: a Hard seat's play-outs for each of its best choices.
-    int lookAhead = 32;
+    // --look-ahead N: a Hard seat's play-outs for each of its best choices (none: the run's
+    // default, fewer in the window, where the decision must keep up with play).
+    std::optional<int> lookAhead;
     std::optional<unsigned long long> seed;
     std::string profile;  // empty: the default location
     std::string dataDir;  // empty: found from the executable's folder (app/DataFolder.h)

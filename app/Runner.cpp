@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
+#include "platform/PadPort.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "progression/Achievement.h"
 #include "progression/GameContext.h"
@@ -42,8 +44,13 @@ namespace mt::app {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// How long a Hard seat's look-ahead may think in the window before the Normal rule decides.
-constexpr double kWindowLookAheadSeconds = 0.1;
+// How long a Hard seat's look-ahead may think in the window before the Normal rule decides. It
+// starts when the use-card panel opens, and the panel waits a second anyway, so most of this
+// never shows (rushed turns wait a little).
+constexpr double kWindowLookAheadSeconds = 0.8;
+// A Hard seat's play-outs for each of its best choices: headless, and in the window.
+constexpr int kLookAheadPlayOuts = 32;
+constexpr int kWindowLookAheadPlayOuts = 12;
 
 // Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
 constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
@@ -120,7 +127,7 @@ int Run(const Options& options) {
     if (options.simulate) {
         return RunSimulation(content, mapIndex, *options.simulate, options.seed.value_or(1),
                              {options.record, contentHash}, options.mixCharacters, options.levels,
-                             options.lookAhead);
+                             options.lookAhead.value_or(kLookAheadPlayOuts));
     }
     if (!options.replay.empty()) return RunReplay(options, content, contentHash);
     // A scripted match plays the script's set-up, seed and map.
@@ -188,13 +195,14 @@ int Run(const Options& options) {
     if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
     MatchSession session(engine, content, recording);
     // A Hard computer seat looks ahead from the match's record: headless at once, in the window
-    // beside the frames, within a tenth of a second (then the Normal rule decides).
+    // beside the frames, within kWindowLookAheadSeconds (then the Normal rule decides).
     LookAheadSettings lookAhead;
-    lookAhead.playOuts = options.lookAhead;
+    lookAhead.playOuts = options.lookAhead.value_or(kLookAheadPlayOuts);
     if (!options.headless) {
+        lookAhead.playOuts = options.lookAhead.value_or(kWindowLookAheadPlayOuts);
         lookAhead.async = true;
         lookAhead.timeLimit = kWindowLookAheadSeconds;
-        lookAhead.parallel = 2;
+        lookAhead.parallel = 3;
     }
     CardLookAhead planner(content, session.Recorder(), lookAhead);
     CardPlanner::Bind(&planner);
@@ -304,6 +312,10 @@ int Run(const Options& options) {
         window.firstScene = matchScene;
     }
     ApplyRunOptions(options, window);
+    if (options.autopilot && options.pad) {
+        window.virtualPads = std::max(1, autopilot.people);
+        window.padsReady = [&autopilot](platform::PadPort& pads) { autopilot.pads = &pads; };
+    }
     // Runs that are scripted or checked step the same game time every frame, so they repeat.
     if ((options.frames || options.autopilot) && !options.realTime) {
         window.fixedDelta = kFrameSeconds;
@@ -321,6 +333,9 @@ int Run(const Options& options) {
     bool recordProblemTold = false;
     window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
         notices.Deliver();
+        // The window follows the player's options as the profile has them now.
+        e.display().reducedMotion = profile().settings_reduced_motion;
+        e.display().vibration = profile().settings_vibration;
         drive(e);
         if (!recordProblemTold && !session.RecordFileProblem().empty()) {
             notices.Add(session.RecordFileProblem());

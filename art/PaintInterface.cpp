@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/Art.h"
 #include "art/Painters.h"
 #include "platform/PaintKit.h"
 
@@ -180,8 +181,11 @@ void RegisterInterfacePictures(PictureRegistry& t) {
     add("ui.meter", 192, 48, 200, 50, 22, meter);
     add("ui.banner", 320, 120, 320, 120, 0, banner);
     add("ui.medal", 96, 96, 100, 100, 0, medal);
-    const Rgba seatColors[4] = {rgb(235, 85, 75), rgb(70, 140, 235), rgb(95, 190, 90),
-                                rgb(250, 200, 50)};
+    Rgba seatColors[4];
+    for (int s = 0; s < 4; ++s) {
+        const auto& c = kSeatColours[std::size_t(s)];
+        seatColors[s] = rgb(c[0], c[1], c[2]);
+    }
     const Shape seatSymbols[4] = {kit::symbolCircle(50, 49, 22) - kit::symbolCircle(50, 49, 12),
                                   kit::symbolTriangle(50, 49, 25), kit::symbolSquare(50, 49, 25),
                                   kit::symbolStar(50, 49, 28)};

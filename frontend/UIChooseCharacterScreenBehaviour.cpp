@@ -219,7 +219,10 @@ void UIChooseCharacterScreenBehaviour::UpgradeButton() {
 }
 
 void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
-    if (setup().isCampaign || isDoneShowingNotification) return;
+    // One person alone needs no word on whose choice it is.
+    if (setup().isCampaign || ChooseCharacterManagerBehaviour::userCount() <= 1 ||
+        isDoneShowingNotification)
+        return;
     if (auto* n = UINotificationBehaviour::Instance())
         n->ShowErrorNotification("Choose character for " +
                                  _manager->GetPlayerName(currentUserChoose));

@@ -31,7 +31,7 @@ void GameplayManagerBehaviour::onActivate() {
     }
     DeactiveAllPhase();
     ActivatePhase(_currentPhase);
-    Achievement::UpdateGameStats();
+    if (countsAsMatch) Achievement::UpdateGameStats();
 }
 
 void GameplayManagerBehaviour::ChangePhase(GameplayPhase phase) {

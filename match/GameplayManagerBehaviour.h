@@ -38,6 +38,9 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
     GameplayPhase _currentPhase = GameplayPhase::CheckStates;
+    // The match counts among the player's matches (the achievements' counts); the tutorial's
+    // match does not.
+    bool countsAsMatch = true;
     // The phase objects, indexed by phase; each is found by the phase its PhaseBehaviour names.
     std::array<PhaseBehaviour*, kGameplayPhaseCount> _phases{};
 };

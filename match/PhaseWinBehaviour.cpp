@@ -132,6 +132,23 @@ void PhaseWinBehaviour::HandleResultScreenVariable() {
             ResultScreenBehaviour::playerOrder() = int(i);
         }
     }
+    // The places as the result screen lists them: who, with which character, where, and with
+    // how many Marbles.
+    auto& standings = ResultScreenBehaviour::standings();
+    for (std::size_t i = 0; i < characterOrder.size() && i < standings.size(); ++i) {
+        const CharacterBehaviour* piece = characterOrder[i];
+        ResultStanding& place = standings[i];
+        place = {};
+        if (!piece) continue;
+        place.taken = true;
+        if (piece->playerId >= 0 && piece->playerId < MAX_PLAYER)
+            place.playerName = setup().playerName[std::size_t(piece->playerId)];
+        place.characterName = piece->GetCharacterName();
+        place.characterType = piece->GetCharacterType();
+        place.tile = piece->position;
+        place.finishTile = _map->GetMapTileCount() - 1;
+        place.marbles = piece->currentPoint;
+    }
 }
 
 }  // namespace mt

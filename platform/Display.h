@@ -14,6 +14,10 @@ public:
     // written by the backend, so the game can open at it next time.
     int windowWidth = 0;
     int windowHeight = 0;
+    // The player's options the window follows: no shake of the board view, and no rumble of a
+    // pad or phone.
+    bool reducedMotion = false;
+    bool vibration = true;
 };
 
 }  // namespace mt::platform

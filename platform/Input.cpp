@@ -40,8 +40,19 @@ void Input::feedNavigate(NavKey key) {
     e.key = key;
     feed(std::move(e));
 }
+bool PadShortcutOf(char symbol, int& slot, PadFace& face) {
+    const int index = symbol - PadShortcut(0, PadFace::X);
+    if (index < 0 || index >= kPadShortcutPads * 2) return false;
+    slot = index / 2;
+    face = static_cast<PadFace>(index % 2);
+    return true;
+}
+
 bool IsShortcutSymbol(char symbol) {
-    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z');
+    int slot = 0;
+    PadFace face = PadFace::X;
+    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z') ||
+           PadShortcutOf(symbol, slot, face);
 }
 
 void Input::feedShortcut(char symbol) {
@@ -110,6 +121,9 @@ void Input::beginFrame() {
     back_ = false;
     nav_ = {};
     shortcuts_.clear();
+    look_ = lookHeld_;
+    lookHeld_.zoomSteps = 0.0f;
+    lookHeld_.centre = false;
     commands_.clear();
     // A press and a release in the same frame both show as edges; held follows the last one.
     for (const InputEvent& e : queue_) {

@@ -25,6 +25,40 @@ inline constexpr int kNavKeyCount = 7;
 // Records made before Next and Previous carry only the first five keys.
 inline constexpr int kFirstNavKeyCount = 5;
 
+// What the person last played with; the interface shows that device's button pictures. It is
+// the window's to say and is not part of the events (a replay or another device's input does
+// not change what this screen shows).
+enum class InputDevice { Mouse = 0, Touch = 1, Keyboard = 2, Pad = 3 };
+
+// A game pad's face buttons that press buttons of their own (A confirms and B goes back).
+enum class PadFace { X = 0, Y = 1 };
+// Pads that have shortcuts of their own: one per person at most.
+inline constexpr int kPadShortcutPads = 4;
+// The shortcut a face button of the pad in `slot` (0 the first pad plugged in) gives: 'A' to
+// 'H', apart from the keyboard's characters, so each person's pad presses that person's buttons.
+constexpr char PadShortcut(int slot, PadFace face) {
+    return char('A' + slot * 2 + static_cast<int>(face));
+}
+// The face button of a pad shortcut, and its pad's slot; false for any other character.
+bool PadShortcutOf(char symbol, int& slot, PadFace& face);
+
+// Looking around the board: only the view moves, so it is no event of the game's and is not
+// recorded (a replay or another device never sees it). The window says what is held; the
+// steps and the centre call count for the one frame after they came.
+struct LookInput {
+    // The way the view is pushed and how hard, each axis -1 to 1 (x right, y up): the pad's
+    // right stick, the arrows with Shift.
+    Vec2 pan;
+    // Held zoom: +1 in, -1 out (the pad's triggers).
+    float zoom = 0.0f;
+    // Zoom notches this frame, positive in (the wheel, + and -).
+    float zoomSteps = 0.0f;
+    // Back to the director's framing this frame (Home, C, the middle button, the right stick's
+    // click).
+    bool centre = false;
+    friend bool operator==(const LookInput&, const LookInput&) = default;
+};
+
 // One raw event as it reached Input.
 // The numbers a command carries.
 constexpr std::size_t kCommandArgCount = 5;
@@ -50,7 +84,8 @@ struct InputEvent {
     std::vector<Vec2> points;
     // The key, for Navigate.
     NavKey key = NavKey::Up;
-    // The character of the key, for Shortcut: a digit, a lower-case letter or a space.
+    // The character of the key, for Shortcut: a digit, a lower-case letter or a space, or a
+    // pad's face button (PadShortcut).
     char symbol = 0;
     // The numbers of a Command; what they mean is the game's.
     CommandArgs args{};
@@ -63,7 +98,8 @@ std::string_view InputEventName(InputEvent::Kind kind);
 // The kind named so; false for a name no kind has.
 bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
 
-// True for a character a shortcut key may carry: a digit, a lower-case letter or a space.
+// True for a character a shortcut key may carry: a digit, a lower-case letter, a space or a pad
+// shortcut.
 bool IsShortcutSymbol(char symbol);
 
 class Input {
@@ -104,6 +140,21 @@ public:
     const std::string& shortcutsPressed() const { return shortcuts_; }
     // The commands delivered this frame, in the order fed.
     const std::vector<CommandArgs>& commands() const { return commands_; }
+
+    // The device of the person's last input (the window says; Mouse until then).
+    InputDevice lastDevice() const { return device_; }
+    void noteDevice(InputDevice device) { device_ = device; }
+
+    // This frame's looking around.
+    const LookInput& look() const { return look_; }
+    // What is held for looking around now (replaced whole whenever it changes).
+    void setLookHeld(Vec2 pan, float zoom) {
+        lookHeld_.pan = pan;
+        lookHeld_.zoom = zoom;
+    }
+    // Zoom notches and a centre call, for the next frame.
+    void feedLookSteps(float steps) { lookHeld_.zoomSteps += steps; }
+    void feedLookCentre() { lookHeld_.centre = true; }
 
     // Raw events, applied at the start of the next frame.
     void feedPointerDown(Vec2 at);
@@ -152,6 +203,9 @@ private:
     std::vector<CommandArgs> commands_;
     Vec2 position_;
     std::vector<Vec2> touches_;
+    InputDevice device_ = InputDevice::Mouse;
+    LookInput look_;
+    LookInput lookHeld_;
 };
 
 }  // namespace mt::platform

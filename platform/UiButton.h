@@ -2,6 +2,7 @@
 // A clickable element: a press and a release inside it, while interactable, is one click.
 
 #include <functional>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -24,6 +25,8 @@ public:
     bool firstFocus = false;
     // The key that presses it while it can be pressed and nothing covers it (0: none).
     char shortcut = 0;
+    // Pad shortcuts (PadShortcut) that press it too: the face buttons of the pads meant for it.
+    std::string padShortcuts;
     // Held down under the pointer right now (for the pressed look).
     bool pressed() const { return pressed_; }
     // Clicks the button as a pointer would; ignored while not interactable or switched off.

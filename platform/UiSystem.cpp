@@ -184,7 +184,7 @@ void UiSystem::handleInput(Scene& scene, const Input& input) {
     // presses one button, so a key shared by two panels acts on the one shown.
     for (char key : input.shortcutsPressed()) {
         for (UiButton* b : focusable(scene)) {
-            if (b->shortcut != key) continue;
+            if (b->shortcut != key && b->padShortcuts.find(key) == std::string::npos) continue;
             b->click();
             break;
         }

@@ -15,6 +15,7 @@
 #include "match/PhaseCheckTeleportMoveBehaviour.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/UiSystem.h"
@@ -74,6 +75,8 @@ void CameraManagerBehaviour::onCreate() {
     _map = &requireComponent<MapBehaviour>();
     _camera = &requireOwnComponent<platform::Camera>();
     touchCamera = object().getComponent<TouchCamera>();
+    // Absent in scenes without a turn: nobody looks around there.
+    _gameplayManager = scene().findComponent<GameplayManagerBehaviour>();
 }
 
 void CameraManagerBehaviour::onStart() {
@@ -110,6 +113,7 @@ void CameraManagerBehaviour::FrameBoardNow() {
 }
 
 void CameraManagerBehaviour::onUpdate() {
+    if (HandleLookAround()) return;
     if (_cameraType == CameraType::FreeRoam) {
         HandleFreeRoam();
         return;
@@ -134,6 +138,84 @@ void CameraManagerBehaviour::onUpdate() {
 
 void CameraManagerBehaviour::SetCameraType(CameraType cameraType) {
     _cameraType = cameraType;
+    // A new phase: the director frames it again.
+    if (lookingAround && touchCamera) touchCamera->ResetTouch();
+    lookingAround = false;
+}
+
+bool CameraManagerBehaviour::MayLookAround() const {
+    if (!_gameplayManager || !canFreeRoam || !HumanTurn()) return false;
+    switch (_gameplayManager->GetCurrentPhase()) {
+        case GameplayPhase::UseCard:
+        case GameplayPhase::UseCard_SelectTarget:
+        case GameplayPhase::RollDice:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CameraManagerBehaviour::HandleLookAround() {
+    // Free roam is all looking around already.
+    if (!_camera || _cameraType == CameraType::FreeRoam || !MayLookAround()) {
+        if (lookingAround && touchCamera) touchCamera->ResetTouch();
+        lookingAround = false;
+        return false;
+    }
+    const platform::LookInput& look = engine().input().look();
+    if (look.centre) {
+        if (touchCamera) touchCamera->ResetTouch();
+        lookingAround = false;
+        return false;
+    }
+    const platform::Vec3 before = object().position();
+    const float sizeBefore = _camera->orthographicSize;
+    // A person's view moves in real time: a sped-up game does not hurry it.
+    const float dt = float(engine().time().unscaledDeltaTime);
+    // The drag and the pinch, on the board only (a press on the interface is the interface's).
+    const bool dragMayLook =
+        _gameplayManager->GetCurrentPhase() != GameplayPhase::RollDice && touchCamera;
+    if (dragMayLook && !engine().ui().pointerCapturedByUi()) {
+        touchCamera->UpdateCamera();
+    } else if (touchCamera) {
+        touchCamera->ResetTouch();
+    }
+    float size = _camera->orthographicSize;
+    if (look.zoomSteps != 0.0f) size *= std::pow(lookZoomStep, look.zoomSteps);
+    if (look.zoom != 0.0f) size *= std::pow(lookZoomStep, look.zoom * dt * 3.0f);
+    _camera->orthographicSize = size;
+    if (look.pan.x != 0.0f || look.pan.y != 0.0f) {
+        const float step = lookPanSpeed * 2.0f * size * dt;
+        const platform::Vec3 p = object().position();
+        object().setPosition({p.x + look.pan.x * step, p.y + look.pan.y * step, p.z});
+    }
+    const platform::Vec3 after = object().position();
+    if (after.x != before.x || after.y != before.y || _camera->orthographicSize != sizeBefore) {
+        lookingAround = true;
+    }
+    if (!lookingAround) return false;
+    ClampLook();
+    return true;
+}
+
+void CameraManagerBehaviour::ClampLook() {
+    float minX = cameraMinX, maxX = cameraMaxX, minY = cameraMinY, maxY = cameraMaxY;
+    float maxSize = cameraMaxSize;
+    if (std::optional<View> view = GetBoardView()) {
+        maxSize = std::max(cameraMinSize, view->size * lookMaxZoomOut);
+        _camera->orthographicSize = Clamp(_camera->orthographicSize, cameraMinSize, maxSize);
+        // The view's edges stay within the board view's: a view zoomed in may go to any of its
+        // corners, one zoomed out past it stays on its middle.
+        const float spareY = std::max(0.0f, view->size - _camera->orthographicSize);
+        const float spareX = spareY * _camera->aspect();
+        minX = view->centre.x - spareX;
+        maxX = view->centre.x + spareX;
+        minY = view->centre.y - spareY;
+        maxY = view->centre.y + spareY;
+    }
+    const platform::Vec3 p = object().position();
+    object().setPosition({Clamp(p.x, minX, maxX), Clamp(p.y, minY, maxY), p.z});
+    _camera->orthographicSize = Clamp(_camera->orthographicSize, cameraMinSize, maxSize);
 }
 
 CharacterBehaviour* CameraManagerBehaviour::CurrentCharacter() const {

@@ -15,6 +15,7 @@ class Camera;
 namespace mt {
 
 class CharacterManagerBehaviour;
+class GameplayManagerBehaviour;
 class MapBehaviour;
 class PhaseUseCardActionBehaviour;
 class PhaseCheckKOBehaviour;
@@ -62,6 +63,19 @@ public:
     float topInset = 0.0f;
     float boardMargin = 1.0f;
     bool openOnBoard = true;
+    // Looking around: in a person's own choosing phases (using a card, choosing its target, the
+    // roll) the person may pan and zoom the view (drag and pinch, the wheel, the pad's right
+    // stick and triggers, Shift and the arrows, + and -); the view comes back to the framing
+    // when the phase moves on or on a centre call. A drag does not look around during the
+    // roll, where a held pointer is the dice meter.
+    GameplayManagerBehaviour* _gameplayManager = nullptr;
+    // The view has been moved by the person in this phase.
+    bool lookingAround = false;
+    // View heights a second at a full push, and the zoom of one notch (or a second held).
+    float lookPanSpeed = 1.2f;
+    float lookZoomStep = 0.85f;
+    // The look may open this far beyond the board view's size.
+    float lookMaxZoomOut = 1.25f;
 
     // Finds the seats, the phases it follows, the board, the camera and the touch camera.
     void onCreate() override;
@@ -74,6 +88,8 @@ public:
     void SetCameraType(CameraType cameraType) override;
     // The mode asked for last.
     CameraType GetCameraType() const { return _cameraType; }
+    // True while the person whose turn it is may look around (see `lookingAround`).
+    bool MayLookAround() const;
     // Whether touch control is allowed in free roam.
     void SetCanFreeRoam(bool cond) { canFreeRoam = cond; }
 
@@ -96,6 +112,11 @@ public:
 private:
     // Touch control on a human turn, then the fixed limits; nothing on a computer turn.
     void HandleFreeRoam();
+    // One frame of looking around; true while the person's view holds the camera.
+    bool HandleLookAround();
+    // Keeps the camera inside where a look may go: the board view (or the free-roam limits
+    // without a board).
+    void ClampLook();
     // True when the seat whose turn it is belongs to a person on this device.
     bool HumanTurn() const;
     // The current seat's piece, or null before the pieces exist.

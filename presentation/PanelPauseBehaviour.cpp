@@ -52,7 +52,7 @@ void PanelPauseBehaviour::MuteSFXButton() {
 }
 
 std::string PanelPauseBehaviour::GetRateUrl() const {
-    return "https://play.google.com/store/apps/details?id=" + appPackageId;
+    return gamePageUrl;
 }
 
 void PanelPauseBehaviour::RateButton() {

@@ -21,7 +21,9 @@ public:
     bool isZeroTimeScale = false;
     AudioManagerBehaviour* _audioManager = nullptr;
     // The store page's app id for the rating link.
-    std::string appPackageId = "com.marbletrail.game";
+    // The game's own page, which the "Game page" button opens (a desktop game has no store page
+    // to rate it on).
+    std::string gamePageUrl = "https://marbletrail.org/";
 
     // Finds the audio manager and the panel's own animation controller.
     void onCreate() override;
@@ -40,12 +42,12 @@ public:
     void MuteMusicButton();
     // Sound effects on or off.
     void MuteSFXButton();
-    // Opens the game's page in the app store.
+    // Opens the game's page with the system's opener (never through a shell).
     void RateButton();
     // Leaves the match for the menu.
     void QuitGameplayButton();
 
-    // The address the rating button opens.
+    // The address the game-page button opens.
     std::string GetRateUrl() const;
 
 private:

@@ -163,6 +163,8 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_window_height", settings_window_height);
     WriteBool("settings_window_fullscreen", settings_window_fullscreen);
     boundStore->setInt("settings_language", settings_language);
+    WriteBool("settings_reduced_motion", settings_reduced_motion);
+    WriteBool("settings_vibration", settings_vibration);
     boundStore->save();
 }
 
@@ -177,6 +179,8 @@ void ProfileData::LoadOptionsData() {
     settings_window_fullscreen = ReadBool("settings_window_fullscreen", false);
     settings_language = InRangeOr(ReadInt("settings_language", LANGUAGE_SYSTEM), LANGUAGE_SYSTEM,
                                   content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
+    settings_reduced_motion = ReadBool("settings_reduced_motion", false);
+    settings_vibration = ReadBool("settings_vibration", true);
     LoadCpuLevelData();
 }
 

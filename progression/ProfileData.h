@@ -46,6 +46,10 @@ public:
     // this run only (LANGUAGE_SYSTEM: none); the app sets both at start.
     static constexpr int LANGUAGE_SYSTEM = -1;
     int settings_language = LANGUAGE_SYSTEM;
+    // Less motion on screen (no board shake, no breathing or squash of the pieces), and
+    // vibration on or off.
+    bool settings_reduced_motion = false;
+    bool settings_vibration = true;
     int language_of_system = 0;
     int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};

@@ -16,6 +16,7 @@ struct ResultHandOver {
     int gamePerfectCount = 0;
     int mapRewardCoin = 10000;
     int currentRepeatGame = 0;
+    std::array<ResultStanding, 4> standings{};
 };
 
 }  // namespace
@@ -34,6 +35,10 @@ int& ResultScreenBehaviour::mapRewardCoin() {
 
 int& ResultScreenBehaviour::currentRepeatGame() {
     return RunState::Current().part<ResultHandOver>().currentRepeatGame;
+}
+
+std::array<ResultStanding, 4>& ResultScreenBehaviour::standings() {
+    return RunState::Current().part<ResultHandOver>().standings;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The result step after a campaign match: the won map opens, the saved campaign moves on, the
 // coins are paid, the character's campaign progress grows and the two extra characters unlock.
 
+#include <array>
 #include <string>
 
 #include "core/CharacterLevel.h"
@@ -10,6 +11,19 @@
 namespace mt {
 
 class CampaignStage;
+
+// One place of the match just played, as the result screen lists it.
+struct ResultStanding {
+    // False for a place nobody took.
+    bool taken = false;
+    std::string playerName;
+    std::string characterName;
+    int characterType = 0;
+    // The tile the piece ended on, and the match's Finish tile.
+    int tile = 0;
+    int finishTile = 0;
+    int marbles = 0;
+};
 
 // Turns a campaign match's outcome into progress; the match fills the class-wide fields first.
 class ResultScreenBehaviour : public platform::Component {
@@ -23,6 +37,8 @@ public:
     static int& mapRewardCoin();
     // Result screens opened in this run of the program.
     static int& currentRepeatGame();
+    // The four places of the match just played, first to last.
+    static std::array<ResultStanding, 4>& standings();
 
     // Coins per perfect roll.
     int perfectRollDiceMultiplier = 100;

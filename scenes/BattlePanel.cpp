@@ -48,9 +48,11 @@ void BuildBattlePanel(Object& canvas, const content::GameContent& content) {
         auto& name = Child(frame, "Player " + std::to_string(side) + " Name");
         Rect(name, {0.5f, 1}, {0.5f, 1}, {0, -16}, {300, 50});
         Text(name, "", look::kBodySize, look::kInk).hasOutline = false;
-        KeyHint(Button(initial, "Player " + std::to_string(side) + " Ready Button",
+        // Each person readies with their own key (the first of their answers) or pad.
+        PadHint(Button(initial, "Player " + std::to_string(side) + " Ready Button",
                        Tr(content, "match.ready"), {0.5f, 0.85f}, {x, 0}, {280, 90}, {}),
-                ' ');
+                side == 1 ? '1' : '9', platform::PadFace::X,
+                std::string(1, platform::PadShortcut(side - 1, platform::PadFace::X)));
     }
     auto& vs = Child(initial, "VS");
     Rect(vs, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {200, 120});
@@ -117,20 +119,39 @@ void BuildBattlePanel(Object& canvas, const content::GameContent& content) {
     clockFill.addComponent<UiRect>().stretch();  // its pivot is its left edge: it shrinks to it
     Image(clockFill, "ui.meter", platform::Color{240, 120, 90, 255});
     clock.setActive(false);
+    // Every pad's X or Y answers for one person; of two people, each side's own pad does.
+    auto everyPad = [](platform::PadFace face) {
+        std::string all;
+        for (int slot = 0; slot < platform::kPadShortcutPads; ++slot)
+            all += platform::PadShortcut(slot, face);
+        return all;
+    };
+    auto padOf = [](int slot, platform::PadFace face) {
+        return std::string(1, platform::PadShortcut(slot, face));
+    };
+    using platform::PadFace;
     struct B {
         const char* name;
         Vec2 anchor;
         Vec2 pos;
         char key;
+        PadFace face;
+        std::string pads;
     };
     // One person answers with 1 and 2; of two people, the right one answers with 9 and 0.
     for (const B& b :
-         {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}, '1'}, B{"Choice 2", {0.5f, 0.86f}, {170, 0}, '2'},
-          B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}, '1'},
-          B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}, '2'},
-          B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}, '9'},
-          B{"Player 2 Choice 2", {1.0f, 0.86f}, {-150, 0}, '0'}}) {
-        KeyHint(Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {}), b.key)
+         {B{"Choice 1", {0.5f, 0.86f}, {-170, 0}, '1', PadFace::X, everyPad(PadFace::X)},
+          B{"Choice 2", {0.5f, 0.86f}, {170, 0}, '2', PadFace::Y, everyPad(PadFace::Y)},
+          B{"Player 1 Choice 1", {0.0f, 0.86f}, {150, 0}, '1', PadFace::X, padOf(0, PadFace::X)},
+          B{"Player 1 Choice 2", {0.0f, 0.86f}, {420, 0}, '2', PadFace::Y, padOf(0, PadFace::Y)},
+          B{"Player 2 Choice 1", {1.0f, 0.86f}, {-420, 0}, '9', PadFace::X, padOf(1, PadFace::X)},
+          B{"Player 2 Choice 2",
+            {1.0f, 0.86f},
+            {-150, 0},
+            '0',
+            PadFace::Y,
+            padOf(1, PadFace::Y)}}) {
+        PadHint(Button(battle, b.name, "?", b.anchor, b.pos, {250, 100}, {}), b.key, b.face, b.pads)
             .findChild("Text")
             ->getComponent<platform::UiText>()
             ->fontSize = look::kTitleSize;

@@ -151,6 +151,10 @@ void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     KeyHint(useCard, 'u');
     KeyHint(useSpecial, 's');
     KeyHint(hide, 'x');
+    // The moves' captions (a card's name, its price, who may use it) keep clear of the key
+    // badge in the corner.
+    for (Object* b : {&useCard, &useSpecial})
+        b->findChild("Text")->getComponent<UiRect>()->stretch(8, 6, 36, 6);
 }
 
 // The button that opens the deck's detail: the last card used and how many are left.
@@ -263,6 +267,7 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
         if (!PanelBehaviour::userCanInput())
             return Tr(*c, "cards.thinking", {{"name", setup().playerName[std::size_t(seat)]}});
         const platform::Object* hand = seats->GetCharacter(seat).GetCards();
+        // Said the same on the first turn and after the hand was used up.
         if (!hand || hand->childCount() == 0) return Tr(*c, "cards.no_cards");
         if (!phase->GetCanUseCard()) return Tr(*c, "cards.one_a_turn");
         return "";

@@ -186,7 +186,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
-            screen, "Link Button", link.label, {1.0f, 1.0f}, {-150, -40}, {260, 56},
+            screen, "Link Button", link.label, {0.0f, 1.0f}, {150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
     // Over the whole main menu, drawn last; the back key closes it without an answer.
@@ -218,7 +218,7 @@ void ToggleRow(Object& panel, const std::string& name, float y, const std::strin
 
 void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBehaviour& audio,
                         platform::Engine& engine, const content::GameContent& content) {
-    Object& panel = SubScreen(menu, "Setting Screen", {640, 680});
+    Object& panel = SubScreen(menu, "Setting Screen", {1160, 680});
     Heading(panel, Tr(content, "menu.settings"), 52);
     ToggleRow(
         panel, "Music Button", 124, "icon.music", "icon.music.off",
@@ -263,6 +263,28 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
     auto& cup = trophies.createChild("Icon");
     lk::Rect(cup, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
     lk::Image(cup, "icon.trophy");
+    // The rows above make the left column; the player's options the right one.
+    for (std::size_t i = 0; i < panel.childCount(); ++i) {
+        Object& row = panel.child(i);
+        if (row.name() == "Heading") continue;
+        if (auto* rect = row.getComponent<platform::UiRect>()) rect->anchoredPosition.x -= 290.0f;
+    }
+    // (The window follows them from the profile every frame.)
+    auto option = [&](const char* name, float y, const char* icon, bool ProfileData::*field,
+                      const std::string& label) {
+        ToggleRow(
+            panel, name, y, icon, icon, [field] { return profile().*field; },
+            [field] {
+                profile().*field = !(profile().*field);
+                profile().SaveOptionsData();
+            },
+            label, content);
+        panel.findChild(name)->getComponent<platform::UiRect>()->anchoredPosition.x += 290.0f;
+    };
+    option("Reduced Motion Button", 124, "icon.speed", &ProfileData::settings_reduced_motion,
+           Tr(content, "settings.reduced_motion"));
+    option("Vibration Button", 206, "icon.sound", &ProfileData::settings_vibration,
+           Tr(content, "settings.vibration"));
     lk::Button(
         panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
@@ -433,7 +455,8 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
         auto& t = lk::InkText(title, "", lk::kSmallSize + 2);
         t.align = platform::TextAlign::Left;
         auto& desc = row.createChild("Desc");
-        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {360, 28});
+        // Clear of the progress bar at the row's right end.
+        lk::Rect(desc, {0, 0}, {0, 0}, {72, 38}, {340, 28});
         auto& d = lk::InkText(desc, "", lk::kSmallSize - 3);
         d.align = platform::TextAlign::Left;
         auto& state = row.createChild("State");

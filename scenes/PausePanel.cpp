@@ -104,7 +104,12 @@ void BuildPausePanel(Object& canvas, const content::GameContent& content) {
                          {"SFX Button", Tr(content, "settings.sound"), 0.69f,
                           [owner] { owner->MuteSFXButton(); }, 's'},
                          {"Quit Button", Tr(content, "menu.quit"), 0.81f, nullptr, 'q'}};
-    AddExportRecord(p, {0.5f, 0.925f}, {0.5f, 0.19f});
+    // The record and the game's page side by side at the bottom.
+    AddExportRecord(p, {0.5f - 170.0f / 1280.0f, 0.925f}, {0.5f, 0.19f});
+    KeyHint(Button(p, "Game Page Button", Tr(content, "match.game_page"),
+                   {0.5f + 170.0f / 1280.0f, 0.925f}, {0, 0}, {320, 60},
+                   [owner] { owner->RateButton(); }),
+            'g');
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});

@@ -120,6 +120,11 @@ void PieceMotion::onLateUpdate() {
         _beat = -1.0;
         _pose = Pose(_state, time, _age);
     }
+    // Less motion: no breathing, and hops and shakes without squash or stretch.
+    if (engine().display().reducedMotion) {
+        _pose.stretch = {1.0f, 1.0f};
+        if (_state == "Idle") _pose.offset = {};
+    }
     const PiecePose& pose = _pose;
     _body->offset = pose.offset;
     _body->size = {_restSize.x * pose.stretch.x, _restSize.y * pose.stretch.y};

@@ -117,6 +117,42 @@ void BuildCoinBoard(Object& canvas, const content::GameContent& content) {
     Image(rule, "", look::kInk);
 }
 
+// Who won and the four places, under the person's figure: the screen says more than the
+// person's own place.
+void BuildStandings(Object& canvas, const content::GameContent& content) {
+    const auto& standings = ResultScreenBehaviour::standings();
+    Object& board = canvas.createChild("Standings");
+    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 138}, {520, 190});
+    Image(board, "ui.panel", look::kPanel);
+    auto& winner = board.createChild("Winner Text");
+    Rect(winner, {0.5f, 0}, {0.5f, 0}, {0, 8}, {490, 40});
+    InkText(winner,
+            standings[0].taken ? Tr(content, "match.wins", {{"name", standings[0].playerName}})
+                               : std::string(),
+            look::kBodySize, platform::TextAlign::Center);
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const ResultStanding& s = standings[i];
+        auto& row = board.createChild("Place " + std::to_string(i + 1));
+        Rect(row, {0, 0}, {0, 0}, {16, 52.0f + 34.0f * float(i)}, {490, 32});
+        std::string line;
+        if (s.taken) {
+            const std::string where = s.tile >= s.finishTile ? Tr(content, "result.on_finish")
+                                                             : Tr(content, "result.on_tile",
+                                                                  {{"n", std::to_string(s.tile)}});
+            line = Tr(content, "result.standings_row",
+                      {{"place", std::to_string(i + 1)},
+                       {"name", s.playerName},
+                       {"character", s.characterName},
+                       {"where", where},
+                       {"marbles", std::to_string(s.marbles)}});
+        }
+        auto& text = InkText(row, line, look::kSmallSize - 2, platform::TextAlign::Left);
+        // The person's own place stands out.
+        if (s.taken && int(i) == ResultScreenBehaviour::playerOrder())
+            text.color = platform::Color{170, 70, 30, 255};
+    }
+}
+
 void BuildUpgradePanel(Object& canvas, UIResultScreenBehaviour& screen,
                        const content::GameContent& content) {
     Object& panel = canvas.createChild("Upgrade Panel");
@@ -197,13 +233,13 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     Text(rank, "", look::kTitleSize);
 
     Object& figure = canvas.createChild("Player UI");
-    Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, -70}, {210, 210});
+    Rect(figure, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, -95}, {160, 160});
     Image(figure, "character.0");
     CharacterTemplates::AddPieceAnimator(figure);
     figure.addComponent<PortraitBinding>();
     // The scene is built when it loads, after the match: the owner's character is known.
     Object& name = canvas.createChild("Player Name Text");
-    Rect(name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 58}, {300, 44});
+    Rect(name, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 20}, {300, 44});
     const int owner = setup().playerIdTurn;
     Text(name,
          owner >= 0 && owner < MAX_PLAYER
@@ -211,6 +247,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
              : "",
          look::kBodySize);
     BuildCoinBoard(canvas, content);
+    BuildStandings(canvas, content);
     // What "Next" or "Retry" leads to, read after the result step has moved the campaign on.
     Object& stage = canvas.createChild("Stage Text");
     Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 110}, {640, 50});

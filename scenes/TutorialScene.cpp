@@ -276,12 +276,18 @@ void SetupTutorialMatch(const content::GameContent& content) {
         characters[std::size_t(seat)] = {CharacterTemplates::Character(*c),
                                          CharacterTemplates::Seat(*c)};
     }
-    LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "You", 1);
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "Player 1", 1);
+    // Named as in any free-play match, by seat, so the tutorial teaches the names it shows.
+    for (int seat = 1; seat < MAX_PLAYER; ++seat)
+        setup().playerName[std::size_t(seat)] = "CPU " + std::to_string(seat + 1);
 }
 
 void BuildTutorialScene(platform::Scene& scene, const content::GameContent& content) {
     SetupTutorialMatch(content);
     BuildGameplayScene(scene, content, content.tutorial.mapIndex);
+    // A lesson, not a free-play match: it counts towards no achievement's tally.
+    if (auto* manager = scene.findComponent<GameplayManagerBehaviour>())
+        manager->countsAsMatch = false;
     AddDiceLesson(scene, content.tutorial);
     AddCardLesson(scene);
     AddDuelLesson(scene);

@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "scenes/Binding.h"
 
 namespace mt::scenes {
 
@@ -73,19 +76,69 @@ inline platform::Object& Button(platform::Object& parent, const std::string& nam
     return o;
 }
 
+namespace look {
+// The pad's face buttons in their usual colours, and the keyboard's cap.
+inline constexpr platform::Color kKeyCap{70, 52, 40, 215};
+inline constexpr platform::Color kPadX{52, 110, 220, 235};
+inline constexpr platform::Color kPadY{226, 180, 30, 235};
+inline constexpr platform::Color kPadStart{90, 90, 96, 235};
+}  // namespace look
+
+// What a button's hint shows for the pad: the button's name and colour (empty: no pad button
+// of its own; the focus and A reach it).
+struct PadCap {
+    std::string label;
+    platform::Color color = look::kPadX;
+};
+
+// The pad button that does what a key does: X is the pad's Space, Start opens the pause panel.
+inline PadCap PadCapForKey(char key) {
+    if (key == ' ') return {"X", look::kPadX};
+    if (key == 'p') return {"Start", look::kPadStart};
+    return {};
+}
+
 // Gives a button its shortcut key and shows the key on a small cap in its top right corner, so
-// the keyboard can do what the pointer does and says how.
-inline platform::Object& KeyHint(platform::Object& button, char key) {
+// the keyboard can do what the pointer does and says how. The cap follows the device last
+// played with: the key for a keyboard or a mouse, the pad's button for a pad (none when the
+// button has no pad button of its own), nothing for touch.
+inline platform::Object& KeyHint(platform::Object& button, char key, PadCap pad = {}) {
     if (auto* b = button.getComponent<platform::UiButton>()) b->shortcut = key;
+    if (pad.label.empty()) pad = PadCapForKey(key);
     const bool space = key == ' ';
     platform::Object& cap = Child(button, "Key Hint");
-    Rect(cap, {1, 0}, {1, 0}, {-6, 6}, {space ? 66.0f : 28.0f, 28});
-    Image(cap, "ui.panel", platform::Color{70, 52, 40, 215});
+    auto& rect = Rect(cap, {1, 0}, {1, 0}, {-6, 6}, {space ? 66.0f : 28.0f, 28});
+    auto& plate = Image(cap, "ui.panel", look::kKeyCap);
     platform::Object& text = Child(cap, "Text");
     text.addComponent<platform::UiRect>().stretch();
     const char upper = key >= 'a' && key <= 'z' ? char(key - 'a' + 'A') : key;
-    Text(text, space ? std::string("Space") : std::string(1, upper), 16).hasOutline = false;
+    const std::string keyLabel = space ? std::string("Space") : std::string(1, upper);
+    auto& label = Text(text, keyLabel, 16);
+    label.hasOutline = false;
+    auto& binding = button.addComponent<Binding>();
+    binding.update = [&binding, &cap, &rect, &plate, &label, keyLabel, pad] {
+        const auto device = binding.engine().input().lastDevice();
+        const bool onPad = device == platform::InputDevice::Pad;
+        const bool shown = device != platform::InputDevice::Touch && (!onPad || !pad.label.empty());
+        if (cap.activeSelf() != shown) cap.setActive(shown);
+        if (!shown) return;
+        const std::string& wanted = onPad ? pad.label : keyLabel;
+        if (label.text == wanted) return;
+        label.text = wanted;
+        plate.color = onPad ? pad.color : look::kKeyCap;
+        const float width = wanted.size() > 1 ? 14.0f + 11.0f * float(wanted.size()) : 28.0f;
+        rect.place({1, 0}, {1, 0}, {-6, 6}, {width, 28});
+    };
     return button;
+}
+
+// Gives a button the face button of each pad meant for it (the shortcuts of PadShortcut), and
+// shows that face on its hint when a pad was last played with.
+inline platform::Object& PadHint(platform::Object& button, char key, platform::PadFace face,
+                                 const std::string& padShortcuts) {
+    if (auto* b = button.getComponent<platform::UiButton>()) b->padShortcuts = padShortcuts;
+    return face == platform::PadFace::X ? KeyHint(button, key, {"X", look::kPadX})
+                                        : KeyHint(button, key, {"Y", look::kPadY});
 }
 
 }  // namespace mt::scenes

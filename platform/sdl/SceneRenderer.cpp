@@ -70,6 +70,16 @@ Color scaled(Color c, float k, float alphaK = 1.0f) {
     return {f(c.r), f(c.g), f(c.b), std::uint8_t(std::clamp(c.a * alphaK, 0.0f, 255.0f))};
 }
 
+// A button that cannot be pressed: its colour drained most of the way to grey and faded, so it
+// reads as switched off, not merely darker.
+Color greyed(Color c) {
+    const float grey = 0.3f * float(c.r) + 0.59f * float(c.g) + 0.11f * float(c.b);
+    auto f = [grey](std::uint8_t v) {
+        return std::uint8_t(std::clamp((0.25f * float(v) + 0.75f * grey) * 0.78f, 0.0f, 255.0f));
+    };
+    return {f(c.r), f(c.g), f(c.b), std::uint8_t(float(c.a) * 0.7f)};
+}
+
 // Draws a picture stretched into a rectangle, keeping its border unstretched when it has one.
 void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, bool flipX = false) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
@@ -450,7 +460,7 @@ void SceneRenderer::drawInterface(Frame& frame) {
                 auto* button = o.getComponent<platform::UiButton>();
                 if (image || button) {
                     Color c = image ? image->color : Color{255, 255, 255, 255};
-                    if (button && !button->interactable) c = scaled(c, 0.62f, 0.9f);
+                    if (button && !button->interactable) c = greyed(c);
                     if (button && button->pressed()) {
                         c = scaled(c, 0.86f);
                         dst.y += 3.0f * k;
@@ -494,7 +504,7 @@ void SceneRenderer::drawInterface(Frame& frame) {
                     }
                     style.color = text->color;
                     if (button && !button->interactable)
-                        style.color = scaled(style.color, 0.8f, 0.9f);
+                        style.color = scaled(style.color, 0.75f, 0.6f);
                     style.outline = text->outline;
                     style.hasOutline = text->hasOutline;
                     style.align = text->align;

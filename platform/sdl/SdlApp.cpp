@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Vibration.h"
+#include "platform/sdl/VirtualPads.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -122,7 +123,9 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool videoStarted = false;
+    bool padsStarted = false;
     ~Window() {
+        if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -296,6 +299,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::cerr << kNoDisplayMessage << "\n";
         return 1;
     }
+    // Game pads are a bonus: without them the game plays on as before.
+    w.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // While the window and its renderer start, other threads look for the font, open the sound
     // device and make the clips, and paint the pictures the first scene shows.
     std::future<std::string> fontPath =
@@ -394,6 +399,13 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             scene.invalidate();
         };
         askTheScreen();
+        // The program's own pads first, so the translator (which closes what it opened) goes
+        // before them.
+        std::optional<VirtualPads> virtualPads;
+        if (w.padsStarted && options.virtualPads > 0) {
+            virtualPads.emplace(options.virtualPads);
+            if (options.padsReady) options.padsReady(*virtualPads);
+        }
         InputTranslator translator;
         Vibration vibration;
 
@@ -408,7 +420,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         if (phone) {
             previousBuzz = phone->onVibrate;
             phone->onVibrate = [&, previousBuzz] {
-                vibration.buzz(realNow());
+                if (engine.display().vibration) vibration.buzz(realNow());
                 if (previousBuzz) previousBuzz();
             };
         }
@@ -428,7 +440,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
             SDL_GetWindowSize(w.window, &winW, &winH);
             translator.setWindow(winW, winH, outW, outH);
-            scene.setShake(vibration.shake(realNow()));
+            scene.setShake(engine.display().reducedMotion ? platform::Vec2{}
+                                                          : vibration.shake(realNow()));
             scene.record(engine, outW, outH);
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {

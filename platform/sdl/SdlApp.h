@@ -9,6 +9,7 @@
 
 namespace mt::platform {
 class Engine;
+class PadPort;
 class PictureRegistry;
 class SoundRegistry;
 }  // namespace mt::platform
@@ -61,6 +62,10 @@ struct WindowOptions {
     // Prints the time to the first frame, the median and 99th-percentile frame time (logic and
     // drawing, before presenting) and the peak memory when the loop ends.
     bool frameStats = false;
+    // Pads of the program's own, attached when the window opens (the autopilot's hands on a
+    // pad); `padsReady` is handed them then. They stay until the window closes.
+    int virtualPads = 0;
+    std::function<void(platform::PadPort&)> padsReady;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;
     // Set: called with each frame's time instead of the engine's step; it steps the engine as

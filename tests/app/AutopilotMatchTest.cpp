@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -83,15 +84,16 @@ protected:
     void TearDown() override {
         if (!HasFailure() && !dir_.empty()) std::filesystem::remove_all(dir_);
     }
-    std::string Run(const std::string& options, int& status) {
+    std::string Run(const std::string& options, int& status, int frames = 60000) {
         // Played by the sanitizer build, its leak check leaves out only what the system
         // libraries keep until exit (scripts/lsan-system-libraries.supp).
         const std::string command =
             "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 "
             "1280x720x24' " +
-            exe_ + " " + options + " --rush-person --draw-shots-only --frames 60000 --profile " +
-            (dir_ / "profile.db").string() + " --screenshot-every 1500 " +
-            (dir_ / "shots").string() + " --screenshot " + (dir_ / "last.png").string() + " 2>&1";
+            exe_ + " " + options + " --rush-person --draw-shots-only --frames " +
+            std::to_string(frames) + " --profile " + (dir_ / "profile.db").string() +
+            " --screenshot-every 1500 " + (dir_ / "shots").string() + " --screenshot " +
+            (dir_ / "last.png").string() + " 2>&1";
         return RunCommand(command, status);
     }
     void ExpectDrawnFrames() {
@@ -108,7 +110,10 @@ protected:
 };
 
 // Free play from the splash: the menu's settings and achievements left by the back key, two
-// people set up, the map and both characters chosen, the match won and left to the menu.
+// people set up, the map and both characters chosen, the match won and left to the menu. Then,
+// on that profile with its finished match, a second match is cut off by the run's end midway
+// (as a closed window leaves it), and the next run takes it up through the menu's "Continue
+// match" and plays it to the end.
 TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
     int status = 0;
     const std::string out = Run("--seed 3 --autopilot", status);
@@ -119,6 +124,58 @@ TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
                         "win panel", "scene menuscreen", "menu"});
     // On the way a person's seat played a card through the card panels.
     EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
+    ExpectDrawnFrames();
+
+    const std::string cut = Run("--seed 4 --autopilot", status, 2500);
+    EXPECT_EQ(status, 0) << cut;
+    ExpectInOrder(cut, {"scene menuscreen", "scene gameplay - hutan tropis"});
+    ASSERT_EQ(cut.find("autopilot: win panel"), std::string::npos) << "cut off midway:\n" << cut;
+    const std::string resumed = Run("--seed 5 --autopilot", status);
+    EXPECT_EQ(status, 0) << resumed;
+    ExpectInOrder(resumed, {"scene menuscreen", "continue match", "scene gameplay - hutan tropis",
+                            "win panel", "scene menuscreen", "menu"});
+    EXPECT_EQ(resumed.find("scene choosecharacter"), std::string::npos) << resumed;
+}
+
+// The same free play by two game pads alone: the pads are the program's own, plugged in when
+// the window opens, and reach the game as SDL's pad events. The match's record shows what
+// reached the game: focus steps, presses and face buttons, and the pointer only as a pad's
+// hold, off the screen.
+TEST_F(AutopilotMatch, PlaysFreePlayByGamePadsAlone) {
+    int status = 0;
+    const std::string record = (dir_ / "pads.mtrec").string();
+    const std::string out = Run("--seed 3 --autopilot --pad --record " + record, status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(out, {"playing by 2 pads", "scene menuscreen", "settings", "achievements",
+                        "free play set-up", "scene choosecharacter", "everyone has chosen",
+                        "scene gameplay - hutan tropis", "win panel", "scene menuscreen", "menu"});
+    EXPECT_NE(out.find("autopilot: duel opens at frame"), std::string::npos) << out;
+    // It looked around the board with the right stick and the triggers, and the view went
+    // back to the director's when the phase moved on.
+    const std::size_t looked = out.find("autopilot: looking around the board at frame");
+    EXPECT_NE(looked, std::string::npos) << out;
+    EXPECT_NE(out.find("autopilot: the director frames again at frame", looked), std::string::npos)
+        << out;
+    FILE* f = std::fopen(record.c_str(), "r");
+    ASSERT_NE(f, nullptr) << record;
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    int nav = 0, keys = 0, pointer = 0, offScreen = 0;
+    for (std::size_t at = 0; (at = text.find(' ', at)) != std::string::npos; ++at) {
+        auto word = [&](const char* w) { return text.compare(at + 1, std::strlen(w), w) == 0; };
+        if (word("nav ")) ++nav;
+        if (word("key ")) ++keys;
+        if (word("down ") || word("up ")) {
+            ++pointer;
+            if (word("down -1 -1") || word("up -1 -1")) ++offScreen;
+        }
+    }
+    EXPECT_GT(nav, 10) << "the focus was walked";
+    EXPECT_GT(keys, 10) << "X, Y and the second pad's buttons were pressed";
+    EXPECT_GT(pointer, 0) << "X held for the dice meter";
+    EXPECT_EQ(offScreen, pointer) << "no pointer but a pad's hold";
     ExpectDrawnFrames();
 }
 

@@ -170,7 +170,7 @@ TEST_F(CharacterSelectionTest, AComputerSeatsStrengthIsChosenRememberedAndHanded
 // again while the curtain falls, it starts nothing more. The open prompt to choose takes the
 // first press.
 TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
-    Enter(false, 1);
+    Enter(false, 2);
     ASSERT_TRUE(Find("Notification/Error Notification").activeSelf());
     h.back();
     h.step();
@@ -192,6 +192,24 @@ TEST_F(CharacterSelectionTest, TheBackKeyStartsOneTransitionToTheMenu) {
     EXPECT_EQ(SceneName(), "choosecharacter");
     h.stepUntil([&] { return SceneName() != "choosecharacter"; }, 90);
     EXPECT_EQ(SceneName(), "menuscreen");
+}
+
+// Whose turn it is to choose is said only while several people share the device: one person,
+// in free play or the campaign, just chooses.
+TEST_F(CharacterSelectionTest, ThePromptToChooseComesOnlyWhenSeveralPeopleChoose) {
+    struct Case {
+        bool campaign;
+        int people;
+        bool prompt;
+    };
+    for (const Case& c : {Case{true, 1, false}, Case{false, 1, false}, Case{false, 2, true},
+                          Case{false, 4, true}}) {
+        SCOPED_TRACE(std::to_string(c.people) +
+                     (c.campaign ? " in the campaign" : " in free play"));
+        Enter(c.campaign, c.people);
+        h.step(5);
+        EXPECT_EQ(Find("Notification/Error Notification").activeSelf(), c.prompt);
+    }
 }
 
 // Leaving by the Back button with the prompt to choose still open: the menu does not show it.

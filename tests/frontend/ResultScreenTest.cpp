@@ -126,6 +126,31 @@ TEST_F(ResultScreenTest, ALossSaysSoNamesThePlaceAndOffersARetry) {
     EXPECT_EQ(ui.currentPerfectRollDiceRewardCoin, 100);
 }
 
+// Beside the person's own place the screen names the winner and lists the four places with
+// character, tile (or the Finish) and Marbles, the person's own place picked out.
+TEST_F(ResultScreenTest, TheStandingsNameTheWinnerAndEveryPlace) {
+    Outcome(1, 0, 10000);
+    auto& standings = ResultScreenBehaviour::standings();
+    standings = {ResultStanding{true, "CPU 3", "Tarsi", 2, 30, 30, 40},
+                 ResultStanding{true, "Player", "Kancil", 0, 29, 30, 55},
+                 ResultStanding{true, "CPU 2", "Komo", 1, 12, 30, 99},
+                 ResultStanding{true, "CPU 4", "Jalak", 3, 12, 30, 20}};
+    Open();
+    h.step();
+    EXPECT_EQ(TextOf("Standings/Winner Text"), "CPU 3 wins!");
+    EXPECT_EQ(TextOf("Standings/Place 1"), "1. CPU 3 (Tarsi): the Finish, 40 Marbles");
+    EXPECT_EQ(TextOf("Standings/Place 2"), "2. Player (Kancil): tile 29, 55 Marbles");
+    EXPECT_EQ(TextOf("Standings/Place 4"), "4. CPU 4 (Jalak): tile 12, 20 Marbles");
+    auto colour = [&](const char* row) {
+        return h.find(std::string("Result Screen/Standings/") + row)
+            ->getComponent<platform::UiText>()
+            ->color;
+    };
+    EXPECT_NE(colour("Place 2"), colour("Place 1")) << "the person's place stands out";
+    EXPECT_EQ(colour("Place 3"), colour("Place 1"));
+    standings = {};
+}
+
 TEST_F(ResultScreenTest, AnUpgradeTakesTheCoinsSavesTheLevelAndOffersTheNextOne) {
     // Kancil's second level asks for map 2 and 15000 coins; progress 2 equals the requirement.
     profile().profile_campaign_lastMap = 1;

@@ -129,12 +129,14 @@ TEST_F(SceneChainTest, ThePromptToChooseClosesWithTheSelectionScreen) {
     Open("menuscreen");
     Tap(std::string(kMain) + "Free Play Button");
     Seconds(0.5);
-    Tap("Canvas/Menu/Multiplayer Screen/Panel/1 Player Button");
+    Tap("Canvas/Menu/Multiplayer Screen/Panel/2 Players Button");
     TapAndWaitForScene("Canvas/Menu/Multiplayer Screen/Panel/Choose Map Button");
     TapAndWaitForScene("Canvas/Choose Map Screen/Next");
     ASSERT_EQ(SceneName(), "choosecharacter");
     ASSERT_TRUE(h.find("Notification/Error Notification")->activeInHierarchy());
     auto* ready = Find(kReady).getComponent<platform::UiButton>();
+    ready->click();  // the first person's choice; the prompt then names the second
+    h.step(2);
     ready->click();
     h.step(2);
     const std::uint64_t before = h.engine.sceneSerial();

@@ -53,6 +53,31 @@ protected:
     static constexpr const char* kUseCard = "Gameplay Screen/Use Card Panel/";
 };
 
+// The tutorial is a lesson: it is not counted among the free-play matches the achievements
+// tally, which a free-play match on its map is.
+TEST_F(TutorialMatchTest, TheTutorialIsNotCountedAsAFreePlayMatch) {
+    Open("tutorial");
+    EXPECT_EQ(profile().achievement_multiplayer_play_count, 0);
+    scenes::SetupPlayerMatch(test::ShippedContent(), test::ShippedContent().tutorial.mapIndex);
+    setup().isCampaign = false;
+    Open(scenes::GameplaySceneName(
+        test::ShippedContent().maps[std::size_t(test::ShippedContent().tutorial.mapIndex)]));
+    EXPECT_EQ(profile().achievement_multiplayer_play_count, 1);
+}
+
+// A finger held on the board hurries the computers' turns as in any match.
+TEST_F(TutorialMatchTest, ComputerTurnsAreRushedByAFingerOnTheBoard) {
+    Open("tutorial");
+    // The person's seat played by the computer too, so the first turn is already one to rush.
+    setup().playerIsBot[0] = true;
+    h.step(90);
+    ASSERT_FALSE(PanelBehaviour::userCanInput());
+    h.engine.input().feedPointerDown({640, 330});
+    h.step(30);
+    EXPECT_GT(h.engine.timeScale(), 1.5f) << "rushed";
+    h.engine.input().feedPointerUp({640, 330});
+}
+
 TEST_F(TutorialMatchTest, TheDeckStartsWithTheScriptedCardsInTheirOrder) {
     const std::vector<int>& order = test::ShippedContent().tutorial.deckOrder;
     ASSERT_FALSE(order.empty());
@@ -221,7 +246,9 @@ TEST_F(TutorialMatchTest, OfferedBeforeTheFirstMapItLeadsOnToThatMatch) {
         TapAndWaitForScene("Storyline/Tutorial Confirmation/Panel/Tutorial Button");
         ASSERT_EQ(SceneName(), "tutorial");
         EXPECT_FALSE(setup().isCampaign) << "the tutorial is no campaign match";
-        EXPECT_EQ(setup().playerName[0], "You");
+        EXPECT_EQ(setup().playerName,
+                  (std::array<std::string, MAX_PLAYER>{"Player 1", "CPU 2", "CPU 3", "CPU 4"}))
+            << "named as in free play";
         const std::string panel = "Gameplay Screen/Tutorial/Tutorial Finish/Panel/";
         if (asked) {
             EXPECT_EQ(TextOf(panel + "Finish Button/Text"), "On to the match");

@@ -147,6 +147,18 @@ TEST_P(Ranking, WinnerFirstThenByTileThenByMarbles) {
                       ->getComponent<platform::UiText>()
                       ->text,
                   c.reasons[std::size_t(place)]);
+        // Handed over for the result screen's standings, in the same order.
+        const ResultStanding& standing = ResultScreenBehaviour::standings()[std::size_t(place)];
+        const int seat = c.ranking[std::size_t(place)];
+        ASSERT_TRUE(standing.taken) << place;
+        EXPECT_EQ(standing.playerName, setup().playerName[std::size_t(seat)]);
+        EXPECT_EQ(standing.characterName, s.m.piece(seat).GetCharacterName());
+        for (const auto& [who, tile, marbles] : c.seats) {
+            if (who != seat) continue;
+            EXPECT_EQ(standing.tile, tile) << place;
+            EXPECT_EQ(standing.marbles, marbles) << place;
+        }
+        EXPECT_EQ(standing.finishTile, kFinish);
     }
 }
 

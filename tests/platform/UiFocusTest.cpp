@@ -49,6 +49,16 @@ protected:
         h.engine.input().feedNavigate(k);
         h.step();
     }
+    platform::UiButton* button(const char* name) {
+        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
+    }
+    // The buttons one shortcut key pressed.
+    std::vector<std::string> press(char key) {
+        clicks.clear();
+        h.engine.input().feedShortcut(key);
+        h.step();
+        return clicks;
+    }
     std::string Focused() {
         platform::UiButton* b = h.engine.ui().focused();
         return b ? b->object().name() : "";
@@ -135,15 +145,6 @@ TEST_F(UiFocusTest, APointerPressPutsTheFocusAway) {
 // A shortcut key presses its button at once, without the focus; a covered, disabled or hidden
 // button is not pressed, and of two sharing a key only the one that can be reached is.
 TEST_F(UiFocusTest, AShortcutPressesTheButtonThatCanBeReached) {
-    auto button = [&](const char* name) {
-        return h.find(std::string("Canvas/") + name)->getComponent<platform::UiButton>();
-    };
-    auto press = [&](char key) {
-        clicks.clear();
-        h.engine.input().feedShortcut(key);
-        h.step();
-        return clicks;
-    };
     button("Left")->shortcut = '1';
     button("Right")->shortcut = '2';
     button("Below")->shortcut = '2';
@@ -160,6 +161,52 @@ TEST_F(UiFocusTest, AShortcutPressesTheButtonThatCanBeReached) {
     h.engine.input().feedShortcut('#');  // not a shortcut key at all
     h.step();
     EXPECT_TRUE(h.engine.input().shortcutsPressed().empty());
+}
+
+// A pad's face button presses the buttons given that pad's shortcut, and no other pad's.
+TEST_F(UiFocusTest, APadsFaceButtonPressesTheButtonsMeantForThatPad) {
+    using platform::PadFace;
+    using platform::PadShortcut;
+    button("Left")->padShortcuts = {PadShortcut(0, PadFace::X)};
+    button("Right")->padShortcuts = {PadShortcut(1, PadFace::X), PadShortcut(1, PadFace::Y)};
+    button("Below")->shortcut = '2';
+    button("Below")->padShortcuts = {PadShortcut(0, PadFace::Y), PadShortcut(1, PadFace::Y)};
+    struct Case {
+        int slot;
+        PadFace face;
+        std::vector<std::string> pressed;
+    };
+    for (const Case& c : {Case{0, PadFace::X, {"Left"}}, Case{1, PadFace::X, {"Right"}},
+                          Case{0, PadFace::Y, {"Below"}}, Case{2, PadFace::X, {}},
+                          Case{1, PadFace::Y, {"Right"}}}) {
+        EXPECT_EQ(press(PadShortcut(c.slot, c.face)), c.pressed)
+            << "pad " << c.slot << " face " << int(c.face);
+    }
+    EXPECT_EQ(press('2'), (std::vector<std::string>{"Below"})) << "its key still works";
+}
+
+// The pad shortcuts are their own characters, apart from the keys, and name their pad and face.
+TEST(PadShortcutTest, EachPadAndFaceHasItsOwnCharacterApartFromTheKeys) {
+    using platform::PadFace;
+    std::string seen;
+    for (int slot = 0; slot < platform::kPadShortcutPads; ++slot) {
+        for (PadFace face : {PadFace::X, PadFace::Y}) {
+            const char symbol = platform::PadShortcut(slot, face);
+            EXPECT_EQ(seen.find(symbol), std::string::npos) << symbol;
+            seen += symbol;
+            EXPECT_TRUE(platform::IsShortcutSymbol(symbol)) << symbol;
+            int gotSlot = -1;
+            PadFace gotFace = PadFace::Y;
+            ASSERT_TRUE(platform::PadShortcutOf(symbol, gotSlot, gotFace)) << symbol;
+            EXPECT_EQ(gotSlot, slot);
+            EXPECT_EQ(gotFace, face);
+        }
+    }
+    for (char key : std::string("0123456789 abcxyz#")) {
+        int slot = 0;
+        PadFace face = PadFace::X;
+        EXPECT_FALSE(platform::PadShortcutOf(key, slot, face)) << key;
+    }
 }
 
 }  // namespace

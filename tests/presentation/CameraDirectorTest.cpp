@@ -15,6 +15,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
+#include "core/GameplayPhase.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "match/PhaseCheckTeleportMoveBehaviour.h"
@@ -350,6 +351,95 @@ TEST(CameraDirectorTest, FreeRoamMouseDragPansUnlessItBeganOnTheInterface) {
         EXPECT_NEAR(f.CameraAt().x, c.pans ? 1.4f : 0.0f, 1e-4f);
         EXPECT_FLOAT_EQ(f.CameraAt().y, 0.0f);
     }
+}
+
+// Looking around: in a person's own choosing phase the person moves the view and the director
+// leaves it there; the next phase (or a centre call) hands the view back to the framing.
+struct LookCase {
+    std::string name;
+    std::array<bool, 4> bots;
+    GameplayPhase phase;
+    std::function<void(DirectorFixture&)> look;  // one frame's looking
+    bool looks;
+};
+
+void SetPhase(DirectorFixture& f, GameplayPhase phase) {
+    f.h.engine.scene()->findComponent<GameplayManagerBehaviour>()->_currentPhase = phase;
+}
+
+TEST(CameraDirectorTest, APersonLooksAroundInTheirChoosingPhasesAndTheViewComesBack) {
+    auto wheel = [](DirectorFixture& f) { f.h.engine.input().feedLookSteps(-2.0f); };
+    auto stick = [](DirectorFixture& f) { f.h.engine.input().setLookHeld({1, 0}, 0); };
+    auto drag = [](DirectorFixture& f) {
+        f.h.press({640, 400});
+        f.Step();
+        f.h.engine.input().feedPointerMove({500, 400});
+    };
+    const std::array<bool, 4> person = {false, true, true, true};
+    const std::array<bool, 4> computer = {true, false, false, false};
+    const std::vector<LookCase> cases = {
+        {"the wheel while using a card", person, GameplayPhase::UseCard, wheel, true},
+        {"the stick while choosing a target", person, GameplayPhase::UseCard_SelectTarget, stick,
+         true},
+        {"a drag while using a card", person, GameplayPhase::UseCard, drag, true},
+        {"the stick during the roll", person, GameplayPhase::RollDice, stick, true},
+        {"a drag during the roll is the meter's", person, GameplayPhase::RollDice, drag, false},
+        {"a computer's turn", computer, GameplayPhase::UseCard, wheel, false},
+        {"a phase nobody chooses in", person, GameplayPhase::RollDice_Move, wheel, false},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectorFixture f(c.bots);
+        for (int s = 0; s < 4; ++s) f.Place(s, 0, 0);
+        f.director->object().setPosition({0, 0, -10});
+        f.camera->orthographicSize = 4.0f;  // framed: the current piece at the smallest size
+        f.director->SetCameraType(CameraType::CurrentPlayer);
+        SetPhase(f, c.phase);
+        f.Step();
+        c.look(f);
+        f.Step();
+        f.h.engine.input().setLookHeld({0, 0}, 0);
+        f.h.release({500, 400});
+        f.Step(5);
+        const bool moved = f.CameraAt().x != 0.0f || f.camera->orthographicSize != 4.0f;
+        EXPECT_EQ(moved, c.looks);
+        EXPECT_EQ(f.director->lookingAround, c.looks);
+        if (!c.looks) continue;
+        // The director keeps its hands off the view while the phase lasts ...
+        const Vec3 held = f.CameraAt();
+        const float heldSize = f.camera->orthographicSize;
+        f.Step(10);
+        EXPECT_EQ(f.CameraAt(), held);
+        EXPECT_FLOAT_EQ(f.camera->orthographicSize, heldSize);
+        // ... and frames again once it moves on.
+        f.director->SetCameraType(CameraType::CurrentPlayer);
+        f.Step(60);
+        EXPECT_FALSE(f.director->lookingAround);
+        EXPECT_FLOAT_EQ(f.CameraAt().x, 0.0f);
+        EXPECT_FLOAT_EQ(f.camera->orthographicSize, 4.0f);
+    }
+}
+
+TEST(CameraDirectorTest, ACentreCallEndsTheLookAndALookStaysWithinItsLimits) {
+    DirectorFixture f;
+    for (int s = 0; s < 4; ++s) f.Place(s, 0, 0);
+    f.director->object().setPosition({0, 0, -10});
+    f.camera->orthographicSize = 4.0f;
+    f.director->SetCameraType(CameraType::CurrentPlayer);
+    SetPhase(f, GameplayPhase::UseCard);
+    // Pushed far right and zoomed far out: held at the limits (no board: the free-roam ones).
+    f.h.engine.input().setLookHeld({1, 1}, -1);
+    f.Step(200);
+    EXPECT_FLOAT_EQ(f.CameraAt().x, f.director->cameraMaxX);
+    EXPECT_FLOAT_EQ(f.CameraAt().y, f.director->cameraMaxY);
+    EXPECT_FLOAT_EQ(f.camera->orthographicSize, f.director->cameraMaxSize);
+    f.h.engine.input().setLookHeld({0, 0}, 0);
+    f.h.engine.input().feedLookCentre();
+    f.Step();
+    EXPECT_FALSE(f.director->lookingAround);
+    f.Step(100);
+    EXPECT_FLOAT_EQ(f.CameraAt().x, 0.0f);
+    EXPECT_FLOAT_EQ(f.camera->orthographicSize, 4.0f);
 }
 
 }  // namespace

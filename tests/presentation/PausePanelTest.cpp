@@ -97,7 +97,7 @@ TEST(PausePanel, TogglesShowTheAudioSettings) {
     EXPECT_FALSE(animator->getBool("sfxIsMute"));
 }
 
-TEST(PausePanel, RatesInTheStoreAndQuitsToTheMenuWithTheClockRunning) {
+TEST(PausePanel, OpensTheGamePageAndQuitsToTheMenuWithTheClockRunning) {
     PauseFixture p;
     auto phone = std::make_unique<RecordingPhone>();
     RecordingPhone& calls = *phone;
@@ -108,7 +108,8 @@ TEST(PausePanel, RatesInTheStoreAndQuitsToTheMenuWithTheClockRunning) {
     p.f.h.step();
     p.pause->RateButton();
     ASSERT_EQ(calls.opened.size(), 1u);
-    EXPECT_NE(calls.opened[0].find("id=" + p.pause->appPackageId), std::string::npos);
+    EXPECT_EQ(calls.opened[0], p.pause->gamePageUrl);
+    EXPECT_EQ(p.pause->gamePageUrl.rfind("https://", 0), 0u);
     p.pause->QuitGameplayButton();
     p.f.h.step();
     ASSERT_NE(p.f.h.engine.scene(), nullptr);

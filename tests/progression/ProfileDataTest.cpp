@@ -101,6 +101,12 @@ std::vector<KeyRow> ProfileKeys() {
     rows.push_back({"settings_window_fullscreen", B(false),
                     [] { return B(profile().settings_window_fullscreen); },
                     [](int) { profile().settings_window_fullscreen = true; }});
+    rows.push_back({"settings_reduced_motion", B(false),
+                    [] { return B(profile().settings_reduced_motion); },
+                    [](int) { profile().settings_reduced_motion = true; }});
+    // Vibration is on for a new profile.
+    rows.push_back({"settings_vibration", B(true), [] { return B(profile().settings_vibration); },
+                    [](int) { profile().settings_vibration = false; }});
     return rows;
 }
 
@@ -214,9 +220,9 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         {"options", &ProfileData::SaveOptionsData,
          keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen",
-                         "settings_language"})},
+                         "settings_language", "settings_reduced_motion", "settings_vibration"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 6};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 8};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;

@@ -147,4 +147,183 @@ TEST(SdlInputTest, DigitsLettersAndSpaceAreShortcutsOncePerStroke) {
     }
 }
 
+SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = pad;
+    e.cbutton.button = Uint8(button);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = pad;
+    e.caxis.axis = Uint8(axis);
+    e.caxis.value = Sint16(value);
+    return e;
+}
+
+// What a pad's button does: the D-pad moves the focus, A presses, B and Start are back, X is
+// the pad's Space with its own shortcut, Y its own shortcut; each once per press.
+TEST(SdlInputTest, APadsButtonsMoveTheFocusPressGoBackAndHold) {
+    struct Case {
+        SDL_GameControllerButton button;
+        int nav;  // the NavKey gone down, or -1
+        bool back;
+        std::string shortcuts;
+        bool holds;
+    };
+    const std::string x(1, PadShortcut(0, PadFace::X)), y(1, PadShortcut(0, PadFace::Y));
+    for (const Case& c : {
+             Case{SDL_CONTROLLER_BUTTON_DPAD_UP, int(NavKey::Up), false, "", false},
+             Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, int(NavKey::Down), false, "", false},
+             Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, int(NavKey::Left), false, "", false},
+             Case{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, int(NavKey::Right), false, "", false},
+             Case{SDL_CONTROLLER_BUTTON_A, int(NavKey::Submit), false, "", false},
+             Case{SDL_CONTROLLER_BUTTON_B, -1, true, "", false},
+             Case{SDL_CONTROLLER_BUTTON_START, -1, true, "", false},
+             Case{SDL_CONTROLLER_BUTTON_X, -1, false, " " + x, true},
+             Case{SDL_CONTROLLER_BUTTON_Y, -1, false, y, false},
+         }) {
+        Translated t;
+        t.frame({PadButton(5, c.button, true)});
+        for (int k = 0; k < kNavKeyCount; ++k)
+            EXPECT_EQ(t.input.navigatePressed(NavKey(k)), k == c.nav) << c.button << " " << k;
+        EXPECT_EQ(t.input.backPressed(), c.back) << c.button;
+        EXPECT_EQ(t.input.shortcutsPressed(), c.shortcuts) << c.button;
+        EXPECT_EQ(t.input.pointerHeld(), c.holds) << c.button;
+        EXPECT_EQ(t.input.lastDevice(), InputDevice::Pad) << c.button;
+        if (c.holds) {
+            // Held off the screen, so it presses no button, and the mouse keeps its place.
+            EXPECT_LT(t.input.pointerPosition().x, 0.0f);
+        }
+        t.frame({});
+        EXPECT_FALSE(t.input.anyNavigatePressed()) << c.button;
+        EXPECT_EQ(t.input.pointerHeld(), c.holds) << "held until let go: " << c.button;
+        t.frame({PadButton(5, c.button, false)});
+        EXPECT_FALSE(t.input.pointerHeld()) << c.button;
+        EXPECT_EQ(t.input.shortcutsPressed(), "") << c.button;
+    }
+}
+
+// Each pad takes the lowest free slot, so a second person's X is their own; a pad pulled out
+// frees its slot and lets go of the pointer it held.
+TEST(SdlInputTest, EachPadHasItsOwnSlotAndAPadPulledOutLetsGo) {
+    Translated t;
+    t.frame({PadButton(11, SDL_CONTROLLER_BUTTON_Y, true),
+             PadButton(12, SDL_CONTROLLER_BUTTON_Y, true)});
+    const std::string both{PadShortcut(0, PadFace::Y), PadShortcut(1, PadFace::Y)};
+    EXPECT_EQ(t.input.shortcutsPressed(), both);
+    EXPECT_EQ(t.translator.padSlot(11), 0);
+    EXPECT_EQ(t.translator.padSlot(12), 1);
+    t.frame({PadButton(12, SDL_CONTROLLER_BUTTON_X, true)});
+    EXPECT_TRUE(t.input.pointerHeld());
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 12;
+    t.frame({removed});
+    EXPECT_TRUE(t.input.pointerReleased());
+    EXPECT_EQ(t.translator.padSlot(12), -1);
+    EXPECT_EQ(t.translator.padCount(), 1);
+    // A new pad takes the free slot; the first keeps its own.
+    t.frame({PadButton(13, SDL_CONTROLLER_BUTTON_X, true)});
+    EXPECT_EQ(t.translator.padSlot(13), 1);
+    EXPECT_EQ(t.input.shortcutsPressed(), " " + std::string(1, PadShortcut(1, PadFace::X)));
+}
+
+// The left stick moves the focus once per push: past the threshold one way, not again until
+// it has come back near the middle.
+TEST(SdlInputTest, TheLeftStickMovesTheFocusOncePerPush) {
+    Translated t;
+    struct Step {
+        SDL_GameControllerAxis axis;
+        int value;
+        int nav;  // -1: none
+    };
+    for (const Step& s : {Step{SDL_CONTROLLER_AXIS_LEFTX, 20000, int(NavKey::Right)},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 30000, -1},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 12000, -1},  // between: still pushed
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 24000, -1},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 2000, -1},  // back in the middle
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, 20000, int(NavKey::Right)},
+                          Step{SDL_CONTROLLER_AXIS_LEFTX, -20000, int(NavKey::Left)},
+                          Step{SDL_CONTROLLER_AXIS_LEFTY, -20000, int(NavKey::Up)},
+                          Step{SDL_CONTROLLER_AXIS_LEFTY, 0, -1},
+                          Step{SDL_CONTROLLER_AXIS_LEFTY, 20000, int(NavKey::Down)}}) {
+        t.frame({PadAxis(3, s.axis, s.value)});
+        for (int k = 0; k < kNavKeyCount; ++k)
+            EXPECT_EQ(t.input.navigatePressed(NavKey(k)), k == s.nav) << s.axis << " " << s.value;
+    }
+}
+
+// The last device played with decides the button pictures: keys, the mouse, touch or a pad.
+TEST(SdlInputTest, TheLastDevicePlayedWithIsKept) {
+    Translated t;
+    EXPECT_EQ(t.input.lastDevice(), InputDevice::Mouse);
+    t.frame({Key(SDL_KEYDOWN, SDL_SCANCODE_P)});
+    EXPECT_EQ(t.input.lastDevice(), InputDevice::Keyboard);
+    t.frame({PadButton(1, SDL_CONTROLLER_BUTTON_A, true)});
+    EXPECT_EQ(t.input.lastDevice(), InputDevice::Pad);
+    t.frame({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f)});
+    EXPECT_EQ(t.input.lastDevice(), InputDevice::Touch);
+    t.frame({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)});
+    EXPECT_EQ(t.input.lastDevice(), InputDevice::Mouse);
+}
+
+SDL_Event ShiftKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event e = Key(type, code);
+    e.key.keysym.mod = KMOD_LSHIFT;
+    return e;
+}
+
+// Looking around: the wheel and + and - zoom by notches, Shift and the arrows and the right
+// stick push the view (the arrows then leave the focus alone), the triggers zoom while held,
+// and Home, C, the middle button and the stick's click centre it again.
+TEST(SdlInputTest, TheWheelKeysAndThePadsRightSideLookAroundTheBoard) {
+    Translated t;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2.0f;
+    t.frame({wheel, Key(SDL_KEYDOWN, SDL_SCANCODE_EQUALS)});
+    EXPECT_FLOAT_EQ(t.input.look().zoomSteps, -1.0f);
+    t.frame({});
+    EXPECT_FLOAT_EQ(t.input.look().zoomSteps, 0.0f) << "a notch counts for one frame";
+
+    t.frame({Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT), ShiftKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 0}));
+    EXPECT_FALSE(t.input.navigatePressed(NavKey::Right)) << "the view moves, not the focus";
+    t.frame({});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 0})) << "held";
+    t.frame({Key(SDL_KEYUP, SDL_SCANCODE_LSHIFT)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
+    t.frame({Key(SDL_KEYUP, SDL_SCANCODE_RIGHT), Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT)});
+    EXPECT_TRUE(t.input.navigatePressed(NavKey::Left)) << "without Shift an arrow is the focus's";
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
+
+    t.frame({PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTX, 32767),
+             PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTY, -32767),
+             PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{1, 1})) << "the stick pushed up is the view's up";
+    EXPECT_FLOAT_EQ(t.input.look().zoom, 1.0f);
+    t.frame({PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTX, 3000),
+             PadAxis(2, SDL_CONTROLLER_AXIS_RIGHTY, -3000),
+             PadAxis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0})) << "the stick's middle is no push";
+    EXPECT_FLOAT_EQ(t.input.look().zoom, 0.0f);
+
+    SDL_Event middle = MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+    middle.button.button = SDL_BUTTON_MIDDLE;
+    for (const SDL_Event& centre :
+         {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_C), middle,
+          PadButton(2, SDL_CONTROLLER_BUTTON_RIGHTSTICK, true)}) {
+        t.frame({centre});
+        EXPECT_TRUE(t.input.look().centre) << centre.type;
+        EXPECT_FALSE(t.input.pointerHeld()) << centre.type;
+        t.frame({});
+        EXPECT_FALSE(t.input.look().centre) << centre.type;
+    }
+}
+
 }  // namespace

@@ -187,6 +187,17 @@ TEST(SdlRenderTest, ButtonsLookGreyWhileNotInteractable) {
     out.draw(h.engine);
     Color off = out.pixel(640, 360);
     EXPECT_LT(off.r + 30, normal.r);
+    // An amber button loses most of its colour, not only its brightness.
+    button->object().getComponent<UiImage>()->color = {255, 196, 84, 255};
+    button->interactable = true;
+    out.draw(h.engine);
+    const Color amber = out.pixel(640, 360);
+    button->interactable = false;
+    out.draw(h.engine);
+    const Color drained = out.pixel(640, 360);
+    EXPECT_LT(int(drained.r) - int(drained.b), (int(amber.r) - int(amber.b)) / 2)
+        << "amber " << int(amber.r) << "," << int(amber.b) << " drained " << int(drained.r) << ","
+        << int(drained.b);
 }
 
 }  // namespace

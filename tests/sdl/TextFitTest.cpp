@@ -60,6 +60,13 @@ std::vector<std::string> KeysOf(const mt::content::TextCatalog& catalog, Languag
 }
 
 // The longest map name there is: the widest a text naming a map gets.
+std::string LongestCharacterName() {
+    std::string longest;
+    for (const auto& c : ShippedContent().characters)
+        if (c.characterName.size() > longest.size()) longest = c.characterName;
+    return longest;
+}
+
 std::string LongestMapName() {
     std::string longest;
     for (const auto& m : ShippedContent().maps)
@@ -179,6 +186,35 @@ protected:
             {"result.try_again", "Result Screen/Stage Text",
              [](Language l) {
                  return T(l, "result.try_again", {{"map", LongestMapName()}});
+             }},
+            // A place on the standings at its longest: the longest character name, two-digit
+            // tile and Marbles, or the Finish.
+            {"result.standings_row", "Result Screen/Standings/Place 4",
+             [](Language l) {
+                 return T(l, "result.standings_row",
+                          {{"place", "4"},
+                           {"name", "Player 4"},
+                           {"character", LongestCharacterName()},
+                           {"where", T(l, "result.on_tile", {{"n", "38"}})},
+                           {"marbles", "99"}});
+             }},
+            {"result.on_tile", "Result Screen/Standings/Place 3",
+             [](Language l) {
+                 return T(l, "result.standings_row",
+                          {{"place", "3"},
+                           {"name", "CPU 3"},
+                           {"character", LongestCharacterName()},
+                           {"where", T(l, "result.on_tile", {{"n", "38"}})},
+                           {"marbles", "99"}});
+             }},
+            {"result.on_finish", "Result Screen/Standings/Place 1",
+             [](Language l) {
+                 return T(l, "result.standings_row",
+                          {{"place", "1"},
+                           {"name", "Player 1"},
+                           {"character", LongestCharacterName()},
+                           {"where", T(l, "result.on_finish")},
+                           {"marbles", "99"}});
              }},
             {"result.not_available", plate + "OK Button/Text",
              [](Language l) { return T(l, "result.not_available"); }},
@@ -312,6 +348,14 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         {"settings.sound", menu + "Setting Screen/Panel/Sound Button/Text",
          [](Language l) {
              return T(l, "settings.off", {{"name", T(l, "settings.sound")}});
+         }},
+        {"settings.reduced_motion", menu + "Setting Screen/Panel/Reduced Motion Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.reduced_motion")}});
+         }},
+        {"settings.vibration", menu + "Setting Screen/Panel/Vibration Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.vibration")}});
          }},
         {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
          [](Language l) { return T(l, "settings.duels_relaxed"); }},
