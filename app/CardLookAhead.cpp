@@ -16,7 +16,6 @@
 
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
-#include "board/MapBehaviour.h"
 #include "cards/CardBehaviour.h"
 #include "cards/CardDeckBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
@@ -25,7 +24,6 @@
 #include "core/RecordPlayer.h"
 #include "core/RunState.h"
 #include "match/GameplayManagerBehaviour.h"
-#include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -168,42 +166,22 @@ int CardLookAhead::PlayOut(platform::Engine& engine, const Job& job, const CardC
                            std::uint64_t seed) const {
     platform::Scene* scene = engine.scene();
     auto* manager = scene->findComponent<GameplayManagerBehaviour>();
-    auto* next = scene->findComponent<PhaseNextPlayerBehaviour>();
     DealHiddenCards(engine, job.seat, seed);
     engine.random().setSeed(Mix(seed));
     engine.input().feedCommand(PlanCommand(job.seat, choice));
     // A finger on the board rushes every turn.
     engine.input().feedPointerDown({640.0f, 260.0f});
-    const int lastRound =
-        next && settings_.rounds > 0 ? next->GetTurnCount() + settings_.rounds : -1;
     for (long long f = 0; f < kPlayOutFrameLimit; ++f) {
         if (manager->GetCurrentPhase() == GameplayPhase::Win) break;
-        if (lastRound >= 0 && next->GetTurnCount() >= lastRound) break;
         engine.step(kFrameSeconds);
         if (engine.scene() != scene) return MAX_PLAYER;
     }
-    if (manager->GetCurrentPhase() == GameplayPhase::Win) {
-        auto* win = scene->findComponent<PhaseWinBehaviour>();
-        const auto& order = win->GetCharacterOrder();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (order[i] && order[i]->playerId == job.seat) return int(i) + 1;
-        }
-        return MAX_PLAYER;
+    if (manager->GetCurrentPhase() != GameplayPhase::Win) return MAX_PLAYER;
+    const auto& order = scene->findComponent<PhaseWinBehaviour>()->GetCharacterOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] && order[i]->playerId == job.seat) return int(i) + 1;
     }
-    if (lastRound < 0) return MAX_PLAYER;
-    // Stopped on the way: ranked as the win ranks the others, by how far each got, then by
-    // Marbles.
-    auto* seats = scene->findComponent<CharacterManagerBehaviour>();
-    const CharacterBehaviour& me = seats->GetCharacter(job.seat);
-    int place = 1;
-    for (int s = 0; s < MAX_PLAYER; ++s) {
-        const CharacterBehaviour& other = seats->GetCharacter(s);
-        if (s == job.seat) continue;
-        if (other.position > me.position ||
-            (other.position == me.position && other.currentPoint > me.currentPoint))
-            ++place;
-    }
-    return place;
+    return MAX_PLAYER;
 }
 
 namespace {
@@ -539,6 +517,14 @@ void CardLookAhead::Poll(platform::Engine& engine) {
 #else
     (void)engine;
 #endif
+}
+
+void LookAheadStats::Add(const LookAheadStats& other) {
+    decisions += other.decisions;
+    timedOut += other.timedOut;
+    playOuts += other.playOuts;
+    totalSeconds += other.totalSeconds;
+    slowestSeconds = std::max(slowestSeconds, other.slowestSeconds);
 }
 
 void PrintLookAheadStats(const LookAheadStats& stats) {

@@ -30,9 +30,6 @@ struct LookAheadSettings {
     int playOuts = 32;
     // Play-outs at once.
     int parallel = 4;
-    // How far a play-out goes, in rounds of the four seats after the decision (0: to the end
-    // of the match); where it stops the seats are ranked as the win ranks them.
-    int rounds = 0;
     // Wall-clock limit of one decision in seconds; 0: none. Past it the Normal rule decides.
     double timeLimit = 0.0;
     // The decision is fed when ready (the window calls Poll each frame) instead of waited for.
@@ -63,6 +60,8 @@ struct LookAheadStats {
     long long playOuts = 0;
     double totalSeconds = 0.0;
     double slowestSeconds = 0.0;
+    // Adds another's decisions to these.
+    void Add(const LookAheadStats& other);
 };
 
 // One line on standard error: the decisions, their mean and slowest time, how many ran out.
@@ -81,9 +80,6 @@ public:
     // With `async`: feeds a finished (or timed-out) decision to the engine's input; call it once
     // a frame, between frames.
     void Poll(platform::Engine& engine);
-    // True while a decision is being worked out.
-    bool Busy() const { return child_ > 0; }
-
     const LookAheadStats& Stats() const { return stats_; }
     // The last decision taken, for tests and the balance lab.
     const LookAheadResult& LastResult() const { return last_; }

@@ -109,12 +109,7 @@ MatchResult PlayOne(const content::GameContent& content, int mapIndex, unsigned 
     r.gameSeconds = engine.time().time;
     if (planner) {
         CardPlanner::Bind(nullptr);
-        const LookAheadStats& s = planner->Stats();
-        lookAhead.decisions += s.decisions;
-        lookAhead.timedOut += s.timedOut;
-        lookAhead.playOuts += s.playOuts;
-        lookAhead.totalSeconds += s.totalSeconds;
-        lookAhead.slowestSeconds = std::max(lookAhead.slowestSeconds, s.slowestSeconds);
+        lookAhead.Add(planner->Stats());
     }
     if (recorder.Recording()) {
         if (manager->GetCurrentPhase() == GameplayPhase::Win) recorder.Finished();
