@@ -217,6 +217,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     screen.loseStr = Tr(content, "result.lose");
     screen.upgradeNotAvailableStr = Tr(content, "result.not_available");
     screen.retryStr = Tr(content, "result.retry");
+    screen.priceStr = Tr(content, "common.price");
     screen.nextStr = Tr(content, "result.next");
     screen.levelStr = Tr(content, "result.level");
     screen.fromStr = Tr(content, "result.from");
@@ -256,7 +257,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
         const int next = profile().profile_campaign_lastMap;
         if (next >= int(maps->maps.size())) return Tr(*maps, "result.campaign_done");
-        const std::string& name = maps->maps[std::size_t(next)].mapName;
+        const std::string& name = MapTitle(*maps, maps->maps[std::size_t(next)]);
         return Tr(
             *maps,
             ResultScreenBehaviour::playerOrder() == 0 ? "result.next_map" : "result.try_again",
