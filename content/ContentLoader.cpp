@@ -103,8 +103,8 @@ GameContent LoadContent(const std::string& dataDir) {
     }
     for (const NamedText& named : TextsNamedByContent(content)) {
         if (!content.texts.Has(named.key))
-            throw ContentError(named.file + ": " + named.where + " '" + named.key +
-                               "' is not in " + TEXT_FILES[0]);
+            throw ContentError(named.file + ": " + named.where + " '" + named.key + "' is not in " +
+                               TEXT_FILES[0]);
     }
     return content;
 }
@@ -134,15 +134,13 @@ std::vector<NamedText> TextsNamedByContent(const GameContent& content) {
     for (std::size_t i = 0; i < f.facts.size(); ++i)
         add(FRONTEND_FILE, "facts[" + std::to_string(i) + "]", f.facts[i]);
     for (std::size_t t = 0; t < f.characterLockDesc.size(); ++t)
-        add(FRONTEND_FILE, "characterLockDesc[" + std::to_string(t) + "]",
-            f.characterLockDesc[t]);
+        add(FRONTEND_FILE, "characterLockDesc[" + std::to_string(t) + "]", f.characterLockDesc[t]);
     add(FRONTEND_FILE, "mapLockDesc", f.mapLockDesc);
     for (std::size_t i = 0; i < f.credits.size(); ++i) {
         const std::string entry = "credits[" + std::to_string(i) + "]";
         add(FRONTEND_FILE, entry + ".heading", f.credits[i].heading);
         for (std::size_t k = 0; k < f.credits[i].lines.size(); ++k)
-            add(FRONTEND_FILE, entry + ".lines[" + std::to_string(k) + "]",
-                f.credits[i].lines[k]);
+            add(FRONTEND_FILE, entry + ".lines[" + std::to_string(k) + "]", f.credits[i].lines[k]);
     }
     for (const AchievementInfo& a : f.achievements) {
         add(FRONTEND_FILE, "achievement '" + a.id + "': title", a.title);

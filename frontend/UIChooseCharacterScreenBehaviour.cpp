@@ -1,11 +1,10 @@
 #include "frontend/UIChooseCharacterScreenBehaviour.h"
 
-#include "core/TextFill.h"
-
 #include <algorithm>
 
 #include "board/CharacterBehaviour.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "frontend/ChooseCharacterController.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/SceneNames.h"

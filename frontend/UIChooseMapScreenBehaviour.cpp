@@ -53,8 +53,9 @@ void UIChooseMapScreenBehaviour::ShowStage(int slide, bool unlocked) {
     shownUnlocked_ = int(unlocked);
     if (!_stageNameText) return;
     const bool titled = slide >= 0 && std::size_t(slide) < stageTitles.size();
-    _stageNameText->text =
-        !unlocked ? lockedStr : titled ? stageTitles[std::size_t(slide)] : GetStageName(slide);
+    _stageNameText->text = !unlocked ? lockedStr
+                           : titled  ? stageTitles[std::size_t(slide)]
+                                     : GetStageName(slide);
     platform::Object& o = _stageNameText->object();
     if (o.childCount() > 0) {
         if (auto* desc = o.child(0).getComponent<platform::UiText>())

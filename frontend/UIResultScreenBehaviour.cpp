@@ -30,7 +30,6 @@ platform::UiText* CaptionOf(platform::UiButton* button) {
     return button->object().child(0).getComponent<platform::UiText>();
 }
 
-
 // One frame of a count-up; true once the amount shows its final value.
 bool CountStep(int& amount, int target, int step) {
     amount += std::max(1, step);

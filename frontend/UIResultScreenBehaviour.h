@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "core/TextFill.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -107,7 +107,9 @@ public:
 
 private:
     void RefreshCoinText();
-    std::string Price(int amount) const { return FillIn(priceStr, {{"n", std::to_string(amount)}}); }
+    std::string Price(int amount) const {
+        return FillIn(priceStr, {{"n", std::to_string(amount)}});
+    }
     // What the upgrade panel last showed, so its texts are rebuilt only when this changes.
     struct UpgradeView {
         int level = -1;

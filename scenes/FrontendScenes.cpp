@@ -187,8 +187,8 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
         auto& heading = roll.createChild("Heading " + std::to_string(i + 1));
         const bool first = i == 0;
         lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, first ? 110.0f : 60.0f});
-        lk::Text(heading, Words(content, section.heading), first ? lk::kHeroSize : lk::kTitleSize - 4,
-                 first ? lk::kWhite : lk::kGold);
+        lk::Text(heading, Words(content, section.heading),
+                 first ? lk::kHeroSize : lk::kTitleSize - 4, first ? lk::kWhite : lk::kGold);
         y += first ? 120.0f : 64.0f;
         for (std::size_t k = 0; k < section.lines.size(); ++k) {
             auto& line =

@@ -155,7 +155,8 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
     ui._transition = lk::Curtain(ui.transitionTime);
     ui.lockedStr = Tr(content, "select.locked");
     ui.lockedDescStr = Words(content, content.frontend.mapLockDesc);
-    for (const content::MapData& map : content.maps) ui.stageTitles.push_back(MapTitle(content, map));
+    for (const content::MapData& map : content.maps)
+        ui.stageTitles.push_back(MapTitle(content, map));
     Title(screen, Tr(content, "select.choose_map"));
 
     // A veil and a lock over a board that is not open yet.
@@ -197,12 +198,10 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
                    [&carousel] { carousel.NextSlideButton(); });
     lk::Button(
         screen, "Back", Tr(content, "menu.back"), {0.0f, 1.0f}, {150, -60}, {240, 76},
-        [&ui] { ui.BackButton(); },
-        lk::kQuiet);
+        [&ui] { ui.BackButton(); }, lk::kQuiet);
     Object& next = lk::Button(
         screen, "Next", Tr(content, "result.next"), {1.0f, 1.0f}, {-170, -60}, {280, 84},
-        [&ui] { ui.NextButton(); },
-        lk::kButton, lk::kTitleSize);
+        [&ui] { ui.NextButton(); }, lk::kButton, lk::kTitleSize);
     next.addComponent<Breathe>().amount = 0.03f;
     lk::OpeningCurtain(canvas);
 }
@@ -387,8 +386,7 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
 
     Object& ready = lk::Button(
         screen, "Ready", ui.readyStr, {0.0f, 0.0f}, {860, 478}, {340, 92},
-        [&ui] { ui.ReadyButton(); },
-        lk::kButton, lk::kTitleSize);
+        [&ui] { ui.ReadyButton(); }, lk::kButton, lk::kTitleSize);
     ready.addComponent<Breathe>().amount = 0.025f;
     // The first Enter picks the character shown, rather than going Back.
     ready.getComponent<platform::UiButton>()->firstFocus = true;
@@ -403,8 +401,7 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
         [upgradePtr] { upgradePtr->setActive(true); }, lk::kQuiet);
     lk::Button(
         screen, "Back", Tr(content, "menu.back"), {0.0f, 0.0f}, {100, 46}, {160, 64},
-        [&ui] { ui.BackButton(); },
-        lk::kQuiet);
+        [&ui] { ui.BackButton(); }, lk::kQuiet);
     for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat, manager, content);
     // The upgrade panel lies over everything else of the screen.
     screen.addChild(screen.detachChild(upgradePanel));

@@ -103,8 +103,8 @@ TEST(TextCatalog, TheGamesOwnLinesAreInTheLanguageTheyAreWrittenIn) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(content.texts.Get(row.language, row.key), row.text) << row.key;
-        const Language other = row.language == Language::English ? Language::Indonesian
-                                                                  : Language::English;
+        const Language other =
+            row.language == Language::English ? Language::Indonesian : Language::English;
         // Translated, except a cheer that is the same word in both.
         if (std::string(row.text) != "Yeay!") {
             EXPECT_NE(content.texts.Get(other, row.key), row.text) << row.key;

@@ -10,8 +10,8 @@
 #include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/UiImage.h"
-#include "tests/frontend/FrontendFixture.h"
 #include "scenes/Texts.h"
+#include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
 namespace {

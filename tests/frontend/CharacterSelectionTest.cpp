@@ -10,8 +10,8 @@
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/UIChooseCharacterScreenBehaviour.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
-#include "tests/frontend/FrontendFixture.h"
 #include "scenes/Texts.h"
+#include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
 namespace {

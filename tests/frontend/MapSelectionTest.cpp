@@ -6,8 +6,8 @@
 #include "frontend/UIChooseMapScreenBehaviour.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
-#include "tests/frontend/FrontendFixture.h"
 #include "scenes/Texts.h"
+#include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
 namespace {
@@ -54,8 +54,9 @@ TEST_F(MapSelectionTest, ANewProfileCanChooseOnlyTheFirstMap) {
         Show(map);
         EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"),
                   scenes::Tr(test::ShippedContent(), "select.locked"));
-        EXPECT_EQ(TextOf(kScreen + "Stage Name/Text/Lock Text"),
-                  scenes::Words(test::ShippedContent(), test::ShippedContent().frontend.mapLockDesc));
+        EXPECT_EQ(
+            TextOf(kScreen + "Stage Name/Text/Lock Text"),
+            scenes::Words(test::ShippedContent(), test::ShippedContent().frontend.mapLockDesc));
         EXPECT_FALSE(ButtonAt(kScreen + "Next").interactable);
         EXPECT_EQ(LoadingScreenBehaviour::changeScene(),
                   test::ShippedContent().maps[std::size_t(map)].mapName);

@@ -9,8 +9,8 @@
 #include "platform/Phone.h"
 #include "platform/UiImage.h"
 #include "progression/AudioManagerBehaviour.h"
-#include "tests/frontend/FrontendFixture.h"
 #include "scenes/Texts.h"
+#include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
 namespace {

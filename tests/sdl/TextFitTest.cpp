@@ -266,7 +266,8 @@ protected:
             mt::setup().playerIdTurn = 0;
             for (int s = 0; s < mt::MAX_PLAYER; ++s) {
                 mt::setup().initialCharacterData[std::size_t(s)] =
-                    mt::scenes::CharacterTemplates::Seat(content, content.characters[std::size_t(s)]);
+                    mt::scenes::CharacterTemplates::Seat(content,
+                                                         content.characters[std::size_t(s)]);
             }
             // Every storyline line in the story box.
             for (const auto& [key, text] : content.texts.Entries(language)) {
@@ -281,14 +282,16 @@ protected:
             std::vector<Composed> levels;
             for (const auto& c : content.characters) {
                 for (const auto& lv : c.characterLevels) {
-                    levels.push_back({lv.levelItemName, plate + "Next Level Text", [lv](Language l) {
-                                          return T(l, "result.level",
-                                                   {{"lead", T(l, "result.upgrade_to")},
-                                                    {"item", T(l, lv.levelItemName)},
-                                                    {"hp", "9"},
-                                                    {"special", T(l, lv.specialDesc)}});
-                                      }});
-                    levels.push_back({lv.specialDesc, plate + "Next Level Text", levels.back().text});
+                    levels.push_back(
+                        {lv.levelItemName, plate + "Next Level Text", [lv](Language l) {
+                             return T(l, "result.level",
+                                      {{"lead", T(l, "result.upgrade_to")},
+                                       {"item", T(l, lv.levelItemName)},
+                                       {"hp", "9"},
+                                       {"special", T(l, lv.specialDesc)}});
+                         }});
+                    levels.push_back(
+                        {lv.specialDesc, plate + "Next Level Text", levels.back().text});
                 }
             }
             CheckComposed(language, levels);
@@ -336,10 +339,10 @@ protected:
                        false);
             CheckInBox(l, "match.take_card", shortest + "\n" + T(l, "match.take_card"), {640, 84},
                        28);
-            CheckInBox(
-                l, "match.use_card",
-                "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\n" + LongestMoveName(l),
-                {640, 84}, 28);
+            CheckInBox(l, "match.use_card",
+                       "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\n" +
+                           LongestMoveName(l),
+                       {640, 84}, 28);
             // The roll's effect texts, in the box their template makes, at their sizes.
             CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
             CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
@@ -362,13 +365,15 @@ protected:
                     return T(l, card.cardNormalMoveName) +
                            (special ? " / " + T(l, card.cardSpecialMoveName) : "");
                 };
-                cards.push_back({card.cardNormalMoveName, row + "Card Detail/Row 0/Card Name", name});
+                cards.push_back(
+                    {card.cardNormalMoveName, row + "Card Detail/Row 0/Card Name", name});
                 if (!special) {
                     cards.push_back({card.cardDesc, detail + "Card Desc",
                                      [card](Language l) { return T(l, card.cardDesc); }});
                     continue;
                 }
-                cards.push_back({card.cardSpecialMoveName, row + "Card Detail/Row 0/Card Name", name});
+                cards.push_back(
+                    {card.cardSpecialMoveName, row + "Card Detail/Row 0/Card Name", name});
                 for (const std::string& level : card.cardSpecialDesc) {
                     cards.push_back({level, detail + "Card Desc", [card, level](Language l) {
                                          return T(l, card.cardDesc) + "\n\n" + T(l, level);
@@ -437,14 +442,16 @@ protected:
             for (const auto& c : content.characters) {
                 std::vector<std::string> specials;
                 for (const auto& level : c.characterLevels) specials.push_back(level.specialDesc);
-                table.push_back({c.storyDesc, screen + "Desc Box/Desc", story(c.storyDesc, specials)});
+                table.push_back(
+                    {c.storyDesc, screen + "Desc Box/Desc", story(c.storyDesc, specials)});
             }
             table.push_back({"select.character_desc", screen + "Desc Box/Desc",
                              story(content.characters[0].storyDesc, {})});
             for (const auto& b : content.bosses)
                 table.push_back({b.storyDesc, screen + "Desc Box/Desc", story(b.storyDesc, {})});
             for (const std::string& lock : content.frontend.characterLockDesc) {
-                if (!lock.empty()) table.push_back({lock, screen + "Ready/Text/Lock Text", words(lock)});
+                if (!lock.empty())
+                    table.push_back({lock, screen + "Ready/Text/Lock Text", words(lock)});
             }
             CheckComposed(l, table);
             table.clear();
@@ -473,8 +480,9 @@ protected:
             }
             // The words for a number of turns stand only inside the descriptions above.
             for (const char* key : {"card.turn_1", "card.turns_n"})
-                table.push_back({key, detail + "Card Desc",
-                                 [key](Language l) { return T(l, key, {{"n", "2"}}); }});
+                table.push_back({key, detail + "Card Desc", [key](Language l) {
+                                     return T(l, key, {{"n", "2"}});
+                                 }});
             CheckComposed(l, table);
         }
     }
