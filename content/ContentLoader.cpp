@@ -52,10 +52,6 @@ GameContent LoadContent(const std::string& dataDir) {
     GameContent content;
     // The version first: another release's folder is named as such, not by what changed in it.
     content.contentVersion = ReadContentVersion(dataDir);
-    std::array<std::string, LANGUAGE_COUNT> catalogs;
-    for (int l = 0; l < LANGUAGE_COUNT; ++l)
-        catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
-    content.texts = ParseTextCatalogs(catalogs);
     content.characters =
         ParseCharacters(ReadContentFile(dataDir, CHARACTERS_FILE), CHARACTERS_FILE);
     content.bosses = ParseBosses(ReadContentFile(dataDir, BOSSES_FILE), BOSSES_FILE);
@@ -66,6 +62,10 @@ GameContent LoadContent(const std::string& dataDir) {
     ValidateContent(content, MAPS_FILE);
     content.cards = ParseCards(ReadContentFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
                                content.characters);
+    std::array<std::string, LANGUAGE_COUNT> catalogs;
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
+    content.texts = ParseTextCatalogs(catalogs);
     FillCardTexts(content.cards, content.states, content.texts, CARDS_FILE);
     LinkCharacterSpecials(content.cards, content.characters, CARDS_FILE);
     content.storylines =
