@@ -383,8 +383,14 @@ void FillCardTexts(const CardContent& cards, const StateTemplates& states, TextC
     for (const CardTypeData& c : cards.types) {
         const std::string card = fileName + ": card " + std::to_string(c.cardType) + ": ";
         auto fill = [&](const char* field, const std::string& key, int level, bool quoting) {
-            if (!texts.Has(key))
-                throw ContentError(card + field + " '" + key + "' is not in " + TEXT_FILES[0]);
+            if (!texts.Has(key)) {
+                std::string message = card;
+                throw ContentError(message.append(field)
+                                       .append(" '")
+                                       .append(key)
+                                       .append("' is not in ")
+                                       .append(TEXT_FILES[0]));
+            }
             std::array<std::string, LANGUAGE_COUNT> words;
             for (int l = 0; l < LANGUAGE_COUNT; ++l) {
                 const Language language = Language(l);
@@ -404,10 +410,13 @@ void FillCardTexts(const CardContent& cards, const StateTemplates& states, TextC
                            what, text, Quotes(c, states, level, turns));
             }
             auto [it, first] = filled.try_emplace(key, words, c.cardType);
-            if (!first && it->second.first != words)
-                throw ContentError(
-                    card + field + " '" + key + "' quotes other amounts than on card " +
-                    std::to_string(it->second.second) + "; give each card its own key");
+            if (!first && it->second.first != words) {
+                std::string message = card;
+                message.append(field).append(" '").append(key);
+                message += "' quotes other amounts than on card " +
+                           std::to_string(it->second.second) + "; give each card its own key";
+                throw ContentError(message);
+            }
         };
         fill("cardNormalMoveName", c.cardNormalMoveName, -1, false);
         fill("cardDesc", c.cardDesc, -1, true);
