@@ -9,6 +9,7 @@
 #include "app/OnlineSeats.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "core/MatchSetup.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -498,6 +499,18 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
+        if (setup().rushByTap) {
+            // A tap starts the rush, which then lasts; the press is let go of a frame later.
+            if (rushing_) {
+                Hold(engine, kBoardSpot, false);
+                rushing_ = false;
+                cooldown_ = 10;
+            } else if (engine.timeScale() != float(RUSH_GAMESPEED)) {
+                Hold(engine, kBoardSpot, true);
+                rushing_ = true;
+            }
+            return;
+        }
         if (!rushing_) Hold(engine, kBoardSpot, true);
         rushing_ = true;
         return;

@@ -287,6 +287,8 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     // The keyboard rushes too: Space is a finger held down.
     screen.holdToRushStr = Tr(content, "match.hold_to_rush");
     screen.rushStr = Tr(content, "match.rushing");
+    screen.tapToRushStr = Tr(content, "match.tap_to_rush");
+    screen.rushingTapStr = Tr(content, "match.rushing_tap");
 
     BuildCardTable(canvas);
     BuildUseCardPanel(canvas, content);
@@ -438,7 +440,7 @@ void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
 
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {
     SetupSeats(content, mapIndex, true);
-    setup().duelDifficulty = profile().settings_duel_difficulty;
+    profile().CopyMatchOptions();
 }
 
 }  // namespace mt::scenes

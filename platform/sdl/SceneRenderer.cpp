@@ -196,6 +196,7 @@ void SceneRenderer::begin(int outputW, int outputH) {
 
 void SceneRenderer::record(platform::Engine& engine, int outputW, int outputH) {
     focus_ = engine.ui().focused();
+    textScale_ = std::clamp(engine.display().textScale, 1.0f, 2.0f);
     if (engine.scene()) {
         recordScene(*engine.scene(), engine.time().time, outputW, outputH);
         return;
@@ -401,10 +402,11 @@ void SceneRenderer::drawLabels(Frame& frame) {
     for (platform::UiText* label : frame.labels) {
         if (label->text.empty() || label->fontSize <= 0 || label->color.a == 0) continue;
         platform::Object& o = label->object();
-        float grow = std::fabs(o.localScale.y);
+        // The player's text size reaches the names and news over the pieces too.
+        float grow = std::fabs(o.localScale.y) * textScale_;
         float worldHeight = label->fontSize * kWorldLabelUnitsPerPoint * grow;
         // Followed at the camera's zoom, but never so small that it cannot be read.
-        float logical = std::max(worldHeight / upp, kWorldLabelMinPixels);
+        float logical = std::max(worldHeight / upp, kWorldLabelMinPixels * textScale_);
         float onScreen = logical * box_.scale;
         int px = std::clamp(int(std::lround(onScreen / 4.0f)) * 4, 8, 240);
         float k = float(px) / float(label->fontSize);
@@ -497,9 +499,10 @@ void SceneRenderer::drawInterface(Frame& frame) {
                 if (auto* text = o.getComponent<platform::UiText>()) {
                     TextStyle style;
                     style.runs = text->runs();
-                    if (k != 1.0f) {
+                    // The player's text size on top of the canvas's scale; the box fits it.
+                    if (const float grow = k * textScale_; grow != 1.0f) {
                         for (platform::TextRun& run : style.runs) {
-                            run.size = std::max(1, int(std::lround(run.size * k)));
+                            run.size = std::max(1, int(std::lround(run.size * grow)));
                         }
                     }
                     style.color = text->color;

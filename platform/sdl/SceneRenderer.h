@@ -59,6 +59,8 @@ public:
 
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
+    // The interface's text size (the display's textScale, followed at every record).
+    float textScale() const { return textScale_; }
     const Letterbox& letterbox() const { return box_; }
     // The parts it draws with.
     PictureLibrary& pictures() { return *pictures_; }
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     Letterbox box_;
     platform::Vec2 shake_;
+    float textScale_ = 1.0f;
     // The button the keyboard acts on, drawn with a ring; null when none.
     const platform::UiButton* focus_ = nullptr;
 };
