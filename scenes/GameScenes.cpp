@@ -57,6 +57,7 @@
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/GameplayAISpeedController.h"
+#include "presentation/PadTurnBehaviour.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
@@ -396,6 +397,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Object& manager = Child(root, "Gameplay Manager");
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
+    manager.addComponent<PadTurnBehaviour>();
     BuildPhases(manager, content);
     BuildNotificationBox(root);
 }

@@ -65,6 +65,8 @@ public:
     // The parts it draws with.
     PictureLibrary& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
+    // The frame's draw commands (more may be added between record and compose).
+    DrawList& list() { return list_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
