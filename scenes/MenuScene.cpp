@@ -300,7 +300,7 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
         return icon;
     };
     // The text size: the menu is built again at the new size.
-    const std::string sizeCaption =
+    std::string sizeCaption =
         Tr(content, "settings.text_size", {{"n", std::to_string(profile().settings_text_size)}});
     Object& sizeIcon = stated(
         "Text Size Button", 288,
@@ -308,7 +308,7 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
             profile().NextTextSize();
             m.ChangeScene(std::string(SceneNames::MENU));
         },
-        [sizeCaption] { return sizeCaption; });
+        [caption = std::move(sizeCaption)] { return caption; });
     lk::InkText(sizeIcon, Tr(content, "settings.text_size_icon"), 30);
     const std::string rushTap = Tr(content, "settings.rush_tap");
     const std::string rushHold = Tr(content, "settings.rush_hold");

@@ -196,7 +196,6 @@ void SceneRenderer::begin(int outputW, int outputH) {
 
 void SceneRenderer::record(platform::Engine& engine, int outputW, int outputH) {
     focus_ = engine.ui().focused();
-    textScale_ = std::clamp(engine.display().textScale, 1.0f, 2.0f);
     if (engine.scene()) {
         recordScene(*engine.scene(), engine.time().time, outputW, outputH);
         return;

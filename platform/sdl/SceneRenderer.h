@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -59,7 +60,9 @@ public:
 
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
-    // The interface's text size (the display's textScale, followed at every record).
+    // Every text drawn this many times its set size (the window follows the display's
+    // textScale); fitted to its box as always.
+    void setTextScale(float scale) { textScale_ = std::clamp(scale, 1.0f, 2.0f); }
     float textScale() const { return textScale_; }
     const Letterbox& letterbox() const { return box_; }
     // The parts it draws with.

@@ -480,6 +480,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             translator.setWindow(winW, winH, outW, outH);
             scene.setShake(engine.display().reducedMotion ? platform::Vec2{}
                                                           : vibration.shake(realNow()));
+            scene.setTextScale(engine.display().textScale);
             scene.record(engine, outW, outH);
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {
