@@ -385,8 +385,8 @@ namespace {
 SDL_Rect InkOf(SDL_Surface* s, int fromRow, int toRow) {
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = std::max(0, fromRow); y < std::min(s->h, toRow); ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          std::ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             if ((row[x] >> 24) < kInkAlpha) continue;
             x0 = std::min(x0, x);
