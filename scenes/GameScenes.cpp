@@ -61,6 +61,7 @@
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/SeatHandOverBehaviour.h"
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
@@ -398,6 +399,8 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
     manager.addComponent<PadTurnBehaviour>();
+    // A seat may change hands during an online match (a device gone, then back).
+    manager.addComponent<SeatHandOverBehaviour>();
     BuildPhases(manager, content);
     BuildNotificationBox(root);
 }
