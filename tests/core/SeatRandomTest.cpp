@@ -52,9 +52,9 @@ TEST(SeatRandom, OnASeatsDrawsComeFromTheSeedAloneWhateverIsDrawnBetween) {
     for (int n = 0; n < 6; ++n) {
         for (int seat = MAX_PLAYER - 1; seat >= 0; --seat) {
             Draws(engine.random(), seat + 1);
-            busy[std::size_t(2 * seat + 1)].push_back(
+            busy[2 * std::size_t(seat) + 1].push_back(
                 SeatRandom::ForAnswer(engine, seat).Range(0, 1000000));
-            busy[std::size_t(2 * seat)].push_back(
+            busy[2 * std::size_t(seat)].push_back(
                 SeatRandom::ForRoll(engine, seat).Range(0, 1000000));
         }
     }
