@@ -211,6 +211,68 @@ const mt::platform::PictureRegistry& PicturesWithCards() {
     return pictures;
 }
 
+// The world's labels (names over pieces, floating texts) are drawn clear of the interface's
+// panels that keep labels out, of the screen's edge and of each other; one wholly out of view
+// stays out of view, and a panel that does not keep labels out is drawn over them as before.
+TEST(LayoutCheck, LabelsKeepClearOfPanelsTheEdgeAndEachOther) {
+    struct Case {
+        const char* what;
+        std::vector<mt::platform::Vec2> labels;  // on the screen, where each would be
+        bool panelKeepsOut;
+        std::vector<std::string> found;  // the check's findings after drawing
+    };
+    const Rect panel{560, 300, 240, 120};
+    const std::vector<Case> cases = {
+        {"partly under a panel that keeps labels out", {{565, 310}}, true, {}},
+        {"partly under a panel that does not",
+         {{565, 310}},
+         false,
+         {"covered Label 0 Canvas/Panel"}},
+        {"cut at the right edge", {{1270, 100}}, true, {}},
+        {"cut at the top", {{300, 2}}, true, {}},
+        {"three at one spot", {{300, 600}, {300, 600}, {300, 600}}, true, {}},
+        {"wholly out of view", {{1500, 100}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        mt::test::Harness h;
+        h.load([&](mt::platform::Scene& s) {
+            mt::test::sdl::AddCamera(s);
+            for (std::size_t i = 0; i < c.labels.size(); ++i) {
+                auto& o = s.root().createChild("Label " + std::to_string(i));
+                // 72 pixels a world unit, the origin in the middle of the screen, y up.
+                o.localPosition = {(c.labels[i].x - 640) / 72.0f, (360 - c.labels[i].y) / 72.0f, 0};
+                auto& text = o.addComponent<mt::platform::UiText>();
+                text.text = "Player " + std::to_string(i + 1);
+                text.fontSize = 40;
+            }
+            auto& canvas = s.root().createChild("Canvas");
+            canvas.addComponent<mt::platform::Canvas>();
+            auto& p = canvas.createChild("Panel");
+            auto& rect = p.addComponent<mt::platform::UiRect>();
+            rect.place({0, 0}, {0, 0}, {panel.x, panel.y}, {panel.w, panel.h});
+            rect.keepsLabelsOut = c.panelKeepsOut;
+            p.addComponent<mt::platform::UiImage>();
+        });
+        mt::platform::sdl::OffscreenRenderer out(mt::test::sdl::NoGamePictures());
+        ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
+        std::vector<LaidOut> log;
+        out.scene().setLayoutLog(&log);
+        out.draw(h.engine);
+        mt::platform::LayoutCheck check;
+        EXPECT_EQ(Found(check, log), c.found) << c.what;
+        std::size_t labels = 0;
+        for (const LaidOut& o : log) labels += o.kind == LaidOut::Kind::Label;
+        EXPECT_EQ(labels, c.labels.size()) << c.what;
+        // What was out of view is still there, out of view, and nothing else is.
+        for (const LaidOut& o : log) {
+            if (o.kind != LaidOut::Kind::Label) continue;
+            const bool inView = o.rect.x >= 0 && o.rect.y >= 0 && o.rect.x + o.rect.w <= 1280 &&
+                                o.rect.y + o.rect.h <= 720;
+            EXPECT_EQ(inView, c.labels[0].x < 1280) << c.what;
+        }
+    }
+}
+
 class LayoutWalkTest : public mt::test::FrontendFixture {
 protected:
     // The pause panel is opened once over each of these moments of a match, checked, and
