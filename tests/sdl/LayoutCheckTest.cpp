@@ -13,6 +13,7 @@
 
 #include "app/Autopilot.h"
 #include "art/Art.h"
+#include "frontend/UIMenuScreenBehaviour.h"
 #include "match/PanelBehaviour.h"
 #include "platform/Canvas.h"
 #include "platform/LayoutCheck.h"
@@ -354,6 +355,10 @@ protected:
          [](mt::platform::Scene& s) {
              return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail");
          }},
+        {"special-move",
+         [](mt::platform::Scene& s) {
+             return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail/Use Special Button");
+         }},
         {"duel",
          [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
         {"win", [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Win Panel"); }},
@@ -405,6 +410,12 @@ TEST_F(LayoutWalkTest, FreePlayFromTheSplashToTheMenuAgain) {
     mt::app::Autopilot pilot;
     pilot.rushHumanSeat = true;
     Play(pilot, "splashscreen", 40000);
+    // Back at the menu with a match played, the achievements show some progress on their bars.
+    Open("menuscreen");
+    h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>()->ShowAchievement();
+    Seconds(1.0);
+    walk->checkNow();
+    walk->savePictures(options.name + "-achievements-after-a-match");
     ExpectNoProblems();
     for (const PauseProbe& p : probes) EXPECT_TRUE(p.done) << "no pause over " << p.when;
 }
