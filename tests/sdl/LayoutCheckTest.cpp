@@ -339,7 +339,12 @@ protected:
         bool kept = false;
     };
     std::vector<Moment> moments = {
-        {"menu", [](mt::platform::Scene& s) { return s.name() == "menuscreen"; }},
+        {"menu",
+         [](mt::platform::Scene& s) {
+             return s.name() == "menuscreen" && !Shown(s, "Canvas/Menu/Setting Screen") &&
+                    !Shown(s, "Canvas/Menu/Achievement Screen") &&
+                    !Shown(s, "Canvas/Menu/Multiplayer Screen");
+         }},
         {"message",
          [](mt::platform::Scene& s) { return Shown(s, "Notification/Error Notification"); }},
         {"settings", [](mt::platform::Scene& s) { return Shown(s, "Canvas/Menu/Setting Screen"); }},
@@ -367,7 +372,9 @@ protected:
     };
     void KeepPictures(int checkedBefore) {
         mt::platform::Scene* s = h.engine.scene();
-        if (!s || walk->screensChecked() == checkedBefore) return;
+        if (!s || walk->screensChecked() == checkedBefore ||
+            Shown(*s, "Gameplay Screen/Pause Panel"))
+            return;
         for (Moment& m : moments) {
             if (m.kept || !m.now(*s)) continue;
             m.kept = true;

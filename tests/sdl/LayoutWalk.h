@@ -155,7 +155,7 @@ private:
     static constexpr int kSampleEvery = 3;
     static constexpr int kSameTexts = 12;
     static constexpr int kStillFrames = 9;
-    static constexpr int kLoopingFrames = 90;
+    static constexpr int kLoopingFrames = 45;
 
     // What the screen shows (`what`: the texts shown and the pictures' paths) and where it is
     // (`where`: their rectangles to the pixel), of the interface and the world's labels.
