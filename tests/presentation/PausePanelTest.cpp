@@ -8,6 +8,7 @@
 
 #include "core/ChildNames.h"
 #include "match/GameplaySpeedController.h"
+#include "platform/AudioSource.h"
 #include "platform/Phone.h"
 #include "platform/UiText.h"
 #include "presentation/GameplayAISpeedController.h"
@@ -43,7 +44,9 @@ struct PauseFixture {
                 platform::Object& root = *scene.find("Gameplay");
                 root.addComponent<GameplaySpeedController>();
                 root.addComponent<GameplayAISpeedController>();
-                scene.root().createChild("Audio").addComponent<AudioManagerBehaviour>();
+                platform::Object& audio = scene.root().createChild("Audio");
+                audio.addComponent<platform::AudioSource>();
+                audio.addComponent<AudioManagerBehaviour>();
                 platform::Object& panel = canvas.createChild("Pause Panel");
                 panel.addComponent<platform::Animator>();
                 pause = &panel.addComponent<PanelPauseBehaviour>();
