@@ -287,16 +287,16 @@ protected:
         mt::platform::Object* o = s.find(path);
         return o && o->activeInHierarchy();
     }
+    // A person's turn with the hand of cards up.
+    static bool PersonsCardTurn(mt::platform::Scene& s) {
+        return Shown(s, "Gameplay Screen/Use Card Panel") && mt::PanelBehaviour::userCanInput();
+    }
     std::vector<PauseProbe> probes = {
         {"a-duel-opening",
          [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel"); }},
         {"a-duel-question",
          [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
-        {"a-card-turn",
-         [](mt::platform::Scene& s) {
-             return Shown(s, "Gameplay Screen/Use Card Panel") &&
-                    mt::PanelBehaviour::userCanInput();
-         }},
+        {"a-card-turn", PersonsCardTurn},
         {"a-computer-turn",
          [](mt::platform::Scene& s) {
              return Shown(s, "Gameplay Screen/Rush Panel") && !mt::PanelBehaviour::userCanInput() &&
@@ -351,11 +351,7 @@ protected:
         {"achievements",
          [](mt::platform::Scene& s) { return Shown(s, "Canvas/Menu/Achievement Screen"); }},
         {"selection", [](mt::platform::Scene& s) { return s.name() == "choosecharacter"; }},
-        {"match",
-         [](mt::platform::Scene& s) {
-             return Shown(s, "Gameplay Screen/Use Card Panel") &&
-                    mt::PanelBehaviour::userCanInput();
-         }},
+        {"match", PersonsCardTurn},
         {"card-detail",
          [](mt::platform::Scene& s) {
              return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail");
