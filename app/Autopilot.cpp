@@ -508,6 +508,16 @@ void Autopilot::Drive(platform::Engine& engine) {
         cooldown_ = 2;
         return;
     }
+    // The card between two people's turns is read a moment, then Ready is pressed.
+    const std::string handOff = "Gameplay Screen/Hand-off Card";
+    if (Shown(*scene, handOff)) {
+        if (++handOffFrames_ < kReadingFrames) return;
+        if (Click(engine, *scene, handOff + "/Panel/Ready Button") && !onlyStepped_) {
+            Announce("hand-off card: " + TextOf(*scene, handOff + "/Panel/Title") + ", ready");
+            handOffFrames_ = 0;
+        }
+        return;
+    }
     // The dice meter: press on the bar, hold a while, let go.
     if (auto* dice = scene->findComponent<PanelRollDiceBehaviour>();
         dice && dice->isActiveAndEnabled()) {

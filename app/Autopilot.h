@@ -120,6 +120,8 @@ private:
     int triedSlots_ = 0;
     bool useCardShown_ = false;
     // When the tutorial's marked answer of this question appeared (game seconds), or negative.
+    // Frames the hand-off card has been looked at.
+    int handOffFrames_ = 0;
     double markedSince_ = -1.0;
     // The target, choose-card, card-detail and deck-detail panels, as last seen.
     std::array<bool, 4> cardPanelShown_{};

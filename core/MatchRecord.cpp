@@ -411,6 +411,10 @@ private:
             }
         } else if (key == "duels") {
             if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
+        } else if (key == "handoff") {
+            int on = 0;
+            if (!numberIn(w, on, 0, 1)) return bad("the hand-off card is not 0 or 1");
+            r.handOffCard = on == 1;
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -553,6 +557,8 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += "duels ";
     AppendNumber(out, r.duelDifficulty);
     out += '\n';
+    // Only where it is on: records without the line (and older ones) show no card.
+    if (r.handOffCard) out += "handoff 1\n";
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

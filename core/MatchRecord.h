@@ -93,6 +93,8 @@ struct MatchRecord {
     std::array<int, MAX_PLAYER> aiLevels{1, 1, 1, 1};
     // The duel difficulty the match was set up with (records before it have none: 0).
     int duelDifficulty = 0;
+    // Whether the hand-off card shows between people (records before it have none: off).
+    bool handOffCard = false;
     std::array<RecordedSeat, MAX_PLAYER> seats{};
     platform::EngineClock clock;
     platform::Input::State input;

@@ -43,6 +43,10 @@ struct MatchSetup {
     // How quick the computer answers a person in a duel: 0 the rules' times, 1 relaxed (the
     // profile's choice, fixed for the match when it is set up, so its record replays alike).
     int duelDifficulty = 0;
+    // Whether a card hands the device from one person to the next at the start of their turn
+    // (the profile's choice, fixed for the match when it is set up, like the duels). Off unless
+    // set: headless and online matches never show it.
+    bool handOffCard = false;
     std::array<std::string, MAX_PLAYER> playerName{};
     std::array<bool, MAX_PLAYER> playerIsBot{};
     std::array<platform::Template, MAX_PLAYER> initialCharacter{};

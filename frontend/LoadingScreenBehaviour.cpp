@@ -35,6 +35,8 @@ void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
     // The duels of the match to come go as the profile says now.
     setup().duelDifficulty = profile().settings_duel_difficulty;
+    // And so does the card between people's turns.
+    setup().handOffCard = profile().settings_hand_off_card;
     invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));

@@ -165,6 +165,7 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_language", settings_language);
     WriteBool("settings_reduced_motion", settings_reduced_motion);
     WriteBool("settings_vibration", settings_vibration);
+    WriteBool("settings_hand_off_card", settings_hand_off_card);
     boundStore->save();
 }
 
@@ -181,6 +182,7 @@ void ProfileData::LoadOptionsData() {
                                   content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
     settings_reduced_motion = ReadBool("settings_reduced_motion", false);
     settings_vibration = ReadBool("settings_vibration", true);
+    settings_hand_off_card = ReadBool("settings_hand_off_card", true);
     LoadCpuLevelData();
 }
 

@@ -50,6 +50,8 @@ public:
     // vibration on or off.
     bool settings_reduced_motion = false;
     bool settings_vibration = true;
+    // A card between the turns of two people on this device ("Player 2's turn", Ready).
+    bool settings_hand_off_card = true;
     int language_of_system = 0;
     int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};

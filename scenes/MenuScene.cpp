@@ -285,6 +285,9 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
            Tr(content, "settings.reduced_motion"));
     option("Vibration Button", 206, "icon.sound", &ProfileData::settings_vibration,
            Tr(content, "settings.vibration"));
+    // Between two people's turns on this device, the card that hands it over.
+    option("Hand-off Button", 288, "icon.heart", &ProfileData::settings_hand_off_card,
+           Tr(content, "settings.hand_off"));
     lk::Button(
         panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);

@@ -34,6 +34,7 @@ MatchRecord Sample() {
     r.aiDifficulty = 2;
     r.initialGameSpeed = 3;
     r.duelDifficulty = 1;
+    r.handOffCard = true;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
     r.seats[2] = {"", true, 5, 0};
@@ -90,13 +91,15 @@ TEST(MatchRecord, ReadsBackToTheRecordWritten) {
     EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
 }
 
-// Older records hold five key flags (from before Tab moved the focus) and no duel difficulty;
-// they still read, the two new keys up and the duels at the rules' times.
+// Older records hold five key flags (from before Tab moved the focus), no duel difficulty and no
+// hand-off card; they still read, the two new keys up, the duels at the rules' times and no card.
 TEST(MatchRecord, AnOlderRecordStillReads) {
     MatchRecord written = Sample();
     written.input.nav[5] = written.input.nav[6] = false;
     written.duelDifficulty = 0;
+    written.handOffCard = false;
     std::string text = FormatRecord(written);
+    EXPECT_EQ(text.find("handoff"), std::string::npos) << "written only where it is on";
     const std::size_t duels = text.find("\nduels 0\n");
     ASSERT_NE(duels, std::string::npos) << text;
     text.erase(duels, 8);
@@ -173,6 +176,7 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"owner out of range", replaced("owner 3", "owner 7"), "owner"},
         {"negative map", replaced("map 2", "map -1"), "map"},
         {"flag not 0 or 1", replaced("campaign 1", "campaign 2"), "campaign"},
+        {"hand-off card not 0 or 1", replaced("handoff 1", "handoff 2"), "hand-off card"},
         {"too many words", replaced("ai 2", "ai 2 3"), "more on the line"},
         {"negative frame step", replaced("f 1000000 3", "f -5 3"), "frames are"},
         {"endless frame step", replaced("f 1000000 3", "f 900000000000 3"), "frames are"},

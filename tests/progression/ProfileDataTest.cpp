@@ -107,6 +107,10 @@ std::vector<KeyRow> ProfileKeys() {
     // Vibration is on for a new profile.
     rows.push_back({"settings_vibration", B(true), [] { return B(profile().settings_vibration); },
                     [](int) { profile().settings_vibration = false; }});
+    // So is the card between two people's turns.
+    rows.push_back({"settings_hand_off_card", B(true),
+                    [] { return B(profile().settings_hand_off_card); },
+                    [](int) { profile().settings_hand_off_card = false; }});
     return rows;
 }
 
@@ -220,9 +224,10 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         {"options", &ProfileData::SaveOptionsData,
          keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen",
-                         "settings_language", "settings_reduced_motion", "settings_vibration"})},
+                         "settings_language", "settings_reduced_motion", "settings_vibration",
+                         "settings_hand_off_card"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 8};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 9};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
