@@ -46,6 +46,9 @@ public:
     // With `campaign`: quits when the loading scene after this many result screens opens (0: it
     // goes on until the run ends).
     int stages = 0;
+    // With `campaign`: the tutorial offered before the first map is taken, as a newcomer would;
+    // it leads on to that map's match.
+    bool takeTutorial = false;
     // The number of people in free play (1 to 4).
     int people = 2;
     // Online: the seat this device plays; it acts only when that seat may (-1: every person's).

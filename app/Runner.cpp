@@ -28,6 +28,7 @@
 #include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/LocalGameServices.h"
 #include "platform/PadPort.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -102,6 +103,42 @@ std::string RecordsFolder(const Options& options) {
         options.profile.empty() ? platform::SqlitePreferenceStore::defaultPath() : options.profile;
     return (profile.parent_path() / "records").string();
 }
+// A planted input, fed as the window feeds a person's keys and taps.
+void FeedPlanted(platform::Engine& e, const Options::PlantedInput& in) {
+    using Kind = Options::PlantedInput::Kind;
+    platform::Input& input = e.input();
+    switch (in.kind) {
+        case Kind::Back:
+            input.feedBack();
+            return;
+        case Kind::Tab:
+            input.feedNavigate(platform::NavKey::Next);
+            return;
+        case Kind::ShiftTab:
+            input.feedNavigate(platform::NavKey::Previous);
+            return;
+        case Kind::Enter:
+            input.feedNavigate(platform::NavKey::Submit);
+            return;
+        case Kind::Up:
+            input.feedNavigate(platform::NavKey::Up);
+            return;
+        case Kind::Down:
+            input.feedNavigate(platform::NavKey::Down);
+            return;
+        case Kind::Left:
+            input.feedNavigate(platform::NavKey::Left);
+            return;
+        case Kind::Right:
+            input.feedNavigate(platform::NavKey::Right);
+            return;
+        case Kind::Tap:
+            input.feedPointerDown({in.x, in.y});
+            input.feedPointerUp({in.x, in.y});
+            return;
+    }
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -211,14 +248,20 @@ int Run(const Options& options) {
     } unbindPlanner;
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
+    autopilot.takeTutorial = options.takeTutorial;
     autopilot.campaign = options.campaign;
     autopilot.stages = options.stages;
     const bool autopilotOn = options.autopilot;
-    auto drive = [&session, &autopilot, &hands, &planner, autopilotOn](platform::Engine& e) {
+    const std::vector<Options::PlantedInput>& planted = options.plantInput;
+    auto drive = [&session, &autopilot, &hands, &planner, &planted,
+                  autopilotOn](platform::Engine& e) {
         session.BeforeFrame();
         planner.Poll(e);
         if (hands) hands->Drive(e, session.Recorder().NextFrame());
         if (autopilotOn) autopilot.Drive(e);
+        for (const Options::PlantedInput& in : planted) {
+            if (in.frame == e.time().frameCount) FeedPlanted(e, in);
+        }
     };
     auto setUpMatch = [&] {
         if (hands) return;  // the script's set-up is in place
