@@ -411,10 +411,12 @@ private:
             }
         } else if (key == "duels") {
             if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
+        } else if (key == "rush") {
+            if (!flag(w, r.rushByTap)) return bad("the rush is not 0 or 1");
+        } else if (key == "meter") {
+            if (!flag(w, r.meterAtNormalSpeed)) return bad("the meter is not 0 or 1");
         } else if (key == "handoff") {
-            int on = 0;
-            if (!numberIn(w, on, 0, 1)) return bad("the hand-off card is not 0 or 1");
-            r.handOffCard = on == 1;
+            if (!flag(w, r.handOffCard)) return bad("the hand-off card is not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -557,7 +559,9 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += "duels ";
     AppendNumber(out, r.duelDifficulty);
     out += '\n';
-    // Only where it is on: records without the line (and older ones) show no card.
+    // Written only when not the rules' way, so such records read as they always did.
+    if (r.rushByTap) out += "rush 1\n";
+    if (r.meterAtNormalSpeed) out += "meter 1\n";
     if (r.handOffCard) out += "handoff 1\n";
     const platform::Time& t = r.clock.time;
     out += "clock ";

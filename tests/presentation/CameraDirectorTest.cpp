@@ -263,6 +263,36 @@ TEST(CameraDirectorTest, GlideAndZoomStepAtMostSpeedTimesFrameTimeAndLandExactly
     }
 }
 
+// Less motion: the view keeps still while the piece it follows stays well inside it and the
+// view is not far wider than needed; otherwise it glides as always.
+TEST(CameraDirectorTest, WithLessMotionTheViewKeepsStillWhileItsPieceStaysInView) {
+    struct Case {
+        const char* name;
+        bool lessMotion;
+        Vec2 piece;
+        float startSize;
+        bool moves;
+    } cases[] = {
+        {"a hop nearby is followed as always", false, {1.0f, 0.5f}, 5.0f, true},
+        {"with less motion the same hop is not", true, {1.0f, 0.5f}, 5.0f, false},
+        {"a piece near the view's edge is glided to", true, {8.0f, 0.0f}, 5.0f, true},
+        {"a view far wider than needed zooms in", true, {1.0f, 0.5f}, 7.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectorFixture f;
+        f.h.engine.display().reducedMotion = c.lessMotion;
+        f.Place(0, c.piece.x, c.piece.y);
+        f.director->object().setPosition({0, 0, -10});
+        f.camera->orthographicSize = c.startSize;
+        f.director->SetCameraType(CameraType::CurrentPlayer);
+        f.Step(5);
+        const bool moved =
+            f.CameraAt() != Vec3{0, 0, -10} || f.camera->orthographicSize != c.startSize;
+        EXPECT_EQ(moved, c.moves);
+    }
+}
+
 TEST(CameraDirectorTest, StandsStillWhileTheGameIsPaused) {
     DirectorFixture f;
     f.Place(0, 6, 3);
