@@ -112,8 +112,8 @@ public:
     // Reads them (as part of the options); a number no strength has reads as Normal.
     void LoadCpuLevelData();
     // Copies the options that change what a match does with a person's input (the duels, the
-    // rush, the meter, the hand-off card) into the match set-up: a match takes them when it is set up, so a change
-    // later never reaches it or its replay.
+    // rush, the meter, the hand-off card) into the match set-up: a match takes them when it is set
+    // up, so a change later never reaches it or its replay.
     void CopyMatchOptions() const;
     // The next text size, after the largest back to 100 %, saved at once.
     void NextTextSize();
