@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -107,35 +108,19 @@ std::string RecordsFolder(const Options& options) {
 void FeedPlanted(platform::Engine& e, const Options::PlantedInput& in) {
     using Kind = Options::PlantedInput::Kind;
     platform::Input& input = e.input();
-    switch (in.kind) {
-        case Kind::Back:
-            input.feedBack();
-            return;
-        case Kind::Tab:
-            input.feedNavigate(platform::NavKey::Next);
-            return;
-        case Kind::ShiftTab:
-            input.feedNavigate(platform::NavKey::Previous);
-            return;
-        case Kind::Enter:
-            input.feedNavigate(platform::NavKey::Submit);
-            return;
-        case Kind::Up:
-            input.feedNavigate(platform::NavKey::Up);
-            return;
-        case Kind::Down:
-            input.feedNavigate(platform::NavKey::Down);
-            return;
-        case Kind::Left:
-            input.feedNavigate(platform::NavKey::Left);
-            return;
-        case Kind::Right:
-            input.feedNavigate(platform::NavKey::Right);
-            return;
-        case Kind::Tap:
-            input.feedPointerDown({in.x, in.y});
-            input.feedPointerUp({in.x, in.y});
-            return;
+    if (in.kind == Kind::Back) {
+        input.feedBack();
+    } else if (in.kind == Kind::Tap) {
+        input.feedPointerDown({in.x, in.y});
+        input.feedPointerUp({in.x, in.y});
+    }
+    constexpr std::pair<Kind, platform::NavKey> kKeys[] = {
+        {Kind::Tab, platform::NavKey::Next},     {Kind::ShiftTab, platform::NavKey::Previous},
+        {Kind::Enter, platform::NavKey::Submit}, {Kind::Up, platform::NavKey::Up},
+        {Kind::Down, platform::NavKey::Down},    {Kind::Left, platform::NavKey::Left},
+        {Kind::Right, platform::NavKey::Right}};
+    for (const auto& [kind, key] : kKeys) {
+        if (kind == in.kind) input.feedNavigate(key);
     }
 }
 

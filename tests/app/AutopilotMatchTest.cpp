@@ -64,6 +64,31 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines
     }
 }
 
+// The tutorial in a run's output: every lesson learned, and its duels won with none lost (the
+// rival waits for the person). Returns where its end is said.
+std::size_t ExpectTheTutorialLearnedAndItsDuelsWon(const std::string& out) {
+    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
+        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
+                  std::string::npos)
+            << lesson << " in:\n"
+            << out;
+    }
+    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
+    if (done == std::string::npos) {
+        ADD_FAILURE() << "the tutorial did not end in:\n" << out;
+        return done;
+    }
+    int won = 0;
+    int lost = -1;
+    EXPECT_EQ(
+        std::sscanf(out.c_str() + done,
+                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
+        2);
+    EXPECT_GE(won, 1);
+    EXPECT_EQ(lost, 0) << "a rival that waits never takes a question the person answers right";
+    return done;
+}
+
 // Runs the game under a virtual display in a folder of its own, which is left behind
 // when the test fails, for a look at the pictures.
 class AutopilotMatch : public ::testing::Test {
@@ -204,26 +229,11 @@ TEST_F(AutopilotMatch, PlaysTheTutorialToItsEndByFollowingTheHints) {
     int status = 0;
     const std::string out = Run("--seed 5 --scene tutorial --autopilot", status);
     EXPECT_EQ(status, 0) << out;
-    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
-        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
-                  std::string::npos)
-            << lesson << " in:\n"
-            << out;
-    }
     // The person's duel waited for them: answered after two seconds' reading, every question
     // was theirs, so the duel was won.
     ExpectInOrder(
         out, {"scene tutorial", "answered the marked sum after 2 s", "scene menuscreen", "menu"});
-    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
-    ASSERT_NE(done, std::string::npos) << out;
-    int won = 0;
-    int lost = -1;
-    ASSERT_EQ(
-        std::sscanf(out.c_str() + done,
-                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
-        2);
-    EXPECT_GE(won, 1);
-    EXPECT_EQ(lost, 0) << "a rival that waits never takes a question the person answers right";
+    ExpectTheTutorialLearnedAndItsDuelsWon(out);
     EXPECT_EQ(out.find("autopilot: win panel"), std::string::npos)
         << "the lessons end the tutorial before anyone wins:\n"
         << out;
@@ -243,25 +253,11 @@ TEST_F(AutopilotMatch, ANewProfilePlaysTheTutorialAndThenTheFirstMap) {
                         "everyone has chosen", "scene storyline - hutan tropis",
                         "takes the tutorial", "scene tutorial", "answered the marked sum after 2 s",
                         "scene gameplay - hutan tropis", "win panel", "scene resultscreen"});
-    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
-        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
-                  std::string::npos)
-            << lesson << " in:\n"
-            << out;
-    }
     // The lessons ended the tutorial, before any win, and its end led on to the map's match.
-    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
-    ASSERT_NE(done, std::string::npos) << out;
+    const std::size_t done = ExpectTheTutorialLearnedAndItsDuelsWon(out);
+    ASSERT_NE(done, std::string::npos);
     EXPECT_LT(done, out.find("autopilot: win panel")) << out;
     EXPECT_LT(done, out.find("autopilot: scene gameplay - hutan tropis")) << out;
-    int won = 0;
-    int lost = -1;
-    ASSERT_EQ(
-        std::sscanf(out.c_str() + done,
-                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
-        2);
-    EXPECT_GE(won, 1);
-    EXPECT_EQ(lost, 0);
     ExpectDrawnFrames();
 }
 

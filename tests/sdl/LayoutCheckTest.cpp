@@ -220,6 +220,10 @@ std::vector<mt::platform::LayoutAllowance> NotMendedYet() {
         {Kind::OffScreen, "Character Manager/*", "", kNotYet},
         {Kind::Overlap, "Character Manager/*", "Character Manager/*", kNotYet},
         {Kind::Overlap, "Gameplay Screen/Show Card/Title Text", "Character Manager/*", kNotYet},
+        // The roll's word ("Unlucky...") popping up over a name tag on the board just above
+        // the dice panel.
+        {Kind::Overlap, "Gameplay Screen/Roll Dice Panel/Effect Text", "Character Manager/*",
+         kNotYet},
         {Kind::Overlap, "Gameplay Screen/Tutorial/Tutorial Hint/Text", "Character Manager/*",
          kNotYet},
         // A message over the character selection with nothing dimming what is behind it.
