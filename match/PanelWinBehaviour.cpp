@@ -18,8 +18,8 @@ namespace mt {
 void PanelWinBehaviour::onCreate() {
     _playerHUD = &requireComponent<PanelPlayerHUDBehaviour>();
     _win = scene().findComponent<PhaseWinBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
-    _audioSource = object().getComponent<platform::AudioSource>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _audioSource = &requireOwnComponent<platform::AudioSource>();
     _camera = scene().findComponent<GameplayCamera>();
     _playerUI = object().findChild("Player UI");
     for (int i = 0; i < MAX_PLAYER; ++i) {
@@ -36,7 +36,7 @@ void PanelWinBehaviour::onStart() {
     if (_playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
     if (!_win) return;
     // The winning moment: the piece that beat the boss, while the pieces cheer and sulk.
-    if (_camera && _animator && !_win->GetWinnerByRanking()) {
+    if (_camera && !_win->GetWinnerByRanking()) {
         _camera->SetCameraType(CameraType::CurrentPlayer);
         framingWinner_ = true;
     }
@@ -76,14 +76,14 @@ void PanelWinBehaviour::onUpdate() {
 }
 
 void PanelWinBehaviour::NextButton() {
-    if (!_animator || heldSinceBefore_) return;
+    if (heldSinceBefore_) return;
     const int next = _animator->getInteger("next") + 1;
     _animator->setInteger("next", next);
     if (next > 1 && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");
 }
 
 void PanelWinBehaviour::PlaySound(const std::string& clip) {
-    if (_audioSource) _audioSource->playClip(clip);
+    _audioSource->playClip(clip);
 }
 
 }  // namespace mt
