@@ -23,10 +23,7 @@ void MapBehaviour::AssignMapTiles() {
     _mapTiles.assign(tiles->childCount(), nullptr);
     for (std::size_t i = 0; i < tiles->childCount(); ++i) {
         auto* tile = tiles->child(i).getComponent<MapTileBehaviour>();
-        if (!tile) {
-            throw std::logic_error("map '" + mapName + "': child " + std::to_string(i) +
-                                   " of \"Tiles\" is not a tile");
-        }
+        if (!tile) missingLink("a MapTileBehaviour on '" + tiles->child(i).path() + "'");
         tile->tileId = int(i);
         _mapTiles[i] = tile;
     }

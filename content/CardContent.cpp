@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "content/ContentError.h"
+#include "content/ContentReading.h"
 #include "content/JsonText.h"
 
 namespace mt::content {
@@ -20,85 +21,16 @@ using Json = nlohmann::json;
 // Costs and amounts are Marbles or stamina: never above what a piece can hold.
 constexpr int kMaxAmount = MAX_POINT;
 
-// A JSON object with the place it came from, so every complaint names file and entry.
-class CardEntry {
-public:
-    CardEntry(const Json& value, std::string file, std::string name)
-        : value_(value), file_(std::move(file)), name_(std::move(name)) {
-        if (!value_.is_object()) Fail("must be a JSON object");
-    }
-    CardEntry Sub(const Json& value, std::string name) const {
-        return CardEntry(value, file_, std::move(name));
-    }
-    [[noreturn]] void Fail(const std::string& problem) const { FailAt(name_, problem); }
-    [[noreturn]] void FailAt(const std::string& name, const std::string& problem) const {
-        throw ContentError(name.empty() ? file_ + ": " + problem
-                                        : file_ + ": " + name + ": " + problem);
-    }
-    const std::string& name() const { return name_; }
-    bool Has(const char* key) const { return value_.contains(key); }
-    const Json& Field(const char* key) const {
-        auto it = value_.find(key);
-        if (it == value_.end()) Fail(std::string("missing field '") + key + "'");
-        return *it;
-    }
-    int AsInt(const Json& v, const std::string& what) const {
-        if (!v.is_number_integer()) Fail("'" + what + "' must be a whole number");
-        if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
-                Fail("'" + what + "' is too large");
-            return int(v.get<std::uint64_t>());
-        }
-        const auto i = v.get<std::int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-            Fail("'" + what + "' is out of range");
-        return int(i);
-    }
-    int Int(const char* key) const { return AsInt(Field(key), key); }
-    int IntOr(const char* key, int fallback) const { return Has(key) ? Int(key) : fallback; }
-    // A whole number in [lo, hi].
-    int IntIn(const char* key, int lo, int hi) const { return InRange(Int(key), key, lo, hi); }
-    int IntInOr(const char* key, int lo, int hi, int fallback) const {
-        return Has(key) ? IntIn(key, lo, hi) : fallback;
-    }
-    int InRange(int v, const std::string& what, int lo, int hi) const {
-        if (v < lo || v > hi)
-            Fail("'" + what + "' is " + std::to_string(v) + ", outside " + std::to_string(lo) +
-                 "-" + std::to_string(hi));
-        return v;
-    }
-    std::string String(const char* key) const {
-        const Json& v = Field(key);
-        if (!v.is_string()) Fail(std::string("'") + key + "' must be a string");
-        return v.get<std::string>();
-    }
-    std::string StringOr(const char* key, const std::string& fallback) const {
-        return Has(key) ? String(key) : fallback;
-    }
-    std::string NonEmptyString(const char* key) const {
-        std::string s = String(key);
-        if (s.empty()) Fail(std::string("'") + key + "' is empty");
-        return s;
-    }
-    const Json& Array(const char* key) const {
-        const Json& v = Field(key);
-        if (!v.is_array()) Fail(std::string("'") + key + "' must be a list");
-        return v;
-    }
-    // A list of exactly one entry per character level.
-    const Json& LevelArray(const char* key) const {
-        const Json& v = Array(key);
-        if (v.size() != std::size_t(MAX_CHARACTER_LEVEL))
-            Fail(std::string("'") + key + "' has " + std::to_string(v.size()) +
-                 " entries; it needs one per level (" + std::to_string(MAX_CHARACTER_LEVEL) + ")");
-        return v;
-    }
+using reading::Entry;
 
-private:
-    const Json& value_;
-    std::string file_;
-    std::string name_;
-};
+// A list of exactly one entry per character level.
+const Json& LevelArray(const Entry& e, const char* key) {
+    const Json& v = e.Array(key);
+    if (v.size() != std::size_t(MAX_CHARACTER_LEVEL))
+        e.Fail(std::string("field '") + key + "' has " + std::to_string(v.size()) +
+               " entries; it needs one per level (" + std::to_string(MAX_CHARACTER_LEVEL) + ")");
+    return v;
+}
 
 const std::map<std::string, CardEffect>& EffectNames() {
     static const std::map<std::string, CardEffect> names = {
@@ -137,7 +69,7 @@ std::string TargetName(TargetType t) {
     return "?";
 }
 
-TargetType ReadTarget(const CardEntry& e, const char* key, TargetType fallback) {
+TargetType ReadTarget(const Entry& e, const char* key, TargetType fallback) {
     if (!e.Has(key)) return fallback;
     const std::string name = e.String(key);
     auto it = TargetNames().find(name);
@@ -147,7 +79,7 @@ TargetType ReadTarget(const CardEntry& e, const char* key, TargetType fallback) 
     return it->second;
 }
 
-CardEffect ReadEffect(const CardEntry& e) {
+CardEffect ReadEffect(const Entry& e) {
     if (!e.Has("effect"))
         e.Fail("has no effect; every card pays Marbles (Point) or does one thing");
     const Json& v = e.Field("effect");
@@ -200,7 +132,7 @@ std::map<std::string, std::string> Quotes(const CardTypeData& c, const StateTemp
 }
 
 // Puts the quoted values into a description; an unknown or unclosed {word} is refused.
-std::string FillIn(const CardEntry& e, const std::string& what, const std::string& text,
+std::string FillIn(const Entry& e, const std::string& what, const std::string& text,
                    const std::map<std::string, std::string>& quotes) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -236,7 +168,7 @@ std::string CharacterLabel(const std::vector<CharacterData>& characters, int typ
     return std::to_string(type);
 }
 
-void CheckTargets(const CardEntry& e, const CardTypeData& c, TargetType kind, const char* key) {
+void CheckTargets(const Entry& e, const CardTypeData& c, TargetType kind, const char* key) {
     const bool needsRival =
         c.effect == CardEffect::SwapPosition || c.effect == CardEffect::ForceBattle;
     if (needsRival && !TargetsOnlyRivals(kind)) {
@@ -246,7 +178,7 @@ void CheckTargets(const CardEntry& e, const CardTypeData& c, TargetType kind, co
     }
 }
 
-CardTypeData ReadCard(const CardEntry& e, const StateTemplates& states,
+CardTypeData ReadCard(const Entry& e, const StateTemplates& states,
                       const std::vector<CharacterData>& characters) {
     CardTypeData c;
     c.cardType = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
@@ -275,7 +207,7 @@ CardTypeData ReadCard(const CardEntry& e, const StateTemplates& states,
     c.maxSpecialHealHP = e.IntInOr("maxSpecialHealHP", 0, kMaxAmount, c.maxSpecialHealHP);
     c.maxStolePoint = e.IntInOr("maxStolePoint", 0, kMaxAmount, c.maxStolePoint);
     if (e.Has("maxSpecialStolePoint")) {
-        const Json& list = e.LevelArray("maxSpecialStolePoint");
+        const Json& list = LevelArray(e, "maxSpecialStolePoint");
         for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
             const std::string what = "maxSpecialStolePoint[" + std::to_string(l) + "]";
             c.maxSpecialStolePoint[std::size_t(l)] =
@@ -302,8 +234,8 @@ CardTypeData ReadCard(const CardEntry& e, const StateTemplates& states,
     }
     CheckTargets(e, c, c.cardSpecialTargetType, "cardSpecialTargetType");
     c.cardSpecialMoveName = e.NonEmptyString("cardSpecialMoveName");
-    const Json& costs = e.LevelArray("cardSpecialReqPoint");
-    const Json& descs = e.LevelArray("cardSpecialDesc");
+    const Json& costs = LevelArray(e, "cardSpecialReqPoint");
+    const Json& descs = LevelArray(e, "cardSpecialDesc");
     for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l) {
         const std::string what = "cardSpecialReqPoint[" + std::to_string(l) + "]";
         const int cost = e.InRange(e.AsInt(costs[std::size_t(l)], what), what, 0, kMaxAmount);
@@ -322,7 +254,7 @@ CardTypeData ReadCard(const CardEntry& e, const StateTemplates& states,
     return c;
 }
 
-std::vector<CardTypeData> ReadTypes(const CardEntry& root, const StateTemplates& states,
+std::vector<CardTypeData> ReadTypes(const Entry& root, const StateTemplates& states,
                                     const std::vector<CharacterData>& characters) {
     const Json& list = root.Array("cards");
     if (list.size() != std::size_t(AVAILABLE_CARD_TYPE))
@@ -331,7 +263,7 @@ std::vector<CardTypeData> ReadTypes(const CardEntry& root, const StateTemplates&
                   std::to_string(AVAILABLE_CARD_TYPE - 1));
     std::vector<CardTypeData> types;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        CardEntry e = root.Sub(list[i], "card at position " + std::to_string(i));
+        Entry e = root.Sub(list[i], "card at position " + std::to_string(i));
         const int type = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
         if (type != int(i))
             e.Fail("has cardType " + std::to_string(type) + "; entry " + std::to_string(i) +
@@ -351,11 +283,11 @@ std::vector<CardTypeData> ReadTypes(const CardEntry& root, const StateTemplates&
     return types;
 }
 
-std::vector<int> ReadDeck(const CardEntry& root) {
+std::vector<int> ReadDeck(const Entry& root) {
     const Json& list = root.Array("deck");
     std::vector<int> deck;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        CardEntry e = root.Sub(list[i], "deck entry " + std::to_string(i));
+        Entry e = root.Sub(list[i], "deck entry " + std::to_string(i));
         const int type = e.IntIn("cardType", 0, AVAILABLE_CARD_TYPE - 1);
         const int copies = e.IntInOr("copies", 1, MAX_DECK_CARDS, 1);
         if (int(deck.size()) + copies > MAX_DECK_CARDS)
@@ -370,7 +302,7 @@ std::vector<int> ReadDeck(const CardEntry& root) {
     return deck;
 }
 
-CardContent ReadCardFile(const CardEntry& root, const StateTemplates& states,
+CardContent ReadCardFile(const Entry& root, const StateTemplates& states,
                          const std::vector<CharacterData>& characters) {
     CardContent cards;
     cards.types = ReadTypes(root, states, characters);
@@ -426,7 +358,7 @@ CardContent ParseCards(const std::string& jsonText, const std::string& fileName,
                        const StateTemplates& states, const std::vector<CharacterData>& characters) {
     const Json doc = ParseJsonText(jsonText, fileName);
     try {
-        return ReadCardFile(CardEntry(doc, fileName, ""), states, characters);
+        return ReadCardFile(Entry(doc, fileName, ""), states, characters);
     } catch (const Json::exception& e) {
         throw ContentError(fileName + ": " + PlainJsonMessage(e.what()));
     } catch (const std::bad_alloc&) {

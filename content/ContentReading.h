@@ -62,6 +62,17 @@ public:
 
     int Int(const char* key) const { return AsInt(Field(key), key); }
     int IntOr(const char* key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+    // A whole number in [lo, hi].
+    int IntIn(const char* key, int lo, int hi) const { return InRange(Int(key), key, lo, hi); }
+    int IntInOr(const char* key, int lo, int hi, int fallback) const {
+        return Has(key) ? IntIn(key, lo, hi) : fallback;
+    }
+    int InRange(int v, const std::string& what, int lo, int hi) const {
+        if (v < lo || v > hi)
+            Fail("field '" + what + "' is " + std::to_string(v) + ", outside " +
+                 std::to_string(lo) + "-" + std::to_string(hi));
+        return v;
+    }
 
     float Float(const char* key) const { return AsFloat(Field(key), key); }
     float FloatOr(const char* key, float fallback) const {

@@ -89,6 +89,22 @@ std::unique_ptr<Object> Object::detachChild(Object& child) {
     return owned;
 }
 
+std::unique_ptr<Component> Object::detachComponent(Component& component) {
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it == components_.end() || component.created_) return nullptr;
+    std::unique_ptr<Component> owned = std::move(*it);
+    components_.erase(it);
+    if (Scene* s = scene()) s->treeChanged();
+    return owned;
+}
+
+SceneDataError Object::dataError(const std::string& what) const {
+    const Scene* s = scene();
+    return SceneDataError((s ? "scene '" + s->name() + "': " : std::string()) + "'" + path() +
+                          "' " + what);
+}
+
 Object* Object::findChild(std::string_view name) const {
     for (const auto& c : children_) {
         if (c->name_ == name && !c->destroyed_) return c.get();
@@ -98,7 +114,7 @@ Object* Object::findChild(std::string_view name) const {
 
 Object& Object::requireChild(std::string_view name) const {
     if (Object* c = findChild(name)) return *c;
-    throw SceneDataError("'" + path() + "' has no child named '" + std::string(name) + "'");
+    throw dataError("has no child named '" + std::string(name) + "'");
 }
 
 std::string Object::path() const {

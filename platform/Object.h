@@ -48,6 +48,10 @@ public:
     Object& insertChild(std::unique_ptr<Object> child, std::size_t index);
     // Takes a child out of this object, handing over ownership.
     std::unique_ptr<Object> detachChild(Object& child);
+    // Takes a component out of this object, handing over ownership, while it is not created yet
+    // (a builder's tree before its scene loads); null when it is not here or already created. It
+    // still names this object as its own, for a builder's binding that points at it.
+    std::unique_ptr<Component> detachComponent(Component& component);
     // Moves this object under `newParent` so that it ends at `index` of its children (at the end
     // when `index` is past it). Its components keep their state: nothing is created again, only
     // the activation follows the new place. Moving within the same parent reorders it. Does
@@ -101,7 +105,7 @@ public:
     template <class T>
     T& requireComponent(std::string_view what) const {
         if (T* t = getComponent<T>()) return *t;
-        throw SceneDataError("'" + path() + "' has no " + std::string(what));
+        throw dataError("has no " + std::string(what) + " (" + Component::AClass(typeid(T)) + ")");
     }
     // Every component of type T on this object and its descendants, switched off ones included.
     template <class T>
@@ -127,6 +131,8 @@ private:
         for (const auto& ch : children_) ch->collect<T>(out);
     }
     void attachComponent(std::unique_ptr<Component> component, std::uint8_t hooks);
+    // "scene 'menu': 'Canvas/Panel' " + what: the error a missing piece of this object stops with.
+    SceneDataError dataError(const std::string& what) const;
     // The per-frame hooks T (or a class between it and Component) overrides: a member inherited
     // from Component keeps Component's member-pointer type.
     template <class T>

@@ -465,9 +465,19 @@ TEST_F(LifecycleTest, ARequiredChildThatIsMissingNamesTheObjectAndTheChild) {
         hud.requireChild("Highlight");
         FAIL() << "no error for a missing child";
     } catch (const SceneDataError& e) {
-        EXPECT_STREQ(e.what(), "'Screen/HUD' has no child named 'Highlight'");
+        EXPECT_EQ(std::string(e.what()).substr(std::string(e.what()).find("': ") + 3),
+                  "'Screen/HUD' has no child named 'Highlight'")
+            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("scene '", 0), 0u) << e.what();
     }
-    EXPECT_THROW(hud.requireComponent<Recorder>("recorder"), SceneDataError);
+    try {
+        hud.requireComponent<Recorder>("recorder");
+        FAIL() << "no error for a missing component";
+    } catch (const SceneDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("'Screen/HUD' has no recorder (a Recorder)"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 namespace {

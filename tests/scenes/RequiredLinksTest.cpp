@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -44,6 +49,54 @@ protected:
             message = e.what();
         }
         EXPECT_EQ(h.engine.scene(), nullptr) << scene << ": a stopped scene is unloaded";
+        h.engine.loadSceneNow("(none)", [](platform::Scene&) {});
+        return message;
+    }
+    // One component of a built tree: where it sits and what it is.
+    struct Piece {
+        std::string path;
+        std::size_t index;  // among its object's components
+        std::string a;      // "an Animator", as stop messages name it
+    };
+    std::vector<Piece> PiecesOf(const std::string& scene) {
+        Prepare(scene);
+        const platform::SceneBuilder builder = *h.engine.sceneBuilder(scene);
+        std::vector<Piece> out;
+        h.engine.loadSceneNow(scene, [&](platform::Scene& s) {
+            builder(s);
+            auto walk = [&](auto& self, const platform::Object& o) -> void {
+                for (std::size_t i = 0; i < o.components().size(); ++i) {
+                    const platform::Component& c = *o.components()[i];
+                    out.push_back({o.path(), i, platform::Component::AClass(typeid(c))});
+                }
+                for (std::size_t i = 0; i < o.childCount(); ++i) self(self, o.child(i));
+            };
+            for (std::size_t i = 0; i < s.root().childCount(); ++i) walk(walk, s.root().child(i));
+        });
+        h.engine.loadSceneNow("(none)", [](platform::Scene&) {});
+        return out;
+    }
+    // As LoadWithout, taking out one component instead of an object.
+    std::string LoadWithoutComponent(const std::string& scene, const Piece& piece) {
+        Prepare(scene);
+        const platform::SceneBuilder builder = *h.engine.sceneBuilder(scene);
+        std::unique_ptr<platform::Component> held;
+        std::string message;
+        try {
+            h.engine.loadSceneNow(scene, [&](platform::Scene& s) {
+                builder(s);
+                platform::Object* o = s.find(piece.path);
+                if (!o || piece.index >= o->components().size()) {
+                    ADD_FAILURE() << "no component " << piece.index << " on '" << piece.path
+                                  << "' in " << scene;
+                    return;
+                }
+                held = o->detachComponent(*o->components()[piece.index]);
+            });
+        } catch (const platform::SceneDataError& e) {
+            message = e.what();
+            EXPECT_EQ(h.engine.scene(), nullptr) << scene << ": a stopped scene is unloaded";
+        }
         h.engine.loadSceneNow("(none)", [](platform::Scene&) {});
         return message;
     }
@@ -166,6 +219,52 @@ TEST_F(RequiredLinksTest, ASelectionScreenWithoutAPieceItNeedsStopsNamingBoth) {
     ExpectStops("choosecharacter", kSelection[1],
                 LoadWithout("choosecharacter", "Choose Character Manager"));
     ExpectStops("choosemap", kSelection[2], LoadWithout("choosemap", "Maps"));
+}
+
+// The classes other components know only by a base class.
+std::string BaseOf(const std::string& a) {
+    static const std::pair<const char*, const char*> kBases[] = {
+        {"an UIGameplayScreenBehaviour", "a GameplayScreen"},
+        {"a PhaseCheckBattleBehaviour", "a BattleTrigger"},
+    };
+    for (const auto& [derived, base] : kBases) {
+        if (a == derived) return base;
+    }
+    return a;
+}
+
+// Every component of every shipped scene (one map's match standing for all nine), taken out in
+// turn: the scene either does without it or stops naming what is missing, never crashes (the
+// sanitizers watch) and never stops with another kind of error.
+TEST_F(RequiredLinksTest, ASceneWithoutAnyOneComponentLoadsOrStopsNamingIt) {
+    const auto start = std::chrono::steady_clock::now();
+    int pieces = 0, stops = 0;
+    // Rows of a list, and the pieces every scene builds alike (the notification box, a match's
+    // screen in the tutorial), are built by the same code: one of each shape is enough.
+    std::set<std::string> shapes;
+    for (const std::string& scene : h.engine.sceneNames()) {
+        if (scene.rfind("gameplay", 0) == 0 && scene != "gameplay - hutan tropis") continue;
+        for (const Piece& piece : PiecesOf(scene)) {
+            std::string shape = piece.a + "@";
+            for (char ch : piece.path) {
+                if (!std::isdigit(static_cast<unsigned char>(ch))) shape += ch;
+            }
+            if (!shapes.insert(shape).second) continue;
+            ++pieces;
+            const std::string message = LoadWithoutComponent(scene, piece);
+            if (message.empty()) continue;
+            ++stops;
+            // A link to a base class names the base: then it names the object that lacks it, or
+            // the base is one of these.
+            const bool named = message.find(piece.a) != std::string::npos ||
+                               message.find("'" + piece.path + "' (") != std::string::npos ||
+                               message.find(BaseOf(piece.a)) != std::string::npos;
+            EXPECT_TRUE(named) << scene << " without " << piece.a << " of '" << piece.path
+                               << "': " << message;
+        }
+    }
+    std::printf("%d pieces, %d stops, %.1f s\n", pieces, stops,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 }  // namespace
