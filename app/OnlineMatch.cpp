@@ -16,6 +16,7 @@
 #include "app/Autopilot.h"
 #include "app/OnlineSeats.h"
 #include "app/Window.h"
+#include "board/CharacterManagerBehaviour.h"
 #include "core/MatchSetup.h"
 #include "core/NetMessage.h"
 #include "frontend/SceneNames.h"
@@ -25,6 +26,7 @@
 #include "platform/FrameTicks.h"
 #include "platform/Scene.h"
 #include "platform/enet/EnetNetwork.h"
+#include "presentation/SeatHandOverBehaviour.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchRecordSetup.h"
 
@@ -151,6 +153,9 @@ struct Device {
     Clock::time_point lastHeard = Clock::now();
     // The others have been told it is away.
     bool silenceTold = false;
+    // It stayed away past the drop wait: the computer plays its seat (until it is back and a
+    // turn begins).
+    bool computer = false;
     Clock::time_point floodWindow = Clock::now();
     int messagesInWindow = 0;
     int refusals = 0;
@@ -220,13 +225,7 @@ public:
         }
         Handle(net_->poll(0));
         NoteSilence();
-        for (const Device& d : devices_) {
-            if (!d.live && SecondsSince(d.droppedAt) > options_.dropWait) {
-                Log(d.name + " did not come back; the match ends");
-                code_ = kExitDeviceGone;
-                return EndWindowMatch();
-            }
-        }
+        GiveAwaySeatsToComputer();
         Device& me = devices_.front();
         me.horizon = NextFrame() - 1 + options_.inputDelay;
         due_ += realSeconds;
@@ -271,13 +270,13 @@ public:
                    std::to_string(missing) + (missing == 1 ? " more device" : " more devices");
         }
         for (const Device& d : devices_) {
-            if (!d.local && (!d.live || d.silenceTold))
+            if (!d.local && !d.computer && (!d.live || d.silenceTold))
                 return "Waiting for " + d.name + " (reconnecting...)";
         }
         platform::Scene* scene = engine_.scene();
         if (!scene) return "";
         for (const Device& d : devices_) {
-            if (!d.local && SeatMayAct(*scene, d.seat))
+            if (!d.local && !d.computer && SeatMayAct(*scene, d.seat))
                 return "Waiting for " + d.name + " (Player " + std::to_string(d.seat + 1) + ")";
         }
         return "";
@@ -370,9 +369,41 @@ private:
 
     bool AnyAway() const {
         for (const Device& d : devices_) {
-            if (!d.live || d.catchingUp) return true;
+            if ((!d.live && !d.computer) || d.catchingUp) return true;
         }
         return false;
+    }
+
+    // A device away longer than the drop wait: the computer plays its seat from the next frame
+    // on, by a seat command in the record, so every device and every replay hands it over at
+    // the same frame.
+    void GiveAwaySeatsToComputer() {
+        for (Device& d : devices_) {
+            if (d.live || d.computer || !d.started || MatchWon(engine_) ||
+                SecondsSince(d.droppedAt) <= options_.dropWait)
+                continue;
+            d.computer = true;
+            seatCommands_.push_back(SeatHandOverBehaviour::Command(d.seat, true));
+            Log(d.name + " (seat " + std::to_string(d.seat + 1) + ") did not come back in " +
+                std::to_string(options_.dropWait) + " s; the computer plays the seat from frame " +
+                std::to_string(NextFrame()));
+            TellWait(d, 3);
+        }
+    }
+
+    // A device back from away whose seat the computer played takes it back when a turn begins
+    // that does not open with a choice of that seat's (the computer finishes what it began).
+    void GiveSeatsBack(platform::Scene& scene) {
+        for (Device& d : devices_) {
+            if (!d.computer || !d.live || d.catchingUp || SeatMayAct(scene, d.seat) ||
+                DuelSide(scene, d.seat) != 0)
+                continue;
+            d.computer = false;
+            seatCommands_.push_back(SeatHandOverBehaviour::Command(d.seat, false));
+            Log(d.name + " takes seat " + std::to_string(d.seat + 1) + " back at frame " +
+                std::to_string(NextFrame()));
+            TellWait(d, 2);
+        }
     }
 
     int PlayMatch() {
@@ -383,13 +414,7 @@ private:
             Handle(net_->poll(CanStep() ? 0 : 1));
             if (failed_) break;
             NoteSilence();
-            for (Device& d : devices_) {
-                if (!d.live && SecondsSince(d.droppedAt) > options_.dropWait) {
-                    Log(d.name + " (seat " + std::to_string(d.seat + 1) +
-                        ") did not come back; the match ends");
-                    return kExitDeviceGone;
-                }
-            }
+            GiveAwaySeatsToComputer();
             // While a seat's device is away (or catching up) it holds no clock back: the match
             // runs at the speed of play instead of as fast as it can, so it waits in seconds.
             const bool pace = AnyAway();
@@ -449,6 +474,13 @@ private:
     void StepFrame() {
         const long long f = NextFrame();
         platform::Scene& scene = *engine_.scene();
+        for (const platform::CommandArgs& command : seatCommands_) {
+            platform::InputEvent e;
+            e.kind = platform::InputEvent::Kind::Command;
+            e.args = command;
+            engine_.input().feedThrough(e);
+        }
+        seatCommands_.clear();
         for (Device& d : devices_) {
             auto it = d.inputs.begin();
             for (; it != d.inputs.end() && it->frame <= f; ++it) {
@@ -457,15 +489,27 @@ private:
             d.inputs.erase(d.inputs.begin(), it);
         }
         const int before = PhaseOf(engine_);
+        const int turn = CurrentSeat(scene);
         engine_.step(kFrameSeconds);
         if (PhaseOf(engine_) != before && hashes_.size() < kKeptHashes)
             hashes_[f] = MatchStateHash(engine_);
+        if (CurrentSeat(scene) != turn && !MatchWon(engine_)) GiveSeatsBack(scene);
+    }
+
+    static int CurrentSeat(platform::Scene& scene) {
+        auto* seats = scene.findComponent<CharacterManagerBehaviour>();
+        return seats ? seats->GetCurrentPlayer() : -1;
     }
 
     // Only the seat's own choices, when the seat may make them; a press it began is let go.
     bool Accept(Device& d, platform::Scene& scene, const platform::InputEvent& e) {
         using K = platform::InputEvent::Kind;
         if (!d.live) return false;
+        // A seat the computer plays takes nobody's hands; decisions come only from the game.
+        if (d.computer || (e.kind == K::Command && !d.local)) {
+            ++d.inputsRefused;
+            return false;
+        }
         if (e.kind == K::PointerUp && d.pointerDown) {
             d.pointerDown = false;
             return true;
@@ -542,11 +586,15 @@ private:
         if (!d->silenceTold) TellWait(*d, 1);
     }
 
-    // Tells every device that a seat's device is away (1) or back (2), once each time.
+    // Tells every device that a seat's device is away (1), back (2), or that the computer
+    // plays the seat (3), once each time.
     void TellWait(Device& d, int state) {
+        const bool wasTold = d.silenceTold;
         d.silenceTold = state == 1;
-        Log(state == 1 ? "waiting for " + d.name + " (reconnecting...)"
-                       : d.name + " is back; it catches up and takes its seat again");
+        if (state == 1) Log("waiting for " + d.name + " (reconnecting...)");
+        if (state == 2 && !d.catchingUp && wasTold) Log(d.name + " is heard from again");
+        if (state == 2 && d.catchingUp)
+            Log(d.name + " is back; it catches up and takes its seat again");
         NetMessage m;
         m.kind = NetMessage::Kind::Wait;
         m.seat = d.seat;
@@ -646,7 +694,13 @@ private:
                     d.pointerDown = false;
                 }
                 d.catchingUp = true;
-                TellWait(d, 2);
+                if (d.computer) {
+                    d.silenceTold = false;
+                    Log(d.name + " is back; it catches up and takes seat " +
+                        std::to_string(d.seat + 1) + " back when a turn begins");
+                } else {
+                    TellWait(d, 2);
+                }
                 return;
             }
             return RefuseFrom(peer, "no seat has that token");
@@ -718,6 +772,8 @@ private:
     std::vector<Device> devices_;
     std::map<int, int> strangers_;
     std::map<long long, std::uint64_t> hashes_;
+    // Seat hand-overs the next frame begins with.
+    std::vector<platform::CommandArgs> seatCommands_;
     bool failed_ = false;
     bool windowed_ = false;
     int code_ = 0;
@@ -812,7 +868,7 @@ public:
         platform::Scene* scene = engine_.scene();
         if (!scene) return "";
         for (int s = 0; s < MAX_PLAYER; ++s) {
-            if (s != seat_ && !seats[std::size_t(s)].bot && SeatMayAct(*scene, s))
+            if (s != seat_ && !setup().playerIsBot[std::size_t(s)] && SeatMayAct(*scene, s))
                 return "Waiting for " + seats[std::size_t(s)].name + " (Player " +
                        std::to_string(s + 1) + ")";
         }
@@ -936,7 +992,9 @@ private:
         }
         // Frames long past (a device that came back replays them) are not the hands' to play.
         // A window's hands are its person's, or an autopilot the window drives itself.
-        if (!windowed_ && pending_.size() <= kCatchingUpFrames) autopilot_.Drive(engine_);
+        if (!windowed_ && pending_.size() <= kCatchingUpFrames &&
+            !setup().playerIsBot[std::size_t(seat_)])
+            autopilot_.Drive(engine_);
         HostFrame frame = std::move(pending_.front());
         pending_.pop_front();
         for (platform::InputEvent& e : frame.inputs) engine_.input().feedThrough(std::move(e));

@@ -20,7 +20,6 @@ namespace mt::app {
 // Exit codes beside 0 (the match was played to its winner) and 1 (it could not start).
 inline constexpr int kExitDesync = 4;
 inline constexpr int kExitHostGone = 5;
-inline constexpr int kExitDeviceGone = 6;
 
 int RunOnlineHost(platform::Engine& engine, const content::GameContent& content,
                   const Options& options, const SessionOptions& recording, int mapIndex);

@@ -3,6 +3,7 @@
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
+#include "core/MatchSetup.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -74,6 +75,8 @@ std::uint64_t MatchStateHash(platform::Engine& engine) {
     auto* seats = scene->findComponent<CharacterManagerBehaviour>();
     if (!seats) return h.value();
     h.add(std::uint64_t(seats->GetCurrentPlayer()));
+    // Who plays each seat: a seat handed to the computer is handed over on every device.
+    for (bool bot : setup().playerIsBot) h.add(bot ? 1 : 0);
     for (const CharacterBehaviour* piece : seats->_characters) {
         if (!piece) continue;
         h.add(std::uint64_t(piece->position));

@@ -19,7 +19,8 @@ int DuelSide(platform::Scene& scene, int seat);
 // challenger's own, 2 the challenged side's own, 0 any other (a shared button, or none).
 int PressSide(platform::Engine& engine, platform::Scene& scene, float x, float y);
 // The match state as a number: the phase, the seat whose turn it is, the game's random draws,
-// and each piece's tile, stamina, Marbles and cards. Devices in step agree on it.
+// who plays each seat (a person or the computer), and each piece's tile, stamina, Marbles and
+// cards. Devices in step agree on it.
 std::uint64_t MatchStateHash(platform::Engine& engine);
 
 }  // namespace mt::app

@@ -60,6 +60,7 @@
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
+#include "presentation/SeatHandOverBehaviour.h"
 #include "presentation/TouchCamera.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
@@ -394,6 +395,8 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Object& manager = Child(root, "Gameplay Manager");
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
+    // A seat may change hands during an online match (a device gone, then back).
+    manager.addComponent<SeatHandOverBehaviour>();
     BuildPhases(manager, content);
     BuildNotificationBox(root);
 }

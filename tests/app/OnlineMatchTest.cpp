@@ -1,6 +1,7 @@
 // Online matches on the loopback address, as separate programs: a host and two devices play a
 // whole match with the computer's answers for the people and write the same record and log; a
-// device that vanishes comes back with its seat token; a device whose match goes its own way
+// device that vanishes comes back with its seat token, or past the drop wait the computer plays
+// its seat until it is back; a device whose match goes its own way
 // stops every device; and what a hostile device sends is refused while the host serves on.
 
 #include <fcntl.h>
@@ -157,6 +158,58 @@ TEST(OnlineMatch, AVanishedDeviceComesBackWithItsTokenAndTheMatchEndsAsRecorded)
     Game replay(dir, "replay", "--replay " + dir.file("host.mtrec") + " --trace");
     ASSERT_EQ(replay.Wait(), 0) << replay.Errors();
     EXPECT_EQ(replay.Out(), host->Out());
+}
+
+// A device away past the host's drop wait: the computer plays its seat from that frame, by a
+// seat command in the record; back with its token, the device takes the seat again when a turn
+// begins. Every record agrees, and a replay of the host's record is the match it played.
+TEST(OnlineMatch, ASeatAwayPastTheDropWaitIsTheComputersUntilItsDeviceIsBack) {
+    for (const bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack ? "it comes back" : "it stays away");
+        mt::test::TempDir dir("mt-online");
+        int port = 0;
+        auto host =
+            Host(dir, "--players 2 --drop-wait 1 --trace --record " + dir.file("host.mtrec"), port);
+        ASSERT_GT(port, 0) << host->Errors();
+        auto ana = std::make_unique<Game>(dir, "ana", Join(port) + "--name Ana --plant-drop 3000");
+        Game budi(dir, "budi",
+                  Join(port) + "--name Budi --trace --record " + dir.file("budi.mtrec"));
+        const std::string token = ana->AwaitError("token ([0-9a-f]{16})");
+        ASSERT_EQ(token.size(), 16u) << ana->Errors();
+        ASSERT_EQ(ana->Wait(), 9) << ana->Errors();
+        const std::string seat = host->AwaitError("Ana \\(seat ([1-4])\\) did not come back");
+        ASSERT_FALSE(seat.empty()) << host->Errors();
+        std::unique_ptr<Game> back;
+        if (comesBack)
+            back = std::make_unique<Game>(dir, "back",
+                                          Join(port) + "--name Ana --token " + token +
+                                              " --trace --record " + dir.file("back.mtrec"));
+        ASSERT_EQ(host->Wait(), 0) << host->Errors();
+        ASSERT_EQ(budi.Wait(), 0) << budi.Errors();
+        const std::string record = Slurp(dir.file("host.mtrec"));
+        EXPECT_NE(record.find("\nfinished "), std::string::npos);
+        EXPECT_EQ(Slurp(dir.file("budi.mtrec")), record);
+        // The hand-over and the hand-back are lines of the record, for the seat Ana had.
+        const std::string index = std::to_string(std::stoi(seat) - 1);
+        const std::regex toComputer("\ni ([0-9]+) cmd 2 " + index + " 1 0 0\n");
+        const std::regex toPerson("\ni ([0-9]+) cmd 2 " + index + " 0 0 0\n");
+        std::smatch given, taken;
+        ASSERT_TRUE(std::regex_search(record, given, toComputer)) << host->Errors();
+        EXPECT_GT(std::stoll(given[1]), 3000);
+        EXPECT_EQ(std::regex_search(record, taken, toPerson), comesBack) << host->Errors();
+        if (comesBack) {
+            ASSERT_EQ(back->Wait(), 0) << back->Errors();
+            EXPECT_GT(std::stoll(taken[1]), std::stoll(given[1]));
+            EXPECT_EQ(Slurp(dir.file("back.mtrec")), record);
+            EXPECT_EQ(back->Out(), host->Out());
+        }
+        EXPECT_NE(host->Out().find("seat " + seat + " is played by the computer"),
+                  std::string::npos);
+        EXPECT_EQ(budi.Out(), host->Out());
+        Game replay(dir, "replay", "--replay " + dir.file("host.mtrec") + " --trace");
+        ASSERT_EQ(replay.Wait(), 0) << replay.Errors();
+        EXPECT_EQ(replay.Out(), host->Out());
+    }
 }
 
 TEST(OnlineMatch, AMatchThatGoesItsOwnWayStopsEveryDevice) {
