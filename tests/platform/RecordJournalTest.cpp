@@ -174,7 +174,7 @@ int ChunksOnDisk(const std::string& path, std::int64_t entry) {
 TEST_F(JournalWriterTest, AWriterKilledWhileWritingKeepsEveryPieceBeforeTheOneInHand) {
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> extraMs(0, 40);
-    const std::string padding(64 * 1024, 'x');
+    const std::string padding(std::size_t{64} * 1024, 'x');
     int leftAJournal = 0;
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
