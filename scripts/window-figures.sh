@@ -3,11 +3,14 @@
 # the game's first screen, the bare window and the bare window drawing one picture, then the
 # medians and the game's ratios to both. Then STAGE_RUNS runs of a whole campaign stage played by
 # the autopilot (menu, character selection, loading, storyline, match, result; about 80 s each):
-# its frame figures, each scene's build time and the time of the frame it came in. Then the
-# processor time the game takes over 10 s while it waits for the person's first move of a match.
+# its frame figures, each scene's build time and the time of the frame it came in. Then, with
+# MATCHES, one run of that many campaign stages in one process (the person's turns rushed, about
+# 70 s a stage): the memory held at each result screen, to show whether it grows from match to
+# match, and the run's peak. Then the processor time the game takes over 10 s while it waits for
+# the person's first move of a match.
 #
-#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS]
-#                                  (default build/release, 10, none, 3; STAGE_RUNS 0 skips them)
+#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS] [MATCHES]
+#                                  (default build/release, 10, none, 3, 0; 0 skips them)
 #
 # EARLIER_GAME, a copy of the game's executable from before a change (kept beside the new one so
 # it finds the same content), joins the interleaved runs as the column "earlier".
@@ -17,6 +20,7 @@ build=${1:-build/release}
 runs=${2:-10}
 earlier=${3:-}
 stageRuns=${4:-3}
+matches=${5:-0}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"; fi
 game="$build/marbletrail"
 bare="$build/mt_bare_window"
@@ -102,6 +106,23 @@ for name in order:
         cells += f"{med(b):>16}{med(f):>16}"
     print(f"{name[:36]:36} {cells}")
 EOF
+fi
+
+# Memory over several matches in one run: the resident memory once each result screen is up.
+many() {
+    local exe=$1 kind=$2 home
+    home=$(mktemp -d)
+    XDG_DATA_HOME=$home "$exe" --frame-stats --autopilot --campaign --rush-person --seed 3 \
+        --stages "$matches" 2>&1 >/dev/null |
+        awk -v kind="$kind" '/^scene-rss .* resultscreen$/ { rss = rss " " $2 }
+            /^frames / { for (i = 1; i < NF; i++) if ($i == "peak-rss") peak = $(i + 1) }
+            END { printf "%-8s MB at each result screen:%s; peak %s MB\n", kind, rss, peak }' || true
+    rm -rf "$home"
+}
+if [ "$matches" -gt 0 ]; then
+    echo
+    many "$game" game
+    if [ -n "$earlier" ]; then many "$earlier" earlier; fi
 fi
 
 # Waiting for a move: a match of map 0 with the person's seat, its first prompt on screen.
