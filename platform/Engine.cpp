@@ -114,13 +114,19 @@ void Engine::walkHook(Scene& scene, std::uint8_t hook, const std::vector<Compone
 void Engine::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
+    // With nothing to run the steps only count time down: no hook can change that in between.
+    const bool idle =
+        !scene_ ||
+        scene_
+            ->liveOrder(Component::kFixedHook, scene_->hookOrder(Component::kFixedHook), liveEpoch_)
+            .empty();
     while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         if (++steps > kMaxFixedStepsPerFrame) {
             fixedAccumulator_ = 0.0;
             break;
         }
-        if (!scene_) continue;
+        if (idle) continue;
         Scene& scene = *scene_;
         const std::vector<Component*>& pass = scene.hookOrder(Component::kFixedHook);
         const Scene::Walk walk(scene);
