@@ -26,7 +26,11 @@ void Animator::setGraph(AnimatorGraph graph) {
 }
 
 void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
-    graph_ = graph ? std::move(graph) : NoGraph();
+    if (graph) {
+        graph_ = std::move(graph);
+    } else {
+        graph_ = NoGraph();
+    }
     links_.clear();
     for (const AnimatorTransition& t : graph_->transitions) {
         Link link;
