@@ -165,6 +165,7 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_language", settings_language);
     WriteBool("settings_reduced_motion", settings_reduced_motion);
     WriteBool("settings_vibration", settings_vibration);
+    boundStore->setString("online_last_address", online_last_address);
     boundStore->save();
 }
 
@@ -181,6 +182,13 @@ void ProfileData::LoadOptionsData() {
                                   content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
     settings_reduced_motion = ReadBool("settings_reduced_motion", false);
     settings_vibration = ReadBool("settings_vibration", true);
+    // An address is a host and a port: anything else in the store is not offered.
+    online_last_address =
+        Binding().store ? Binding().store->getString("online_last_address", "") : std::string();
+    if (online_last_address.size() > 64 ||
+        online_last_address.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz.:-") !=
+            std::string::npos)
+        online_last_address.clear();
     LoadCpuLevelData();
 }
 

@@ -4,6 +4,7 @@
 // one group at a time.
 
 #include <array>
+#include <string>
 
 #include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
@@ -50,6 +51,8 @@ public:
     // vibration on or off.
     bool settings_reduced_motion = false;
     bool settings_vibration = true;
+    // The address last joined online ("HOST:PORT"; "" before the first), offered again.
+    std::string online_last_address;
     int language_of_system = 0;
     int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};

@@ -70,6 +70,8 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--headless", "--host", "70000"}, "--host"},
         {{"--headless", "--host", "--join", "h:1"}, "not both"},
         {{"--headless", "--input-delay", "0"}, "--input-delay"},
+        {{"--headless", "--host", "--code", "12a4"}, "four digits"},
+        {{"--headless", "--host", "--code", "12345"}, "four digits"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -344,6 +346,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
             if (!upper && w.find('|') == std::string::npos) break;
             args.push_back(w == "N" || w == "K" ? "3"
                            : w == "HOST:PORT"   ? "127.0.0.1:7377"
+                           : w == "CODE"        ? "4711"
                            : w == "E,E,E,E"     ? "hard,normal,easy,normal"
                            : upper              ? "x"
                                                 : w.substr(0, w.find('|')));

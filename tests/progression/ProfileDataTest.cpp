@@ -107,6 +107,9 @@ std::vector<KeyRow> ProfileKeys() {
     // Vibration is on for a new profile.
     rows.push_back({"settings_vibration", B(true), [] { return B(profile().settings_vibration); },
                     [](int) { profile().settings_vibration = false; }});
+    rows.push_back({"online_last_address", Value(std::string()),
+                    [] { return Value(profile().online_last_address); },
+                    [](int) { profile().online_last_address = "192.168.1.20:7377"; }});
     return rows;
 }
 
@@ -220,9 +223,10 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
         {"options", &ProfileData::SaveOptionsData,
          keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen",
-                         "settings_language", "settings_reduced_motion", "settings_vibration"})},
+                         "settings_language", "settings_reduced_motion", "settings_vibration",
+                         "online_last_address"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 8};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 9};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
