@@ -81,7 +81,9 @@ constexpr OptionHelp kOptions[] = {
     {"--continue", "continue the profile's unfinished match"},
     {"--script FILE", "play a record's inputs as the person's hands, on its set-up"},
     {"--real-time", "step the time that passed between frames even with --frames or --autopilot"},
-    {"--frame-stats", "print first-frame time, frame times, peak memory and scene builds at exit"},
+    {"--frame-stats",
+     "print first-frame time, frame times, peak memory, scene builds, each scene's frames and the "
+     "slow frames at exit"},
     {"--screenshot FILE", "write a PNG of the last frame"},
     {"--screenshot-every K DIR", "write a PNG every K frames into DIR"},
     {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},

@@ -268,7 +268,10 @@ void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
             break;
         case Kind::Fill:
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+            // An opaque fill replaces what is under it: drawn without blending, the same pixels.
+            if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer, &c.dst);
+            if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             break;
         case Kind::Outline:
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -277,14 +280,32 @@ void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
     }
 }
 
+bool DrawList::coversOutput(const Command& c) const {
+    const SDL_Rect& v = frame_.viewport;
+    return c.kind == Kind::Fill && c.color.a == 255 && !c.hasClip && c.dst.x <= 0.0f &&
+           c.dst.y <= 0.0f && c.dst.x + c.dst.w >= float(frame_.logicalW) &&
+           c.dst.y + c.dst.h >= float(frame_.logicalH) && v.x <= 0 && v.y <= 0 &&
+           v.x + v.w >= frame_.outputW && v.y + v.h >= frame_.outputH;
+}
+
 void DrawList::drawAll(SDL_Renderer* renderer) {
     SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
+    // A frame that starts with an opaque fill of the whole output (the background) starts with
+    // a clear to that colour instead: the same pixels, without the black under it or a blended
+    // pass over every pixel (on a software rasteriser that pass costs as much as a clear and a
+    // whole board of pictures together).
+    std::size_t first = 0;
+    SDL_Color ground = kBlack;
+    if (startsWithGround()) {
+        ground = next_.front().color;
+        first = 1;
+    }
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
     SDL_RenderClear(renderer);
     setup(renderer);
-    for (const Command& c : next_) replay(renderer, c, nullptr);
+    for (std::size_t i = first; i < next_.size(); ++i) replay(renderer, next_[i], nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 

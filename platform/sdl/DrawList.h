@@ -83,6 +83,9 @@ public:
     ~DrawList();
 
     const Composed& composed() const { return composed_; }
+    // Whether the recorded frame starts with an opaque fill of the whole output (a background),
+    // which drawing it whole starts with a clear to that colour instead.
+    bool startsWithGround() const { return !next_.empty() && coversOutput(next_.front()); }
 
     // Whether two commands draw the same pixels, to the output pixel.
     static bool Same(const Command& a, const Command& b, float scale);
@@ -112,6 +115,8 @@ private:
     std::vector<SDL_Rect> damage(bool& visible) const;
     void replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* within);
     void setup(SDL_Renderer* renderer) const;
+    // Whether a command is an opaque fill of the whole output, unclipped (a background).
+    bool coversOutput(const Command& c) const;
 
     Frame frame_;
     Frame shownFrame_;

@@ -101,6 +101,8 @@ public:
     const Picture& custom(const std::string& key, const platform::PictureRecipe& recipe);
     // Drops custom textures not asked for since the last call.
     void sweepCustom();
+    // Textures made since start (painted here or uploaded from the painter), links included.
+    long long painted() const { return made_; }
     // What an unknown name does (by default: thrown with assertions, else reported).
     void setUnknownPolicy(platform::UnknownNamePolicy policy) { policy_ = policy; }
     // Takes pictures from `painter` (which must outlive the library) when they are first shown,
@@ -137,6 +139,7 @@ private:
         bool used = true;
     };
     std::map<std::string, Custom, std::less<>> custom_;
+    long long made_ = 0;
 };
 
 }  // namespace mt::platform::sdl

@@ -205,6 +205,7 @@ void SceneRenderer::record(platform::Engine& engine, int outputW, int outputH) {
 
 void SceneRenderer::recordScene(platform::Scene& scene, double time, int outputW, int outputH) {
     begin(outputW, outputH);
+    if (layout_) layout_->clear();
     Frame frame{scene, time, nullptr, {}, {}, {}, {}};
     collect(scene.root(), false, frame.world, frame.labels, frame.bursts, frame.canvases,
             frame.camera);
@@ -404,7 +405,7 @@ void SceneRenderer::drawLabels(Frame& frame) {
         float grow = std::fabs(o.localScale.y);
         float worldHeight = label->fontSize * kWorldLabelUnitsPerPoint * grow;
         // Followed at the camera's zoom, but never so small that it cannot be read.
-        float logical = std::max(worldHeight / upp, kWorldLabelMinPixels);
+        float logical = std::max(worldHeight / upp, kWorldLabelMinPixels) * textScale_;
         float onScreen = logical * box_.scale;
         int px = std::clamp(int(std::lround(onScreen / 4.0f)) * 4, 8, 240);
         float k = float(px) / float(label->fontSize);
@@ -420,7 +421,19 @@ void SceneRenderer::drawLabels(Frame& frame) {
         style.wrap = false;
         Vec3 p = o.position();
         Vec2 at = frame.toScreen({p.x, p.y}, shake_);
-        text_->drawAt(style, at, logical / float(px));
+        const TextPlacement placed = text_->drawAt(style, at, logical / float(px));
+        if (layout_ && placed.drawn) {
+            platform::LaidOut item;
+            item.kind = platform::LaidOut::Kind::Label;
+            item.path = o.path();
+            item.rect = placed.ink;
+            item.lines = placed.lines;
+            item.box = placed.ink;
+            item.fit = placed.fit;
+            item.smallest = placed.smallest;
+            item.text = label->plainText();
+            layout_->push_back(std::move(item));
+        }
     }
 }
 
@@ -478,6 +491,14 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         }
                         drawPicture(list_, pic, dst, c, flipX);
                         if (fill < 1.0f) list_.setClip(nullptr);
+                        if (layout_) {
+                            platform::LaidOut item;
+                            item.kind = platform::LaidOut::Kind::Image;
+                            item.path = o.path();
+                            item.rect = {dst.x, dst.y, dst.w * fill, dst.h};
+                            item.alpha = float(c.a) / 255.0f;
+                            layout_->push_back(std::move(item));
+                        }
                     }
                     if (button && button == focus_) {
                         // A thick bright ring edged in near-black on both sides, so the
@@ -497,9 +518,9 @@ void SceneRenderer::drawInterface(Frame& frame) {
                 if (auto* text = o.getComponent<platform::UiText>()) {
                     TextStyle style;
                     style.runs = text->runs();
-                    if (k != 1.0f) {
+                    if (k * textScale_ != 1.0f) {
                         for (platform::TextRun& run : style.runs) {
-                            run.size = std::max(1, int(std::lround(run.size * k)));
+                            run.size = std::max(1, int(std::lround(run.size * k * textScale_)));
                         }
                     }
                     style.color = text->color;
@@ -511,7 +532,19 @@ void SceneRenderer::drawInterface(Frame& frame) {
                     style.wrap = text->wrap;
                     SDL_FRect t = dst;
                     Rect tr{t.x, t.y, t.w, t.h};
-                    text_->draw(style, tr, box_.scale, {o.localScale.x, o.localScale.y});
+                    const TextPlacement placed =
+                        text_->draw(style, tr, box_.scale, {o.localScale.x, o.localScale.y});
+                    if (layout_ && placed.drawn) {
+                        platform::LaidOut item;
+                        item.path = o.path();
+                        item.rect = placed.ink;
+                        item.lines = placed.lines;
+                        item.box = tr;
+                        item.fit = placed.fit;
+                        item.smallest = placed.smallest;
+                        item.text = text->plainText();
+                        layout_->push_back(std::move(item));
+                    }
                 }
             }
             for (std::size_t i = 0; i < o.childCount(); ++i) self(self, o.child(i));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/LayoutCheck.h"
 #include "platform/Math.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/Letterbox.h"
@@ -60,6 +61,12 @@ public:
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
     const Letterbox& letterbox() const { return box_; }
+    // Set: each frame recorded writes into `log` (cleared first) every text and interface
+    // picture it draws, in drawing order, for the layout check. Null: nothing is written.
+    void setLayoutLog(std::vector<platform::LaidOut>* log) { layout_ = log; }
+    // Every text (interface and world) is drawn at this many times its set size: the layout
+    // check's way of asking how a screen holds larger text. 1 by default.
+    void setTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
     // The parts it draws with.
     PictureLibrary& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
@@ -82,6 +89,8 @@ private:
     std::unique_ptr<PictureLibrary> pictures_;
     Letterbox box_;
     platform::Vec2 shake_;
+    std::vector<platform::LaidOut>* layout_ = nullptr;
+    float textScale_ = 1.0f;
     // The button the keyboard acts on, drawn with a ring; null when none.
     const platform::UiButton* focus_ = nullptr;
 };

@@ -77,12 +77,60 @@ struct SceneBuildStat {
     double buildSeconds;
     double frameSeconds;
 };
+// The frames a scene was shown in (all its visits together), for the figures of one scene: a
+// match's own frames apart from the menus'.
+struct SceneFrames {
+    std::string name;
+    std::vector<double> seconds;
+    double cpuSeconds = 0.0;
+};
+// A frame over twice the frame period, taken apart: the engine's step (a scene's build is in
+// it), recording and composing the picture, presenting it (a software driver rasterises then),
+// and the pictures painted and text blocks rendered in it.
+struct SlowFrame {
+    long long frame;
+    double seconds, step, draw, present;
+    long long painted, texts;
+    std::string scene;
+};
+constexpr double kSlowFrameSeconds = 2.0 / 60.0;
+constexpr std::size_t kMostSlowFrames = 40;
+
+// The median, 99th percentile and worst of frame times, in seconds.
+struct Spread {
+    double median = 0.0, p99 = 0.0, worst = 0.0;
+};
+Spread SpreadOf(std::vector<double> seconds) {
+    if (seconds.empty()) return {};
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double q) {
+        return seconds[std::min(seconds.size() - 1, std::size_t(q * double(seconds.size())))];
+    };
+    return {at(0.5), at(0.99), seconds.back()};
+}
 
 void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds,
-                     long long presented, const std::vector<SceneBuildStat>& builds) {
+                     long long presented, const std::vector<SceneBuildStat>& builds,
+                     const std::vector<SceneFrames>& scenes, const std::vector<SlowFrame>& slow) {
     for (const SceneBuildStat& b : builds) {
         std::fprintf(stderr, "scene-build %.2f ms frame %.2f ms %s\n", b.buildSeconds * 1000.0,
                      b.frameSeconds * 1000.0, b.name.c_str());
+    }
+    for (const SceneFrames& f : scenes) {
+        const Spread s = SpreadOf(f.seconds);
+        const double n = double(f.seconds.size());
+        std::fprintf(stderr,
+                     "scene-frames %zu median %.2f ms p99 %.2f ms worst %.2f ms cpu-per-frame "
+                     "%.2f ms %s\n",
+                     f.seconds.size(), s.median * 1000.0, s.p99 * 1000.0, s.worst * 1000.0,
+                     n > 0 ? f.cpuSeconds / n * 1000.0 : 0.0, f.name.c_str());
+    }
+    for (const SlowFrame& f : slow) {
+        std::fprintf(stderr,
+                     "slow-frame %lld %.2f ms step %.2f ms draw %.2f ms present %.2f ms painted "
+                     "%lld texts %lld %s\n",
+                     f.frame, f.seconds * 1000.0, f.step * 1000.0, f.draw * 1000.0,
+                     f.present * 1000.0, f.painted, f.texts, f.scene.c_str());
     }
     const std::size_t early = std::min<std::size_t>(seconds.size(), 120);
     const double worstEarly =
@@ -473,12 +521,29 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(), -1.0});
         double firstFrameAt = -1.0;
         double cpuAtStart = ProcessCpuSeconds();
+        std::vector<SceneFrames> sceneFrames;
+        std::vector<SlowFrame> slowFrames;
+        // The scene whose frames are being counted (an index into sceneFrames; none before the
+        // first frame), and the processor time when its count started.
+        std::size_t counting = SIZE_MAX;
+        double cpuAtScene = cpuAtStart;
+        // From `cpu` on, frames are counted for the scene of this name.
+        auto countScene = [&](const std::string& name, double cpu) {
+            if (counting != SIZE_MAX) sceneFrames[counting].cpuSeconds += cpu - cpuAtScene;
+            cpuAtScene = cpu;
+            auto it = std::find_if(sceneFrames.begin(), sceneFrames.end(),
+                                   [&](const SceneFrames& f) { return f.name == name; });
+            if (it == sceneFrames.end())
+                it = sceneFrames.insert(sceneFrames.end(), {name, {}, 0.0});
+            counting = std::size_t(it - sceneFrames.begin());
+        };
         // When the next frame is due; runs that are scripted or checked go as fast as they can.
         const bool paced = options.frames < 0 && options.fixedDelta <= 0.0;
         double nextFrameAt = realNow();
         bool running = true;
         while (running) {
             double frameStart = realNow();
+            const double cpuAtFrame = options.frameStats ? ProcessCpuSeconds() : 0.0;
             {
                 int outW = 0, outH = 0, winW = 0, winH = 0;
                 SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -555,6 +620,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 engine.step(delta);
             }
             ++frame;
+            const double stepEnd = realNow();
+            const long long paintedBefore = scene.pictures().painted();
+            const long long textsBefore = scene.text().blocksRendered();
 
             bool lastFrame =
                 (options.frames >= 0 && frame >= options.frames) || engine.phone().quitRequested();
@@ -568,12 +636,15 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 present = drawFrame(showAgain || everyShot || lastShot);
                 showAgain = false;
             }
+            const double drawEnd = realNow();
             if (everyShot) shoot(numberedShot(options.screenshotDir, frame));
             if (lastShot) shoot(options.screenshot);
+            const double presentStart = realNow();
             if (present) {
                 SDL_RenderPresent(w.renderer);
                 ++presented;
             }
+            const double presentEnd = realNow();
             if (firstFrameAt < 0.0) {
                 firstFrameAt =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart)
@@ -581,9 +652,24 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 // The first frame is on screen: now the music, as soon as it is synthesised.
                 audio->finishStartup();
                 cpuAtStart = ProcessCpuSeconds();
+                if (engine.scene()) countScene(engine.scene()->name(), cpuAtStart);
             }
             audio->pump();
-            if (options.frameStats && frame > 1) frameSeconds.push_back(realNow() - frameStart);
+            if (options.frameStats && frame > 1) {
+                const double seconds = realNow() - frameStart;
+                frameSeconds.push_back(seconds);
+                // The frame a scene comes in is its own (its build and first drawing).
+                if (engine.scene() && engine.sceneSerial() != scenesSeen)
+                    countScene(engine.scene()->name(), cpuAtFrame);
+                if (counting != SIZE_MAX) sceneFrames[counting].seconds.push_back(seconds);
+                if (seconds > kSlowFrameSeconds && slowFrames.size() < kMostSlowFrames) {
+                    slowFrames.push_back({frame, seconds, stepEnd - frameStart, drawEnd - stepEnd,
+                                          presentEnd - presentStart,
+                                          scene.pictures().painted() - paintedBefore,
+                                          scene.text().blocksRendered() - textsBefore,
+                                          engine.scene() ? engine.scene()->name() : ""});
+                }
+            }
             if (options.frameStats && engine.sceneSerial() != scenesSeen && engine.scene()) {
                 scenesSeen = engine.sceneSerial();
                 builds.push_back(
@@ -606,9 +692,12 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
 #endif
         }
 
-        if (options.frameStats)
+        if (options.frameStats) {
+            if (counting != SIZE_MAX)
+                sceneFrames[counting].cpuSeconds += ProcessCpuSeconds() - cpuAtScene;
             PrintFrameStats(firstFrameAt, frameSeconds, ProcessCpuSeconds() - cpuAtStart, presented,
-                            builds);
+                            builds, sceneFrames, slowFrames);
+        }
 #ifdef __EMSCRIPTEN__
         // A page that the game leaves has nothing to tear down for: every save is already kept
         // (and the page's main thread must not wait for the sound and painting threads, which

@@ -18,6 +18,9 @@ using platform::TextRun;
 namespace {
 
 constexpr long long kForgetAfterFrames = 120;
+// A block's pixel belongs to the letters from this alpha up: the outline and the letters are
+// opaque, the soft shadow is drawn at under half.
+constexpr Uint8 kInkAlpha = 128;
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 400;
 
@@ -304,8 +307,12 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     if (blockW <= 0 || blockH <= 0) return nullptr;
 
     int maxSize = 0;
+    lastSmallest_ = 0;
     for (const Line& line : lines) {
-        for (const Piece& p : line.pieces) maxSize = std::max(maxSize, p.size);
+        for (const Piece& p : line.pieces) {
+            maxSize = std::max(maxSize, p.size);
+            if (!p.space && (lastSmallest_ == 0 || p.size < lastSmallest_)) lastSmallest_ = p.size;
+        }
     }
     const int outline = style.hasOutline ? std::max(1, int(std::lround(maxSize * 0.09f))) : 0;
     const int shadowDy = std::max(1, int(std::lround(maxSize * 0.08f)));
@@ -317,6 +324,13 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
         0, blockW + pad * 2 + overhang, blockH + pad * 2 + shadowDy, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_FillRect(out, nullptr, 0);
+    // Where each line ends, for the letters' box of each line.
+    lastLineEnds_.clear();
+    for (int y = pad; const Line& line : lines) {
+        y += line.ascent + line.descent;
+        lastLineEnds_.push_back(y);
+    }
+    if (!lastLineEnds_.empty()) lastLineEnds_.back() = out->h;
 
     const SDL_Color fillColor{style.color.r, style.color.g, style.color.b, 255};
     const SDL_Color edgeColor{style.outline.r, style.outline.g, style.outline.b, 255};
@@ -366,6 +380,42 @@ SDL_Surface* TextRenderer::renderBlock(const TextStyle& style, float maxW, float
     return out;
 }
 
+namespace {
+// The box of a block's letters between two rows: its pixels from kInkAlpha up (ARGB8888).
+SDL_Rect InkOf(SDL_Surface* s, int fromRow, int toRow) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = std::max(0, fromRow); y < std::min(s->h, toRow); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          std::ptrdiff_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) < kInkAlpha) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+}  // namespace
+
+TextPlacement TextRenderer::Placed(const Block& b, SDL_FRect dst, float pixelsPerLogical) {
+    TextPlacement p;
+    p.drawn = true;
+    const float kx = b.w > 0 ? dst.w / float(b.w) : 0.0f;
+    const float ky = b.h > 0 ? dst.h / float(b.h) : 0.0f;
+    auto place = [&](const SDL_Rect& r) {
+        return platform::Rect{dst.x + float(r.x) * kx, dst.y + float(r.y) * ky, float(r.w) * kx,
+                              float(r.h) * ky};
+    };
+    p.ink = place(b.ink);
+    for (const SDL_Rect& line : b.lines) p.lines.push_back(place(line));
+    p.fit = b.fit;
+    p.smallest = pixelsPerLogical > 0.0f ? float(b.smallest) / pixelsPerLogical : 0.0f;
+    return p;
+}
+
 TextRenderer::Block* TextRenderer::cached(const TextStyle& style, float maxW, float maxH,
                                           float scale) {
     std::string key;
@@ -391,6 +441,20 @@ TextRenderer::Block* TextRenderer::cached(const TextStyle& style, float maxW, fl
             block.texture = SDL_CreateTextureFromSurface(renderer_, s);
             block.w = s->w;
             block.h = s->h;
+            int from = 0;
+            for (int end : lastLineEnds_) {
+                const SDL_Rect line = InkOf(s, from, end);
+                from = end;
+                if (line.w <= 0 || line.h <= 0) continue;
+                block.lines.push_back(line);
+                if (block.ink.w <= 0) {
+                    block.ink = line;
+                } else {
+                    SDL_UnionRect(&block.ink, &line, &block.ink);
+                }
+            }
+            block.fit = lastFit_;
+            block.smallest = lastSmallest_;
             if (block.texture) {
                 SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(block.texture, SDL_ScaleModeLinear);
@@ -403,15 +467,15 @@ TextRenderer::Block* TextRenderer::cached(const TextStyle& style, float maxW, fl
     return it->second.texture ? &it->second : nullptr;
 }
 
-void TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale,
-                        platform::Vec2 grow) {
-    if (!available() || style.color.a == 0) return;
+TextPlacement TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale,
+                                 platform::Vec2 grow) {
+    if (!available() || style.color.a == 0) return {};
     // Laid out at the unscaled size, so a text that pops or squashes is not rendered anew.
     float gx = std::fabs(grow.x) > 1e-3f ? std::fabs(grow.x) : 1.0f;
     float gy = std::fabs(grow.y) > 1e-3f ? std::fabs(grow.y) : 1.0f;
     float w = rect.w / gx, h = rect.h / gy;
     Block* b = cached(style, std::max(w, 1.0f), std::max(h, 1.0f), scale);
-    if (!b) return;
+    if (!b) return {};
     float bw = b->w / scale, bh = b->h / scale;
     float cx = rect.x + rect.w * 0.5f, cy = rect.y + rect.h * 0.5f;
     float x = cx - bw * 0.5f;
@@ -420,6 +484,7 @@ void TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale
     float y = cy - bh * 0.5f;
     SDL_FRect dst{cx + (x - cx) * gx, cy + (y - cy) * gy, bw * gx, bh * gy};
     list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
+    return Placed(*b, dst, scale / gy);
 }
 
 void TextRenderer::drawCentred(const TextStyle& style, platform::Vec2 centre,
@@ -429,16 +494,18 @@ void TextRenderer::drawCentred(const TextStyle& style, platform::Vec2 centre,
     drawAt(centred, centre, logicalPerPixel);
 }
 
-void TextRenderer::drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel) {
-    if (!available() || style.color.a == 0) return;
+TextPlacement TextRenderer::drawAt(const TextStyle& style, platform::Vec2 point,
+                                   float logicalPerPixel) {
+    if (!available() || style.color.a == 0) return {};
     Block* b = cached(style, 0, 0, 1.0f);
-    if (!b) return;
+    if (!b) return {};
     float bw = b->w * logicalPerPixel, bh = b->h * logicalPerPixel;
     float x = point.x - bw * 0.5f;
     if (style.align == TextAlign::Left) x = point.x;
     if (style.align == TextAlign::Right) x = point.x - bw;
     SDL_FRect dst{x, point.y - bh * 0.5f, bw, bh};
     list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
+    return Placed(*b, dst, logicalPerPixel > 0.0f ? 1.0f / logicalPerPixel : 1.0f);
 }
 
 void TextRenderer::endFrame() {

@@ -26,6 +26,19 @@ struct TextStyle {
     bool wrap = true;
 };
 
+// Where a block of text was drawn, in logical pixels, for the layout check.
+struct TextPlacement {
+    bool drawn = false;
+    // The letters with their outline (the soft shadow left out).
+    platform::Rect ink;
+    // The same for each line with letters, top to bottom.
+    std::vector<platform::Rect> lines;
+    // As lastFitFactor(), for this block.
+    float fit = 1.0f;
+    // The smallest letters' size as drawn, in logical pixels.
+    float smallest = 0.0f;
+};
+
 class TextRenderer {
 public:
     // Uses the font file at `fontPath`; an empty path looks one up through fontconfig.
@@ -50,14 +63,15 @@ public:
     float lastFitFactor() const { return lastFit_; }
     // Draws text inside a logical rectangle, aligned, vertically centred; alpha from the colour.
     // `grow` scales the finished block about the rectangle's centre (pops without re-rendering).
-    void draw(const TextStyle& style, platform::Rect rect, float scale,
-              platform::Vec2 grow = {1.0f, 1.0f});
+    // Says where the letters went.
+    TextPlacement draw(const TextStyle& style, platform::Rect rect, float scale,
+                       platform::Vec2 grow = {1.0f, 1.0f});
     // Draws a block centred on a logical point; the runs' sizes are rendered pixels, each
     // drawn `logicalPerPixel` logical pixels wide (world texts zoom without re-rendering).
     void drawCentred(const TextStyle& style, platform::Vec2 centre, float logicalPerPixel);
     // The same, on a point the block starts at (Left), ends at (Right) or is centred on,
     // as the style's alignment says; vertically centred.
-    void drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel);
+    TextPlacement drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel);
     // Forgets blocks not drawn for a while; call once per frame.
     void endFrame();
     // Rendered blocks kept for reuse.
@@ -75,7 +89,15 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long long lastFrame = 0;
+        // The letters' box inside the block, in its pixels; the fit and the smallest size
+        // (in output pixels) it was rendered at.
+        SDL_Rect ink{0, 0, 0, 0};
+        std::vector<SDL_Rect> lines;
+        float fit = 1.0f;
+        int smallest = 0;
     };
+    // Where a block drawn into `dst` put its letters; `pixelsPerLogical` of the block's pixels.
+    static TextPlacement Placed(const Block& b, SDL_FRect dst, float pixelsPerLogical);
     // The texture of a block, rendered on first use; null when it renders to nothing.
     Block* cached(const TextStyle& style, float maxW, float maxH, float scale);
 
@@ -93,6 +115,8 @@ private:
     long long frame_ = 0;
     long long rendered_ = 0;
     float lastFit_ = 1.0f;
+    int lastSmallest_ = 0;
+    std::vector<int> lastLineEnds_;
 };
 
 }  // namespace mt::platform::sdl

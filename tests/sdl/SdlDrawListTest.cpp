@@ -198,3 +198,51 @@ TEST(SdlDrawList, OneSmallChangeIsDrawnAloneAndForcingShowsTheSameFrame) {
     EXPECT_TRUE(out.list.compose(out.renderer, false));
     EXPECT_TRUE(out.list.composed().whole);
 }
+
+// A frame that starts with an opaque fill of the whole output is started by a clear to its
+// colour, and an opaque fill is drawn without blending: the pixels must be those of the same
+// frame started the plain way (black under everything, every fill blended), which a frame whose
+// first command is an invisible speck still takes.
+TEST(SdlDrawList, ABackgroundDrawnAsAClearGivesThePixelsOfTheBlendedFill) {
+    struct Case {
+        const char* what;
+        SDL_Rect viewport;  // where the logical screen lies in the output
+        SDL_Color ground;
+        bool clipped;  // the background drawn inside a clip
+        bool cleared;  // whether the frame is started by the clear
+    };
+    const Case cases[] = {
+        {"a background over the whole output",
+         {0, 0, kOutW, kOutH},
+         {70, 130, 90, 255},
+         false,
+         true},
+        {"bars above and below", kViewport, {70, 130, 90, 255}, false, false},
+        {"a see-through background", {0, 0, kOutW, kOutH}, {70, 130, 90, 120}, false, false},
+        {"a clipped background", {0, 0, kOutW, kOutH}, {70, 130, 90, 255}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int logH = c.viewport.h;
+        auto record = [&](Output& out, bool speck) {
+            out.list.begin(kOutW, kOutH, c.viewport, kScale, kLogW, logH);
+            if (speck) out.list.fill({0, 0, 1, 1}, {0, 0, 0, 0});
+            const SDL_Rect clip{0, 0, kLogW, logH - 20};
+            if (c.clipped) out.list.setClip(&clip);
+            out.list.fill({0, 0, float(kLogW), float(logH)}, c.ground);
+            out.list.setClip(nullptr);
+            out.list.copy(out.textures[0], nullptr, {40, 50, 24, 16}, {255, 255, 255, 200});
+            // An opaque fill over a picture, and a see-through one over that.
+            out.list.fill({50, 52, 30, 10}, {200, 40, 40, 255});
+            out.list.fill({45, 48, 30, 10}, {20, 40, 200, 100});
+        };
+        Output fast, plain;
+        record(fast, false);
+        record(plain, true);
+        EXPECT_EQ(fast.list.startsWithGround(), c.cleared);
+        EXPECT_FALSE(plain.list.startsWithGround());
+        fast.list.drawAll(fast.renderer);
+        plain.list.drawAll(plain.renderer);
+        EXPECT_EQ(FirstDifference(fast.Pixels(), plain.Pixels()), "");
+    }
+}
