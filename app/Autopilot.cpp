@@ -406,9 +406,10 @@ void Autopilot::Drive(platform::Engine& engine) {
     }
     if (Shown(*scene, "Gameplay Screen/Win Panel")) {
         Announce("win panel");
-        // Online, each window ends on the result, read a moment (its last picture shows it).
-        if (online && ++winPanelFrames_ > kReadingFrames) {
-            engine.phone().quit();
+        // Online, each window ends on the result once the places are up (after the cheer and
+        // the winner), read a moment: its last picture shows it.
+        if (online) {
+            if (++winPanelFrames_ > 4 * kReadingFrames) engine.phone().quit();
             return;
         }
     }
