@@ -9,6 +9,7 @@
 #include "app/OnlineSeats.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/GameConstants.h"
+#include "core/MatchSetup.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplaySpeedController.h"
@@ -84,9 +85,16 @@ void Autopilot::Tap(int pad, platform::PadButton button) {
     padDown_.push_back({pad, button});
 }
 
+int Autopilot::PlayingPad(platform::Engine& engine) const {
+    const int slot = engine.input().padForTurn();
+    return slot >= 0 && slot < pads->count() ? slot : 0;
+}
+
 void Autopilot::Hold(platform::Engine& engine, platform::Vec2 at, bool down) {
     if (pads) {
-        pads->set(0, platform::PadButton::X, down);
+        // Let go on the pad that pressed, whoever's turn it is by then.
+        if (down) holdPad_ = PlayingPad(engine);
+        pads->set(holdPad_, platform::PadButton::X, down);
         return;
     }
     if (down) {
@@ -98,7 +106,7 @@ void Autopilot::Hold(platform::Engine& engine, platform::Vec2 at, bool down) {
 
 void Autopilot::Back(platform::Engine& engine) {
     if (pads) {
-        Tap(0, platform::PadButton::B);
+        Tap(PlayingPad(engine), platform::PadButton::B);
     } else {
         engine.input().feedBack();
     }
@@ -118,7 +126,7 @@ bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
     }
     platform::UiButton* focus = engine.ui().focused();
     if (focus == &button) {
-        Tap(0, platform::PadButton::A);
+        Tap(PlayingPad(engine), platform::PadButton::A);
         cooldown_ = 20;
         return true;
     }
@@ -158,7 +166,7 @@ bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
             }
         }
     }
-    Tap(0, way);
+    Tap(PlayingPad(engine), way);
     cooldown_ = 2;
     onlyStepped_ = true;
     return false;
@@ -513,6 +521,18 @@ void Autopilot::Drive(platform::Engine& engine) {
     const bool computerTurn =
         inMatch && !PanelBehaviour::userCanInput() && !Shown(*scene, "Gameplay Screen/Win Panel");
     if (computerTurn) {
+        if (setup().rushByTap) {
+            // A tap starts the rush, which then lasts; the press is let go of a frame later.
+            if (rushing_) {
+                Hold(engine, kBoardSpot, false);
+                rushing_ = false;
+                cooldown_ = 10;
+            } else if (engine.timeScale() != float(RUSH_GAMESPEED)) {
+                Hold(engine, kBoardSpot, true);
+                rushing_ = true;
+            }
+            return;
+        }
         if (!rushing_) Hold(engine, kBoardSpot, true);
         rushing_ = true;
         return;

@@ -88,6 +88,8 @@ private:
                   platform::Vec2 at);
     // A pad button pressed now, let go on the next frame.
     void Tap(int pad, platform::PadButton button);
+    // The pad of the person whose turn it is (Input::padForTurn), else the first.
+    int PlayingPad(platform::Engine& engine) const;
     void Announce(const std::string& what);
     // Says it once while in this scene.
     void AnnounceOnce(const std::string& what);
@@ -105,6 +107,7 @@ private:
     int holdFrames_ = 0;
     int cooldown_ = 0;
     bool holding_ = false;  // on the dice meter
+    int holdPad_ = 0;       // the pad whose X is held
     bool rushing_ = false;  // a finger resting on the board during a computer turn
     bool inDuel_ = false;   // the battle panel is on screen
     std::string lastAnnounced_;

@@ -1,6 +1,8 @@
 #include "app/Replay.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -13,6 +15,7 @@
 #include "progression/GameContext.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchRecordSetup.h"
+#include "scenes/Texts.h"
 #ifdef MT_HAVE_SDL
 #include "app/Window.h"
 #include "platform/sdl/SdlApp.h"
@@ -104,6 +107,16 @@ int RunReplay(const Options& options, const content::GameContent& content,
     };
     playback.advance = [&viewer](platform::Engine& e) { viewer.Advance(e); };
     playback.title = [&viewer, &engine] { return viewer.Title(engine); };
+    playback.view = [&viewer, &player] {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "%gx", viewer.Speed());
+        return platform::sdl::PlaybackView{player.FramesPlayed(), player.Frames(), viewer.Paused(),
+                                           speed};
+    };
+    playback.seek = [&viewer](double fraction) { viewer.JumpTo(fraction); };
+    playback.labels = {scenes::Tr(content, "replay.play"), scenes::Tr(content, "replay.pause"),
+                       scenes::Tr(content, "replay.slower"), scenes::Tr(content, "replay.faster"),
+                       scenes::Tr(content, "replay.next_phase")};
     window.playback = std::move(playback);
     const int code = RunGameWindow(engine, content, window);
     std::fflush(stdout);
@@ -131,7 +144,22 @@ void ReplayViewer::NextPhase() {
     paused_ = true;
 }
 
+void ReplayViewer::JumpTo(double fraction) {
+    const long long target =
+        std::llround(std::clamp(fraction, 0.0, 1.0) * double(player_.Frames()));
+    if (target <= player_.FramesPlayed()) return;
+    jumpTo_ = target;
+    toNextPhase_ = false;
+}
+
 void ReplayViewer::Advance(platform::Engine& engine) {
+    if (jumpTo_ > 0) {
+        for (int i = 0; i < kMaxFramesPerWalk && player_.FramesPlayed() < jumpTo_; ++i) {
+            if (!player_.StepFrame()) break;
+        }
+        if (player_.FramesPlayed() >= jumpTo_ || player_.AtEnd()) jumpTo_ = 0;
+        return;
+    }
     if (toNextPhase_) {
         bool known = false;
         const GameplayPhase start = PhaseOf(engine, known);
@@ -167,6 +195,8 @@ std::string ReplayViewer::Title(platform::Engine& engine) const {
     if (known) title += " - " + std::string(GameplayPhaseName(phase));
     if (player_.AtEnd()) {
         title += " - end";
+    } else if (jumpTo_ > 0) {
+        title += " - jumping";
     } else if (paused_) {
         title += " - paused";
     }

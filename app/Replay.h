@@ -1,8 +1,9 @@
 #pragma once
 // Watching a match again: --replay FILE plays a record headless (with --trace, printing the
 // trace its match printed) or in the window, where Space pauses, Right and Left change the
-// speed, N plays on to the next phase and Escape leaves. --script FILE plays a record's inputs
-// as a person's hands on a match of the record's set-up, recorded anew.
+// speed, N plays on to the next phase and Escape leaves; the same controls are on the picture,
+// with a bar of the frames played that a click jumps forward on. --script FILE plays a record's
+// inputs as a person's hands on a match of the record's set-up, recorded anew.
 
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     void Slower();
     // Plays on to the next frame whose phase differs, then holds.
     void NextPhase();
+    // Plays on, as fast as the window allows, to this share of the record's frames (0 to 1);
+    // a share already played is left as it is (the replay cannot go back).
+    void JumpTo(double fraction);
+    bool Jumping() const { return jumpTo_ > 0; }
     // The frames of one window frame.
     void Advance(platform::Engine& engine);
     std::string Title(platform::Engine& engine) const;
@@ -50,6 +55,8 @@ private:
     int speedIndex_ = 2;
     bool paused_ = false;
     bool toNextPhase_ = false;
+    // The frame a jump plays to; 0 when none.
+    long long jumpTo_ = 0;
     double budget_ = 0.0;
 };
 

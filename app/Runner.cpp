@@ -349,6 +349,7 @@ int Run(const Options& options) {
         // The window follows the player's options as the profile has them now.
         e.display().reducedMotion = profile().settings_reduced_motion;
         e.display().vibration = profile().settings_vibration;
+        e.display().textScale = float(profile().settings_text_size) / 100.0f;
         drive(e);
         if (!recordProblemTold && !session.RecordFileProblem().empty()) {
             notices.Add(session.RecordFileProblem());

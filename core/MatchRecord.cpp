@@ -411,6 +411,10 @@ private:
             }
         } else if (key == "duels") {
             if (!numberIn(w, r.duelDifficulty, 0, 1)) return bad("the duels are not 0 or 1");
+        } else if (key == "rush") {
+            if (!flag(w, r.rushByTap)) return bad("the rush is not 0 or 1");
+        } else if (key == "meter") {
+            if (!flag(w, r.meterAtNormalSpeed)) return bad("the meter is not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -553,6 +557,9 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     out += "duels ";
     AppendNumber(out, r.duelDifficulty);
     out += '\n';
+    // Written only when not the rules' way, so such records read as they always did.
+    if (r.rushByTap) out += "rush 1\n";
+    if (r.meterAtNormalSpeed) out += "meter 1\n";
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

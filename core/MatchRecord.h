@@ -93,6 +93,10 @@ struct MatchRecord {
     std::array<int, MAX_PLAYER> aiLevels{1, 1, 1, 1};
     // The duel difficulty the match was set up with (records before it have none: 0).
     int duelDifficulty = 0;
+    // How the rush and the dice meter took a person's input (records before them have neither:
+    // held rush, the meter at the chosen speed).
+    bool rushByTap = false;
+    bool meterAtNormalSpeed = false;
     std::array<RecordedSeat, MAX_PLAYER> seats{};
     platform::EngineClock clock;
     platform::Input::State input;

@@ -43,6 +43,12 @@ struct MatchSetup {
     // How quick the computer answers a person in a duel: 0 the rules' times, 1 relaxed (the
     // profile's choice, fixed for the match when it is set up, so its record replays alike).
     int duelDifficulty = 0;
+    // How a person asks for a computer turn to be hurried: false while the screen is held (the
+    // rules), true a tap starts the rush and the next tap ends it. And whether a person's dice
+    // meter runs at normal speed whatever speed was chosen. Both are the profile's choice, fixed
+    // when the match is set up, like the duels.
+    bool rushByTap = false;
+    bool meterAtNormalSpeed = false;
     std::array<std::string, MAX_PLAYER> playerName{};
     std::array<bool, MAX_PLAYER> playerIsBot{};
     std::array<platform::Template, MAX_PLAYER> initialCharacter{};

@@ -33,8 +33,8 @@ bool& LoadingScreenBehaviour::skipStoryline() {
 
 void LoadingScreenBehaviour::onActivate() {
     Singleton::DestroyInstance();
-    // The duels of the match to come go as the profile says now.
-    setup().duelDifficulty = profile().settings_duel_difficulty;
+    // The duels, the rush and the meter of the match to come go as the profile says now.
+    profile().CopyMatchOptions();
     invoke(kChangeScene, loadingTime);
     if (!fact.empty()) {
         int r = engine().random().Range(0, int(fact.size()));

@@ -290,8 +290,9 @@ void TutorialMatchBehaviour::FinishTutorialButton() {
     if (!finished) return;
     const std::string next = afterTutorialScene();
     if (Waiting()) setup() = *Waiting();
-    // The duels of the waiting match go as chosen at the tutorial's end.
-    setup().duelDifficulty = profile().settings_duel_difficulty;
+    // The duels (and the other match options) of the waiting match go as chosen at the
+    // tutorial's end.
+    profile().CopyMatchOptions();
     ResetReturn();
     engine().loadScene(next);
 }

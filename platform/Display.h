@@ -18,6 +18,9 @@ public:
     // pad or phone.
     bool reducedMotion = false;
     bool vibration = true;
+    // How large the interface's text is drawn against its set size (1, 1.25 or 1.5). A text
+    // grows as far as its box allows and never below its set size; it is never cut.
+    float textScale = 1.0f;
 };
 
 }  // namespace mt::platform

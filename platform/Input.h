@@ -147,6 +147,13 @@ public:
     InputDevice lastDevice() const { return device_; }
     void noteDevice(InputDevice device) { device_ = device; }
 
+    // The pad slot whose person's turn it is, or -1 when any pad may play (a menu, a duel, one
+    // person, or that person's pad is not plugged in). Set by the game, read by the window,
+    // which then hears only that pad (its other pads may still look around); not recorded: the
+    // inputs that get through are.
+    int padForTurn() const { return padForTurn_; }
+    void setPadForTurn(int slot) { padForTurn_ = slot; }
+
     // This frame's looking around.
     const LookInput& look() const { return look_; }
     // What is held for looking around now (replaced whole whenever it changes).
@@ -208,6 +215,7 @@ private:
     InputDevice device_ = InputDevice::Mouse;
     LookInput look_;
     LookInput lookHeld_;
+    int padForTurn_ = -1;
 };
 
 }  // namespace mt::platform

@@ -132,6 +132,9 @@ void CameraManagerBehaviour::onUpdate() {
     // With nothing to frame the camera keeps its place.
     std::optional<Bounds> box = GetCameraBounds();
     if (!box) return;
+    // Less motion: the view does not sway after every hop; it keeps still while what it frames
+    // stays well inside it and it is not far wider than needed, and glides only when it must.
+    if (engine().display().reducedMotion && FramesWithoutMoving(*box)) return;
     HandleCameraBoundsCenterView(*box);
     HandleCameraBoundsSize(*box);
 }
@@ -247,6 +250,20 @@ std::optional<CameraManagerBehaviour::Bounds> CameraManagerBehaviour::GetCameraB
             return BoxOf(
                 {_characterManager->_characters.begin(), _characterManager->_characters.end()});
     }
+}
+
+bool CameraManagerBehaviour::FramesWithoutMoving(const Bounds& box) const {
+    if (!_camera) return false;
+    const float halfHeight = _camera->orthographicSize;
+    const float halfWidth = halfHeight * _camera->aspect();
+    const platform::Vec2 size = box.size();
+    const float wanted = std::max({size.x, size.y, cameraMinSize});
+    if (halfHeight < wanted || halfHeight > wanted * kStillViewSlack) return false;
+    const platform::Vec3 at = object().position();
+    // The box's edges stay this share of the view away from the view's edges.
+    constexpr float kKeepIn = 0.8f;
+    return box.min.x >= at.x - halfWidth * kKeepIn && box.max.x <= at.x + halfWidth * kKeepIn &&
+           box.min.y >= at.y - halfHeight * kKeepIn && box.max.y <= at.y + halfHeight * kKeepIn;
 }
 
 void CameraManagerBehaviour::HandleCameraBoundsCenterView(const Bounds& box) {

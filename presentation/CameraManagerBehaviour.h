@@ -112,6 +112,10 @@ public:
 private:
     // Touch control on a human turn, then the fixed limits; nothing on a computer turn.
     void HandleFreeRoam();
+    // With less motion: true while the view may stay where it is for this box (the box well
+    // inside it, the view at most kStillViewSlack times the size the box needs).
+    bool FramesWithoutMoving(const Bounds& box) const;
+    static constexpr float kStillViewSlack = 1.5f;
     // One frame of looking around; true while the person's view holds the camera.
     bool HandleLookAround();
     // Keeps the camera inside where a look may go: the board view (or the free-roam limits

@@ -48,7 +48,11 @@ void GameplayAISpeedController::CheckCanRush() {
 
     if (SeatIsHuman(seat)) {
         canRush = false;
-        if (phase == GameplayPhase::CheckBattle_Battle || phase == GameplayPhase::UseCard_Action) {
+        // The person's meter at normal speed, when the set-up says so; what follows the roll
+        // goes at the chosen speed again.
+        const bool meterAtNormal = phase == GameplayPhase::RollDice && setup().meterAtNormalSpeed;
+        if (phase == GameplayPhase::CheckBattle_Battle || phase == GameplayPhase::UseCard_Action ||
+            meterAtNormal) {
             Request(GameplaySpeedController::RushRequest::Normal);
         } else {
             Request(GameplaySpeedController::RushRequest::ChosenSpeed);
@@ -82,6 +86,14 @@ void GameplayAISpeedController::CheckCanRush() {
 
 void GameplayAISpeedController::HandleRush() {
     if (!canRush) return;
+    if (setup().rushByTap) {
+        // A press while the moment may be rushed starts or ends the rush; the rush then waits
+        // through the moments that may not be, until the next such press.
+        if (engine().input().pointerPressed()) rushLatched = !rushLatched;
+        Request(rushLatched ? GameplaySpeedController::RushRequest::Rush
+                            : GameplaySpeedController::RushRequest::ChosenSpeed);
+        return;
+    }
     if (engine().input().pointerHeld()) {
         Request(GameplaySpeedController::RushRequest::Rush);
     } else {

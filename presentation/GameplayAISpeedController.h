@@ -23,6 +23,8 @@ public:
     // The match clock this control asks for a rush or for normal speed.
     GameplaySpeedController* _speedController = nullptr;
     bool canRush = false;
+    // With the set-up's rush by tap: a tap has started the rush and none has ended it yet.
+    bool rushLatched = false;
 
     // Finds the root beside it and the seats, the screen, the card action and the battle AI.
     void onCreate() override;
@@ -33,7 +35,8 @@ public:
 
     // Whether the current seat and phase allow rushing; moments a human must see run at 1.
     void CheckCanRush();
-    // Rush while the pointer is held, the chosen speed otherwise.
+    // Rush while the pointer is held (or, with the set-up's rush by tap, from one press to the
+    // next), the chosen speed otherwise.
     void HandleRush();
 
 private:

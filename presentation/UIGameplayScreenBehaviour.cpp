@@ -184,7 +184,9 @@ void UIGameplayScreenBehaviour::ShowRushPanel(bool canRush) {
     if (!IsLiveChild(rushPanel)) rushPanel = nullptr;
     if (canRush && rushPanel) {
         const bool rushing = engine().timeScale() == float(RUSH_GAMESPEED);
-        const std::string& says = rushing ? rushStr : holdToRushStr;
+        const bool byTap = setup().rushByTap;
+        const std::string& says =
+            rushing ? (byTap ? rushingTapStr : rushStr) : (byTap ? tapToRushStr : holdToRushStr);
         if (rushText && rushText->text != says) rushText->text = says;
     } else if (canRush) {
         if (!_rushPanelTemplate) return;

@@ -48,6 +48,9 @@ public:
     platform::Template _rushPanelTemplate;
     std::string holdToRushStr = "Hold to Rush";
     std::string rushStr = "Rushing ...";
+    // The same two when a tap starts and ends the rush (the set-up's rush by tap).
+    std::string tapToRushStr = "Tap to Rush";
+    std::string rushingTapStr = "Rushing ... (tap to stop)";
     // The rush hint on screen, if any.
     platform::Object* rushPanel = nullptr;
     // Its text, found when the hint is made (the back plate's first child), and what it says.

@@ -165,6 +165,9 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_language", settings_language);
     WriteBool("settings_reduced_motion", settings_reduced_motion);
     WriteBool("settings_vibration", settings_vibration);
+    boundStore->setInt("settings_text_size", settings_text_size);
+    WriteBool("settings_rush_by_tap", settings_rush_by_tap);
+    WriteBool("settings_meter_normal_speed", settings_meter_normal_speed);
     boundStore->setString("online_last_address", online_last_address);
     boundStore->save();
 }
@@ -182,6 +185,12 @@ void ProfileData::LoadOptionsData() {
                                   content::LANGUAGE_COUNT - 1, LANGUAGE_SYSTEM);
     settings_reduced_motion = ReadBool("settings_reduced_motion", false);
     settings_vibration = ReadBool("settings_vibration", true);
+    // A size the settings never offer reads as 100 %.
+    settings_text_size = ReadInt("settings_text_size", TEXT_SIZES[0]);
+    if (std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), settings_text_size) == TEXT_SIZES.end())
+        settings_text_size = TEXT_SIZES[0];
+    settings_rush_by_tap = ReadBool("settings_rush_by_tap", false);
+    settings_meter_normal_speed = ReadBool("settings_meter_normal_speed", false);
     // An address is a host and a port: anything else in the store is not offered.
     online_last_address =
         Binding().store ? Binding().store->getString("online_last_address", "") : std::string();
@@ -224,6 +233,19 @@ void ProfileData::ToggleLanguage() {
 void ProfileData::ChooseDuelDifficulty(int difficulty) {
     settings_duel_difficulty = difficulty == DUEL_RELAXED ? DUEL_RELAXED : DUEL_NORMAL;
     settings_duel_asked = true;
+    SaveOptionsData();
+}
+
+void ProfileData::CopyMatchOptions() const {
+    setup().duelDifficulty = settings_duel_difficulty;
+    setup().rushByTap = settings_rush_by_tap;
+    setup().meterAtNormalSpeed = settings_meter_normal_speed;
+}
+
+void ProfileData::NextTextSize() {
+    const auto at = std::find(TEXT_SIZES.begin(), TEXT_SIZES.end(), settings_text_size);
+    settings_text_size =
+        (at == TEXT_SIZES.end() || at + 1 == TEXT_SIZES.end()) ? TEXT_SIZES[0] : *(at + 1);
     SaveOptionsData();
 }
 

@@ -51,6 +51,13 @@ public:
     // vibration on or off.
     bool settings_reduced_motion = false;
     bool settings_vibration = true;
+    // The size of the interface's text in percent: 100, 125 or 150.
+    static constexpr std::array<int, 3> TEXT_SIZES{100, 125, 150};
+    int settings_text_size = 100;
+    // A tap starts and ends the rush of a computer turn instead of a held press, and the dice
+    // meter runs at normal speed whatever the chosen speed (both off on a new profile).
+    bool settings_rush_by_tap = false;
+    bool settings_meter_normal_speed = false;
     // The address last joined online ("HOST:PORT"; "" before the first), offered again.
     std::string online_last_address;
     int language_of_system = 0;
@@ -105,6 +112,12 @@ public:
     void SaveCpuLevelData();
     // Reads them (as part of the options); a number no strength has reads as Normal.
     void LoadCpuLevelData();
+    // Copies the options that change what a match does with a person's input (the duels, the
+    // rush, the meter) into the match set-up: a match takes them when it is set up, so a change
+    // later never reaches it or its replay.
+    void CopyMatchOptions() const;
+    // The next text size, after the largest back to 100 %, saved at once.
+    void NextTextSize();
     // The other duel difficulty, saved at once (the settings' and the pause panel's toggle).
     void ToggleDuelDifficulty();
     // The answer to the one-time question: that difficulty, remembered as asked, saved.

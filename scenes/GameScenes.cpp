@@ -57,6 +57,7 @@
 #include "platform/UiText.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/GameplayAISpeedController.h"
+#include "presentation/PadTurnBehaviour.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "presentation/PanelRollDiceAIController.h"
 #include "presentation/PanelRollDiceBehaviour.h"
@@ -288,6 +289,8 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     // The keyboard rushes too: Space is a finger held down.
     screen.holdToRushStr = Tr(content, "match.hold_to_rush");
     screen.rushStr = Tr(content, "match.rushing");
+    screen.tapToRushStr = Tr(content, "match.tap_to_rush");
+    screen.rushingTapStr = Tr(content, "match.rushing_tap");
 
     BuildCardTable(canvas);
     BuildUseCardPanel(canvas, content);
@@ -395,6 +398,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     Object& manager = Child(root, "Gameplay Manager");
     manager.addComponent<GameplayManagerBehaviour>();
     manager.addComponent<GameplayAISpeedController>();
+    manager.addComponent<PadTurnBehaviour>();
     // A seat may change hands during an online match (a device gone, then back).
     manager.addComponent<SeatHandOverBehaviour>();
     BuildPhases(manager, content);
@@ -441,7 +445,7 @@ void SetupHeadlessMatch(const content::GameContent& content, int mapIndex,
 
 void SetupPlayerMatch(const content::GameContent& content, int mapIndex) {
     SetupSeats(content, mapIndex, true);
-    setup().duelDifficulty = profile().settings_duel_difficulty;
+    profile().CopyMatchOptions();
 }
 
 }  // namespace mt::scenes

@@ -36,6 +36,8 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     r.aiDifficulty = setup().aiDifficulty;
     r.initialGameSpeed = setup().initialGameSpeed;
     r.duelDifficulty = setup().duelDifficulty;
+    r.rushByTap = setup().rushByTap;
+    r.meterAtNormalSpeed = setup().meterAtNormalSpeed;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
         seat.name = setup().playerName[s];
@@ -72,6 +74,8 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
     setup().aiDifficulty = record.aiDifficulty;
     setup().initialGameSpeed = record.initialGameSpeed;
     setup().duelDifficulty = record.duelDifficulty;
+    setup().rushByTap = record.rushByTap;
+    setup().meterAtNormalSpeed = record.meterAtNormalSpeed;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
         setup().playerName[s] = seat.name;

@@ -1,6 +1,9 @@
 // The menu scene: the main menu and its settings, campaign and free-play sub-screens, and the
 // achievements screen laid over them.
 
+#include <functional>
+#include <string>
+
 #include "core/MatchSetup.h"
 #include "core/OnlineLobby.h"
 #include "core/SavedMatches.h"
@@ -287,6 +290,52 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
            Tr(content, "settings.reduced_motion"));
     option("Vibration Button", 206, "icon.sound", &ProfileData::settings_vibration,
            Tr(content, "settings.vibration"));
+    // A button of the right column whose caption says the option's state; a press changes it.
+    auto stated = [&](const char* name, float y, std::function<void()> press,
+                      std::function<std::string()> caption) -> Object& {
+        Object& row =
+            lk::Button(panel, name, "", {0.5f, 0.0f}, {290, y}, {480, 74}, std::move(press));
+        row.findChild("Text")->getComponent<platform::UiRect>()->stretch(80, 1, 12, 5);
+        row.findChild("Text")->addComponent<platform::TextBinding>().source = std::move(caption);
+        auto& icon = row.createChild("Icon");
+        lk::Rect(icon, {0.0f, 0.5f}, {0.5f, 0.5f}, {46, -3}, {50, 50});
+        return icon;
+    };
+    // The text size: the menu is built again at the new size.
+    std::string sizeCaption =
+        Tr(content, "settings.text_size", {{"n", std::to_string(profile().settings_text_size)}});
+    Object& sizeIcon = stated(
+        "Text Size Button", 288,
+        [&m] {
+            profile().NextTextSize();
+            m.ChangeScene(std::string(SceneNames::MENU));
+        },
+        [caption = std::move(sizeCaption)] { return caption; });
+    lk::InkText(sizeIcon, Tr(content, "settings.text_size_icon"), 30);
+    const std::string rushTap = Tr(content, "settings.rush_tap");
+    const std::string rushHold = Tr(content, "settings.rush_hold");
+    lk::Image(
+        stated(
+            "Rush Button", 370,
+            [] {
+                profile().settings_rush_by_tap = !profile().settings_rush_by_tap;
+                profile().SaveOptionsData();
+            },
+            [rushTap, rushHold] { return profile().settings_rush_by_tap ? rushTap : rushHold; }),
+        "icon.speed");
+    const std::string meterNormal = Tr(content, "settings.meter_normal");
+    const std::string meterGame = Tr(content, "settings.meter_game");
+    lk::Image(stated(
+                  "Meter Speed Button", 452,
+                  [] {
+                      profile().settings_meter_normal_speed =
+                          !profile().settings_meter_normal_speed;
+                      profile().SaveOptionsData();
+                  },
+                  [meterNormal, meterGame] {
+                      return profile().settings_meter_normal_speed ? meterNormal : meterGame;
+                  }),
+              "icon.clock");
     lk::Button(
         panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);

@@ -99,6 +99,14 @@ void InputTranslator::forgetPad(SDL_JoystickID id, platform::Input& input) {
     pads_.erase(it);
 }
 
+bool InputTranslator::mayPlay(const Pad& pad, const platform::Input& input) const {
+    const int turn = input.padForTurn();
+    if (turn < 0 || pad.slot == turn) return true;
+    // The person whose turn it is has no pad plugged in: any pad plays for them.
+    return std::none_of(pads_.begin(), pads_.end(),
+                        [turn](const Pad& p) { return p.slot == turn; });
+}
+
 bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
     using platform::NavKey;
     switch (e.type) {
@@ -123,6 +131,11 @@ bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
         case SDL_CONTROLLERBUTTONUP: {
             Pad& pad = padFor(e.cbutton.which);
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            // Another person's pad waits for its turn (its looks aside); what it let go of was
+            // never pressed here.
+            if (down && !mayPlay(pad, input) &&
+                e.cbutton.button != SDL_CONTROLLER_BUTTON_RIGHTSTICK)
+                return true;
             input.noteDevice(platform::InputDevice::Pad);
             const int slot = pad.slot;
             const bool ownShortcuts = slot < platform::kPadShortcutPads;
@@ -177,7 +190,7 @@ bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
             const int value = e.caxis.value;
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 const int way = LatchStick(pad.stickX, value);
-                if (way != pad.stickX && way != 0) {
+                if (way != pad.stickX && way != 0 && mayPlay(pad, input)) {
                     input.noteDevice(platform::InputDevice::Pad);
                     input.feedNavigate(way > 0 ? NavKey::Right : NavKey::Left);
                 }
@@ -210,7 +223,7 @@ bool InputTranslator::handlePad(const SDL_Event& e, platform::Input& input) {
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
                 // SDL's y grows downwards, as the screen's does.
                 const int way = LatchStick(pad.stickY, value);
-                if (way != pad.stickY && way != 0) {
+                if (way != pad.stickY && way != 0 && mayPlay(pad, input)) {
                     input.noteDevice(platform::InputDevice::Pad);
                     input.feedNavigate(way > 0 ? NavKey::Down : NavKey::Up);
                 }

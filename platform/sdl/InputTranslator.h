@@ -8,7 +8,9 @@
 // "back" (Start opens and closes the pause panel), X is the pad's Space (held, it is the
 // pointer held off every button: the dice meter, the rush; pressed, it presses the Space
 // buttons) and X and Y also give the pad's own shortcuts (PadShortcut), so a duel's answers
-// and Ready buttons can belong to one person's pad. Each pad takes the lowest free slot.
+// and Ready buttons can belong to one person's pad. Each pad takes the lowest free slot. With
+// several people, the game names the pad whose person's turn it is (Input::padForTurn) and the
+// other pads wait (they still look around).
 //
 // Looking around the board (platform::LookInput): the wheel, + and -, and the arrows with Shift
 // (which then leave the focus alone); the pad's right stick and triggers; Home, C, the middle
@@ -58,6 +60,8 @@ private:
     Pad& padFor(SDL_JoystickID id);
     void forgetPad(SDL_JoystickID id, platform::Input& input);
     bool handlePad(const SDL_Event& event, platform::Input& input);
+    // Whether this pad may play now (platform::Input::padForTurn).
+    bool mayPlay(const Pad& pad, const platform::Input& input) const;
     // Hands what is held for looking around to the input.
     void feedLook(platform::Input& input) const;
     // The pointer goes down when its first source does and up when its last one lets go.

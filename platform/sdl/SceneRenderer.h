@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -60,16 +61,20 @@ public:
 
     // Moves the world (not the interface) by this many logical pixels: the view's shake.
     void setShake(platform::Vec2 offset) { shake_ = offset; }
+    float textScale() const { return textScale_; }
     const Letterbox& letterbox() const { return box_; }
     // Set: each frame recorded writes into `log` (cleared first) every text and interface
     // picture it draws, in drawing order, for the layout check. Null: nothing is written.
     void setLayoutLog(std::vector<platform::LaidOut>* log) { layout_ = log; }
     // Every text (interface and world) is drawn at this many times its set size: the layout
-    // check's way of asking how a screen holds larger text. 1 by default.
+    // check's way of asking how a screen holds larger text, and the player's text size (the
+    // window follows the display's textScale). 1 by default.
     void setTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
     // The parts it draws with.
     PictureLibrary& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
+    // The frame's draw commands (more may be added between record and compose).
+    DrawList& list() { return list_; }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:

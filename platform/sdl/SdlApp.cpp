@@ -473,6 +473,44 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             };
         }
 
+        // A left click or a tap on the playback's controls does what the control says; false
+        // when the event is neither or lands beside them.
+        auto playbackControlClicked = [&](const SDL_Event& e) {
+            platform::Vec2 at{};
+            int outW = 0, outH = 0, winW = 0, winH = 0;
+            SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
+            SDL_GetWindowSize(w.window, &winW, &winH);
+            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID &&
+                e.button.button == SDL_BUTTON_LEFT) {
+                at = {float(e.button.x), float(e.button.y)};
+            } else if (e.type == SDL_FINGERDOWN) {
+                at = {e.tfinger.x * float(winW), e.tfinger.y * float(winH)};
+            } else {
+                return false;
+            }
+            const auto hit =
+                PlaybackHitAt(scene.letterbox().windowToLogical(at, winW, winH, outW, outH));
+            if (!hit) return false;
+            const Playback& p = *options.playback;
+            switch (hit->control) {
+                case PlaybackControl::PlayPause:
+                    if (p.onKey) p.onKey(PlaybackKey::Pause);
+                    break;
+                case PlaybackControl::Slower:
+                    if (p.onKey) p.onKey(PlaybackKey::Slower);
+                    break;
+                case PlaybackControl::Faster:
+                    if (p.onKey) p.onKey(PlaybackKey::Faster);
+                    break;
+                case PlaybackControl::NextPhase:
+                    if (p.onKey) p.onKey(PlaybackKey::NextPhase);
+                    break;
+                case PlaybackControl::Progress:
+                    if (p.seek) p.seek(hit->fraction);
+                    break;
+            }
+            return true;
+        };
         auto shoot = [&](const std::string& path) {
             std::string error;
             if (!SaveRendererPng(w.renderer, path, error)) {
@@ -490,6 +528,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             translator.setWindow(winW, winH, outW, outH);
             scene.setShake(engine.display().reducedMotion ? platform::Vec2{}
                                                           : vibration.shake(realNow()));
+            scene.setTextScale(engine.display().textScale);
             scene.record(engine, outW, outH);
             // A playback says where it is on the picture too (the title bar is not always seen).
             if (options.playback && options.playback->title && engine.scene()) {
@@ -501,6 +540,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 caption.wrap = false;
                 scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
                                   scene.letterbox().scale);
+                if (options.playback->view) {
+                    DrawPlaybackControls(scene.list(), scene.text(), options.playback->view(),
+                                         options.playback->labels, scene.letterbox().scale);
+                }
             }
             if (!options.redrawAll) return scene.compose(force);
             scene.drawRecorded();
@@ -576,7 +619,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                         engine.display().fullscreen = appliedFullscreen;
                     }
                 } else if (options.playback) {
-                    // A playback's game hears only its record.
+                    // A playback's game hears only its record. A click or tap on its controls
+                    // is theirs; elsewhere it is the key it always was.
+                    if (options.playback->view && playbackControlClicked(e)) continue;
                     const auto key = playbackKey(e);
                     if (key == PlaybackKey::Quit) running = false;
                     if (key && options.playback->onKey) options.playback->onKey(*key);

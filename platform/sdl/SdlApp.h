@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/PlaybackControls.h"
+
 namespace mt::platform {
 class Engine;
 class PadPort;
@@ -28,6 +30,11 @@ struct Playback {
     std::function<void(platform::Engine&)> advance;
     // The window's title, read every frame; null keeps the title.
     std::function<std::string()> title;
+    // With `view`, the controls on the picture (platform/sdl/PlaybackControls.h): a click on
+    // one of them is that key, a click on the bar `seek`s to that share of the record.
+    std::function<PlaybackView()> view;
+    std::function<void(double)> seek;
+    PlaybackLabels labels;
 };
 
 // How the window runs.

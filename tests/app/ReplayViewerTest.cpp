@@ -88,5 +88,30 @@ TEST_F(ReplayViewerTest, NextPhasePlaysToTheNextPhaseAndHolds) {
     }
 }
 
+// The bar's jump plays on to that share of the record, paused or not, and keeps the pause; a
+// share already behind is left alone.
+TEST_F(ReplayViewerTest, AJumpPlaysOnToThatShareOfTheRecordAndNeverBack) {
+    viewer.Advance(engine);
+    viewer.Pause();
+    viewer.JumpTo(0.5);
+    EXPECT_TRUE(viewer.Jumping());
+    EXPECT_NE(viewer.Title(engine).find("jumping"), std::string::npos) << viewer.Title(engine);
+    viewer.Advance(engine);
+    EXPECT_EQ(player.FramesPlayed(), 1800);
+    EXPECT_FALSE(viewer.Jumping());
+    EXPECT_TRUE(viewer.Paused()) << "the pause holds at the new place";
+    viewer.Advance(engine);
+    EXPECT_EQ(player.FramesPlayed(), 1800);
+    viewer.JumpTo(0.25);
+    EXPECT_FALSE(viewer.Jumping()) << "behind: nothing to do";
+    viewer.Advance(engine);
+    EXPECT_EQ(player.FramesPlayed(), 1800);
+    // Past the end is the end.
+    viewer.JumpTo(7.0);
+    viewer.Advance(engine);
+    EXPECT_TRUE(player.AtEnd());
+    EXPECT_EQ(player.FramesPlayed(), 3600);
+}
+
 }  // namespace
 }  // namespace mt

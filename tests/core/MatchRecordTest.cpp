@@ -34,6 +34,8 @@ MatchRecord Sample() {
     r.aiDifficulty = 2;
     r.initialGameSpeed = 3;
     r.duelDifficulty = 1;
+    r.rushByTap = true;
+    r.meterAtNormalSpeed = true;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
     r.seats[2] = {"", true, 5, 0};
@@ -90,13 +92,17 @@ TEST(MatchRecord, ReadsBackToTheRecordWritten) {
     EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
 }
 
-// Older records hold five key flags (from before Tab moved the focus) and no duel difficulty;
-// they still read, the two new keys up and the duels at the rules' times.
+// Older records hold five key flags (from before Tab moved the focus), no duel difficulty and
+// no rush or meter line; they still read, the two new keys up, the duels at the rules' times,
+// the rush held and the meter at the game's speed.
 TEST(MatchRecord, AnOlderRecordStillReads) {
     MatchRecord written = Sample();
     written.input.nav[5] = written.input.nav[6] = false;
     written.duelDifficulty = 0;
+    written.rushByTap = written.meterAtNormalSpeed = false;
     std::string text = FormatRecord(written);
+    EXPECT_EQ(text.find("\nrush "), std::string::npos) << "the rules' rush is not written";
+    EXPECT_EQ(text.find("\nmeter "), std::string::npos) << "the rules' meter is not written";
     const std::size_t duels = text.find("\nduels 0\n");
     ASSERT_NE(duels, std::string::npos) << text;
     text.erase(duels, 8);
@@ -200,6 +206,8 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"speed 0", replaced("speed 3", "speed 0"), "game speed"},
         {"difficulty 0", replaced("ai 2", "ai 0"), "difficulty"},
         {"difficulty 9", replaced("ai 2", "ai 9"), "difficulty"},
+        {"rush neither way", replaced("rush 1", "rush 2"), "rush"},
+        {"meter neither speed", replaced("meter 1", "meter -1"), "meter"},
         {"a name with control bytes", replaced("\"CPU 1\"", "\"CPU\x1b[2J\""), "name"},
         {"a name of 300 bytes", replaced("\"CPU 1\"", "\"" + std::string(300, 'n') + "\""), "name"},
         {"a version with a NUL", replaced("game \"1.2.3 beta\"", std::string("game 1\0", 7)),

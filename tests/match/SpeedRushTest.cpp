@@ -160,6 +160,56 @@ std::function<void(SpeedScene&)> ExclusiveCard(int owner, bool special) {
     };
 }
 
+// With the set-up's rush by tap a press starts the rush and the next ends it; the rush waits
+// through a moment a human must see and goes on after it.
+TEST(Speed, ATapStartsAndEndsTheRushWhenTheSetUpSaysSo) {
+    setup().rushByTap = true;
+    SpeedScene s(3);
+    s.at(GameplayPhase::RollDice_Move, 1);
+    s.m->h.step();
+    EXPECT_EQ(s.scale(), 3.0f) << "nothing pressed yet";
+    s.hold(true);
+    s.hold(false);
+    EXPECT_EQ(s.scale(), 6.0f) << "let go, still rushing";
+    s.m->h.step(30);
+    EXPECT_EQ(s.scale(), 6.0f) << "half a second later";
+    s.at(GameplayPhase::UseCard_Action, 1);
+    Targets({2, 0})(s);
+    s.m->h.step();
+    EXPECT_EQ(s.scale(), 1.0f) << "a card on a person is watched";
+    s.hold(true);
+    s.hold(false);
+    s.at(GameplayPhase::RollDice_Move, 2);
+    s.m->h.step();
+    EXPECT_EQ(s.scale(), 6.0f) << "a press while nothing may be rushed changes nothing";
+    s.hold(true);
+    EXPECT_EQ(s.scale(), 3.0f) << "the next tap ends it";
+    s.hold(false);
+    EXPECT_EQ(s.scale(), 3.0f);
+}
+
+// The set-up's meter at normal speed slows the person's roll to 1 and nothing else.
+TEST(Speed, APersonsRollRunsAtNormalSpeedWhenTheSetUpSaysSo) {
+    struct Case {
+        bool meterAtNormal;
+        GameplayPhase phase;
+        int seat;
+        float expected;
+    } cases[] = {
+        {false, GameplayPhase::RollDice, 0, 3.0f},     {true, GameplayPhase::RollDice, 0, 1.0f},
+        {true, GameplayPhase::RollDice_Move, 0, 3.0f}, {true, GameplayPhase::UseCard, 0, 3.0f},
+        {true, GameplayPhase::RollDice, 1, 3.0f},
+    };
+    for (const Case& c : cases) {
+        setup().meterAtNormalSpeed = c.meterAtNormal;
+        SpeedScene s(3);
+        s.at(c.phase, c.seat);
+        s.m->h.step();
+        EXPECT_EQ(s.scale(), c.expected)
+            << c.meterAtNormal << " phase " << int(c.phase) << " seat " << c.seat;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Speed, Rush,
     ::testing::Values(RushCase{"HumanWalkRunsAtTheChosenSpeed", GameplayPhase::RollDice_Move, 0,

@@ -19,6 +19,7 @@
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "match/PhaseCheckTeleportMoveBehaviour.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Object.h"
@@ -26,6 +27,7 @@
 #include "platform/UiRect.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/TouchCamera.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "tests/Harness.h"
 
 namespace mt::test {
@@ -61,6 +63,9 @@ struct DirectorFixture {
             director = &cam.addComponent<CameraManagerBehaviour>();
 
             scene.root().createChild("Map").addComponent<MapBehaviour>();
+            platform::Object& audio = scene.root().createChild("Audio Manager");
+            audio.addComponent<platform::AudioSource>();
+            audio.addComponent<AudioManagerBehaviour>();
             platform::Object& characters = scene.root().createChild("Characters");
             seats = &characters.addComponent<CharacterManagerBehaviour>();
             for (int s = 0; s < 4; ++s) {
@@ -260,6 +265,36 @@ TEST(CameraDirectorTest, GlideAndZoomStepAtMostSpeedTimesFrameTimeAndLandExactly
         f.Step(3);
         EXPECT_FLOAT_EQ(f.CameraAt().x, c.centre.x);
         EXPECT_FLOAT_EQ(f.camera->orthographicSize, c.size);
+    }
+}
+
+// Less motion: the view keeps still while the piece it follows stays well inside it and the
+// view is not far wider than needed; otherwise it glides as always.
+TEST(CameraDirectorTest, WithLessMotionTheViewKeepsStillWhileItsPieceStaysInView) {
+    struct Case {
+        const char* name;
+        bool lessMotion;
+        Vec2 piece;
+        float startSize;
+        bool moves;
+    } cases[] = {
+        {"a hop nearby is followed as always", false, {1.0f, 0.5f}, 5.0f, true},
+        {"with less motion the same hop is not", true, {1.0f, 0.5f}, 5.0f, false},
+        {"a piece near the view's edge is glided to", true, {8.0f, 0.0f}, 5.0f, true},
+        {"a view far wider than needed zooms in", true, {1.0f, 0.5f}, 7.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectorFixture f;
+        f.h.engine.display().reducedMotion = c.lessMotion;
+        f.Place(0, c.piece.x, c.piece.y);
+        f.director->object().setPosition({0, 0, -10});
+        f.camera->orthographicSize = c.startSize;
+        f.director->SetCameraType(CameraType::CurrentPlayer);
+        f.Step(5);
+        const bool moved =
+            f.CameraAt() != Vec3{0, 0, -10} || f.camera->orthographicSize != c.startSize;
+        EXPECT_EQ(moved, c.moves);
     }
 }
 

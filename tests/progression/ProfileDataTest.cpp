@@ -107,6 +107,13 @@ std::vector<KeyRow> ProfileKeys() {
     // Vibration is on for a new profile.
     rows.push_back({"settings_vibration", B(true), [] { return B(profile().settings_vibration); },
                     [](int) { profile().settings_vibration = false; }});
+    AddIntRow(rows, "settings_text_size", &P::settings_text_size, 100, 150);
+    rows.push_back({"settings_rush_by_tap", B(false),
+                    [] { return B(profile().settings_rush_by_tap); },
+                    [](int) { profile().settings_rush_by_tap = true; }});
+    rows.push_back({"settings_meter_normal_speed", B(false),
+                    [] { return B(profile().settings_meter_normal_speed); },
+                    [](int) { profile().settings_meter_normal_speed = true; }});
     rows.push_back({"online_last_address", Value(std::string()),
                     [] { return Value(profile().online_last_address); },
                     [](int) { profile().online_last_address = "192.168.1.20:7377"; }});
@@ -224,9 +231,10 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
          keysWithPrefix({"settings_duel_difficulty", "settings_duel_asked", "settings_window_width",
                          "settings_window_height", "settings_window_fullscreen",
                          "settings_language", "settings_reduced_motion", "settings_vibration",
-                         "online_last_address"})},
+                         "settings_text_size", "settings_rush_by_tap",
+                         "settings_meter_normal_speed", "online_last_address"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 9};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 12};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;
@@ -314,6 +322,10 @@ TEST_F(ProfileDataTest, StoredValuesOutsideWhatTheGameWritesAreBroughtIntoRange)
         {"settings_window_width", 1600, [] { return profile().settings_window_width; }, 1600},
         {"settings_window_width", -3, [] { return profile().settings_window_width; }, 0},
         {"settings_window_height", 999999, [] { return profile().settings_window_height; }, 0},
+        // Only the sizes the settings offer.
+        {"settings_text_size", 125, [] { return profile().settings_text_size; }, 125},
+        {"settings_text_size", 120, [] { return profile().settings_text_size; }, 100},
+        {"settings_text_size", 400, [] { return profile().settings_text_size; }, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));

@@ -258,6 +258,44 @@ TEST(SdlInputTest, TheLeftStickMovesTheFocusOncePerPush) {
     }
 }
 
+// With a person's turn named (Input::padForTurn), only that person's pad plays: the other pads'
+// buttons and left stick do nothing (their looks still move the view), a pad let go of after the
+// turn came was never pressed, and a turn whose person has no pad here leaves every pad free.
+TEST(SdlInputTest, OnlyThePadOfThePersonWhoseTurnItIsPlays) {
+    Translated t;
+    t.frame({PadButton(21, SDL_CONTROLLER_BUTTON_Y, true),
+             PadButton(22, SDL_CONTROLLER_BUTTON_Y, true)});  // slots 0 and 1
+    struct Case {
+        int turn;
+        SDL_JoystickID pad;
+        bool plays;
+    } cases[] = {{-1, 21, true}, {-1, 22, true}, {1, 21, false}, {1, 22, true}, {0, 21, true},
+                 {0, 22, false}, {3, 21, true},  {3, 22, true}};  // nobody's pad is in slot 3
+    for (const Case& c : cases) {
+        SCOPED_TRACE("turn " + std::to_string(c.turn) + " pad " + std::to_string(c.pad));
+        t.input.setPadForTurn(c.turn);
+        t.frame({PadButton(c.pad, SDL_CONTROLLER_BUTTON_A, true),
+                 PadButton(c.pad, SDL_CONTROLLER_BUTTON_B, true),
+                 PadButton(c.pad, SDL_CONTROLLER_BUTTON_X, true),
+                 PadAxis(c.pad, SDL_CONTROLLER_AXIS_LEFTX, 20000),
+                 PadAxis(c.pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767)});
+        EXPECT_EQ(t.input.navigatePressed(NavKey::Submit), c.plays);
+        EXPECT_EQ(t.input.navigatePressed(NavKey::Right), c.plays);
+        EXPECT_EQ(t.input.backPressed(), c.plays);
+        EXPECT_EQ(t.input.pointerHeld(), c.plays);
+        EXPECT_EQ(t.input.look().pan, (Vec2{1, 0})) << "every pad looks around";
+        // The turn moves on before the buttons are let go: nothing stays held.
+        t.input.setPadForTurn(-1);
+        t.frame({PadButton(c.pad, SDL_CONTROLLER_BUTTON_A, false),
+                 PadButton(c.pad, SDL_CONTROLLER_BUTTON_B, false),
+                 PadButton(c.pad, SDL_CONTROLLER_BUTTON_X, false),
+                 PadAxis(c.pad, SDL_CONTROLLER_AXIS_LEFTX, 0),
+                 PadAxis(c.pad, SDL_CONTROLLER_AXIS_RIGHTX, 0)});
+        EXPECT_FALSE(t.input.pointerHeld());
+        EXPECT_EQ(t.input.pointerReleased(), c.plays);
+    }
+}
+
 // The last device played with decides the button pictures: keys, the mouse, touch or a pad.
 TEST(SdlInputTest, TheLastDevicePlayedWithIsKept) {
     Translated t;

@@ -13,6 +13,7 @@
 
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/PlaybackControls.h"
 #include "platform/sdl/TextRenderer.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/GameScenes.h"
@@ -317,8 +318,22 @@ protected:
                 if (key.rfind("tile.", 0) == 0)
                     CheckInBox(l, key, longest + " " + text, {580, 56}, 20, false);
             }
-            for (const char* key : {"match.hold_to_rush", "match.rushing"})
+            for (const char* key :
+                 {"match.hold_to_rush", "match.rushing", "match.tap_to_rush", "match.rushing_tap"})
                 CheckInBox(l, key, T(l, key), {460, 64}, 28);
+            // The replay's controls, in their buttons.
+            using mt::platform::sdl::PlaybackControl;
+            const std::pair<const char*, PlaybackControl> replay[] = {
+                {"replay.play", PlaybackControl::PlayPause},
+                {"replay.pause", PlaybackControl::PlayPause},
+                {"replay.slower", PlaybackControl::Slower},
+                {"replay.faster", PlaybackControl::Faster},
+                {"replay.next_phase", PlaybackControl::NextPhase}};
+            for (const auto& [key, control] : replay) {
+                const mt::platform::Rect r = mt::platform::sdl::PlaybackControlRect(control);
+                CheckInBox(l, key, T(l, key), {r.w - 12.0f, r.h - 4.0f},
+                           mt::platform::sdl::kPlaybackTextSize);
+            }
         }
     }
 
@@ -359,6 +374,14 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
          }},
         {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
          [](Language l) { return T(l, "settings.duels_relaxed"); }},
+        {"settings.rush_tap", menu + "Setting Screen/Panel/Rush Button/Text",
+         [](Language l) { return T(l, "settings.rush_tap"); }},
+        {"settings.meter_normal", menu + "Setting Screen/Panel/Meter Speed Button/Text",
+         [](Language l) { return T(l, "settings.meter_normal"); }},
+        {"settings.text_size", menu + "Setting Screen/Panel/Text Size Button/Text",
+         [](Language l) {
+             return T(l, "settings.text_size", {{"n", "150"}});
+         }},
         {"campaign.complete", menu + "Campaign Screen/Panel/Progress Text",
          [](Language l) { return T(l, "campaign.complete"); }},
         {"campaign.next_map", menu + "Campaign Screen/Panel/Progress Text",
