@@ -1152,13 +1152,19 @@ private:
     }
 
     void SayHello() {
+        token_ = options_.token;
+        SayHello(0);
+    }
+
+    // Asks for the seat of `token_` (none: a new one), having played `frames` frames.
+    void SayHello(long long frames) {
         NetMessage hello;
         hello.kind = NetMessage::Kind::Hello;
         hello.gameVersion = MT_VERSION;
         hello.contentHash = recording_.contentHash;
-        hello.token = options_.token;
+        hello.token = token_;
         hello.code = joinCode_;
-        token_ = options_.token;
+        hello.frame = frames;
         hello.name = options_.name.empty() ? "Player" : options_.name;
         Send(*net_, 0, hello);
         net_->flush();
@@ -1367,16 +1373,7 @@ private:
             for (const platform::NetEvent& e : net_->poll(waitMs))
                 connected = connected || e.kind == platform::NetEvent::Kind::Connected;
             if (!connected) return SecondsSince(attempt_) > kConnectSeconds ? again() : true;
-            NetMessage hello;
-            hello.kind = NetMessage::Kind::Hello;
-            hello.gameVersion = MT_VERSION;
-            hello.contentHash = recording_.contentHash;
-            hello.token = token_;
-            hello.code = joinCode_;
-            hello.frame = expected_ - 1;
-            hello.name = options_.name.empty() ? "Player" : options_.name;
-            Send(*net_, 0, hello);
-            net_->flush();
+            SayHello(expected_ - 1);
             helloSent_ = true;
             welcomed_ = false;
             attempt_ = now;
