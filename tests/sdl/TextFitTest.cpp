@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frontend/UIAchievementScreenBehaviour.h"
@@ -30,35 +31,56 @@ using mt::platform::UiText;
 using Values = std::vector<std::pair<std::string, std::string>>;
 using mt::test::ShippedContent;
 
-// A catalog text as a pattern: its placeholders match anything, the rest only itself.
-std::regex Pattern(const std::string& text) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{') {
-            const std::size_t end = text.find('}', i);
-            if (end != std::string::npos) {
-                out += R"([\s\S]*)";
-                i = end;
+// A catalog text as a pattern: the literal pieces between its placeholders, in order; each
+// placeholder matches anything (an unclosed brace is a letter like any other).
+struct Pattern {
+    std::vector<std::string> pieces;
+
+    explicit Pattern(const std::string& text) : pieces(1) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t end = text[i] == '{' ? text.find('}', i) : std::string::npos;
+            if (end == std::string::npos) {
+                pieces.back() += text[i];
                 continue;
             }
+            pieces.emplace_back();
+            i = end;
         }
-        out += std::regex_replace(std::string(1, text[i]), special, R"(\$&)");
     }
-    return std::regex(out);
-}
+    // Whether the whole of `shown` is this pattern with its placeholders filled in some way.
+    bool matches(const std::string& shown) const {
+        const std::string& first = pieces.front();
+        if (pieces.size() == 1) return shown == first;
+        const std::string& last = pieces.back();
+        if (shown.size() < first.size() + last.size() ||
+            shown.compare(0, first.size(), first) != 0 ||
+            shown.compare(shown.size() - last.size(), last.size(), last) != 0)
+            return false;
+        // The pieces between, each found as early as it can be: an earlier find never leaves
+        // less room for the pieces after it.
+        std::size_t at = first.size();
+        const std::size_t end = shown.size() - last.size();
+        for (std::size_t p = 1; p + 1 < pieces.size(); ++p) {
+            const std::size_t found = shown.find(pieces[p], at);
+            if (found == std::string::npos || found + pieces[p].size() > end) return false;
+            at = found + pieces[p].size();
+        }
+        return true;
+    }
+};
 
-// The keys whose text `shown` is, placeholders filled in any way. Texts made only of
-// placeholders say nothing by themselves and are left to the table of composed texts.
-std::vector<std::string> KeysOf(const mt::content::TextCatalog& catalog, Language language,
-                                const std::string& shown) {
-    std::vector<std::string> keys;
+// A language's catalog as patterns. Texts made only of placeholders say nothing by themselves
+// and are left out: the table of composed texts checks them.
+std::vector<std::pair<std::string, Pattern>> PatternsOf(const mt::content::TextCatalog& catalog,
+                                                        Language language) {
+    std::vector<std::pair<std::string, Pattern>> patterns;
+    const std::regex placeholder(R"(\{[a-z]+\})");
     for (const auto& [key, text] : catalog.Entries(language)) {
-        const std::string literal = std::regex_replace(text, std::regex(R"(\{[a-z]+\})"), "");
+        const std::string literal = std::regex_replace(text, placeholder, "");
         if (literal.find_first_not_of(' ') == std::string::npos) continue;
-        if (std::regex_match(shown, Pattern(text))) keys.push_back(key);
+        patterns.emplace_back(key, Pattern(text));
     }
-    return keys;
+    return patterns;
 }
 
 std::string LongestCharacterName() {
@@ -93,8 +115,19 @@ std::string LongestMapName(Language l) {
 
 class TextFitTest : public mt::test::FrontendFixture {
 protected:
+    // The keys whose text could be a shown text, made once per language.
+    const std::vector<std::pair<std::string, Pattern>>& Patterns(Language language) {
+        auto it = patterns.find(language);
+        if (it == patterns.end())
+            it = patterns.emplace(language, PatternsOf(ShippedContent().texts, language)).first;
+        return it->second;
+    }
     // How much the renderer has to shrink `text` to fit `box` (1: not at all; 0: it does not fit).
+    // Each text is laid out once per box and look: scenes show many texts more than once.
     float Fit(const UiText& style, const std::string& text, mt::platform::Rect box) {
+        const FitKey key{text, box.w, box.h, style.fontSize, style.hasOutline, style.wrap};
+        const auto known = fits.find(key);
+        if (known != fits.end()) return known->second;
         mt::platform::sdl::TextStyle s;
         s.runs = UiText::parseRichText(text, style.fontSize);
         s.hasOutline = style.hasOutline;
@@ -102,7 +135,7 @@ protected:
         mt::platform::sdl::TextRenderer& renderer = out.scene().text();
         SDL_Surface* block = renderer.renderBlock(s, box.w, box.h, 1.0f);
         if (block) SDL_FreeSurface(block);
-        return renderer.lastFitFactor();
+        return fits[key] = renderer.lastFitFactor();
     }
     void Check(Language language, const std::string& key, const std::string& where,
                const UiText& style, const std::string& text, UiRect& rect) {
@@ -118,8 +151,10 @@ protected:
         for (UiText* t : h.engine.scene()->root().getComponentsInChildren<UiText>()) {
             UiRect* rect = t->object().getComponent<UiRect>();
             if (!rect || t->text.empty()) continue;
-            for (const std::string& key : KeysOf(ShippedContent().texts, language, t->text))
-                Check(language, key, t->object().path(), *t, t->text, *rect);
+            for (const auto& [key, pattern] : Patterns(language)) {
+                if (pattern.matches(t->text))
+                    Check(language, key, t->object().path(), *t, t->text, *rect);
+            }
         }
     }
     // A text the scene shows only in some state, checked in the box it would be shown in.
@@ -512,6 +547,9 @@ protected:
 
     mt::platform::sdl::OffscreenRenderer out{mt::test::sdl::GamePictures()};
     std::set<std::string> checked;
+    std::map<Language, std::vector<std::pair<std::string, Pattern>>> patterns;
+    using FitKey = std::tuple<std::string, float, float, int, bool, bool>;
+    std::map<FitKey, float> fits;
 };
 
 TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
@@ -651,8 +689,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         const Values seat = {{"n", "4"}, {"name", name}, {"character", character}};
         for (const char* key : {"online.seat_you", "online.seat_person", "online.seat_computer"})
             CheckInBox(language, key, L(key, seat), {820, 38}, 24, false);
-        CheckInBox(language, "online.map", L("online.map", {{"map", LongestMapName()}}), {620, 60},
-                   28, false);
+        CheckInBox(language, "online.map", L("online.map", {{"map", LongestMapName(language)}}),
+                   {620, 60}, 28, false);
         CheckInBox(language, "online.character", L("online.character", {{"character", character}}),
                    {620, 60}, 28, false);
         CheckInBox(language, "online.address", L("online.address", {{"address", address + "_"}}),
