@@ -23,7 +23,8 @@ struct Options {
     bool drawShotsOnly = false;
     bool redrawAll = false;
     bool rushPerson = false;
-    bool pad = false;  // --pad: the autopilot plays by pads alone
+    bool pad = false;   // --pad: the autopilot plays by pads alone
+    bool keys = false;  // --keys: the autopilot plays by the keyboard alone
     bool mixCharacters = false;
     // --levels: each seat's computer strength for --simulate (seat 0 first).
     std::array<AILevel, 4> levels{AILevel::Normal, AILevel::Normal, AILevel::Normal,
