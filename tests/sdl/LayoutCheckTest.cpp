@@ -242,6 +242,7 @@ protected:
         options.name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         mt::platform::LayoutCheck check = mt::scenes::GameLayoutCheck();
         for (const auto& a : NotMendedYet()) check.allowed.push_back(a);
+        for (const auto& a : extraAllowed) check.allowed.push_back(a);
         walk = std::make_unique<mt::test::sdl::LayoutWalk>(h.engine, PicturesWithCards(),
                                                            std::move(check), options);
         pilot.announce = false;
@@ -260,6 +261,7 @@ protected:
         std::printf("%d screens checked\n", walk->screensChecked());
     }
     mt::test::sdl::LayoutWalk::Options options;
+    std::vector<mt::platform::LayoutAllowance> extraAllowed;
     std::unique_ptr<mt::test::sdl::LayoutWalk> walk;
 };
 
@@ -278,6 +280,34 @@ TEST_F(LayoutWalkTest, OneCampaignStage) {
     Play(pilot, "splashscreen", 40000);
     ExpectNoProblems();
 }
+
+// The player's larger text sizes: every settled screen of free play and of a campaign stage
+// holds 125 % and 150 % text with nothing over anything or cut.
+class LargerTextWalk : public LayoutWalkTest,
+                       public ::testing::WithParamInterface<std::tuple<float, bool>> {};
+
+TEST_P(LargerTextWalk, EverySettledScreenHoldsTheText) {
+    const auto [scale, campaign] = GetParam();
+    options.textScale = scale;
+    // The rush plate over a name tag is the name tags' fault listed above, met here only because
+    // the larger plate reaches a piece walking under it.
+    extraAllowed.push_back({Kind::Overlap, "Gameplay Screen/Rush Panel/BackPlate/Text",
+                            "Character Manager/*", "not mended yet"});
+    mt::app::Autopilot pilot;
+    pilot.rushHumanSeat = true;
+    pilot.campaign = campaign;
+    pilot.stages = campaign ? 1 : 0;
+    Play(pilot, "splashscreen", 40000);
+    ExpectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LargerTextWalk,
+                         ::testing::Combine(::testing::Values(1.25f, 1.5f), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) < 1.3f ? "Text125"
+                                                                               : "Text150") +
+                                    (std::get<1>(info.param) ? "CampaignStage" : "FreePlay");
+                         });
 
 TEST_F(LayoutWalkTest, TheTutorial) {
     mt::app::Autopilot pilot;
