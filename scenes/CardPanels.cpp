@@ -252,7 +252,8 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
     }
     // A line over the hand that says what the hand can do now.
     Object& hint = Child(p, "Hand Hint");
-    Rect(hint, {0, 0}, {0, 0.5f}, {166, 100}, {500, 60});
+    // Room for a larger text size to take a third line.
+    Rect(hint, {0, 0}, {0, 0.5f}, {166, 100}, {500, 96});
     Text(hint, "", look::kSmallSize + 4);
     Object* panelObject = &p;
     PhaseUseCardBehaviour* phase = nullptr;

@@ -199,6 +199,44 @@ TEST(LayoutCheck, TheRendererLogsWhereItDrewEachTextAndPicture) {
     }
 }
 
+// The player's larger text: a text grows as far as its box allows, and one whose larger size
+// its box would make smaller than its set size (its words wrapped anew) keeps its set size.
+TEST(LayoutCheck, ALargerTextGrowsAsItsBoxAllowsAndNeverBelowItsSetSize) {
+    struct Case {
+        const char* name;
+        mt::platform::Vec2 box;
+        float scale;
+        float smallest;  // the letters' size drawn, in design pixels
+    } cases[] = {
+        {"room to spare: the whole size", {560, 120}, 1.5f, 30},
+        {"room to spare at 125 %", {560, 120}, 1.25f, 25},
+        {"a line that would wrap and shrink keeps its set size", {320, 34}, 1.5f, 20},
+        {"at the set size as before", {320, 34}, 1.0f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::test::Harness h;
+        h.load([&c](mt::platform::Scene& s) {
+            auto& canvas = s.root().createChild("Canvas");
+            canvas.addComponent<mt::platform::Canvas>();
+            auto& label = canvas.createChild("Label");
+            label.addComponent<mt::platform::UiRect>().place({0, 0}, {0, 0}, {40, 40}, c.box);
+            auto& text = label.addComponent<mt::platform::UiText>();
+            text.text = "Win a duel against the boss";
+            text.fontSize = 20;
+        });
+        mt::platform::sdl::OffscreenRenderer out(mt::test::sdl::NoGamePictures());
+        ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
+        out.scene().setTextScale(c.scale);
+        std::vector<LaidOut> log;
+        out.scene().setLayoutLog(&log);
+        out.draw(h.engine);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NEAR(log[0].smallest, c.smallest, 1.5f);
+        EXPECT_NEAR(log[0].fit, c.smallest / (20 * c.scale), 0.07f) << "against the size asked";
+    }
+}
+
 const mt::platform::PictureRegistry& PicturesWithCards() {
     static const mt::platform::PictureRegistry pictures = [] {
         mt::platform::PictureRegistry r;
