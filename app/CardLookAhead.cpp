@@ -18,11 +18,13 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/CardBehaviour.h"
 #include "cards/CardDeckBehaviour.h"
+#include "cards/CardPointBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameplayPhase.h"
 #include "core/RecordPlayer.h"
 #include "core/RunState.h"
+#include "core/SeatRandom.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Engine.h"
@@ -34,8 +36,10 @@ namespace mt::app {
 
 namespace {
 
-// Far beyond any match that is going somewhere (a rushed match takes about 6,000 frames).
-constexpr long long kPlayOutFrameLimit = 60LL * 60 * 60;
+// Far beyond any match that is going somewhere (a whole rushed match takes about 6,000 frames).
+constexpr long long kPlayOutFrameLimit = 60LL * 60 * 10;
+// The answer of a play-out that went nowhere: it counts for no choice.
+constexpr int kNoFinish = 0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -133,14 +137,30 @@ void CardLookAhead::DealHiddenCards(platform::Engine& engine, int seat, std::uin
     for (std::size_t i = pool.size(); i > 1; --i) {
         std::swap(pool[i - 1], pool[std::size_t(random.Range(0, int(i)))]);
     }
+    // Hands are dealt in the shuffled order from the cards a hand can hold: a point card pays
+    // when it is drawn and never sits in a hand (a seat holding one would play it as a card with
+    // no effect to finish), so every one of them stays in the deck. The deck is then shuffled on
+    // its own, so where a card lies in it does not depend on whether it could have been dealt.
     // Moving a card appends it to its new place, so this lays out every hand and the deck anew.
+    std::vector<platform::Object*> deckOrder;
     std::size_t next = 0;
     for (int s = 0; s < MAX_PLAYER; ++s) {
         platform::Object* hand = manager->GetCharacter(s).GetCards();
         if (s == seat || !hand) continue;
-        for (std::size_t n = 0; n < handSize[std::size_t(s)]; ++n) pool[next++]->setParent(*hand);
+        for (std::size_t n = 0; n < handSize[std::size_t(s)] && next < pool.size(); ++next) {
+            if (pool[next]->getComponent<CardPointBehaviour>()) {
+                deckOrder.push_back(pool[next]);
+                continue;
+            }
+            pool[next]->setParent(*hand);
+            ++n;
+        }
     }
-    while (next < pool.size()) pool[next++]->setParent(available);
+    deckOrder.insert(deckOrder.end(), pool.begin() + std::ptrdiff_t(next), pool.end());
+    for (std::size_t i = deckOrder.size(); i > 1; --i) {
+        std::swap(deckOrder[i - 1], deckOrder[std::size_t(random.Range(0, int(i)))]);
+    }
+    for (platform::Object* card : deckOrder) card->setParent(available);
 }
 
 bool CardLookAhead::Replay(platform::Engine& engine, const Job& job) const {
@@ -168,20 +188,22 @@ int CardLookAhead::PlayOut(platform::Engine& engine, const Job& job, const CardC
     auto* manager = scene->findComponent<GameplayManagerBehaviour>();
     DealHiddenCards(engine, job.seat, seed);
     engine.random().setSeed(Mix(seed));
+    // Each seat rolls and answers from streams of its own, the same for every choice.
+    RunState::Current().part<SeatRandom>().Start(Mix(Mix(seed)));
     engine.input().feedCommand(PlanCommand(job.seat, choice));
     // A finger on the board rushes every turn.
     engine.input().feedPointerDown({640.0f, 260.0f});
     for (long long f = 0; f < kPlayOutFrameLimit; ++f) {
         if (manager->GetCurrentPhase() == GameplayPhase::Win) break;
         engine.step(kFrameSeconds);
-        if (engine.scene() != scene) return MAX_PLAYER;
+        if (engine.scene() != scene) return kNoFinish;
     }
-    if (manager->GetCurrentPhase() != GameplayPhase::Win) return MAX_PLAYER;
+    if (manager->GetCurrentPhase() != GameplayPhase::Win) return kNoFinish;
     const auto& order = scene->findComponent<PhaseWinBehaviour>()->GetCharacterOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (order[i] && order[i]->playerId == job.seat) return int(i) + 1;
     }
-    return MAX_PLAYER;
+    return kNoFinish;
 }
 
 namespace {
@@ -228,6 +250,7 @@ LookAheadResult CardLookAhead::Decide(const Job& job, const Evaluate& evaluate) 
             break;
         }
         for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (answers[i] == kNoFinish) continue;
             const std::size_t c = batch[i].choice;
             value[c] += FinishValue(answers[i]);
             places[c] += answers[i];
@@ -263,7 +286,7 @@ LookAheadResult CardLookAhead::DecideHere(const Job& job) const {
                 Replay(engine, job)
                     ? PlayOut(engine, job, job.choices[t.choice],
                               PlayOutSeed(job.record.seed, job.record.frames(), job.seat, t.k))
-                    : MAX_PLAYER);
+                    : kNoFinish);
         }
         return true;
     });

@@ -118,7 +118,7 @@ private:
     // the most for the best two; the best average finish value is chosen.
     LookAheadResult Decide(const Job& job, const Evaluate& evaluate) const;
     // The seat's place (1-4) at the end of one play-out of `choice` on an engine replayed to the
-    // decision; MAX_PLAYER when the match went nowhere.
+    // decision; 0 when the match went nowhere (it then counts for no choice).
     int PlayOut(platform::Engine& engine, const Job& job, const CardChoice& choice,
                 std::uint64_t seed) const;
     // Replays the job's record on a fresh engine; false when it cannot.

@@ -4,6 +4,7 @@
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "core/MatchSetup.h"
+#include "core/SeatRandom.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -26,6 +27,11 @@ bool SeatIsBot(const CharacterBehaviour* piece) {
 bool SeatIsEasy(const CharacterBehaviour* piece) {
     if (!piece || piece->playerId < 0 || piece->playerId >= MAX_PLAYER) return false;
     return setup().aiLevel[std::size_t(piece->playerId)] == AILevel::Easy;
+}
+
+// The source of a duellist's answers (the boss, no seat, draws from the engine's).
+platform::Random& AnswerRandom(platform::Engine& engine, const CharacterBehaviour* piece) {
+    return SeatRandom::ForAnswer(engine, piece ? piece->playerId : -1);
 }
 
 }  // namespace
@@ -87,7 +93,8 @@ void PanelBattleAIController::HandleChallengerAI() {
         case BattlePhase::SetupQuestion: {
             const bool easy = SeatIsEasy(_checkBattleBattle->_challenger);
             challengerAcc = easy ? easyAcc : battleAcc;
-            challengerTime = engine().random().Range(battleSpeedMax, battleSpeedMin);
+            challengerTime = AnswerRandom(engine(), _checkBattleBattle->_challenger)
+                                 .Range(battleSpeedMax, battleSpeedMin);
             if (easy) challengerTime *= easyDelayScale;
             Schedule(kChallengerAnswer, challengerTime, true);
             break;
@@ -107,8 +114,10 @@ void PanelBattleAIController::HandleChallengedAI() {
             const bool boss = _checkBattleBattle->GetIsBossBattle();
             const bool easy = !boss && SeatIsEasy(_checkBattleBattle->_challenged);
             challengedAcc = boss ? battleAccBoss : easy ? easyAcc : battleAcc;
-            challengedTime = boss ? engine().random().Range(battleSpeedMaxBoss, battleSpeedMinBoss)
-                                  : engine().random().Range(battleSpeedMax, battleSpeedMin);
+            platform::Random& random =
+                AnswerRandom(engine(), boss ? nullptr : _checkBattleBattle->_challenged);
+            challengedTime = boss ? random.Range(battleSpeedMaxBoss, battleSpeedMinBoss)
+                                  : random.Range(battleSpeedMax, battleSpeedMin);
             if (easy) challengedTime *= easyDelayScale;
             Schedule(kChallengedAnswer, challengedTime, false);
             break;
@@ -120,13 +129,16 @@ void PanelBattleAIController::HandleChallengedAI() {
 
 void PanelBattleAIController::ChallengerAnswer() {
     const int t = _checkBattleBattle->GetTrueChoice();
-    const int x = engine().random().Range(0, 100);
+    const int x = AnswerRandom(engine(), _checkBattleBattle->_challenger).Range(0, 100);
     _checkBattleBattle->challengerChoice = x <= challengerAcc ? t : 1 - t;
 }
 
 void PanelBattleAIController::ChallengedAnswer() {
     const int t = _checkBattleBattle->GetTrueChoice();
-    const int x = engine().random().Range(0, 100);
+    const int x = AnswerRandom(engine(), _checkBattleBattle->GetIsBossBattle()
+                                             ? nullptr
+                                             : _checkBattleBattle->_challenged)
+                      .Range(0, 100);
     _checkBattleBattle->challengedChoice = x <= challengedAcc ? t : 1 - t;
 }
 

@@ -70,8 +70,8 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 void PanelBattleBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
-    _audioSource = object().getComponent<platform::AudioSource>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _audioSource = &requireOwnComponent<platform::AudioSource>();
 
     _initialFrame = object().findChild("Initial");
     platform::Object* frame1 = FrameOf(_initialFrame, "Frame 1");
@@ -176,7 +176,7 @@ void PanelBattleBehaviour::onActivate() {
 void PanelBattleBehaviour::PresentNewDuel() {
     // The panel's animation starts again from its opening frame: the last duel left it on the
     // duel frame, which would otherwise be drawn before the opening.
-    if (_animator && !_animator->graph().states.empty()) {
+    if (!_animator->graph().states.empty()) {
         _animator->resetTrigger("startBattle");
         _animator->play(_animator->graph().states.front().name);
     }
@@ -296,7 +296,7 @@ void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
 void PanelBattleBehaviour::onUpdate() {
     PhaseCheckBattleBattleBehaviour* duel = _checkBattle_battle;
     if (!duel || !duel->_challenger || !duel->_challenged) return;
-    if (_animator) _animator->setInteger("battleCount", duel->GetBattleCount());
+    _animator->setInteger("battleCount", duel->GetBattleCount());
     SetText(_battleFrame_player1_HPText, std::to_string(duel->_challenger->currentHP));
     SetText(_battleFrame_player2_HPText, std::to_string(duel->_challenged->currentHP));
 
@@ -366,13 +366,13 @@ void PanelBattleBehaviour::HandleCheckExit() {
         SetText(_battleFrame_player1_calloutText, chosen(duel.challengerChoice));
         SetText(_battleFrame_player2_calloutText, "...");
         const bool right = duel.challengerChoice == duel.GetTrueChoice();
-        if (_audioSource) _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
+        _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
         right ? HitChallenged() : HitChallenger();
     } else if (duel.challengedChoice != -1) {
         SetText(_battleFrame_player1_calloutText, "...");
         SetText(_battleFrame_player2_calloutText, chosen(duel.challengedChoice));
         const bool right = duel.challengedChoice == duel.GetTrueChoice();
-        if (_audioSource) _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
+        _audioSource->playClip(right ? _trueChoiceSFX : _falseChoiceSFX);
         right ? HitChallenger() : HitChallenged();
     }
 }
@@ -422,7 +422,7 @@ void PanelBattleBehaviour::StartBattle() {
         }
     }
     // Without a start animation nothing would ever pose the first question; pose it now.
-    if (!_animator || _animator->graph().states.empty()) {
+    if (_animator->graph().states.empty()) {
         ResetBattle();
         return;
     }

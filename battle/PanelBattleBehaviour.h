@@ -28,9 +28,7 @@ public:
     // Optional: null where the panel is shown without the duel (its own tests); it then shows no
     // question.
     PhaseCheckBattleBattleBehaviour* _checkBattle_battle = nullptr;
-    // Optional: null for a panel without its opening animation; the duel then starts at once.
     platform::Animator* _animator = nullptr;
-    // Optional: null for a silent panel (tests).
     platform::AudioSource* _audioSource = nullptr;
     platform::Object* _initialFrame = nullptr;
     platform::Animator* _initialFrame_player1UI = nullptr;

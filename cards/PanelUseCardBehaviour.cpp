@@ -47,7 +47,7 @@ void PanelUseCardBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
+    _animator = &requireOwnComponent<platform::Animator>();
     _speedController = scene().findComponent<GameplaySpeedController>();
     _rollDiceButton = object().findChild("Roll Dice Button");
     _pauseButton = object().findChild("Pause Button");
@@ -90,7 +90,7 @@ bool PanelUseCardBehaviour::CanOpenDetail() const {
 void PanelUseCardBehaviour::ResetDetail() {
     _cardUsed = nullptr;
     slotUsed = -1;
-    if (_animator) _animator->setBool("showDetail", false);
+    _animator->setBool("showDetail", false);
 }
 
 void PanelUseCardBehaviour::onActivate() {
@@ -99,7 +99,7 @@ void PanelUseCardBehaviour::onActivate() {
          {_rollDiceButton, _pauseButton, _gameSpeedButton, _deckDetailButton}) {
         if (b) b->setActive(human);
     }
-    if (_animator) _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
+    _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
     if (_deckDetailButton && _cardDeck) {
         ShowFace(_deckDetailButton->findChild("Last Card UI"), _cardDeck->ViewLastCardUsedType(),
                  true);
@@ -186,7 +186,7 @@ void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
     SetText(_cardDetail_useCardButton, card->GetCardNormalMoveName() + small +
                                            std::to_string(card->GetCardReqPoint()) +
                                            " Marbles)</size>");
-    if (_animator) _animator->setBool("showDetail", true);
+    _animator->setBool("showDetail", true);
 }
 
 void PanelUseCardBehaviour::Use(bool isUseSpecial) {
@@ -220,7 +220,7 @@ void PanelUseCardBehaviour::RollDiceButton() {
 
 void PanelUseCardBehaviour::ChangeGameSpeedButton() {
     if (_speedController) _speedController->ChangeGameSpeed();
-    if (_animator) _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
+    _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
 }
 
 }  // namespace mt

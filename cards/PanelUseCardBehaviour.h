@@ -28,7 +28,6 @@ public:
     // Optional: null where the panel is shown without the use-card phase (its own tests); no card
     // can be played.
     PhaseUseCardBehaviour* _useCard = nullptr;
-    // Optional: null for a panel without its animation (tests); the detail view then only switches.
     platform::Animator* _animator = nullptr;
     // Optional: null in a scene without the clock (panel tests); the speed button then does
     // nothing.

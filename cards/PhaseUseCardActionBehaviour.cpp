@@ -16,7 +16,7 @@ void PhaseUseCardActionBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
-    _audioManager = scene().findComponent<AudioManagerBehaviour>();
+    _audioManager = &requireComponent<AudioManagerBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
 }
@@ -48,7 +48,7 @@ void PhaseUseCardActionBehaviour::onActivate() {
         delay = _uiGameplayScreen->GetShowCardDelay();
     }
     if (IsOwnExclusiveSpecial()) {
-        if (_audioManager) _audioManager->SetAudioSourceMute(true);
+        _audioManager->SetAudioSourceMute(true);
         if (_uiGameplayScreen) delay = _uiGameplayScreen->GetShowCardExclusiveDelay();
     }
     invoke(kActivateCard, delay);
@@ -80,7 +80,7 @@ void PhaseUseCardActionBehaviour::DiactivateCardToBattlePhase() {
 
 void PhaseUseCardActionBehaviour::NextPhase(GameplayPhase phase) {
     // An exclusive move may have silenced the music; every use ends with it back.
-    if (_audioManager) _audioManager->SetAudioSourceMute(false);
+    _audioManager->SetAudioSourceMute(false);
     _gameplayManager->ChangePhase(phase);
 }
 

@@ -27,7 +27,6 @@ public:
     // Optional: null in a match without a screen (the camera director's tests); the card is then
     // not shown and the default delay holds.
     GameplayScreen* _uiGameplayScreen = nullptr;
-    // Optional: null in a scene without music (every test scene); nothing is muted.
     AudioManagerBehaviour* _audioManager = nullptr;
     // Optional: null where the card phases stand alone (the camera director's tests).
     PhaseUseCardBehaviour* _useCard = nullptr;

@@ -16,8 +16,8 @@ namespace mt {
 void PanelWinBehaviour::onCreate() {
     _playerHUD = &requireComponent<PanelPlayerHUDBehaviour>();
     _win = scene().findComponent<PhaseWinBehaviour>();
-    _animator = object().getComponent<platform::Animator>();
-    _audioSource = object().getComponent<platform::AudioSource>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _audioSource = &requireOwnComponent<platform::AudioSource>();
     _playerUI = object().findChild("Player UI");
     for (int i = 0; i < MAX_PLAYER; ++i) {
         _playerRank[std::size_t(i)] = object().findChild("Rank " + std::to_string(i + 1));
@@ -55,14 +55,13 @@ void PanelWinBehaviour::onStart() {
 }
 
 void PanelWinBehaviour::NextButton() {
-    if (!_animator) return;
     const int next = _animator->getInteger("next") + 1;
     _animator->setInteger("next", next);
     if (next > 1 && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");
 }
 
 void PanelWinBehaviour::PlaySound(const std::string& clip) {
-    if (_audioSource) _audioSource->playClip(clip);
+    _audioSource->playClip(clip);
 }
 
 }  // namespace mt

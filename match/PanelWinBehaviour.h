@@ -25,7 +25,6 @@ public:
     // Optional: null where the panel is shown without the win phase (the HUD's tests); no places
     // are written.
     PhaseWinBehaviour* _win = nullptr;
-    // Optional: null for a panel without its animation (the HUD's tests); Next then does nothing.
     platform::Animator* _animator = nullptr;
     platform::Object* _playerUI = nullptr;
     std::array<platform::Object*, MAX_PLAYER> _playerRank{};
@@ -43,7 +42,6 @@ public:
     void PlaySound(const std::string& clip);
 
 private:
-    // Optional: null for a silent panel (tests).
     platform::AudioSource* _audioSource = nullptr;
 };
 

@@ -29,7 +29,7 @@ void Silence(CharacterBehaviour& piece) {
 }  // namespace
 
 void PhaseWinBehaviour::onCreate() {
-    _audioManager = scene().findComponent<AudioManagerBehaviour>();
+    _audioManager = &requireComponent<AudioManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _map = &requireComponent<MapBehaviour>();
     _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
@@ -37,7 +37,7 @@ void PhaseWinBehaviour::onCreate() {
 }
 
 void PhaseWinBehaviour::onActivate() {
-    if (_audioManager) _audioManager->SetAudioSourceMute(true);
+    _audioManager->SetAudioSourceMute(true);
     AssignCharacterOrder();
     HandleCharacterAnimation();
     HandleResultScreenVariable();

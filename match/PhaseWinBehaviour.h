@@ -19,7 +19,6 @@ class CharacterBehaviour;
 // The last phase of a match; no phase follows it, the win panel leads out of the scene.
 class PhaseWinBehaviour : public platform::Component {
 public:
-    // Optional: null in a scene without music (every test scene); nothing is muted.
     AudioManagerBehaviour* _audioManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;

@@ -1,6 +1,7 @@
 #include "presentation/PanelRollDiceAIController.h"
 
 #include "board/CharacterManagerBehaviour.h"
+#include "core/SeatRandom.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckRollDicePairBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -29,7 +30,8 @@ void PanelRollDiceAIController::AIRollDice() {
         seat >= 0 && seat < MAX_PLAYER && setup().aiLevel[std::size_t(seat)] == AILevel::Easy;
     const int unlucky = easy ? easyUnluckyChance : unluckyChance;
     const int perfect = easy ? easyPerfectChance : perfectChance;
-    const int x = engine().random().Range(0, 100);
+    platform::Random& random = SeatRandom::ForRoll(engine(), seat);
+    const int x = random.Range(0, 100);
     RollDiceOutputType kind = RollDiceOutputType::Perfect;
     const bool pairedThisTurn = _checkRollDicePair->GetPairedCount() + 1 > 1;
     if (x <= unlucky) {
@@ -37,7 +39,7 @@ void PanelRollDiceAIController::AIRollDice() {
     } else if (x > unlucky + perfect || (cautionsOverluck && pairedThisTurn)) {
         kind = RollDiceOutputType::Random;
     }
-    const float f = engine().random().Range(0.0f, 1.0f);
+    const float f = random.Range(0.0f, 1.0f);
     _rollDice->RandomizeDice(kind, f);
     _rollDice->SyncRollDiceInput(_rollDice->GetRollDiceInput(), kind);
 }

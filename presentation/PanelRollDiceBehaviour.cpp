@@ -39,8 +39,8 @@ platform::Vec2 CentreOf(const platform::UiRect& rect) {
 void PanelRollDiceBehaviour::onCreate() {
     _characterManager = scene().findComponent<CharacterManagerBehaviour>();
     _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
-    _panelAnimator = object().getComponent<platform::Animator>();
-    _audioSource = object().getComponent<platform::AudioSource>();
+    _panelAnimator = &requireOwnComponent<platform::Animator>();
+    _audioSource = &requireOwnComponent<platform::AudioSource>();
     _playerUI = object().findChild("Player UI");
     _playerAnimator = _playerUI ? _playerUI->getComponent<platform::Animator>() : nullptr;
     for (int i = 0; i < DICE_COUNT; ++i) {
@@ -62,7 +62,7 @@ void PanelRollDiceBehaviour::onCreate() {
         _perfectMark = &RectOf(bar, names::dice::kPerfectMark);
         _arrow = &RectOf(bar, names::dice::kArrow);
     }
-    if (_panelAnimator) _panelRollDiceParam = _panelAnimator->parameterIndex("rollDice");
+    _panelRollDiceParam = _panelAnimator->parameterIndex("rollDice");
     if (_playerAnimator) _playerRollDiceParam = _playerAnimator->parameterIndex("rollDice");
     for (int i = 0; i < DICE_COUNT; ++i) {
         if (platform::Animator* die = _diceAnimators[std::size_t(i)])
@@ -144,7 +144,7 @@ void PanelRollDiceBehaviour::HandleText() {
 
 void PanelRollDiceBehaviour::HandleDiceAnimation() {
     const bool rolling = HasRolled() || hasInput;
-    if (_panelAnimator) _panelAnimator->setBool(_panelRollDiceParam, rolling);
+    _panelAnimator->setBool(_panelRollDiceParam, rolling);
     if (_playerAnimator) _playerAnimator->setBool(_playerRollDiceParam, rolling);
     if (!_rollDice) return;
     for (int i = 0; i < DICE_COUNT; ++i) {
@@ -259,7 +259,7 @@ RollDiceOutputType PanelRollDiceBehaviour::GetMeterOutputType() const {
 }
 
 void PanelRollDiceBehaviour::EndInput() {
-    if (_audioSource) _audioSource->stopLoop();
+    _audioSource->stopLoop();
     rollDiceOutputType = GetMeterOutputType();
     if (!_rollDice) return;
     if (notForceOutputType != RollDiceOutputType::None &&
@@ -320,7 +320,6 @@ bool PanelRollDiceBehaviour::CheckForPerfectRollDice() const {
 }
 
 void PanelRollDiceBehaviour::PlaySound(const std::string& clip) {
-    if (!_audioSource) return;
     _audioSource->clip = clip;
     _audioSource->playLoop();
 }

@@ -35,7 +35,6 @@ public:
     // Optional: null where the panel runs without the roll phase (the meter's own tests); nothing
     // is rolled then.
     PhaseRollDiceBehaviour* _rollDice = nullptr;
-    // Optional: null for a panel without its rolling animation; the meter still works.
     platform::Animator* _panelAnimator = nullptr;
     platform::Animator* _playerAnimator = nullptr;
     std::array<platform::Animator*, DICE_COUNT> _diceAnimators{};
@@ -116,7 +115,6 @@ private:
     // The dice face that stands for `value` on die `die`, looked up again only when it changes.
     int FaceState(int die, int value);
 
-    // Optional: null for a silent panel (tests); the rattle is not played.
     platform::AudioSource* _audioSource = nullptr;
     // The meter's bar and the parts laid out on it, found once on create (all or none).
     platform::UiRect* _meterBar = nullptr;

@@ -19,19 +19,19 @@ float Toggled(float level) {
 
 void AudioManagerBehaviour::onCreate() {
     if (!_masterMixer) _masterMixer = &engine().mixer();
-    _audioSource = object().getComponent<platform::AudioSource>();
+    _audioSource = &requireOwnComponent<platform::AudioSource>();
 }
 
 void AudioManagerBehaviour::onActivate() {
     _masterMixer->setFloat("musicVol", profile().settings_music);
     _masterMixer->setFloat("sfxVol", profile().settings_sfx);
-    if (playMusicOnActivate && _audioSource && !_audioSource->clip.empty()) {
+    if (playMusicOnActivate && !_audioSource->clip.empty()) {
         _audioSource->playLoop();
     }
 }
 
 void AudioManagerBehaviour::onDeactivate() {
-    if (_audioSource) _audioSource->stopLoop();
+    _audioSource->stopLoop();
 }
 
 void AudioManagerBehaviour::ToggleMusic() {
@@ -55,7 +55,7 @@ bool AudioManagerBehaviour::GetSFXIsMute() const {
 }
 
 void AudioManagerBehaviour::SetAudioSourceMute(bool mute) {
-    if (_audioSource) _audioSource->setMute(mute);
+    _audioSource->setMute(mute);
 }
 
 }  // namespace mt

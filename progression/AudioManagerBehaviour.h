@@ -44,7 +44,6 @@ public:
     void SetAudioSourceMute(bool mute);
 
 private:
-    // Optional: null for a manager without a music source (tests); nothing plays or mutes.
     platform::AudioSource* _audioSource = nullptr;
 };
 

@@ -1,9 +1,11 @@
 // The Hard seat's look-ahead on the shipped content: the choices it weighs, the deal of the
-// cards it cannot see (which never depends on where they really are), the time limit's fallback
-// to the Normal rule, and records of matches with Hard seats replaying to the same trace.
+// cards it cannot see (which never depends on where they really are and never puts a point card
+// in a hand), the time limit's fallback to the Normal rule, and records of matches with Hard
+// seats replaying to the same trace.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/CardBehaviour.h"
 #include "cards/CardDeckBehaviour.h"
+#include "cards/CardPointBehaviour.h"
 #include "cards/PanelUseCardAIController.h"
 #include "content/ContentLoader.h"
 #include "core/MatchRecorder.h"
@@ -176,6 +179,42 @@ TEST(CardLookAhead, TheHiddenDealNeverDependsOnWhereTheHiddenCardsAre) {
     replayed(c);
     app::CardLookAhead::DealHiddenCards(c, 0, 78);
     EXPECT_NE(Layout(c), after);
+}
+
+// A point card pays when it is drawn and never sits in a hand: however the hidden cards fall, the
+// deal leaves every point card in the deck, keeps which cards are hidden, and keeps the sizes.
+TEST(CardLookAhead, TheHiddenDealLeavesEveryPointCardInTheDeck) {
+    HardMatch m;
+    ASSERT_TRUE(m.Asked());
+    auto* seats = m.engine.scene()->findComponent<CharacterManagerBehaviour>();
+    auto* deck = m.engine.scene()->findComponent<CardDeckBehaviour>();
+    auto points = [](platform::Object& holder) {
+        int n = 0;
+        for (std::size_t i = 0; i < holder.childCount(); ++i)
+            n += holder.child(i).getComponent<CardPointBehaviour>() != nullptr;
+        return n;
+    };
+    auto hidden = [&](const std::vector<std::vector<int>>& layout) {
+        std::vector<int> all;
+        for (std::size_t s = 1; s < layout.size(); ++s)
+            all.insert(all.end(), layout[s].begin(), layout[s].end());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const auto before = Layout(m.engine);
+    const int deckPoints = points(*deck->GetAvailableDeck());
+    ASSERT_GT(deckPoints, 0) << "the fixture's deck holds point cards";
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        app::CardLookAhead::DealHiddenCards(m.engine, 0, seed);
+        const auto after = Layout(m.engine);
+        for (int s = 1; s < MAX_PLAYER; ++s)
+            EXPECT_EQ(points(*seats->GetCharacter(s).GetCards()), 0) << "seed " << seed;
+        EXPECT_EQ(points(*deck->GetAvailableDeck()), deckPoints) << "seed " << seed;
+        EXPECT_EQ(after[0], before[0]) << "seed " << seed;
+        for (std::size_t s = 1; s < after.size(); ++s)
+            EXPECT_EQ(after[s].size(), before[s].size()) << "seed " << seed;
+        EXPECT_EQ(hidden(after), hidden(before)) << "seed " << seed;
+    }
 }
 
 TEST(CardLookAhead, OutOfTimeTheNormalRuleDecides) {

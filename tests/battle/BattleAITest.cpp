@@ -6,6 +6,8 @@
 
 #include "battle/PanelBattleAIController.h"
 #include "core/MatchSetup.h"
+#include "core/RunState.h"
+#include "core/SeatRandom.h"
 #include "progression/ProfileData.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -114,6 +116,36 @@ TEST(BattleAI, AnEasySeatAnswersLaterAndLessSurely) {
     ASSERT_TRUE(boss.d.untilQuestion());
     EXPECT_EQ(boss.ai->challengerAcc, boss.ai->easyAcc);
     EXPECT_EQ(boss.ai->challengedAcc, boss.ai->battleAccBoss);
+}
+
+// With the seats' own streams on (a look-ahead's play-out), each seat's delay and answer come from
+// its own answer stream and leave the engine's source alone; the boss still draws from the engine.
+TEST(BattleAI, WithTheSeatsOwnStreamsOnEachSeatDrawsFromItsOwn) {
+    AIScene s;
+    RunState::Current().part<SeatRandom>().Start(11);
+    SeatRandom same;
+    same.Start(11);
+    s.begin(1, 2);
+    ASSERT_TRUE(s.d.untilQuestion());
+    EXPECT_FLOAT_EQ(s.ai->challengerTime,
+                    same.answers[1].Range(s.ai->battleSpeedMax, s.ai->battleSpeedMin));
+    EXPECT_FLOAT_EQ(s.ai->challengedTime,
+                    same.answers[2].Range(s.ai->battleSpeedMax, s.ai->battleSpeedMin));
+    const int t = s.d.duel->GetTrueChoice();
+    const std::uint64_t before = s.d.m.h.random().draws();
+    s.ai->ChallengerAnswer();
+    s.ai->ChallengedAnswer();
+    EXPECT_EQ(s.d.m.h.random().draws(), before);
+    EXPECT_EQ(s.d.duel->challengerChoice,
+              same.answers[1].Range(0, 100) <= s.ai->challengerAcc ? t : 1 - t);
+    EXPECT_EQ(s.d.duel->challengedChoice,
+              same.answers[2].Range(0, 100) <= s.ai->challengedAcc ? t : 1 - t);
+
+    AIScene boss;
+    boss.beginBoss(1);
+    boss.d.m.h.random().scriptFloats({9.0f, 9.0f});
+    ASSERT_TRUE(boss.d.untilQuestion());
+    EXPECT_FLOAT_EQ(boss.ai->challengedTime, boss.ai->battleSpeedMinBoss) << "the engine's draw";
 }
 
 TEST(BattleAI, AHumanAnsweringFirstCancelsTheComputersAnswer) {

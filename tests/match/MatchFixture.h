@@ -39,10 +39,12 @@
 #include "match/PhaseRollDiceBehaviour.h"
 #include "match/PhaseRollDiceMoveBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Object.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 
@@ -212,6 +214,9 @@ private:
         }
         root.createChild("Characters").addComponent<CharacterManagerBehaviour>().moveSpeed = 20.0f;
         root.createChild("Screen").addComponent<UIGameplayScreenBehaviour>();
+        platform::Object& audio = root.createChild("Audio Manager");
+        audio.addComponent<platform::AudioSource>();
+        audio.addComponent<AudioManagerBehaviour>();
         platform::Object& camera = root.createChild("Camera");
         camera.addComponent<platform::Camera>();
         camera.addComponent<CameraManagerBehaviour>();

@@ -38,6 +38,7 @@ platform::AnimatorGraph WinLoseGraph() {
 std::unique_ptr<platform::Object> WinPanelObject() {
     auto panel = std::make_unique<platform::Object>("Win Panel");
     panel->addComponent<platform::Animator>();
+    panel->addComponent<platform::AudioSource>();
     panel->addComponent<PanelWinBehaviour>();
     panel->createChild("Player UI").addComponent<platform::Animator>();
     for (int i = 1; i <= 4; ++i) {

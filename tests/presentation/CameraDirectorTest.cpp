@@ -19,6 +19,7 @@
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseCheckKOBehaviour.h"
 #include "match/PhaseCheckTeleportMoveBehaviour.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Object.h"
@@ -26,6 +27,7 @@
 #include "platform/UiRect.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/TouchCamera.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "tests/Harness.h"
 
 namespace mt::test {
@@ -61,6 +63,9 @@ struct DirectorFixture {
             director = &cam.addComponent<CameraManagerBehaviour>();
 
             scene.root().createChild("Map").addComponent<MapBehaviour>();
+            platform::Object& audio = scene.root().createChild("Audio Manager");
+            audio.addComponent<platform::AudioSource>();
+            audio.addComponent<AudioManagerBehaviour>();
             platform::Object& characters = scene.root().createChild("Characters");
             seats = &characters.addComponent<CharacterManagerBehaviour>();
             for (int s = 0; s < 4; ++s) {

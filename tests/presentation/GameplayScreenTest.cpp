@@ -12,6 +12,8 @@
 #include "core/MatchLog.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PanelWinBehaviour.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "tests/match/HUDFixture.h"
 #include "tests/presentation/PresentationFixtures.h"
 
@@ -71,6 +73,9 @@ struct AllPanelsFixture {
     template <class T>
     void Add(platform::Object& canvas, GameplayPanel kind, const char* name) {
         platform::Object& o = canvas.createChild(name);
+        // Every panel of the game has its animation and its sound source.
+        o.addComponent<platform::Animator>();
+        o.addComponent<platform::AudioSource>();
         o.addComponent<T>();
         o.setActive(false);
         panels[kind] = &o;

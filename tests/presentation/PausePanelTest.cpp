@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/GameplaySpeedController.h"
+#include "platform/AudioSource.h"
 #include "platform/Phone.h"
 #include "presentation/GameplayAISpeedController.h"
 #include "presentation/PanelPauseBehaviour.h"
@@ -41,7 +42,9 @@ struct PauseFixture {
                 platform::Object& root = *scene.find("Gameplay");
                 root.addComponent<GameplaySpeedController>();
                 root.addComponent<GameplayAISpeedController>();
-                scene.root().createChild("Audio").addComponent<AudioManagerBehaviour>();
+                platform::Object& audio = scene.root().createChild("Audio");
+                audio.addComponent<platform::AudioSource>();
+                audio.addComponent<AudioManagerBehaviour>();
                 platform::Object& panel = canvas.createChild("Pause Panel");
                 panel.addComponent<platform::Animator>();
                 pause = &panel.addComponent<PanelPauseBehaviour>();

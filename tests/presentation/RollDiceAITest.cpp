@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/RunState.h"
+#include "core/SeatRandom.h"
 #include "tests/presentation/PresentationFixtures.h"
 
 namespace mt::test {
@@ -67,6 +69,26 @@ TEST(RollDiceAI, RollsOneSecondAfterThePanelOpensOnlyForAComputerSeat) {
         f.h.step(int(0.9 / platform::Time::fixedDeltaTime), platform::Time::fixedDeltaTime);
         EXPECT_FALSE(f.roll->GetHasRollDiced()) << "seat " << seat;
     }
+}
+
+// With the seats' own streams on (a look-ahead's play-out), the roll draws from the seat's stream:
+// the engine's source is left as it was, and whatever it drew before, the seat rolls alike.
+TEST(RollDiceAI, WithTheSeatsOwnStreamsOnARollLeavesTheEnginesSourceAlone) {
+    std::vector<std::array<int, 2>> dice;
+    for (int drawnBefore : {0, 1, 5}) {
+        MatchFixture f;
+        RunState::Current().part<SeatRandom>().Start(3);
+        f.seats->currentPlayer = 1;
+        for (int i = 0; i < drawnBefore; ++i) f.h.random().Range(0, 100);
+        f.EnterRollDice();
+        const std::uint64_t before = f.h.random().draws();
+        ASSERT_TRUE(f.h.stepUntil([&] { return f.roll->GetHasRollDiced(); }, 80,
+                                  platform::Time::fixedDeltaTime));
+        EXPECT_EQ(f.h.random().draws(), before) << drawnBefore;
+        dice.push_back(f.roll->GetRollDiceInput());
+    }
+    EXPECT_EQ(dice[1], dice[0]);
+    EXPECT_EQ(dice[2], dice[0]);
 }
 
 }  // namespace

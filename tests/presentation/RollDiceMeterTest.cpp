@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "tests/presentation/PresentationFixtures.h"
 
 namespace mt::test {
@@ -261,6 +263,8 @@ TEST(RollDiceMeter, AMeterWithoutOneOfItsPartsStopsTheScene) {
         try {
             h.load([&](platform::Scene& scene) {
                 platform::Object& p = scene.root().createChild("Roll Dice Panel");
+                p.addComponent<platform::Animator>();
+                p.addComponent<platform::AudioSource>();
                 p.addComponent<PanelRollDiceBehaviour>();
                 platform::Object& meter = p.createChild("Roll Dice Meter");
                 meter.addComponent<platform::UiRect>();
