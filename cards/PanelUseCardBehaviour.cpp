@@ -48,7 +48,7 @@ void PanelUseCardBehaviour::onCreate() {
     _cardDeck = scene().findComponent<CardDeckBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
-    _speedController = scene().findComponent<GameplaySpeedController>();
+    _speedController = &requireComponent<GameplaySpeedController>();
     _rollDiceButton = object().findChild("Roll Dice Button");
     _pauseButton = object().findChild("Pause Button");
     _gameSpeedButton = object().findChild("Game Speed Button");
@@ -219,7 +219,7 @@ void PanelUseCardBehaviour::RollDiceButton() {
 }
 
 void PanelUseCardBehaviour::ChangeGameSpeedButton() {
-    if (_speedController) _speedController->ChangeGameSpeed();
+    _speedController->ChangeGameSpeed();
     _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
 }
 

@@ -29,8 +29,6 @@ public:
     // can be played.
     PhaseUseCardBehaviour* _useCard = nullptr;
     platform::Animator* _animator = nullptr;
-    // Optional: null in a scene without the clock (panel tests); the speed button then does
-    // nothing.
     GameplaySpeedController* _speedController = nullptr;
     // Children 0 to 3 of "Cards UI".
     std::array<platform::Object*, 4> _slotButton{};

@@ -15,7 +15,7 @@ namespace mt {
 void PhaseUseCardActionBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
     _audioManager = &requireComponent<AudioManagerBehaviour>();
     _useCard = scene().findComponent<PhaseUseCardBehaviour>();
     _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
@@ -42,14 +42,11 @@ void PhaseUseCardActionBehaviour::onActivate() {
         isUseSpecial ? _cardUsed->GetCardSpecialMoveName() : _cardUsed->GetCardNormalMoveName();
     const std::string title =
         "<size='18'>" + user.GetCharacterName() + " " + useCardStr + "</size>\n" + move;
-    float delay = 1.0f;
-    if (_uiGameplayScreen) {
-        _uiGameplayScreen->ShowCard(*_cardUsed, user, true, isUseSpecial, title);
-        delay = _uiGameplayScreen->GetShowCardDelay();
-    }
+    _uiGameplayScreen->ShowCard(*_cardUsed, user, true, isUseSpecial, title);
+    float delay = _uiGameplayScreen->GetShowCardDelay();
     if (IsOwnExclusiveSpecial()) {
         _audioManager->SetAudioSourceMute(true);
-        if (_uiGameplayScreen) delay = _uiGameplayScreen->GetShowCardExclusiveDelay();
+        delay = _uiGameplayScreen->GetShowCardExclusiveDelay();
     }
     invoke(kActivateCard, delay);
 }

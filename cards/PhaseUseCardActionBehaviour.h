@@ -24,8 +24,6 @@ class PhaseUseCardActionBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null in a match without a screen (the camera director's tests); the card is then
-    // not shown and the default delay holds.
     GameplayScreen* _uiGameplayScreen = nullptr;
     AudioManagerBehaviour* _audioManager = nullptr;
     // Optional: null where the card phases stand alone (the camera director's tests).

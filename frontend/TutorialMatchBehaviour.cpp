@@ -189,9 +189,16 @@ void TutorialMatchBehaviour::onLateUpdate() {
             _rollDiceTutorial->_tutorialRollDiceRandom->setActive(true);
     }
 
-    // In a duel the line sits under the answers, clear of the fighters' callouts.
+    // In a person's duel the line sits under the answers, clear of the fighters' callouts; in a
+    // duel between two rivals, above the rush plate at the bottom. Otherwise under the seat
+    // cards, or under the match's news while a piece of news is up there.
     if (_hintRect) {
-        const float y = phase == GameplayPhase::CheckBattle_Battle ? 666.0f : hintTop_;
+        float y = hintTop_;
+        if (phase == GameplayPhase::CheckBattle_Battle) {
+            y = PersonInDuel() ? kHintUnderAnswers : kHintAboveRushPlate;
+        } else if (object().parent() && object().parent()->findChild("Notification")) {
+            y = kHintUnderNews;
+        }
         if (_hintRect->anchoredPosition.y != y) _hintRect->anchoredPosition.y = y;
     }
     if (_hintText) {

@@ -98,6 +98,10 @@ private:
     std::string shownHint_;
     platform::UiRect* _hintRect = nullptr;
     float hintTop_ = 0.0f;
+    // Where the hint line's top goes instead, in the design screen's pixels.
+    static constexpr float kHintUnderAnswers = 666.0f;
+    static constexpr float kHintAboveRushPlate = 572.0f;
+    static constexpr float kHintUnderNews = 258.0f;
     // The duel question last counted (its number), or -1 outside a duel.
     int countedQuestion_ = -1;
 };

@@ -17,12 +17,12 @@ namespace mt {
 void PhaseCheckKOBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _uiGameplayScreen = scene().findComponent<GameplayScreen>();
+    _uiGameplayScreen = &requireComponent<GameplayScreen>();
     _map = &requireComponent<MapBehaviour>();
 }
 
 float PhaseCheckKOBehaviour::NotificationDelay() const {
-    return _uiGameplayScreen ? _uiGameplayScreen->GetNotificationDelay() : 1.0f;
+    return _uiGameplayScreen->GetNotificationDelay();
 }
 
 void PhaseCheckKOBehaviour::onActivate() {
@@ -49,9 +49,8 @@ void PhaseCheckKOBehaviour::onUpdate() {
         MatchLog::Write("knockout seat " + std::to_string(piece.playerId) + " at " +
                         std::to_string(piece.position) + " -> checkpoint " +
                         std::to_string(back.tileId));
-        if (_uiGameplayScreen)
-            _uiGameplayScreen->ShowNotification(koTitleText,
-                                                piece.GetCharacterName() + " " + koDescText);
+        _uiGameplayScreen->ShowNotification(koTitleText,
+                                            piece.GetCharacterName() + " " + koDescText);
         checkKOPhase = CheckKOPhase::Ready;
         invoke(kChangeCheckKOToMove, NotificationDelay());
     } else if (handling && checkKOPhase == CheckKOPhase::Move &&

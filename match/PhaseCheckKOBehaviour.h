@@ -24,8 +24,6 @@ public:
     CheckKOPhase checkKOPhase = CheckKOPhase::SelectTarget;
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null in a match without a screen (the camera director's tests); no notice, the
-    // default delay.
     GameplayScreen* _uiGameplayScreen = nullptr;
     MapBehaviour* _map = nullptr;
     GameplayPhase _nextPhase = GameplayPhase::CheckRollDicePair;

@@ -19,6 +19,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100.0f, 100.0f};
+    // Labels in the world (a name over a piece, a floating text) are drawn clear of this
+    // rectangle while it is shown: a panel that stays over the board, the seat cards.
+    bool keepsLabelsOut = false;
 
     // Places the rectangle at a fixed offset from one anchor point of the parent.
     void place(Vec2 anchor, Vec2 pivotAt, Vec2 position, Vec2 size);

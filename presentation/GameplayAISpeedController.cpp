@@ -36,7 +36,9 @@ void GameplayAISpeedController::onCreate() {
 }
 
 void GameplayAISpeedController::onUpdate() {
-    if (_uiGameplayScreen) _uiGameplayScreen->ShowRushPanel(canRush);
+    // Nothing rushes while the match is paused, so its hint gives way to the pause panel.
+    const bool paused = _speedController && _speedController->GetIsPaused();
+    if (_uiGameplayScreen) _uiGameplayScreen->ShowRushPanel(canRush && !paused);
     CheckCanRush();
     HandleRush();
 }

@@ -46,7 +46,8 @@ Vec2 CardSize(float width) {
 // A panel at the bottom of the screen, hidden until its phase asks for it.
 Object& BottomPanel(Object& canvas, const std::string& name, Vec2 size) {
     Object& p = Child(canvas, name);
-    Rect(p, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -12}, size);
+    // The pieces' labels keep out of it while it is up.
+    Rect(p, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -12}, size).keepsLabelsOut = true;
     p.addComponent<PanelBehaviour>().panelName = name;
     Image(p, "ui.panel", look::kPanel);
     p.setActive(false);
@@ -107,7 +108,7 @@ Object& HandSlot(Object& parent, int index, Vec2 pos, float width, std::function
 // The detail view of one card, above the hand.
 void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     Object& detail = Child(panel, "CardDetail");
-    Rect(detail, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -10}, {960, 340});
+    Rect(detail, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -10}, {960, 340}).keepsLabelsOut = true;
     Image(detail, "ui.panel", look::kPanel).blocksPointer = true;
     auto* o = &owner;
 
@@ -151,6 +152,14 @@ void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     KeyHint(useCard, 'u');
     KeyHint(useSpecial, 's');
     KeyHint(hide, 'x');
+    // The close button is too small for its cross and a key cap side by side: the cap sits on
+    // its corner, half outside. (The cap is placed again only when its label changes, which a
+    // key without a pad button of its own never does.)
+    UiRect& cap = *hide.findChild("Key Hint")->getComponent<UiRect>();
+    cap.place({1, 0}, {0.5f, 0.5f}, {-4, 4}, {28, 28});
+    // It reaches past the view's edge, and the labels keep out of it there too.
+    hide.getComponent<UiRect>()->keepsLabelsOut = true;
+    cap.keepsLabelsOut = true;
     // The moves' captions (a card's name, its price, who may use it) keep clear of the key
     // badge in the corner.
     for (Object* b : {&useCard, &useSpecial})
@@ -208,9 +217,12 @@ platform::Template ShowCardTemplate() {
         Object& glow = Child(*o, "Glow");
         Rect(glow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {400, 400});
         Image(glow, art::SpecialGlowPicture());
-        CardFace(*o, "Card UI", {0.5f, 0.5f}, {0, 10}, CardSize(190));
+        // The card and its title are read while the board waits: labels keep out of them.
+        CardFace(*o, "Card UI", {0.5f, 0.5f}, {0, 10}, CardSize(190))
+            .getComponent<UiRect>()
+            ->keepsLabelsOut = true;
         Object& title = Child(*o, "Title Text");
-        Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 4}, {640, 84});
+        Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 4}, {640, 84}).keepsLabelsOut = true;
         Text(title, "", look::kBodySize);
         // The character cheers beside its own card's special move.
         Object& player = Child(*o, "Player UI");
@@ -425,7 +437,8 @@ void BuildDeckDetailPanel(Object& canvas, const content::GameContent& words) {
 
 void BuildCardTable(Object& canvas) {
     Object& table = Child(canvas, "Card Table");
-    Rect(table, {1, 0}, {1, 0}, {-12, 118}, {80, 210});
+    // The deck column stays over the board's right edge: the pieces' labels keep out of it.
+    Rect(table, {1, 0}, {1, 0}, {-12, 118}, {80, 210}).keepsLabelsOut = true;
     Object& deck = CardFace(table, "Deck Pile", {0.5f, 0}, {0, 50}, CardSize(68));
     deck.getComponent<platform::Animator>()->setBool("isVisible", false);
     Object& grave = CardFace(table, "Grave Pile", {0.5f, 1}, {0, -50}, CardSize(68));

@@ -103,7 +103,7 @@ platform::Template BannerTemplate() {
         auto o = std::make_unique<Object>("Banner");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {700, 150});
         auto& ribbon = Child(*o, "Ribbon");
-        Rect(ribbon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 150});
+        Rect(ribbon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 150}).keepsLabelsOut = true;
         Image(ribbon, "ui.banner", platform::Color{226, 84, 70, 255});
         // The screen writes the first text it finds: the words come first.
         auto& words = Child(*o, "Text");
@@ -130,7 +130,7 @@ platform::Template BannerTemplate() {
 platform::Template NotificationTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Notification");
-        Rect(*o, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {620, 130});
+        Rect(*o, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 120}, {620, 130}).keepsLabelsOut = true;
         auto& box = Child(*o, "Box");
         box.addComponent<UiRect>().stretch();
         Image(box, "ui.panel", look::kPanel);
@@ -147,7 +147,7 @@ platform::Template NotificationTemplate() {
 platform::Template RushPanelTemplate() {
     return [] {
         auto o = std::make_unique<Object>("Rush Panel");
-        Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {460, 64});
+        Rect(*o, {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -24}, {460, 64}).keepsLabelsOut = true;
         auto& plate = Child(*o, names::rush::kBackPlate);
         plate.addComponent<UiRect>().stretch();
         Image(plate, "ui.panel", platform::Color{40, 30, 30, 170});

@@ -31,11 +31,13 @@ void BuildHud(Object& canvas) {
                      {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
     hud.addComponent<platform::Animator>().setGraph(g);
     auto& highlight = Child(hud, names::hud::kHighlight);
-    Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104});
+    // The seat cards stay readable over the board: the pieces' labels keep out of them.
+    Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104}).keepsLabelsOut = true;
     Image(highlight, "ui.panel", platform::Color{255, 220, 90, 255});
     for (int i = 0; i < 4; ++i) {
         Object& card = Child(hud, names::hud::Seat(i));
-        Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90});
+        Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90})
+            .keepsLabelsOut = true;
         Image(card, "ui.panel", look::kPanel);
         card.addComponent<platform::Animator>();
         auto& seat = Child(card, "Seat");

@@ -24,19 +24,27 @@ const platform::Color kErrorEdge{196, 62, 46, 255};
 const platform::Color kWarningEdge{226, 150, 40, 255};
 const platform::Color kInk{60, 42, 30, 255};
 const platform::Color kButton{255, 196, 84, 255};
+const platform::Color kDim{20, 24, 30, 110};
 
 // A panel with an edge in its colour, the message and a button that closes it: "BackPlate" and
-// its first child, the text, are the names the component writes into.
+// its first child, the text, are the names the component writes into. The screen behind is
+// dimmed, so the message does not read as part of the screen it half covers; taps still reach
+// what is behind it, as they always have.
 Object& MessagePanel(Object& canvas, const std::string& name, platform::Color edge,
                      UINotificationBehaviour& box) {
     Object& panel = canvas.createChild(name);
-    panel.addComponent<UiRect>().place({0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {1000, 270});
-    auto& frame = panel.addComponent<platform::UiImage>();
+    panel.addComponent<UiRect>().stretch();
+    panel.addComponent<platform::UiImage>().color = kDim;
+    const platform::Vec2 size{1000, 270};
+    Object& frameObject = panel.createChild("Edge");
+    frameObject.addComponent<UiRect>().place({0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, size);
+    auto& frame = frameObject.addComponent<platform::UiImage>();
     frame.picture = "ui.panel";
     frame.color = edge;
     frame.blocksPointer = true;
     Object& plate = panel.createChild("BackPlate");
-    plate.addComponent<UiRect>().stretch(8, 8, 8, 8);
+    plate.addComponent<UiRect>().place({0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0},
+                                       {size.x - 16, size.y - 16});
     auto& back = plate.addComponent<platform::UiImage>();
     back.picture = "ui.panel";
     back.color = kPlate;

@@ -86,6 +86,11 @@ void BuildPausePanel(Object& canvas, const content::GameContent& content) {
     p.addComponent<platform::Animator>();
     auto& pause = p.addComponent<PanelPauseBehaviour>();
     pause.isZeroTimeScale = true;
+    // One plate under the title and every button, so the panel reads as one and nothing of the
+    // screen behind (a duel's answer clock, the same width as the buttons) shows between them.
+    auto& under = Child(p, "Plate");
+    Rect(under, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 160}, {760, 556});
+    Image(under, "ui.panel", look::kPanel);
     auto& title = Child(p, "Title");
     Rect(title, {0.5f, 0.3f}, {0.5f, 0.5f}, {0, 0}, {600, 80});
     Text(title, Tr(content, "match.paused"), look::kTitleSize);

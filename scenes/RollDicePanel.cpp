@@ -39,6 +39,7 @@ platform::AnimatorGraph DiceGraph() {
 
 void BuildRollDicePanel(Object& canvas, const content::GameContent& content) {
     Object& p = Panel(canvas, "Roll Dice Panel", {760, 230});
+    p.getComponent<UiRect>()->keepsLabelsOut = true;
     Image(p, "ui.panel", look::kPanel);
     p.addComponent<platform::Animator>();
     p.addComponent<platform::AudioSource>().clip = "dice";

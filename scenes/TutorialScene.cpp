@@ -1,6 +1,7 @@
 #include "scenes/TutorialScene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,10 +134,10 @@ void AddDiceLesson(Scene& scene, const content::TutorialData& tutorial) {
 void AddCardLesson(Scene& scene) {
     Object* panel = scene.find("Gameplay Screen/Use Card Panel");
     if (!panel) return;
-    Callout(*panel, "Tutorial Tap to Roll Dice", "Tap Roll! to roll the dice", {1.0f, 0.0f},
-            {-330, -34}, {360, 52});
     // The detail view opens over where these point; it has its own words then (the line above).
     Object* detail = panel->findChild("CardDetail");
+    Callout(*panel, "Tutorial Tap to Roll Dice", "Tap Roll! to roll the dice", {1.0f, 0.0f},
+            {-330, -34}, {360, 52}, false, detail);
     Callout(*panel, "Tutorial Tap to Use Card", "Tap your card, then use it", {0.0f, 0.0f},
             {410, -34}, {420, 52}, false, detail);
     Callout(*panel, "Tutorial Tap to Use Special Move", "Tap your card: use its SPECIAL move",
@@ -219,10 +220,14 @@ void ScriptDeck(Scene& scene, const content::TutorialData& tutorial) {
 void AddTeacher(Scene& scene, const content::GameContent& content) {
     Object* canvas = scene.find("Gameplay Screen");
     if (!canvas) return;
-    Object& tutor = Child(*canvas, "Tutorial");
+    // Under the pause panel, which covers the match and its lessons alike.
+    std::size_t under = canvas->childCount();
+    for (std::size_t i = 0; i < canvas->childCount(); ++i)
+        if (canvas->child(i).name() == "Pause Panel") under = i;
+    Object& tutor = canvas->insertChild(std::make_unique<Object>("Tutorial"), under);
     tutor.addComponent<platform::UiRect>().stretch();
     Object& hint = Child(tutor, "Tutorial Hint");
-    Rect(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 104}, {900, 46});
+    Rect(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 104}, {900, 46}).keepsLabelsOut = true;
     Image(hint, "ui.panel", platform::Color{40, 34, 50, 200});
     auto& text = Child(hint, "Text");
     text.addComponent<platform::UiRect>().stretch(10, 2, 10, 6);

@@ -3,7 +3,9 @@
 # the game's first screen, the bare window and the bare window drawing one picture, then the
 # medians and the game's ratios to both. Then STAGE_RUNS runs of a whole campaign stage played by
 # the autopilot (menu, character selection, loading, storyline, match, result; about 80 s each):
-# its frame figures, each scene's build time and the time of the frame it came in. Then the
+# its frame figures, each scene's build time and the time of the frame it came in, each scene's
+# own frame figures (the match apart from the menus) and the frames over twice the 60 Hz budget
+# with where their time went (step, drawing, presenting). Then the
 # processor time the game takes over 10 s while it waits for the person's first move of a match.
 #
 #   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS]
@@ -63,7 +65,8 @@ stage() {
     local exe=$1 kind=$2 home
     home=$(mktemp -d)
     XDG_DATA_HOME=$home "$exe" --frame-stats --autopilot --campaign --stages 1 2>&1 >/dev/null |
-        grep -E '^(frames|scene-build) ' | sed "s/^/$kind /" >>"$stages" || true
+        grep -E '^(frames|scene-build|scene-frames|slow-frame) ' | sed "s/^/$kind /" >>"$stages" || true
+    echo "$kind end" >>"$stages"
     rm -rf "$home"
 }
 for _ in $(seq "$stageRuns"); do
@@ -74,8 +77,27 @@ if [ "$stageRuns" -gt 0 ]; then
     python3 - "$stages" <<'EOF'
 import re, statistics, sys
 frames, builds, order = {}, {}, []
+scenes, scene_order, slow, slow_runs = {}, [], {}, {}
 for line in open(sys.argv[1]):
-    kind, what, rest = line.split(' ', 2)
+    kind, what, rest = (line.rstrip('\n') + ' ').split(' ', 2)
+    if what == 'end':
+        slow_runs.setdefault(kind, []).append(slow.pop(kind, []))
+        continue
+    if what == 'scene-frames':
+        m = re.match(r'([0-9]+) median ([0-9.]+) ms p99 ([0-9.]+) ms worst ([0-9.]+) ms '
+                     r'cpu-per-frame ([0-9.]+) ms (.*)', rest.strip())
+        name = m.group(6)
+        if name not in scene_order:
+            scene_order.append(name)
+        cells = scenes.setdefault(kind, {}).setdefault(name, [[], [], [], [], []])
+        for i in range(5):
+            cells[i].append(float(m.group(i + 1)))
+        continue
+    if what == 'slow-frame':
+        m = re.match(r'([0-9]+) ([0-9.]+) ms step ([0-9.]+) ms draw ([0-9.]+) ms present '
+                     r'([0-9.]+) ms painted ([0-9]+) texts ([0-9]+) (.*)', rest.strip())
+        slow.setdefault(kind, []).append(m.groups())
+        continue
     if what == 'frames':
         for m in re.finditer(r'([a-z0-9-]+) ([0-9.]+) (?:ms|MB)', rest):
             frames.setdefault(kind, {}).setdefault(m.group(1), []).append(float(m.group(2)))
@@ -101,6 +123,22 @@ for name in order:
         b, f = builds.get(k, {}).get(name, ([], []))
         cells += f"{med(b):>16}{med(f):>16}"
     print(f"{name[:36]:36} {cells}")
+print("\neach scene's own frames (ms), median of runs: median / p99 / worst / cpu per frame")
+for name in scene_order:
+    cells = ''
+    for k in kinds:
+        v = scenes.get(k, {}).get(name)
+        cells += f"  {k} " + (' / '.join(f"{statistics.median(x):.2f}" for x in v[1:]) if v else '-')
+    print(f"{name[:36]:36}{cells}")
+print("\nframes over 33.3 ms in a stage (each run): when, how long, step / draw / present ms, "
+      "pictures painted, texts rendered")
+for k in kinds:
+    for i, run in enumerate(slow_runs.get(k, [])):
+        over = [f for f in run if float(f[1]) > 100.0 / 3.0]
+        print(f"{k} run {i + 1}: {len(over)} frames over 33.3 ms")
+        for f in over:
+            print(f"    frame {f[0]:>6} {float(f[1]):7.2f} ms  step {f[2]} draw {f[3]} present {f[4]}"
+                  f"  painted {f[5]} texts {f[6]}  {f[7]}")
 EOF
 fi
 

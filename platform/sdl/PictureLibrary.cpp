@@ -81,7 +81,7 @@ PictureLibrary::~PictureLibrary() {
 Picture PictureLibrary::make(const PictureRecipe& recipe, bool fallback, const std::string& label,
                              SDL_Surface* painted) {
     Picture p;
-    ++made_;
+    if (!painted) ++paintedHere_;
     p.fallback = fallback;
     p.slice = recipe.slice;
     SDL_Surface* s = painted ? painted : PaintSurface(recipe);

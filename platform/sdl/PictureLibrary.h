@@ -89,6 +89,8 @@ public:
     // The picture of this name, painted once. An unknown name throws UnknownNameError or, when
     // reported, is given its stand-in.
     const Picture& get(std::string_view name);
+    // Whether the picture of this name has been made already (its texture exists).
+    bool made(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
     // True for a name a painter exists for (no stand-in needed).
     bool knows(std::string_view name) const;
     // Every name a painter exists for.
@@ -101,8 +103,8 @@ public:
     const Picture& custom(const std::string& key, const platform::PictureRecipe& recipe);
     // Drops custom textures not asked for since the last call.
     void sweepCustom();
-    // Textures made since start (painted here or uploaded from the painter), links included.
-    long long painted() const { return made_; }
+    // Pictures painted here since start (not taken from the painter), links included.
+    long long painted() const { return paintedHere_; }
     // What an unknown name does (by default: thrown with assertions, else reported).
     void setUnknownPolicy(platform::UnknownNamePolicy policy) { policy_ = policy; }
     // Takes pictures from `painter` (which must outlive the library) when they are first shown,
@@ -139,7 +141,7 @@ private:
         bool used = true;
     };
     std::map<std::string, Custom, std::less<>> custom_;
-    long long made_ = 0;
+    long long paintedHere_ = 0;
 };
 
 }  // namespace mt::platform::sdl

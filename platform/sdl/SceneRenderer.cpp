@@ -81,7 +81,11 @@ Color greyed(Color c) {
 }
 
 // Draws a picture stretched into a rectangle, keeping its border unstretched when it has one.
-void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, bool flipX = false) {
+// `scale`: output pixels per logical pixel. A sliced picture's nine pieces meet on whole output
+// pixels: pieces ending and starting at a fraction of a pixel are each rounded on their own,
+// which leaves a seam of what is below between them (a line across a panel on a small screen).
+void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, float scale,
+                 bool flipX = false) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
     if (p.slice <= 0) {
         list.copy(p.texture, nullptr, dst, sdlColor(color), 0.0, nullptr,
@@ -93,12 +97,21 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, b
     float bd = b * k;
     const float sx[4] = {0, b, float(p.width) - b, float(p.width)};
     const float sy[4] = {0, b, float(p.height) - b, float(p.height)};
-    const float dx[4] = {dst.x, dst.x + bd, dst.x + dst.w - bd, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + bd, dst.y + dst.h - bd, dst.y + dst.h};
+    const float k1 = scale > 0.0f ? scale : 1.0f;
+    auto pixel = [k1](float v) { return std::round(v * k1); };
+    const float dx[4] = {pixel(dst.x), pixel(dst.x + bd), pixel(dst.x + dst.w - bd),
+                         pixel(dst.x + dst.w)};
+    const float dy[4] = {pixel(dst.y), pixel(dst.y + bd), pixel(dst.y + dst.h - bd),
+                         pixel(dst.y + dst.h)};
+    // A quarter pixel in, so a renderer that cuts the fraction off and one that rounds it both
+    // land on the pixel meant.
+    constexpr float kIn = 0.25f;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
-            SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            SDL_FRect to{(dx[i] + kIn) / k1, (dy[j] + kIn) / k1, (dx[i + 1] - dx[i] + kIn) / k1,
+                         (dy[j + 1] - dy[j] + kIn) / k1};
+            if (dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             list.copy(p.texture, &src, to, sdlColor(color));
         }
@@ -149,6 +162,69 @@ void collect(platform::Object& o, bool inCanvas, std::vector<WorldItem>& world,
     }
     for (std::size_t i = 0; i < o.childCount(); ++i)
         collect(o.child(i), inCanvas, world, labels, bursts, canvases, camera);
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// How far to move a label's rectangle `r` so that it meets none of `away` and stays on the
+// screen: the shortest of the moves out of what it meets, and out of what that move meets in
+// turn, that leaves it clear of everything. None clear: only onto the screen.
+Vec2 clearOf(Rect r, const std::vector<Rect>& away) {
+    const Rect screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
+    const Vec2 start{r.x, r.y};
+    r.x = std::clamp(r.x, 0.0f, std::max(0.0f, screen.w - r.w));
+    r.y = std::clamp(r.y, 0.0f, std::max(0.0f, screen.h - r.h));
+    auto onScreen = [&screen](const Rect& c) {
+        return c.x >= 0 && c.y >= 0 && c.x + c.w <= screen.w && c.y + c.h <= screen.h;
+    };
+    auto clear = [&away](const Rect& c) {
+        return std::none_of(away.begin(), away.end(), [&c](const Rect& a) { return meets(c, a); });
+    };
+    if (clear(r)) return {r.x - start.x, r.y - start.y};
+    // The four ways out of each rectangle `c` meets.
+    auto movesOut = [&away](const Rect& c) {
+        std::vector<Rect> out;
+        for (const Rect& a : away) {
+            if (!meets(c, a)) continue;
+            out.push_back({a.x - c.w, c.y, c.w, c.h});
+            out.push_back({a.x + a.w, c.y, c.w, c.h});
+            out.push_back({c.x, a.y - c.h, c.w, c.h});
+            out.push_back({c.x, a.y + a.h, c.w, c.h});
+        }
+        return out;
+    };
+    auto distance = [&r](const Rect& c) { return std::fabs(c.x - r.x) + std::fabs(c.y - r.y); };
+    float best = -1.0f;
+    Rect found = r;
+    auto consider = [&](const Rect& c) {
+        if (!onScreen(c) || !clear(c) || (best >= 0 && distance(c) >= best)) return false;
+        best = distance(c);
+        found = c;
+        return true;
+    };
+    for (const Rect& once : movesOut(r)) {
+        if (!onScreen(once) || consider(once) || clear(once)) continue;
+        for (const Rect& twice : movesOut(once)) consider(twice);
+    }
+    return {found.x - start.x, found.y - start.y};
+}
+
+// The rectangles below `o` that keep labels out, on the logical screen (`k` and `origin` fit
+// the canvas into it).
+void collectKeepOuts(const platform::Object& o, float k, Vec2 origin, std::vector<Rect>& out) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    if (auto* rect = o.getComponent<platform::UiRect>(); rect && rect->keepsLabelsOut) {
+        Rect r = rect->screenRect();
+        if (r.w < 0) r = {r.x + r.w, r.y, -r.w, r.h};
+        if (r.h < 0) r = {r.x, r.y + r.h, r.w, -r.h};
+        // A little room between a label and the panel's edge.
+        constexpr float kRoom = 3.0f;
+        out.push_back({origin.x + r.x * k - kRoom, origin.y + r.y * k - kRoom, r.w * k + 2 * kRoom,
+                       r.h * k + 2 * kRoom});
+    }
+    for (std::size_t i = 0; i < o.childCount(); ++i) collectKeepOuts(o.child(i), k, origin, out);
 }
 
 }  // namespace
@@ -254,7 +330,7 @@ void SceneRenderer::drawWorld(Frame& frame) {
             int flip = ((sx < 0) != s->flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
             if (sy < 0) flip |= SDL_FLIP_VERTICAL;
             if (pic.slice > 0 && s->rotationDegrees == 0.0f) {
-                drawPicture(list_, pic, dst, s->color, flip & SDL_FLIP_HORIZONTAL);
+                drawPicture(list_, pic, dst, s->color, box_.scale, flip & SDL_FLIP_HORIZONTAL);
             } else {
                 SDL_FPoint centre{px * w, py * h};
                 list_.copy(pic.texture, nullptr, dst, sdlColor(s->color), -s->rotationDegrees,
@@ -399,6 +475,18 @@ void SceneRenderer::drawLabels(Frame& frame) {
                      [](const platform::UiText* a, const platform::UiText* b) {
                          return a->fontSize < b->fontSize;
                      });
+    // Labels keep clear of the panels that stay over the board and of each other, and stay on
+    // the screen; one wholly out of view stays where it is, out of view.
+    std::vector<Rect> away;
+    for (const platform::Canvas* canvas : frame.canvases) {
+        const Vec2 ref = canvas->referenceResolution;
+        if (ref.x <= 0 || ref.y <= 0) continue;
+        const float k = std::min(kLogicalWidth / ref.x, kLogicalHeight / ref.y);
+        collectKeepOuts(canvas->object(), k,
+                        {(kLogicalWidth - ref.x * k) * 0.5f, (kLogicalHeight - ref.y * k) * 0.5f},
+                        away);
+    }
+    const Rect screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
     for (platform::UiText* label : frame.labels) {
         if (label->text.empty() || label->fontSize <= 0 || label->color.a == 0) continue;
         platform::Object& o = label->object();
@@ -421,6 +509,14 @@ void SceneRenderer::drawLabels(Frame& frame) {
         style.wrap = false;
         Vec3 p = o.position();
         Vec2 at = frame.toScreen({p.x, p.y}, shake_);
+        const TextPlacement where = text_->placeAt(style, at, logical / float(px));
+        if (!where.drawn) continue;
+        if (meets(where.ink, screen)) {
+            const Vec2 shift = clearOf(where.ink, away);
+            at = {at.x + shift.x, at.y + shift.y};
+            away.push_back(
+                {where.ink.x + shift.x, where.ink.y + shift.y, where.ink.w, where.ink.h});
+        }
         const TextPlacement placed = text_->drawAt(style, at, logical / float(px));
         if (layout_ && placed.drawn) {
             platform::LaidOut item;
@@ -489,7 +585,7 @@ void SceneRenderer::drawInterface(Frame& frame) {
                                           int(std::ceil(dst.w * fill)), int(std::ceil(dst.h)) + 1};
                             list_.setClip(&clip);
                         }
-                        drawPicture(list_, pic, dst, c, flipX);
+                        drawPicture(list_, pic, dst, c, box_.scale, flipX);
                         if (fill < 1.0f) list_.setClip(nullptr);
                         if (layout_) {
                             platform::LaidOut item;

@@ -564,6 +564,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         std::vector<double> frameSeconds;
         std::vector<SceneBuildStat> builds;
         std::uint64_t scenesSeen = engine.sceneSerial();
+        // The scene the pictures ahead were last asked for (none yet: the first scene's are
+        // painted while the window starts).
+        std::uint64_t paintedAheadFor = engine.sceneSerial();
         if (engine.scene())
             builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(), -1.0});
         double firstFrameAt = -1.0;
@@ -717,6 +720,15 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                                           scene.pictures().painted() - paintedBefore,
                                           scene.text().blocksRendered() - textsBefore,
                                           engine.scene() ? engine.scene()->name() : ""});
+                }
+            }
+            if (engine.sceneSerial() != paintedAheadFor && engine.scene()) {
+                paintedAheadFor = engine.sceneSerial();
+                if (options.picturesAheadOf) {
+                    for (const std::string& name : options.picturesAheadOf(engine.scene()->name()))
+                        if (const platform::PictureRecipe* recipe = pictures.find(name);
+                            recipe && !scene.pictures().made(name))
+                            painter.paint(name, *recipe);
                 }
             }
             if (options.frameStats && engine.sceneSerial() != scenesSeen && engine.scene()) {

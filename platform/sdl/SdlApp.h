@@ -88,6 +88,10 @@ struct WindowOptions {
     // Pictures of `pictures` painted on the side while the window starts, besides those the
     // first scene shows: those the next screens are likely to show.
     std::vector<std::string> picturesAhead;
+    // Set: asked for each scene that comes in, it names pictures of `pictures` to paint on the
+    // side while that scene shows (a loading screen names those the match after it shows, so
+    // the match's first frame only uploads them). Pictures already made are left out.
+    std::function<std::vector<std::string>(const std::string& scene)> picturesAheadOf;
     const platform::SoundRegistry* sounds = nullptr;
 };
 

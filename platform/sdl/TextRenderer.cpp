@@ -505,13 +505,27 @@ TextPlacement TextRenderer::drawAt(const TextStyle& style, platform::Vec2 point,
     if (!available() || style.color.a == 0) return {};
     Block* b = cached(style, 0, 0, 1.0f);
     if (!b) return {};
-    float bw = b->w * logicalPerPixel, bh = b->h * logicalPerPixel;
+    const SDL_FRect dst = RectAt(*b, style, point, logicalPerPixel);
+    list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
+    return Placed(*b, dst, logicalPerPixel > 0.0f ? 1.0f / logicalPerPixel : 1.0f);
+}
+
+TextPlacement TextRenderer::placeAt(const TextStyle& style, platform::Vec2 point,
+                                    float logicalPerPixel) {
+    if (!available() || style.color.a == 0) return {};
+    Block* b = cached(style, 0, 0, 1.0f);
+    if (!b) return {};
+    return Placed(*b, RectAt(*b, style, point, logicalPerPixel),
+                  logicalPerPixel > 0.0f ? 1.0f / logicalPerPixel : 1.0f);
+}
+
+SDL_FRect TextRenderer::RectAt(const Block& b, const TextStyle& style, platform::Vec2 point,
+                               float logicalPerPixel) {
+    const float bw = float(b.w) * logicalPerPixel, bh = float(b.h) * logicalPerPixel;
     float x = point.x - bw * 0.5f;
     if (style.align == TextAlign::Left) x = point.x;
     if (style.align == TextAlign::Right) x = point.x - bw;
-    SDL_FRect dst{x, point.y - bh * 0.5f, bw, bh};
-    list_.copy(b->texture, nullptr, dst, {255, 255, 255, style.color.a});
-    return Placed(*b, dst, logicalPerPixel > 0.0f ? 1.0f / logicalPerPixel : 1.0f);
+    return {x, point.y - bh * 0.5f, bw, bh};
 }
 
 void TextRenderer::endFrame() {

@@ -75,6 +75,8 @@ public:
     // The same, on a point the block starts at (Left), ends at (Right) or is centred on,
     // as the style's alignment says; vertically centred.
     TextPlacement drawAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel);
+    // Where drawAt would put the letters, without drawing them.
+    TextPlacement placeAt(const TextStyle& style, platform::Vec2 point, float logicalPerPixel);
     // Forgets blocks not drawn for a while; call once per frame.
     void endFrame();
     // Rendered blocks kept for reuse.
@@ -99,6 +101,9 @@ private:
         float fit = 1.0f;
         int smallest = 0;
     };
+    // The rectangle drawAt draws a block into.
+    static SDL_FRect RectAt(const Block& b, const TextStyle& style, platform::Vec2 point,
+                            float logicalPerPixel);
     // Where a block drawn into `dst` put its letters; `pixelsPerLogical` of the block's pixels.
     static TextPlacement Placed(const Block& b, SDL_FRect dst, float pixelsPerLogical);
     // The texture of a block, rendered on first use; null when it renders to nothing.

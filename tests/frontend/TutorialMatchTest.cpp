@@ -19,6 +19,7 @@
 #include "frontend/TutorialMatchBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
+#include "platform/Animator.h"
 #include "presentation/PanelRollDiceBehaviour.h"
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
 #include "tests/frontend/FrontendFixture.h"
@@ -93,6 +94,23 @@ TEST_F(TutorialMatchTest, TheDeckStartsWithTheScriptedCardsInTheirOrder) {
     EXPECT_EQ(available->childCount(), test::ShippedContent().cards.deck.size());
     EXPECT_EQ(Get<CardDeckBehaviour>().GetGraveDeck()->childCount(), 0u);
     EXPECT_EQ(Get<CardDeckBehaviour>().ViewLastCardUsedType(), -1);
+}
+
+// The card detail opens over the spot the callouts point from: each callout's plate steps aside
+// while it is open, the roll's as well as the card's, and comes back when it closes.
+TEST_F(TutorialMatchTest, TheCalloutsStepAsideWhileTheCardDetailIsOpen) {
+    h.engine.loadSceneNow("tutorial");
+    const std::string roll = std::string(kUseCard) + "Tutorial Tap to Roll Dice";
+    ASSERT_TRUE(h.stepUntil([&] { return Shown(roll + "/Plate"); }, 60 * 60));
+    // As a tap on a card in hand opens it.
+    auto& panel = *Find(kUseCard).getComponent<platform::Animator>();
+    panel.setBool("showDetail", true);
+    h.step(3);
+    ASSERT_TRUE(Shown(std::string(kUseCard) + "CardDetail"));
+    EXPECT_FALSE(Shown(roll + "/Plate"));
+    panel.setBool("showDetail", false);
+    h.step(3);
+    EXPECT_TRUE(Shown(roll + "/Plate"));
 }
 
 // A person who follows every hint plays the tutorial to its end: each step shows its one hint

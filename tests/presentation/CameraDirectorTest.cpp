@@ -27,6 +27,7 @@
 #include "platform/UiRect.h"
 #include "presentation/CameraManagerBehaviour.h"
 #include "presentation/TouchCamera.h"
+#include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "tests/Harness.h"
 
@@ -63,6 +64,7 @@ struct DirectorFixture {
             director = &cam.addComponent<CameraManagerBehaviour>();
 
             scene.root().createChild("Map").addComponent<MapBehaviour>();
+            scene.root().createChild("Screen").addComponent<UIGameplayScreenBehaviour>();
             platform::Object& audio = scene.root().createChild("Audio Manager");
             audio.addComponent<platform::AudioSource>();
             audio.addComponent<AudioManagerBehaviour>();

@@ -10,6 +10,7 @@
 #include "cards/PanelSelectTargetBehaviour.h"
 #include "cards/PanelUseCardBehaviour.h"
 #include "core/MatchLog.h"
+#include "match/GameplaySpeedController.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PanelWinBehaviour.h"
 #include "platform/Animator.h"
@@ -83,7 +84,9 @@ struct AllPanelsFixture {
 
     AllPanelsFixture()
         : f({false, true, true, true}, false, {},
-            [this](platform::Scene&, platform::Object& canvas) {
+            [this](platform::Scene& scene, platform::Object& canvas) {
+                // The use-card panel's speed button needs the match clock.
+                scene.find("Gameplay")->addComponent<GameplaySpeedController>();
                 Add<PanelSelectTargetBehaviour>(canvas, GameplayPanel::SelectTargetPanel,
                                                 "Select Target Panel");
                 Add<PanelUseCardBehaviour>(canvas, GameplayPanel::UseCardPanel, "Use Card Panel");

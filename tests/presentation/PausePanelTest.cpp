@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ChildNames.h"
 #include "match/GameplaySpeedController.h"
 #include "platform/AudioSource.h"
 #include "platform/Phone.h"
+#include "platform/UiText.h"
 #include "presentation/GameplayAISpeedController.h"
 #include "presentation/PanelPauseBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
@@ -73,6 +75,29 @@ TEST(PausePanel, HoldsTheClockOverTheRushControlAndResumesAtTheChosenSpeed) {
         EXPECT_FALSE(p.pause->object().activeSelf());
         EXPECT_EQ(p.f.h.engine.timeScale(), 3.0f) << seat;
     }
+}
+
+// Nothing rushes while the match stands, so the rush control's hint ("Hold to Rush") is not
+// left over the pause panel's buttons; it is back once the match goes on.
+TEST(PausePanel, TheRushHintGivesWayWhileTheMatchIsPaused) {
+    PauseFixture p;
+    p.f.screen->_rushPanelTemplate = [] {
+        auto o = std::make_unique<platform::Object>("Rush Panel");
+        o->createChild(names::rush::kBackPlate)
+            .createChild("Text")
+            .addComponent<platform::UiText>();
+        return o;
+    };
+    p.f.seats->currentPlayer = 1;  // a computer's turn, which may be rushed
+    auto hint = [&p] { return p.f.h.find("Canvas/Rush Panel") != nullptr; };
+    p.f.h.step(2);
+    ASSERT_TRUE(hint());
+    p.pause->object().setActive(true);
+    p.f.h.step(2);
+    EXPECT_FALSE(hint());
+    p.f.h.back();
+    p.f.h.step(2);
+    EXPECT_TRUE(hint());
 }
 
 TEST(PausePanel, WithoutTheZeroSettingTheClockRuns) {

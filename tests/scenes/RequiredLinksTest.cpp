@@ -124,7 +124,7 @@ const Needed kMatch[] = {
     {"Map", "'Main Camera' (CameraManagerBehaviour)", "a MapBehaviour in the scene"},
     {"Character Manager", "'Main Camera' (CameraManagerBehaviour)",
      "a CharacterManagerBehaviour in the scene"},
-    {"Game Speed", "'Gameplay Screen/Pause Panel' (PanelPauseBehaviour)",
+    {"Game Speed", "'Gameplay Screen/Use Card Panel' (PanelUseCardBehaviour)",
      "a GameplaySpeedController in the scene"},
     {"Card Deck", "'Gameplay Screen/Card Table' (CardTableBehaviour)",
      "a CardDeckBehaviour in the scene"},

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/Autopilot.h"
 #include "art/Art.h"
+#include "frontend/UIMenuScreenBehaviour.h"
+#include "match/PanelBehaviour.h"
 #include "platform/Canvas.h"
 #include "platform/LayoutCheck.h"
 #include "platform/PictureRegistry.h"
@@ -247,48 +250,187 @@ const mt::platform::PictureRegistry& PicturesWithCards() {
     return pictures;
 }
 
-// Faults the walks find that are not mended yet, each by what it is. Each is a fault, not a
-// screen's intent: mend it and take it out of this list.
-std::vector<mt::platform::LayoutAllowance> NotMendedYet() {
-    const char* const kNotYet = "not mended yet";
-    return {
-        // Name tags and floating texts under the HUD, the deck column, the panels, or cut at
-        // the edge, or over each other.
-        {Kind::Covered, "Character Manager/*", "Gameplay Screen/*", kNotYet},
-        {Kind::OffScreen, "Character Manager/*", "", kNotYet},
-        {Kind::Overlap, "Character Manager/*", "Character Manager/*", kNotYet},
-        {Kind::Overlap, "Gameplay Screen/Show Card/Title Text", "Character Manager/*", kNotYet},
-        {Kind::Overlap, "Gameplay Screen/Tutorial/Tutorial Hint/Text", "Character Manager/*",
-         kNotYet},
-        // A message over the character selection with nothing dimming what is behind it.
-        {Kind::Covered, "Canvas/Choose Character Screen/*", "Notification/*", kNotYet},
-        // The card detail's close button: its key badge over its caption.
-        {Kind::Overlap, "*/Hide Detail Button/Key Hint/Text", "*/Hide Detail Button/Text", kNotYet},
-        // The tutorial's hint under the match's news box, and under the rush plate.
-        {Kind::Covered, "Gameplay Screen/Tutorial/Tutorial Hint/Text",
-         "Gameplay Screen/Notification/Box", kNotYet},
-        {Kind::Overlap, "Gameplay Screen/Rush Panel/BackPlate/Text",
-         "Gameplay Screen/Tutorial/Tutorial Hint/Text", kNotYet},
+// The world's labels (names over pieces, floating texts) are drawn clear of the interface's
+// panels that keep labels out, of the screen's edge and of each other; one wholly out of view
+// stays out of view, and a panel that does not keep labels out is drawn over them as before.
+TEST(LayoutCheck, LabelsKeepClearOfPanelsTheEdgeAndEachOther) {
+    struct Case {
+        const char* what;
+        std::vector<mt::platform::Vec2> labels;  // on the screen, where each would be
+        bool panelKeepsOut;
+        std::vector<std::string> found;  // the check's findings after drawing
     };
+    const Rect panel{560, 300, 240, 120};
+    const std::vector<Case> cases = {
+        {"partly under a panel that keeps labels out", {{565, 310}}, true, {}},
+        {"partly under a panel that does not",
+         {{565, 310}},
+         false,
+         {"covered Label 0 Canvas/Panel"}},
+        {"cut at the right edge", {{1270, 100}}, true, {}},
+        {"cut at the top", {{300, 2}}, true, {}},
+        {"three at one spot", {{300, 600}, {300, 600}, {300, 600}}, true, {}},
+        {"wholly out of view", {{1500, 100}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        mt::test::Harness h;
+        h.load([&](mt::platform::Scene& s) {
+            mt::test::sdl::AddCamera(s);
+            for (std::size_t i = 0; i < c.labels.size(); ++i) {
+                auto& o = s.root().createChild("Label " + std::to_string(i));
+                // 72 pixels a world unit, the origin in the middle of the screen, y up.
+                o.localPosition = {(c.labels[i].x - 640) / 72.0f, (360 - c.labels[i].y) / 72.0f, 0};
+                auto& text = o.addComponent<mt::platform::UiText>();
+                text.text = "Player " + std::to_string(i + 1);
+                text.fontSize = 40;
+            }
+            auto& canvas = s.root().createChild("Canvas");
+            canvas.addComponent<mt::platform::Canvas>();
+            auto& p = canvas.createChild("Panel");
+            auto& rect = p.addComponent<mt::platform::UiRect>();
+            rect.place({0, 0}, {0, 0}, {panel.x, panel.y}, {panel.w, panel.h});
+            rect.keepsLabelsOut = c.panelKeepsOut;
+            p.addComponent<mt::platform::UiImage>();
+        });
+        mt::platform::sdl::OffscreenRenderer out(mt::test::sdl::NoGamePictures());
+        ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
+        std::vector<LaidOut> log;
+        out.scene().setLayoutLog(&log);
+        out.draw(h.engine);
+        mt::platform::LayoutCheck check;
+        EXPECT_EQ(Found(check, log), c.found) << c.what;
+        std::size_t labels = 0;
+        for (const LaidOut& o : log) labels += o.kind == LaidOut::Kind::Label;
+        EXPECT_EQ(labels, c.labels.size()) << c.what;
+        // What was out of view is still there, out of view, and nothing else is.
+        for (const LaidOut& o : log) {
+            if (o.kind != LaidOut::Kind::Label) continue;
+            const bool inView = o.rect.x >= 0 && o.rect.y >= 0 && o.rect.x + o.rect.w <= 1280 &&
+                                o.rect.y + o.rect.h <= 720;
+            EXPECT_EQ(inView, c.labels[0].x < 1280) << c.what;
+        }
+    }
 }
 
 class LayoutWalkTest : public mt::test::FrontendFixture {
 protected:
+    // The pause panel is opened once over each of these moments of a match, checked, and
+    // closed again: the autopilot never pauses.
+    struct PauseProbe {
+        const char* when;
+        std::function<bool(mt::platform::Scene&)> now;
+        bool done = false;
+    };
+    static bool Shown(mt::platform::Scene& s, const char* path) {
+        mt::platform::Object* o = s.find(path);
+        return o && o->activeInHierarchy();
+    }
+    // A person's turn with the hand of cards up.
+    static bool PersonsCardTurn(mt::platform::Scene& s) {
+        return Shown(s, "Gameplay Screen/Use Card Panel") && mt::PanelBehaviour::userCanInput();
+    }
+    std::vector<PauseProbe> probes = {
+        {"a-duel-opening",
+         [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel"); }},
+        {"a-duel-question",
+         [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
+        {"a-card-turn", PersonsCardTurn},
+        {"a-computer-turn",
+         [](mt::platform::Scene& s) {
+             return Shown(s, "Gameplay Screen/Rush Panel") && !mt::PanelBehaviour::userCanInput() &&
+                    !Shown(s, "Gameplay Screen/Battle Panel");
+         }},
+    };
+    // Opens the pause panel when a probe's moment has come; true while a probe runs (the
+    // autopilot waits meanwhile).
+    bool Probe() {
+        mt::platform::Scene* s = h.engine.scene();
+        if (probing_ > 0) {
+            if (--probing_ == kPauseSettle) {
+                walk->checkNow();
+                walk->savePictures(std::string(options.name) + "-pause-over-" + probeName_);
+                h.back();
+            }
+            return true;
+        }
+        if (!s || !Shown(*s, "Gameplay Screen") || Shown(*s, "Gameplay Screen/Pause Panel"))
+            return false;
+        for (PauseProbe& p : probes) {
+            if (p.done || !p.now(*s)) continue;
+            p.done = true;
+            probeName_ = p.when;
+            h.back();
+            probing_ = 2 * kPauseSettle;
+            return true;
+        }
+        return false;
+    }
+    static constexpr int kPauseSettle = 40;
+    int probing_ = 0;
+    std::string probeName_;
+
+    // Moments of which a picture is kept (with MT_LAYOUT_SHOTS set), the first screen checked
+    // in each, to be looked at.
+    struct Moment {
+        const char* name;
+        std::function<bool(mt::platform::Scene&)> now;
+        bool kept = false;
+    };
+    std::vector<Moment> moments = {
+        {"menu",
+         [](mt::platform::Scene& s) {
+             return s.name() == "menuscreen" && !Shown(s, "Canvas/Menu/Setting Screen") &&
+                    !Shown(s, "Canvas/Menu/Achievement Screen") &&
+                    !Shown(s, "Canvas/Menu/Multiplayer Screen");
+         }},
+        {"message",
+         [](mt::platform::Scene& s) { return Shown(s, "Notification/Error Notification"); }},
+        {"settings", [](mt::platform::Scene& s) { return Shown(s, "Canvas/Menu/Setting Screen"); }},
+        {"achievements",
+         [](mt::platform::Scene& s) { return Shown(s, "Canvas/Menu/Achievement Screen"); }},
+        {"selection", [](mt::platform::Scene& s) { return s.name() == "choosecharacter"; }},
+        {"match", PersonsCardTurn},
+        {"card-detail",
+         [](mt::platform::Scene& s) {
+             return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail");
+         }},
+        {"special-move",
+         [](mt::platform::Scene& s) {
+             return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail/Use Special Button");
+         }},
+        {"duel",
+         [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
+        {"win", [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Win Panel"); }},
+        {"result", [](mt::platform::Scene& s) { return s.name() == "resultscreen"; }},
+        {"storyline", [](mt::platform::Scene& s) { return s.name().rfind("storyline", 0) == 0; }},
+    };
+    void KeepPictures(int checkedBefore) {
+        mt::platform::Scene* s = h.engine.scene();
+        if (!s || walk->screensChecked() == checkedBefore ||
+            Shown(*s, "Gameplay Screen/Pause Panel"))
+            return;
+        for (Moment& m : moments) {
+            if (m.kept || !m.now(*s)) continue;
+            m.kept = true;
+            walk->savePictures(std::string(options.name) + "-" + m.name);
+        }
+    }
+
     // Plays from `scene` with the autopilot until it quits or `frames` have passed; every
-    // settled screen is checked. `between` runs after every frame (probes of its own).
+    // settled screen is checked, and the pause panel over a few moments of the match.
     void Play(mt::app::Autopilot& pilot, const std::string& scene, int frames) {
         options.name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         mt::platform::LayoutCheck check = mt::scenes::GameLayoutCheck();
-        for (const auto& a : NotMendedYet()) check.allowed.push_back(a);
-        for (const auto& a : extraAllowed) check.allowed.push_back(a);
         walk = std::make_unique<mt::test::sdl::LayoutWalk>(h.engine, PicturesWithCards(),
                                                            std::move(check), options);
         pilot.announce = false;
         h.engine.loadSceneNow(scene);
         for (int f = 0; f < frames && !h.engine.phone().quitRequested(); ++f) {
-            pilot.Drive(h.engine);
+            if (!Probe()) pilot.Drive(h.engine);
             h.engine.step(mt::test::Harness::kFrame);
+            const int checked = walk->screensChecked();
             walk->watch();
+            KeepPictures(checked);
         }
     }
     void ExpectNoProblems() {
@@ -296,10 +438,12 @@ protected:
         EXPECT_TRUE(walk->findings().empty())
             << walk->findings().size() << " problems on " << walk->screensChecked() << " screens:\n"
             << walk->report();
-        std::printf("%d screens checked\n", walk->screensChecked());
+        const mt::platform::LaidOut& small = walk->smallestText();
+        std::printf("%d screens checked; the smallest letters: %.1f px, '%s' \"%s\"\n",
+                    walk->screensChecked(), double(small.smallest), small.path.c_str(),
+                    small.text.c_str());
     }
     mt::test::sdl::LayoutWalk::Options options;
-    std::vector<mt::platform::LayoutAllowance> extraAllowed;
     std::unique_ptr<mt::test::sdl::LayoutWalk> walk;
 };
 
@@ -307,7 +451,14 @@ TEST_F(LayoutWalkTest, FreePlayFromTheSplashToTheMenuAgain) {
     mt::app::Autopilot pilot;
     pilot.rushHumanSeat = true;
     Play(pilot, "splashscreen", 40000);
+    // Back at the menu with a match played, the achievements show some progress on their bars.
+    Open("menuscreen");
+    h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>()->ShowAchievement();
+    Seconds(1.0);
+    walk->checkNow();
+    walk->savePictures(options.name + "-achievements-after-a-match");
     ExpectNoProblems();
+    for (const PauseProbe& p : probes) EXPECT_TRUE(p.done) << "no pause over " << p.when;
 }
 
 TEST_F(LayoutWalkTest, OneCampaignStage) {
@@ -327,10 +478,6 @@ class LargerTextWalk : public LayoutWalkTest,
 TEST_P(LargerTextWalk, EverySettledScreenHoldsTheText) {
     const auto [scale, campaign] = GetParam();
     options.textScale = scale;
-    // The rush plate over a name tag is the name tags' fault listed above, met here only because
-    // the larger plate reaches a piece walking under it.
-    extraAllowed.push_back({Kind::Overlap, "Gameplay Screen/Rush Panel/BackPlate/Text",
-                            "Character Manager/*", "not mended yet"});
     mt::app::Autopilot pilot;
     pilot.rushHumanSeat = true;
     pilot.campaign = campaign;

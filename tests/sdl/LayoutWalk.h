@@ -50,7 +50,7 @@ public:
         std::vector<std::pair<int, int>> outputs = {{1280, 800}, {800, 600}};
         float textScale = 1.0f;
         // At most this many screens are drawn and checked (each at every output size).
-        int screenLimit = 400;
+        int screenLimit = 800;
         // The walk's name, which starts the names of its pictures.
         std::string name = "layout";
     };
@@ -105,6 +105,10 @@ public:
             out.draw(engine_);
             out.scene().setLayoutLog(nullptr);
             const auto [w, h] = options_.outputs[i];
+            for (const platform::LaidOut& t : laidOut) {
+                if (t.kind == platform::LaidOut::Kind::Image || t.smallest <= 0.0f) continue;
+                if (smallest_.path.empty() || t.smallest < smallest_.smallest) smallest_ = t;
+            }
             for (platform::LayoutProblem& p : check_.inspect(laidOut)) {
                 if (!seen_.insert(std::to_string(w) + "x" + std::to_string(h) + p.key()).second)
                     continue;
@@ -123,7 +127,23 @@ public:
         }
     }
 
+    // With MT_LAYOUT_SHOTS set: the screen last checked, as drawn at each size, saved as
+    // NAME-WxH.png there.
+    void savePictures(const std::string& name) const {
+        if (shots_.empty()) return;
+        for (std::size_t i = 0; i < renderers_.size(); ++i) {
+            std::string error;
+            renderers_[i]->savePng(shots_ + "/" + name + "-" +
+                                       std::to_string(options_.outputs[i].first) + "x" +
+                                       std::to_string(options_.outputs[i].second) + ".png",
+                                   error);
+        }
+    }
+
     const std::vector<LayoutFinding>& findings() const { return findings_; }
+    // The text with the smallest letters drawn on any screen checked, at any size (its letters'
+    // size in design pixels).
+    const platform::LaidOut& smallestText() const { return smallest_; }
     int screensChecked() const { return screens_; }
     std::string report() const {
         std::string out;
@@ -135,7 +155,7 @@ private:
     static constexpr int kSampleEvery = 3;
     static constexpr int kSameTexts = 12;
     static constexpr int kStillFrames = 9;
-    static constexpr int kLoopingFrames = 90;
+    static constexpr int kLoopingFrames = 45;
 
     // What the screen shows (`what`: the texts shown and the pictures' paths) and where it is
     // (`where`: their rectangles to the pixel), of the interface and the world's labels.
@@ -170,6 +190,7 @@ private:
     std::set<std::string> checked_;
     std::set<std::string> seen_;
     std::vector<LayoutFinding> findings_;
+    platform::LaidOut smallest_;
     int screens_ = 0;
 };
 

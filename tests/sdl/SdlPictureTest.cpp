@@ -116,6 +116,27 @@ TEST(SdlPictureTest, PicturesPaintedAheadOnThreadsAreThoseOfAPaintOnItsOwn) {
     EXPECT_EQ(painter.take("tile.start"), nullptr);
 }
 
+// A picture the painter was given is taken from it when first shown, not painted again; one it
+// was not given is painted on the spot, and the library tells which are made already.
+TEST(SdlPictureTest, APicturePaintedAheadIsTakenWhenShownAndOnlyTheOthersArePaintedThen) {
+    OffscreenRenderer out(GamePictures(), 64, 64);
+    PictureLibrary& library = out.scene().pictures();
+    PicturePainter painter(2);
+    library.takePaintedFrom(&painter);
+    for (const char* name : {"tile.snake", "deco.fern"})
+        painter.paint(name, *GamePictures().find(name));
+    const long long before = library.painted();
+    EXPECT_FALSE(library.made("tile.snake"));
+    EXPECT_NE(library.get("tile.snake").texture, nullptr);
+    EXPECT_NE(library.get("deco.fern").texture, nullptr);
+    EXPECT_EQ(library.painted(), before);
+    EXPECT_NE(library.get("boss.yeti").texture, nullptr);
+    EXPECT_EQ(library.painted(), before + 1);
+    for (const char* name : {"tile.snake", "deco.fern", "boss.yeti"})
+        EXPECT_TRUE(library.made(name)) << name;
+    EXPECT_FALSE(library.made("bg.hills"));
+}
+
 // What a scene shows: sprites, images (a plain panel when none is named) and buttons of active
 // objects, each name once; what is hidden is not painted ahead.
 TEST(SdlPictureTest, ThePicturesAheadAreThoseOfTheActiveObjects) {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "platform/Canvas.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "platform/WorldLink.h"
+#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tests/Harness.h"
 #include "tests/sdl/SdlTestSupport.h"
@@ -198,6 +202,61 @@ TEST(SdlRenderTest, ButtonsLookGreyWhileNotInteractable) {
     EXPECT_LT(int(drained.r) - int(drained.b), (int(amber.r) - int(amber.b)) / 2)
         << "amber " << int(amber.r) << "," << int(amber.b) << " drained " << int(drained.r) << ","
         << int(drained.b);
+}
+
+// A sliced panel drawn at fractions of a pixel, on a small screen and at the design size: its
+// nine pieces meet with no seam between them (a line of another shade across the panel, where
+// two pieces each rounded on their own leave a pixel half covered).
+TEST(SdlRenderTest, ASlicedPanelHasNoSeamsAtAnyScreenSize) {
+    const Rect at[] = {{101.3f, 100.45f, 250.55f, 300.35f},
+                       {392.0f, 107.75f, 253.65f, 300.35f},
+                       {682.7f, 115.05f, 256.75f, 300.35f},
+                       {973.4f, 122.35f, 259.85f, 300.35f}};
+    mt::test::Harness h;
+    h.load([&at](Scene& s) {
+        auto& c = s.root().createChild("Canvas");
+        c.addComponent<Canvas>();
+        for (const Rect& r : at) {
+            auto& panel = c.createChild("Panel");
+            panel.addComponent<UiRect>().place({0, 0}, {0, 0}, {r.x, r.y}, {r.w, r.h});
+            auto& image = panel.addComponent<UiImage>();
+            image.picture = "ui.panel";
+            image.color = kRed;
+        }
+    });
+    auto differs = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+    };
+    for (auto [w, hgt] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1280, 800}}) {
+        sdl::OffscreenRenderer out(GamePictures(), w, hgt);
+        out.draw(h.engine);
+        const sdl::Letterbox& box = out.scene().letterbox();
+        for (const Rect& r : at) {
+            // Inside the panel's edge, where the slices meet: a pixel unlike both neighbours two
+            // pixels away, which are alike, is on a seam. Across the middle rows for the
+            // seams that run down, across the middle columns for those that run across.
+            auto px = [&box](float v, float offset) { return int(offset + v * box.scale); };
+            const int x0 = px(r.x + 16, box.offsetX), x1 = px(r.x + r.w - 16, box.offsetX);
+            const int y0 = px(r.y + 16, box.offsetY), y1 = px(r.y + r.h - 16, box.offsetY);
+            const int xm = px(r.x + r.w / 2, box.offsetX), ym = px(r.y + r.h / 2, box.offsetY);
+            int seams = 0;
+            for (int y = ym - 20; y < ym + 20; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    const Color c = out.pixel(x, y), left = out.pixel(x - 2, y),
+                                right = out.pixel(x + 2, y);
+                    seams += !differs(left, right) && differs(c, left) && differs(c, right);
+                }
+            }
+            for (int x = xm - 20; x < xm + 20; ++x) {
+                for (int y = y0; y < y1; ++y) {
+                    const Color c = out.pixel(x, y), up = out.pixel(x, y - 2),
+                                down = out.pixel(x, y + 2);
+                    seams += !differs(up, down) && differs(c, up) && differs(c, down);
+                }
+            }
+            EXPECT_EQ(seams, 0) << "the panel at x " << r.x << ", " << w << "x" << hgt;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/sdl/SdlApp.h"
@@ -58,6 +60,41 @@ TEST(SdlWindowTest, RunsTheFramesAskedForAndWritesTheScreenshots) {
     // The engine is left with sound it can still use after the window has gone.
     EXPECT_NO_THROW(h.engine.audio().playOnce("click", AudioGroup::Sfx, 1.0f));
     fs::remove_all(dir);
+}
+
+// The game is asked for the pictures to paint ahead of each scene that comes in after the
+// first (whose own are painted while the window starts), once per coming in, in order.
+TEST(SdlWindowTest, AsksForThePicturesToPaintAheadOfEachSceneThatComesIn) {
+    mt::test::sdl::ScopedHint video(SDL_HINT_VIDEODRIVER, "dummy");
+    mt::test::sdl::ScopedHint audio(SDL_HINT_AUDIODRIVER, "dummy");
+    mt::test::Harness h;
+    for (const char* name : {"waiting", "board"}) {
+        h.engine.registerScene(name, [](Scene& s) {
+            mt::test::sdl::AddCamera(s, {90, 160, 90, 255});
+            mt::test::sdl::AddSquare(s, "Piece", {0, 0}, {230, 40, 40, 255});
+        });
+    }
+    sdl::WindowOptions options;
+    options.firstScene = "board";
+    options.frames = 6;
+    options.fixedDelta = 0.25;
+    int frame = 0;
+    // Board, then waiting from the second frame, then the board again from the fourth.
+    options.beforeFrame = [&](Engine& engine) {
+        ++frame;
+        if (frame == 2) engine.loadScene("waiting");
+        if (frame == 4) engine.loadScene("board");
+    };
+    std::vector<std::string> asked;
+    options.picturesAheadOf = [&](const std::string& scene) {
+        asked.push_back(scene);
+        return scene == "waiting" ? std::vector<std::string>{"tile.snake", "no.such.picture"}
+                                  : std::vector<std::string>{};
+    };
+    options.pictures = &mt::test::sdl::GamePictures();
+    options.sounds = &mt::test::sdl::GameSounds();
+    EXPECT_EQ(sdl::RunWindow(h.engine, options), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"waiting", "board"}));
 }
 
 // The window opens at the size the game asks for (as a player left it) and tells the game its
