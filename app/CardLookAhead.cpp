@@ -78,11 +78,10 @@ CardLookAhead::CardLookAhead(const content::GameContent& content, const MatchRec
 
 CardLookAhead::~CardLookAhead() {
 #ifdef MT_LOOKAHEAD_FORKS
-    if (child_ > 0) {
-        kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
-    }
+    if (child_ > 0) kill(child_, SIGKILL);
     if (pipe_ >= 0) close(pipe_);
+    if (child_ > 0) waitpid(child_, nullptr, 0);
+    for (int pid : leaving_) waitpid(pid, nullptr, 0);
 #endif
 }
 
@@ -387,7 +386,17 @@ LookAheadResult CardLookAhead::DecideInChildren(const Job& job) const {
     });
 }
 
+void CardLookAhead::LetGo(int pid, bool stop) {
+    if (stop) kill(pid, SIGKILL);
+    if (waitpid(pid, nullptr, WNOHANG) != pid) leaving_.push_back(pid);
+}
+
+void CardLookAhead::ReapLeaving() {
+    std::erase_if(leaving_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
 void CardLookAhead::Start(Job job) {
+    ReapLeaving();
     int fds[2];
     if (pipe(fds) != 0) return;
     started_ = std::chrono::steady_clock::now();
@@ -437,15 +446,16 @@ bool CardLookAhead::Collect(bool wait, LookAheadResult& result) {
                 const ssize_t n = read(pipe_, buf, sizeof buf);
                 if (n > 0) {
                     answer_.append(buf, std::size_t(n));
-                    continue;
+                    // The answer is one line: once it is whole, the child has nothing more to say.
+                    if (answer_.find('\n') == std::string::npos) continue;
+                    gone = true;
                 }
                 if (n < 0 && errno == EINTR) continue;
-                gone = true;  // the child closed its end
+                gone = true;  // the child closed its end (or has answered)
             }
         }
         if (!gone) continue;
-        if (SecondsSince(started_) >= limit) kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
+        LetGo(child_, SecondsSince(started_) >= limit);
         close(pipe_);
         child_ = -1;
         pipe_ = -1;
@@ -507,8 +517,7 @@ bool CardLookAhead::RequestCardPlan(platform::Engine& engine, int seat) {
     job.record = recorder_.Record();
 #ifdef MT_LOOKAHEAD_FORKS
     if (child_ > 0) {
-        kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
+        LetGo(child_, true);
         close(pipe_);
         child_ = -1;
         pipe_ = -1;
@@ -533,6 +542,7 @@ bool CardLookAhead::RequestCardPlan(platform::Engine& engine, int seat) {
 
 void CardLookAhead::Poll(platform::Engine& engine) {
 #ifdef MT_LOOKAHEAD_FORKS
+    if (!leaving_.empty()) ReapLeaving();
     if (child_ <= 0) return;
     LookAheadResult result;
     if (!Collect(false, result)) return;

@@ -128,6 +128,11 @@ private:
     void Finish(platform::Engine& engine, int seat, LookAheadResult result);
     // Reads the child's answer; true once it is complete (or the child is gone).
     bool Collect(bool wait, LookAheadResult& result);
+    // A decision's child is done with (stopped first when `stop`): reaped now if it has gone,
+    // else later, so the frames never wait for a process to wind down.
+    void LetGo(int pid, bool stop);
+    // Reaps the children let go that have gone since.
+    void ReapLeaving();
 
     const content::GameContent& content_;
     const MatchRecorder& recorder_;
@@ -142,6 +147,8 @@ private:
     std::vector<CardChoice> childChoices_;
     std::string answer_;
     std::chrono::steady_clock::time_point started_;
+    // Children let go and not yet reaped.
+    std::vector<int> leaving_;
 };
 
 }  // namespace mt::app

@@ -58,7 +58,7 @@ constexpr OptionHelp kOptions[] = {
      "headless matches: each seat's strength, seat 0 first: easy, normal (the default) or "
      "hard; --simulate's summary gives the wins of each"},
     {"--look-ahead N",
-     "a Hard seat's play-outs for each of its best card choices (default 32 headless, 12 in the "
+     "a Hard seat's play-outs for each of its best card choices (default 128 headless, 32 in the "
      "window; fewer is faster and weaker)"},
     {"--map NAME|INDEX", "the map for --simulate and the first match"},
     {"--scene NAME", "start at the scene of that name (menuscreen, choosemap, ...)"},

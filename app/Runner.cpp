@@ -49,8 +49,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // never shows (rushed turns wait a little).
 constexpr double kWindowLookAheadSeconds = 0.8;
 // A Hard seat's play-outs for each of its best choices: headless, and in the window.
-constexpr int kLookAheadPlayOuts = 32;
-constexpr int kWindowLookAheadPlayOuts = 12;
+constexpr int kLookAheadPlayOuts = 128;
+constexpr int kWindowLookAheadPlayOuts = 32;
 
 // Four hours of game at 60 frames a second: far beyond any match that is going somewhere.
 constexpr long long kMatchFrameLimit = 60LL * 60 * 60 * 4;
