@@ -45,9 +45,18 @@ MatchSession::MatchSession(platform::Engine& engine, const content::GameContent&
     if (options_.profile && options_.profile->handle()) {
         journal_ = std::make_unique<platform::RecordJournal>(*options_.profile, kMatchRecordTable);
         if (!journal_->available()) saveProblem_ = journal_->lastError();
-        // The journal writer's thread is not used yet: under a loaded machine a run that
-        // vanished at a planted frame had saved nothing (the kill test), which a save on this
-        // thread never allows. Until that is understood every piece is written here.
+#ifndef __EMSCRIPTEN__
+        // The pieces of a match are written beside the game, on the writer's own thread (not in
+        // a page, which the game leaves without tearing down: there every save is written at
+        // once). A kill in the middle of one of its commits leaves the file's journal behind:
+        // the next opening for writing (the next start) rolls that piece back, the ones before
+        // it stay.
+        if (journal_->available()) {
+            writer_ = std::make_unique<platform::JournalWriter>(options_.profile->path(),
+                                                                kMatchRecordTable);
+            if (!writer_->available()) writer_.reset();
+        }
+#endif
     }
     engine_.setSceneListener([this](platform::Scene& s) { OnSceneBuilding(s); });
     engine_.setStepListener([this](double seconds) { OnStep(seconds); });

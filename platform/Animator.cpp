@@ -10,17 +10,29 @@ namespace mt::platform {
 
 namespace {
 const std::string kNoState;
+const std::shared_ptr<const AnimatorGraph>& NoGraph() {
+    static const std::shared_ptr<const AnimatorGraph> none = std::make_shared<AnimatorGraph>();
+    return none;
 }
+}  // namespace
 
-Animator::Animator() {
+Animator::Animator() : graph_(NoGraph()) {
     // Without states there is no time to keep; setGraph switches the frame hook on.
     wantFrameHook(kUpdateHook, false);
 }
 
 void Animator::setGraph(AnimatorGraph graph) {
-    graph_ = std::move(graph);
+    setGraph(std::make_shared<const AnimatorGraph>(std::move(graph)));
+}
+
+void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
+    if (graph) {
+        graph_ = std::move(graph);
+    } else {
+        graph_ = NoGraph();
+    }
     links_.clear();
-    for (const AnimatorTransition& t : graph_.transitions) {
+    for (const AnimatorTransition& t : graph_->transitions) {
         Link link;
         link.from = t.from.empty() ? -1 : indexOf(t.from);
         if (link.from < 0 && !t.from.empty()) link.from = -2;
@@ -30,7 +42,7 @@ void Animator::setGraph(AnimatorGraph graph) {
             link.conditions.push_back({slotIndex(c.parameter), c.op, c.value});
         links_.push_back(std::move(link));
     }
-    leaving_.assign(graph_.states.size(), {});
+    leaving_.assign(graph_->states.size(), {});
     for (const Link& link : links_) {
         if (link.from == -2 || link.to < 0) continue;  // can never be taken
         for (std::size_t st = 0; st < leaving_.size(); ++st) {
@@ -40,8 +52,8 @@ void Animator::setGraph(AnimatorGraph graph) {
         }
     }
     current_ = -1;
-    if (!graph_.states.empty()) enter(0);
-    wantFrameHook(kUpdateHook, !graph_.states.empty());
+    if (!graph_->states.empty()) enter(0);
+    wantFrameHook(kUpdateHook, !graph_->states.empty());
     decideHeadless();
 }
 
@@ -58,7 +70,7 @@ void Animator::eventsOnlyPresent() {
 void Animator::decideHeadless() {
     const bool callsOperations =
         !eventsOnlyPresent_ &&
-        std::any_of(graph_.states.begin(), graph_.states.end(),
+        std::any_of(graph_->states.begin(), graph_->states.end(),
                     [](const AnimatorState& st) { return bool(st.endEvent); });
     onlyFeedsDrawing(!callsOperations && !keepsTimeHeadless_);
 }
@@ -69,11 +81,11 @@ void Animator::play(const std::string& state) {
 }
 
 const std::string& Animator::currentStateName() const {
-    return current_ >= 0 ? graph_.states[std::size_t(current_)].name : kNoState;
+    return current_ >= 0 ? graph_->states[std::size_t(current_)].name : kNoState;
 }
 
 float Animator::currentLength() const {
-    return current_ >= 0 ? graph_.states[std::size_t(current_)].length : 0.0f;
+    return current_ >= 0 ? graph_->states[std::size_t(current_)].length : 0.0f;
 }
 
 float Animator::normalizedTime() const {
@@ -93,8 +105,8 @@ int Animator::slotIndex(const std::string& name) {
 }
 
 int Animator::indexOf(const std::string& name) const {
-    for (std::size_t i = 0; i < graph_.states.size(); ++i) {
-        if (graph_.states[i].name == name) return int(i);
+    for (std::size_t i = 0; i < graph_->states.size(); ++i) {
+        if (graph_->states[i].name == name) return int(i);
     }
     return -1;
 }
@@ -147,7 +159,7 @@ void Animator::onUpdate() {
 void Animator::advance(double seconds) {
     if (current_ < 0) return;
     timeInState_ += seconds * speed;
-    const AnimatorState& state = graph_.states[std::size_t(current_)];
+    const AnimatorState& state = graph_->states[std::size_t(current_)];
     bool atEnd = state.length <= 0.0f || timeInState_ >= state.length;
     if (atEnd && !endFired_) {
         endFired_ = !state.loop;

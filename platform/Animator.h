@@ -4,6 +4,7 @@
 // components of that operation's class. It only keeps time; how a state looks is the drawing side's
 // business.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,11 +47,13 @@ class Animator : public Component {
 public:
     Animator();
     void setGraph(AnimatorGraph graph);
+    // The same graph shared by many animators (a piece's, built once): nothing of it is copied.
+    void setGraph(std::shared_ptr<const AnimatorGraph> graph);
     // The rules look at this animator's state or time (the dice): it is advanced headless too.
     void keepsTimeHeadless();
     // The operations its graph calls only present (a step's sound): it is not advanced headless.
     void eventsOnlyPresent();
-    const AnimatorGraph& graph() const { return graph_; }
+    const AnimatorGraph& graph() const { return *graph_; }
 
     void setInteger(const std::string& name, int value) { write(slotIndex(name), float(value)); }
     void setFloat(const std::string& name, float value) { write(slotIndex(name), value); }
@@ -125,7 +128,7 @@ private:
     int indexOf(const std::string& name) const;
     void enter(int state);
 
-    AnimatorGraph graph_;
+    std::shared_ptr<const AnimatorGraph> graph_;
     std::unordered_map<std::string, int> slotIndex_;
     std::vector<Slot> slots_;
     std::vector<Link> links_;

@@ -91,22 +91,46 @@ void Engine::step(double realSeconds) {
     applySceneChange();
 }
 
+template <class Visit>
+void Engine::walkHook(Scene& scene, std::uint8_t hook, const std::vector<Component*>& full,
+                      Visit call) {
+    const std::vector<Scene::LiveEntry>& live = scene.liveOrder(hook, full, liveEpoch_);
+    const std::uint64_t epoch = liveEpoch_;
+    auto runs = [](const Component* c) {
+        return !c->destroyed_ && c->activeNotified_ && c->started_;
+    };
+    // Until the epoch moves, a component left out of the live list stays unable to run (being
+    // destroyed only takes away), so skipping it is what the whole walk would do.
+    for (const Scene::LiveEntry& e : live) {
+        if (runs(e.component)) call(e.component);
+        if (liveEpoch_ == epoch) continue;
+        for (std::size_t j = e.place + 1; j < full.size(); ++j) {
+            if (runs(full[j])) call(full[j]);
+        }
+        return;
+    }
+}
+
 void Engine::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
+    // With nothing to run the steps only count time down: no hook can change that in between.
+    const bool idle =
+        !scene_ ||
+        scene_
+            ->liveOrder(Component::kFixedHook, scene_->hookOrder(Component::kFixedHook), liveEpoch_)
+            .empty();
     while (fixedAccumulator_ >= Time::fixedDeltaTime - kTimeEpsilon) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         if (++steps > kMaxFixedStepsPerFrame) {
             fixedAccumulator_ = 0.0;
             break;
         }
-        if (!scene_) continue;
+        if (idle) continue;
         Scene& scene = *scene_;
         const std::vector<Component*>& pass = scene.hookOrder(Component::kFixedHook);
         const Scene::Walk walk(scene);
-        for (Component* c : pass) {
-            if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onFixedUpdate();
-        }
+        walkHook(scene, Component::kFixedHook, pass, [](Component* c) { c->onFixedUpdate(); });
     }
 }
 
@@ -122,12 +146,11 @@ void Engine::runFrameHooks() {
         for (Component* c : scene.frameOrder()) {
             if (c->destroyed_ || !c->activeNotified_ || c->started_) continue;
             c->started_ = true;
+            ++liveEpoch_;
             if (c->hooks_ & Component::kStartHook) c->onStart();
         }
     }
-    for (Component* c : updates) {
-        if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onUpdate();
-    }
+    walkHook(scene, Component::kUpdateHook, updates, [](Component* c) { c->onUpdate(); });
 }
 
 void Engine::runLateHooks() {
@@ -135,9 +158,7 @@ void Engine::runLateHooks() {
     Scene& scene = *scene_;
     const std::vector<Component*>& pass = scene.hookOrder(Component::kLateHook);
     const Scene::Walk walk(scene);
-    for (Component* c : pass) {
-        if (!c->destroyed_ && c->activeNotified_ && c->started_) c->onLateUpdate();
-    }
+    walkHook(scene, Component::kLateHook, pass, [](Component* c) { c->onLateUpdate(); });
 }
 
 // Due calls fire in the order they were scheduled. A call scheduled during this pass waits

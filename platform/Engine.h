@@ -186,6 +186,11 @@ private:
 
     void runFixedSteps();
     void runFrameHooks();
+    // Calls `call` for each component of hookOrder(hook) that can run when its turn comes, as a
+    // walk of the whole list would: the walk goes over the live ones only until a hook switches
+    // something on or starts it, and then over the rest of the whole list.
+    template <class Visit>
+    void walkHook(Scene& scene, std::uint8_t hook, const std::vector<Component*>& full, Visit call);
     void runDelayedCalls();
     void runRoutines();
     void runLateHooks();
@@ -227,10 +232,13 @@ private:
     bool headless_ = false;
     // Set when a component may be due its start hook: one was registered or switched on.
     bool startPending_ = true;
+    // Moves whenever a component is switched on or off or started: the live lists are stale.
+    std::uint64_t liveEpoch_ = 0;
     std::uint64_t sceneSerial_ = 0;
 
     friend class Scene;
     friend class Component;
+    friend class Object;
 };
 
 }  // namespace mt::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 
 namespace mt::platform {
@@ -180,6 +181,7 @@ void Object::attachComponent(std::unique_ptr<Component> component, std::uint8_t 
     raw->onCreate();
     if (!raw->destroyed_ && activeInHierarchy() && !raw->activeNotified_) {
         raw->activeNotified_ = true;
+        ++s->engine().liveEpoch_;
         raw->onActivate();
     }
 }

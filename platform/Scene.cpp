@@ -60,6 +60,25 @@ void Scene::rebuildFrameOrder() {
         if (c->hooks_ & Component::kLateHook) lateOrder_.push_back(c);
     }
     frameOrderDirty_ = false;
+    ++frameOrderBuilds_;
+}
+
+const std::vector<Scene::LiveEntry>& Scene::liveOrder(std::uint8_t hook,
+                                                      const std::vector<Component*>& full,
+                                                      std::uint64_t epoch) {
+    LiveList& live = live_[hook == Component::kUpdateHook  ? 0
+                           : hook == Component::kFixedHook ? 1
+                                                           : 2];
+    if (live.valid && live.epoch == epoch && live.builds == frameOrderBuilds_) return live.entries;
+    live.entries.clear();
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        Component* c = full[i];
+        if (!c->destroyed_ && c->activeNotified_ && c->started_) live.entries.push_back({c, i});
+    }
+    live.epoch = epoch;
+    live.builds = frameOrderBuilds_;
+    live.valid = true;
+    return live.entries;
 }
 
 void Scene::load() {
@@ -108,6 +127,7 @@ void Scene::syncActivation(Object& object) {
         Component* c = object.components_[i].get();
         if (c->destroyed_ || !c->created_ || c->activeNotified_ == want) continue;
         c->activeNotified_ = want;
+        ++engine_->liveEpoch_;
         if (want) {
             if (!c->started_) engine_->startPending_ = true;
             c->onActivate();

@@ -96,6 +96,14 @@ private:
     friend class Component;
 
     void rebuildFrameOrder();
+    // The entries of hookOrder(hook) that can run now (switched on, started, not destroyed), each
+    // with its place in hookOrder(hook); rebuilt when the engine's live epoch or the order moved.
+    struct LiveEntry {
+        Component* component;
+        std::size_t place;
+    };
+    const std::vector<LiveEntry>& liveOrder(std::uint8_t hook, const std::vector<Component*>& full,
+                                            std::uint64_t epoch);
     // While the engine walks one of the lists above, they are not rebuilt under it: what a hook
     // adds joins from the next pass on.
     struct Walk {
@@ -135,6 +143,15 @@ private:
     std::vector<Component*> lateOrder_;
     bool frameOrderDirty_ = true;
     int walks_ = 0;
+    // Counts the rebuilds of the lists above.
+    std::uint64_t frameOrderBuilds_ = 0;
+    struct LiveList {
+        std::vector<LiveEntry> entries;
+        std::uint64_t epoch = 0;
+        std::uint64_t builds = 0;
+        bool valid = false;
+    };
+    LiveList live_[3];  // update, fixed, late
     // One address per kind, a cheaper key than the kind's type_info (hashed and compared by name).
     template <class T>
     struct KindKey {

@@ -16,6 +16,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 #include "platform/UiAccess.h"
 #include "platform/UiText.h"
 #include "presentation/PanelRollDiceBehaviour.h"
@@ -24,10 +25,16 @@ namespace mt {
 
 namespace {
 
+// The first T at or below `root` in tree order. The scene's index of components by class holds
+// them in that order, so this looks at the Ts only, not at every component of the screen.
 template <class T>
-T* FirstBelow(const platform::Object& root) {
-    auto found = root.getComponentsInChildren<T>();
-    return found.empty() ? nullptr : found.front();
+T* FirstBelow(const platform::Scene& scene, const platform::Object& root) {
+    for (T* c : scene.findComponents<T>()) {
+        for (const platform::Object* o = &c->object(); o; o = o->parent()) {
+            if (o == &root) return c;
+        }
+    }
+    return nullptr;
 }
 
 // Log lines stay one line long.
@@ -63,13 +70,14 @@ using platform::TextOf;
 
 void UIGameplayScreenBehaviour::onCreate() {
     const platform::Object& root = object();
-    _selectTarget = FirstBelow<PanelSelectTargetBehaviour>(root);
-    _useCard = FirstBelow<PanelUseCardBehaviour>(root);
-    _rollDice = FirstBelow<PanelRollDiceBehaviour>(root);
-    _battle = FirstBelow<PanelBattleBehaviour>(root);
-    _chooseCard = FirstBelow<PanelChooseCardBehaviour>(root);
-    _win = FirstBelow<PanelWinBehaviour>(root);
-    _playerHUD = FirstBelow<PanelPlayerHUDBehaviour>(root);
+    const platform::Scene& s = scene();
+    _selectTarget = FirstBelow<PanelSelectTargetBehaviour>(s, root);
+    _useCard = FirstBelow<PanelUseCardBehaviour>(s, root);
+    _rollDice = FirstBelow<PanelRollDiceBehaviour>(s, root);
+    _battle = FirstBelow<PanelBattleBehaviour>(s, root);
+    _chooseCard = FirstBelow<PanelChooseCardBehaviour>(s, root);
+    _win = FirstBelow<PanelWinBehaviour>(s, root);
+    _playerHUD = FirstBelow<PanelPlayerHUDBehaviour>(s, root);
 }
 
 platform::Object* UIGameplayScreenBehaviour::PanelObject(GameplayPanel panel) const {

@@ -155,7 +155,10 @@ platform::Template CharacterTemplates::Particle(const std::string& preset) {
 
 platform::Animator& CharacterTemplates::AddPieceAnimator(platform::Object& o) {
     auto& animator = o.addComponent<platform::Animator>();
-    animator.setGraph(PieceAnimatorGraph());
+    // Every piece, portrait and figure animates by the same graph, made once for the program.
+    static const std::shared_ptr<const platform::AnimatorGraph> kGraph =
+        std::make_shared<const platform::AnimatorGraph>(PieceAnimatorGraph());
+    animator.setGraph(kGraph);
     animator.eventsOnlyPresent();
     return animator;
 }

@@ -5,11 +5,14 @@
 # the autopilot (menu, character selection, loading, storyline, match, result; about 80 s each):
 # its frame figures, each scene's build time and the time of the frame it came in, each scene's
 # own frame figures (the match apart from the menus) and the frames over twice the 60 Hz budget
-# with where their time went (step, drawing, presenting). Then the
-# processor time the game takes over 10 s while it waits for the person's first move of a match.
+# with where their time went (step, drawing, presenting). Then, with MATCHES, one run of that
+# many campaign stages in one process (the person's turns rushed, about 70 s a stage): the memory
+# held at each result screen, to show whether it grows from match to match, and the run's peak.
+# Then the processor time the game takes over 10 s while it waits for the person's first move of
+# a match.
 #
-#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS]
-#                                  (default build/release, 10, none, 3; STAGE_RUNS 0 skips them)
+#   bash scripts/window-figures.sh [BUILD_DIR] [RUNS] [EARLIER_GAME] [STAGE_RUNS] [MATCHES]
+#                                  (default build/release, 10, none, 3, 0; 0 skips them)
 #
 # EARLIER_GAME, a copy of the game's executable from before a change (kept beside the new one so
 # it finds the same content), joins the interleaved runs as the column "earlier".
@@ -19,6 +22,7 @@ build=${1:-build/release}
 runs=${2:-10}
 earlier=${3:-}
 stageRuns=${4:-3}
+matches=${5:-0}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"; fi
 game="$build/marbletrail"
 bare="$build/mt_bare_window"
@@ -140,6 +144,23 @@ for k in kinds:
             print(f"    frame {f[0]:>6} {float(f[1]):7.2f} ms  step {f[2]} draw {f[3]} present {f[4]}"
                   f"  painted {f[5]} texts {f[6]}  {f[7]}")
 EOF
+fi
+
+# Memory over several matches in one run: the resident memory once each result screen is up.
+many() {
+    local exe=$1 kind=$2 home
+    home=$(mktemp -d)
+    XDG_DATA_HOME=$home "$exe" --frame-stats --autopilot --campaign --rush-person --seed 3 \
+        --stages "$matches" 2>&1 >/dev/null |
+        awk -v kind="$kind" '/^scene-rss .* resultscreen$/ { rss = rss " " $2 }
+            /^frames / { for (i = 1; i < NF; i++) if ($i == "peak-rss") peak = $(i + 1) }
+            END { printf "%-8s MB at each result screen:%s; peak %s MB\n", kind, rss, peak }' || true
+    rm -rf "$home"
+}
+if [ "$matches" -gt 0 ]; then
+    echo
+    many "$game" game
+    if [ -n "$earlier" ]; then many "$earlier" earlier; fi
 fi
 
 # Waiting for a move: a match of map 0 with the person's seat, its first prompt on screen.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,10 +74,13 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 // `presented` counts the frames put on screen: one that looks as the last is not.
 // A scene that came in: how long its build took and the whole frame it came in (the first
 // scene comes before the first frame, which is -1 here).
+// `residentMB` is the memory the process holds once the scene's first frame is done (a run of
+// several matches shows by it whether memory grows from match to match).
 struct SceneBuildStat {
     std::string name;
     double buildSeconds;
     double frameSeconds;
+    double residentMB;
 };
 // The frames a scene was shown in (all its visits together), for the figures of one scene: a
 // match's own frames apart from the menus'.
@@ -110,6 +114,17 @@ Spread SpreadOf(std::vector<double> seconds) {
     return {at(0.5), at(0.99), seconds.back()};
 }
 
+// The process's resident memory now, in MB (0 where the system does not say).
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cpuSeconds,
                      long long presented, const std::vector<SceneBuildStat>& builds,
                      const std::vector<SceneFrames>& scenes, const std::vector<SlowFrame>& slow) {
@@ -117,6 +132,8 @@ void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cp
         std::fprintf(stderr, "scene-build %.2f ms frame %.2f ms %s\n", b.buildSeconds * 1000.0,
                      b.frameSeconds * 1000.0, b.name.c_str());
     }
+    for (const SceneBuildStat& b : builds)
+        std::fprintf(stderr, "scene-rss %.1f MB %s\n", b.residentMB, b.name.c_str());
     for (const SceneFrames& f : scenes) {
         const Spread s = SpreadOf(f.seconds);
         const double n = double(f.seconds.size());
@@ -568,7 +585,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         // painted while the window starts).
         std::uint64_t paintedAheadFor = engine.sceneSerial();
         if (engine.scene())
-            builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(), -1.0});
+            builds.push_back(
+                {engine.scene()->name(), engine.sceneBuildSeconds(), -1.0, ResidentMegabytes()});
         double firstFrameAt = -1.0;
         double cpuAtStart = ProcessCpuSeconds();
         std::vector<SceneFrames> sceneFrames;
@@ -733,8 +751,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             }
             if (options.frameStats && engine.sceneSerial() != scenesSeen && engine.scene()) {
                 scenesSeen = engine.sceneSerial();
-                builds.push_back(
-                    {engine.scene()->name(), engine.sceneBuildSeconds(), realNow() - frameStart});
+                builds.push_back({engine.scene()->name(), engine.sceneBuildSeconds(),
+                                  realNow() - frameStart, ResidentMegabytes()});
             }
             if (lastFrame) break;
 

@@ -257,11 +257,14 @@ TEST(MatchRecordRun, ASimulatedMatchsRecordReplaysToItsResult) {
     }
 }
 
-// The pieces of the match saved in the profile so far (0 while there is no profile yet).
+// The pieces of the match saved in the profile so far (0 while there is no profile yet). The
+// file is opened as the game opens it, for writing: a run killed in the middle of a commit of
+// the journal writer's leaves the file's rollback journal behind, which only a connection that
+// may write rolls back (one that may only read cannot read the file at all then).
 int SavedPieces(const std::string& profile) {
     sqlite3* db = nullptr;
     int n = 0;
-    if (sqlite3_open_v2(profile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(profile.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 50);
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM match_records_chunks", -1, &s, nullptr) ==

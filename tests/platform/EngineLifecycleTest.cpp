@@ -44,6 +44,7 @@ public:
     void onUpdate() override {
         ++updates;
         if (logUpdates) note("update");
+        if (onUpdateDo) onUpdateDo();
     }
     void onFixedUpdate() override { ++fixedSteps; }
     int executionOrder() const override { return order; }
@@ -57,6 +58,7 @@ public:
     bool logUpdates = false;
     std::function<void()> onActivateDo;
     std::function<void()> onStartDo;
+    std::function<void()> onUpdateDo;
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -346,6 +348,49 @@ TEST_F(LifecycleTest, AComponentSwitchedOnDuringAnUpdateStartsBeforeItsFirstUpda
     h.step();
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"l:activate", "l:start", "l:update", "l:update"}));
+}
+
+// The walk skips what cannot run; what an earlier hook of the same walk switches on or off is
+// still seen as the whole list would see it when its turn comes.
+TEST_F(LifecycleTest, AnUpdateThatSwitchesAPeerOnOrOffDecidesWhetherItUpdatesInTheSameFrame) {
+    struct Case {
+        const char* what;
+        bool startedOff;  // the peer is off when the frame begins
+        bool switchOn;    // the first component's update switches it on, else off
+        bool peerAfter;   // the peer comes later in the walk than the switcher
+        int updatesThatFrame;
+    };
+    const Case cases[] = {
+        {"on, later in the walk", true, true, true, 1},
+        {"on, earlier in the walk", true, true, false, 0},
+        {"off, later in the walk", false, false, true, 0},
+        {"off, earlier in the walk", false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recorder* switcher = nullptr;
+        Recorder* peer = nullptr;
+        Recorder* last = nullptr;
+        h.load([&](Scene& s) {
+            switcher = &s.root().createChild("S").addComponent<Recorder>("s", 1);
+            peer = &s.root().createChild("P").addComponent<Recorder>("p", c.peerAfter ? 2 : 0);
+            last = &s.root().createChild("Z").addComponent<Recorder>("z", 3);
+        });
+        h.step(2);  // every one started
+        peer->object().setActive(!c.startedOff);
+        h.step();
+        const int before = peer->updates;
+        const int lastBefore = last->updates;
+        switcher->onUpdateDo = [&] {
+            peer->object().setActive(c.switchOn);
+            switcher->onUpdateDo = nullptr;
+        };
+        h.step();
+        EXPECT_EQ(peer->updates - before, c.updatesThatFrame);
+        EXPECT_EQ(last->updates - lastBefore, 1);  // the rest of the walk goes on
+        h.step();
+        EXPECT_EQ(peer->updates - before, c.updatesThatFrame + (c.switchOn ? 1 : 0));
+    }
 }
 
 TEST_F(LifecycleTest, AHeadlessEngineSkipsTheFrameHooksOfDrawingOnlyComponents) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -69,6 +71,33 @@ TEST(AnimatorTest, StateEndCallsNamedOperationAndTransitionsFollowParameters) {
     h.step(30);
     EXPECT_EQ(listener->ends, 1);
     EXPECT_EQ(anim->currentStateName(), "Win");  // the trigger was used up
+}
+
+// Animators that share one graph keep their own parameters, state and time.
+TEST(AnimatorTest, AnimatorsSharingAGraphGoTheirOwnWays) {
+    Harness h;
+    Animator* a = nullptr;
+    Animator* b = nullptr;
+    auto graph = std::make_shared<AnimatorGraph>();
+    graph->states = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, false, {}}};
+    graph->transitions = {{"", "Run", {{"run", AnimatorCondition::Op::Trigger}}, false},
+                          {"Run", "Idle", {}, true}};
+    h.load([&](Scene& s) {
+        a = &s.root().createChild("A").addComponent<Animator>();
+        b = &s.root().createChild("B").addComponent<Animator>();
+    });
+    a->setGraph(graph);
+    b->setGraph(graph);
+    graph.reset();  // the animators keep it
+    h.step(6);
+    a->setTrigger("run");
+    h.step();
+    EXPECT_EQ(a->currentStateName(), "Run");
+    EXPECT_EQ(b->currentStateName(), "Idle");
+    EXPECT_NEAR(b->normalizedTime(), 7.0 / 60.0, 1e-3);
+    h.step(35);
+    EXPECT_EQ(a->currentStateName(), "Idle");  // back after its own half second
+    EXPECT_EQ(b->graph().states.size(), 2u);
 }
 
 // However long a step (a long frame at the highest speed a record may ask for), a looping state

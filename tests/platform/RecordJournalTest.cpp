@@ -2,10 +2,17 @@
 // or abandoned, only the newest few closed ones stay, and open ones are never trimmed.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "platform/JournalWriter.h"
 #include "platform/RecordJournal.h"
@@ -139,6 +146,72 @@ TEST_F(JournalWriterTest, APieceThatCannotBeWrittenYetGoesBeforeTheNextOne) {
     writer.append(id, "second\n");
     EXPECT_TRUE(writer.flush());
     EXPECT_EQ(journal->body(id), "first\nsecond\n");
+}
+
+// Chunks of an entry in the file, through a connection that waits for the writer's commits.
+int ChunksOnDisk(const std::string& path, std::int64_t entry) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM records_chunks WHERE entry = ?1", -1, &s,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_int64(s, 1, entry) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            n = sqlite3_column_int(s, 0);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+// A writer killed at a moment of its work the test does not choose (most of its time goes into
+// commits of large pieces): what the file holds afterwards is the pieces from the first on, each
+// whole, none missing between them, at least those that were on disk before the kill. A kill in
+// the middle of a commit leaves the rollback journal, which the next connection that may write
+// rolls back.
+TEST_F(JournalWriterTest, AWriterKilledWhileWritingKeepsEveryPieceBeforeTheOneInHand) {
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> extraMs(0, 40);
+    const std::string padding(std::size_t{64} * 1024, 'x');
+    int leftAJournal = 0;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::int64_t entry = journal->open("round\n");
+        ASSERT_NE(entry, 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            JournalWriter writer(path, "records");
+            for (int i = 0;; ++i)
+                writer.append(entry, "piece " + std::to_string(i) + padding + "\n");
+        }
+        int seen = 0;
+        for (int wait = 0; wait < 2000 && seen < 3; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            seen = ChunksOnDisk(path, entry);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(extraMs(random)));
+        seen = std::max(seen, 0);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GE(seen, 3) << "the writer wrote nothing for 10 s";
+        leftAJournal += std::filesystem::exists(path + "-journal");
+
+        const auto body = journal->body(entry);
+        ASSERT_TRUE(body.has_value()) << journal->lastError();
+        std::string expected;
+        int pieces = 0;
+        while (expected.size() < body->size()) {
+            expected += "piece " + std::to_string(pieces++) + padding + "\n";
+        }
+        EXPECT_EQ(*body, expected) << "a piece is missing, cut or out of order";
+        EXPECT_GE(pieces, seen);
+    }
+    RecordProperty("kills_that_left_a_journal", leftAJournal);
 }
 
 TEST(JournalWriter, AFileThatCannotBeOpenedWritesNothing) {
