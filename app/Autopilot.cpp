@@ -371,11 +371,18 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
         return true;
     }
     // The storyline is read line by line, each tap the next.
-    if (name.rfind("storyline - ", 0) == 0)
-        // Offered the tutorial before the first map, it goes on to the campaign's match.
+    if (name.rfind("storyline - ", 0) == 0) {
+        // Offered the tutorial before the first map, it goes on to the campaign's match, or
+        // takes the tutorial first when told to.
+        if (takeTutorial &&
+            Click(engine, scene, "Storyline/Tutorial Confirmation/Panel/Tutorial Button")) {
+            Announce("takes the tutorial");
+            return true;
+        }
         return ClickFirstOf(engine, scene,
                             {"Storyline/Tutorial Confirmation/Panel/Match Button",
                              "Storyline/Next Dialogue Button"});
+    }
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter") {
         const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
@@ -537,6 +544,17 @@ void Autopilot::Drive(platform::Engine& engine) {
         Hold(engine, kBoardSpot, false);
         rushing_ = false;
         cooldown_ = 2;
+        return;
+    }
+    // The card between two people's turns is read a moment, then Ready is pressed.
+    const std::string handOff = "Gameplay Screen/Hand-off Card";
+    if (Shown(*scene, handOff)) {
+        if (++handOffFrames_ < kReadingFrames) return;
+        if (Click(engine, *scene, handOff + "/Panel/Ready Button") && !onlyStepped_) {
+            Announce("hand-off card: " + TextOf(*scene, handOff + "/Panel/Title") +
+                     ", ready at frame " + std::to_string(engine.time().frameCount));
+            handOffFrames_ = 0;
+        }
         return;
     }
     // The dice meter: press on the bar, hold a while, let go.

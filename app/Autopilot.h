@@ -49,6 +49,9 @@ public:
     // With `campaign`: quits when the loading scene after this many result screens opens (0: it
     // goes on until the run ends).
     int stages = 0;
+    // With `campaign`: the tutorial offered before the first map is taken, as a newcomer would;
+    // it leads on to that map's match.
+    bool takeTutorial = false;
     // The number of people in free play (1 to 4).
     int people = 2;
     // Online: the seat this device plays; it acts only when that seat may (-1: every person's).
@@ -128,6 +131,8 @@ private:
     int triedSlots_ = 0;
     bool useCardShown_ = false;
     // When the tutorial's marked answer of this question appeared (game seconds), or negative.
+    // Frames the hand-off card has been looked at.
+    int handOffFrames_ = 0;
     double markedSince_ = -1.0;
     // The target, choose-card, card-detail and deck-detail panels, as last seen.
     std::array<bool, 4> cardPanelShown_{};

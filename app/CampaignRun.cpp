@@ -119,6 +119,9 @@ private:
     // The win panel waits for the person: once to show the places, once more to leave.
     void PressOnWinPanel() {
         if (!manager_ || manager_->GetCurrentPhase() != GameplayPhase::Win) return;
+        // The finger that rushed the computers leaves the board first: a hold from before the
+        // panel opened never moves it on.
+        if (winPanelFrames_ == 0) engine_.input().feedPointerUp(kBoardSpot);
         if (++winPanelFrames_ % kWinPanelPause != 0) return;
         if (winPanel_ && winPanel_->isActiveAndEnabled()) winPanel_->NextButton();
     }

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace mt::app {
 
@@ -25,6 +28,47 @@ bool ParseLevels(const std::string& text, std::array<AILevel, 4>& out) {
         start = comma + 1;
     }
     return true;
+}
+
+// "120:back,300:tab,400:tap@640@360": inputs of the hands at frames, in any order.
+bool ParsePlantedInputs(const std::string& text, std::vector<Options::PlantedInput>& out) {
+    using Kind = Options::PlantedInput::Kind;
+    static constexpr std::pair<std::string_view, Kind> kWords[] = {
+        {"back", Kind::Back},   {"tab", Kind::Tab},    {"shift-tab", Kind::ShiftTab},
+        {"enter", Kind::Enter}, {"up", Kind::Up},      {"down", Kind::Down},
+        {"left", Kind::Left},   {"right", Kind::Right}};
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        const std::size_t colon = item.find(':');
+        Options::PlantedInput in;
+        if (colon == std::string::npos || !parseNumber(item.substr(0, colon), in.frame) ||
+            in.frame < 1)
+            return false;
+        const std::string what = item.substr(colon + 1);
+        bool known = false;
+        for (const auto& [word, kind] : kWords) {
+            if (what == word) {
+                in.kind = kind;
+                known = true;
+            }
+        }
+        if (!known) {
+            const std::size_t at = what.find('@', 4);
+            int x = 0, y = 0;
+            if (what.rfind("tap@", 0) != 0 || at == std::string::npos ||
+                !parseNumber(what.substr(4, at - 4), x) || !parseNumber(what.substr(at + 1), y) ||
+                x < 0 || y < 0 || x > 1280 || y > 720)
+                return false;
+            in.kind = Kind::Tap;
+            in.x = float(x);
+            in.y = float(y);
+        }
+        out.push_back(in);
+        start = comma + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -89,6 +133,8 @@ constexpr OptionHelp kOptions[] = {
     {"--draw-shots-only", "draw only the frames a screenshot is written of (tests)"},
     {"--redraw-all", "draw every frame whole, not only where it changed"},
     {"--rush-person", "with --autopilot: the person's turns at the fastest speed"},
+    {"--take-tutorial",
+     "with --autopilot --campaign: take the tutorial when the storyline offers it"},
     {"--pad",
      "with --autopilot (window): play by game pads alone (pads of the program's own, one per "
      "person, through SDL's pad events)"},
@@ -106,6 +152,9 @@ constexpr OptionHelp kOptions[] = {
     {"--drop-wait N", "online: seconds a dropped device is waited for (default 60)"},
     {"--plant-desync N", "tests: this device's match goes its own way at frame N"},
     {"--plant-drop N", "tests: the program vanishes at frame N without a word, as if killed"},
+    {"--plant-input F:WHAT,...",
+     "tests: at frame F the hands give WHAT: back, tab, shift-tab, enter, up, down, left, right "
+     "or tap@X@Y (X and Y in the window's 1280x720 layout)"},
 };
 
 constexpr std::size_t kHelpWidth = 80;
@@ -214,6 +263,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.redrawAll = true;
         } else if (a == "--rush-person") {
             o.rushPerson = true;
+        } else if (a == "--take-tutorial") {
+            o.takeTutorial = true;
         } else if (a == "--pad") {
             o.pad = true;
         } else if (a == "--keys") {
@@ -329,6 +380,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.plantDrop) || o.plantDrop < 1) {
                 error = "marbletrail: --plant-drop takes a frame of 1 or more";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-input") {
+            if (!value(v)) return std::nullopt;
+            if (!ParsePlantedInputs(v, o.plantInput)) {
+                error =
+                    "marbletrail: --plant-input takes FRAME:WHAT,... (back, tab, shift-tab, "
+                    "enter, up, down, left, right or tap@X@Y)";
                 return std::nullopt;
             }
         } else if (a == "--continue") {

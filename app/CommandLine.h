@@ -23,6 +23,8 @@ struct Options {
     bool drawShotsOnly = false;
     bool redrawAll = false;
     bool rushPerson = false;
+    // With --autopilot --campaign: the tutorial offered before the first map is taken.
+    bool takeTutorial = false;
     bool pad = false;   // --pad: the autopilot plays by pads alone
     bool keys = false;  // --keys: the autopilot plays by the keyboard alone
     bool mixCharacters = false;
@@ -66,6 +68,14 @@ struct Options {
     long long plantDesync = 0;
     // Tests: this device vanishes at that frame, without a word to the host.
     long long plantDrop = 0;
+    // Tests: inputs fed as a person's hands would give them, each once the run has stepped its
+    // frame: the back key, Tab, Shift+Tab, Enter, an arrow, or a tap at a point.
+    struct PlantedInput {
+        long long frame = 0;
+        enum class Kind { Back, Tab, ShiftTab, Enter, Up, Down, Left, Right, Tap } kind{};
+        float x = 0, y = 0;
+    };
+    std::vector<PlantedInput> plantInput;
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Autopilot.h"
@@ -28,6 +29,7 @@
 #include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/LocalGameServices.h"
 #include "platform/PadPort.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -102,6 +104,26 @@ std::string RecordsFolder(const Options& options) {
         options.profile.empty() ? platform::SqlitePreferenceStore::defaultPath() : options.profile;
     return (profile.parent_path() / "records").string();
 }
+// A planted input, fed as the window feeds a person's keys and taps.
+void FeedPlanted(platform::Engine& e, const Options::PlantedInput& in) {
+    using Kind = Options::PlantedInput::Kind;
+    platform::Input& input = e.input();
+    if (in.kind == Kind::Back) {
+        input.feedBack();
+    } else if (in.kind == Kind::Tap) {
+        input.feedPointerDown({in.x, in.y});
+        input.feedPointerUp({in.x, in.y});
+    }
+    constexpr std::pair<Kind, platform::NavKey> kKeys[] = {
+        {Kind::Tab, platform::NavKey::Next},     {Kind::ShiftTab, platform::NavKey::Previous},
+        {Kind::Enter, platform::NavKey::Submit}, {Kind::Up, platform::NavKey::Up},
+        {Kind::Down, platform::NavKey::Down},    {Kind::Left, platform::NavKey::Left},
+        {Kind::Right, platform::NavKey::Right}};
+    for (const auto& [kind, key] : kKeys) {
+        if (kind == in.kind) input.feedNavigate(key);
+    }
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -211,14 +233,20 @@ int Run(const Options& options) {
     } unbindPlanner;
     Autopilot autopilot;
     autopilot.rushHumanSeat = options.rushPerson;
+    autopilot.takeTutorial = options.takeTutorial;
     autopilot.campaign = options.campaign;
     autopilot.stages = options.stages;
     const bool autopilotOn = options.autopilot;
-    auto drive = [&session, &autopilot, &hands, &planner, autopilotOn](platform::Engine& e) {
+    const std::vector<Options::PlantedInput>& planted = options.plantInput;
+    auto drive = [&session, &autopilot, &hands, &planner, &planted,
+                  autopilotOn](platform::Engine& e) {
         session.BeforeFrame();
         planner.Poll(e);
         if (hands) hands->Drive(e, session.Recorder().NextFrame());
         if (autopilotOn) autopilot.Drive(e);
+        for (const Options::PlantedInput& in : planted) {
+            if (in.frame == e.time().frameCount) FeedPlanted(e, in);
+        }
     };
     auto setUpMatch = [&] {
         if (hands) return;  // the script's set-up is in place

@@ -50,6 +50,7 @@ void PhaseCheckBattleBattleBehaviour::onActivate() {
     battlePhase = BattlePhase::Idle;
     battleCount = 0;
     resetFrame = -1;
+    bossBeaten = false;
     if (_challenger && _challenged) {
         MatchLog::Write("battle " + SideName(*_challenger, false) + " vs " +
                         SideName(*_challenged, isBossBattle));
@@ -129,7 +130,7 @@ void PhaseCheckBattleBattleBehaviour::CheckExit() {
         invoke(kResetBattle, 1.0);
     } else {
         MatchLog::Write("battle over");
-        const bool bossBeaten = !bothStanding && isBossBattle && _challenged->currentHP == 0;
+        bossBeaten = !bothStanding && isBossBattle && _challenged->currentHP == 0;
         invoke(bossBeaten ? kWinPhase : kCheckKOPhase, 1.0);
     }
     battlePhase = BattlePhase::Idle;

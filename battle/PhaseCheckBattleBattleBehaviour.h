@@ -37,6 +37,8 @@ public:
     int challengedChoice = -1;
     bool isBossBattle = false;
     int battleCount = 0;
+    // Set when the answer that beat the boss is decided, until the next duel.
+    bool bossBeaten = false;
 
     // Finds the root, the seats and the question generator beside it.
     void onCreate() override;
@@ -63,6 +65,8 @@ public:
     int GetTrueChoice() const { return trueChoice; }
     bool GetIsBossBattle() const { return isBossBattle; }
     int GetBattleCount() const { return battleCount; }
+    // The boss has just been beaten: from the answer that beat it to the win.
+    bool IsBossBeaten() const { return bossBeaten; }
     // Set by whoever starts the duel, with the two pieces.
     void SetIsBossBattle(bool isBoss) { isBossBattle = isBoss; }
 

@@ -415,6 +415,8 @@ private:
             if (!flag(w, r.rushByTap)) return bad("the rush is not 0 or 1");
         } else if (key == "meter") {
             if (!flag(w, r.meterAtNormalSpeed)) return bad("the meter is not 0 or 1");
+        } else if (key == "handoff") {
+            if (!flag(w, r.handOffCard)) return bad("the hand-off card is not 0 or 1");
         } else if (key == "seat") {
             return seatLine(w, r);
         } else if (key == "clock") {
@@ -560,6 +562,7 @@ std::string FormatRecordHeader(const MatchRecord& r) {
     // Written only when not the rules' way, so such records read as they always did.
     if (r.rushByTap) out += "rush 1\n";
     if (r.meterAtNormalSpeed) out += "meter 1\n";
+    if (r.handOffCard) out += "handoff 1\n";
     const platform::Time& t = r.clock.time;
     out += "clock ";
     AppendNumber(out, t.frameCount);

@@ -97,6 +97,8 @@ struct MatchRecord {
     // held rush, the meter at the chosen speed).
     bool rushByTap = false;
     bool meterAtNormalSpeed = false;
+    // Whether the hand-off card shows between people (records before it have none: off).
+    bool handOffCard = false;
     std::array<RecordedSeat, MAX_PLAYER> seats{};
     platform::EngineClock clock;
     platform::Input::State input;

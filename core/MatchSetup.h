@@ -49,6 +49,10 @@ struct MatchSetup {
     // when the match is set up, like the duels.
     bool rushByTap = false;
     bool meterAtNormalSpeed = false;
+    // Whether a card hands the device from one person to the next at the start of their turn
+    // (the profile's choice, fixed for the match when it is set up, like the duels). Off unless
+    // set: headless and online matches never show it.
+    bool handOffCard = false;
     std::array<std::string, MAX_PLAYER> playerName{};
     std::array<bool, MAX_PLAYER> playerIsBot{};
     std::array<platform::Template, MAX_PLAYER> initialCharacter{};

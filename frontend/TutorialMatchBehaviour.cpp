@@ -10,6 +10,7 @@
 #include "cards/PanelUseCardTutorialBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
+#include "core/MatchLog.h"
 #include "core/RunState.h"
 #include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -113,6 +114,30 @@ void TutorialMatchBehaviour::CountDuelQuestion() {
     (personWins ? duelQuestionsWon : duelQuestionsLost) += 1;
 }
 
+void TutorialMatchBehaviour::HandOwnCard() {
+    CharacterBehaviour& me = _characterManager->GetCharacter(setup().playerIdTurn);
+    platform::Object* hand = me.GetCards();
+    if (!hand || hand->childCount() >= std::size_t(MAX_CARD_SLOT)) return;
+    auto inAHand = [this](const platform::Object* holder) {
+        for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+            if (_characterManager->GetCharacter(seat).GetCards() == holder) return true;
+        }
+        return false;
+    };
+    CardBehaviour* found = nullptr;
+    for (CardBehaviour* card : scene().findComponents<CardBehaviour>()) {
+        if (!card->GetHasSpecial() || !card->IsExclusiveCharacter(me)) continue;
+        platform::Object* holder = card->object().parent();
+        if (holder == hand) return;  // it is there
+        // One still in the deck before one a rival holds.
+        if (!found || (inAHand(found->object().parent()) && !inAHand(holder))) found = card;
+    }
+    if (!found) return;
+    found->object().setParent(*hand);
+    MatchLog::Write("tutorial hands seat " + std::to_string(setup().playerIdTurn) +
+                    " its own card " + std::to_string(found->GetCardType()));
+}
+
 bool TutorialMatchBehaviour::PersonWonADuel() const {
     return duelQuestionsWon > duelQuestionsLost;
 }
@@ -157,6 +182,11 @@ void TutorialMatchBehaviour::onUpdate() {
         CountDuelQuestion();
     }
     if (phase != GameplayPhase::CheckBattle_Battle) countedQuestion_ = -1;
+    // The special move's lesson needs the person's own card: the deck deals it to whoever draws
+    // it, so a person without it is handed it as their turn begins, before the card panel.
+    if (person && phase == GameplayPhase::CheckStates && IsLearned(CardLesson) &&
+        !IsLearned(SpecialLesson) && _characterManager)
+        HandOwnCard();
     if (_rollDiceTutorial && !IsLearned(DiceLesson) &&
         _rollDiceTutorial->rollDiceTutorialState == RollDiceTutorialState::Done) {
         learned[DiceLesson] = true;

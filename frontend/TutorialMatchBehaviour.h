@@ -94,6 +94,9 @@ private:
     void Finish();
     // At a question's end in the person's duel: counts it won or lost, once.
     void CountDuelQuestion();
+    // Puts the person's own special card in their hand (from the deck, else from a rival's
+    // hand) when they hold none and have room.
+    void HandOwnCard();
 
     std::string shownHint_;
     platform::UiRect* _hintRect = nullptr;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "board/CharacterBehaviour.h"
+#include "match/GameplayCamera.h"
 #include "match/PanelPlayerHUDBehaviour.h"
 #include "match/PhaseWinBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/UiText.h"
@@ -18,15 +20,26 @@ void PanelWinBehaviour::onCreate() {
     _win = scene().findComponent<PhaseWinBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
+    _camera = scene().findComponent<GameplayCamera>();
     _playerUI = object().findChild("Player UI");
     for (int i = 0; i < MAX_PLAYER; ++i) {
         _playerRank[std::size_t(i)] = object().findChild("Rank " + std::to_string(i + 1));
     }
 }
 
+void PanelWinBehaviour::onActivate() {
+    // The pointer stands for the keyboard's Space and a pad's X too: each holds it.
+    heldSinceBefore_ = engine().input().pointerHeld();
+}
+
 void PanelWinBehaviour::onStart() {
     if (_playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
     if (!_win) return;
+    // The winning moment: the piece that beat the boss, while the pieces cheer and sulk.
+    if (_camera && !_win->GetWinnerByRanking()) {
+        _camera->SetCameraType(CameraType::CurrentPlayer);
+        framingWinner_ = true;
+    }
     const auto& order = _win->GetCharacterOrder();
     auto* portrait = _playerUI ? _playerUI->getComponent<platform::Animator>() : nullptr;
     if (portrait && order[0]) portrait->setInteger("characterType", order[0]->characterType);
@@ -54,7 +67,16 @@ void PanelWinBehaviour::onStart() {
     }
 }
 
+void PanelWinBehaviour::onUpdate() {
+    if (heldSinceBefore_ && !engine().input().pointerHeld()) heldSinceBefore_ = false;
+    if (framingWinner_ && !_animator->isInState("cheer")) {
+        framingWinner_ = false;
+        _camera->SetCameraType(CameraType::Board);
+    }
+}
+
 void PanelWinBehaviour::NextButton() {
+    if (heldSinceBefore_) return;
     const int next = _animator->getInteger("next") + 1;
     _animator->setInteger("next", next);
     if (next > 1 && _playerHUD->_animator) _playerHUD->_animator->setTrigger("quit");

@@ -15,10 +15,13 @@ class Object;
 
 namespace mt {
 
+class GameplayCamera;
 class PanelPlayerHUDBehaviour;
 class PhaseWinBehaviour;
 
-// Shown by the Win phase; its second button press starts the HUD's closing animation.
+// Shown by the Win phase; its second button press starts the HUD's closing animation. A press or
+// hold that began before the panel opened (a finger or Space rushing the last duel) never moves
+// it on: only presses after that hold has ended count.
 class PanelWinBehaviour : public platform::Component {
 public:
     PanelPlayerHUDBehaviour* _playerHUD = nullptr;
@@ -32,17 +35,28 @@ public:
 
     // Finds the HUD, the Win phase, its animation controller and its named children.
     void onCreate() override;
-    // Its first frame after it is shown: the HUD cheers and the ranking is filled in.
+    // Notes whether a hold is already under way as it opens.
+    void onActivate() override;
+    // Its first frame after it is shown: the HUD cheers, the ranking is filled in and the camera
+    // looks at the winner who beat the boss.
     void onStart() override;
+    // Every frame: the old hold ends; once the cheering beat is over, the whole board again.
+    void onUpdate() override;
 
     // The panel's button: the first press moves the panel on, the second closes the match.
     void NextButton();
     MT_OPERATION(PanelWinBehaviour, NextButton);
+    // True while the hold that was under way when the panel opened lasts.
+    bool GetHeldSinceBefore() const { return heldSinceBefore_; }
     // Plays a clip once on the panel's own audio source (animation events).
     void PlaySound(const std::string& clip);
 
 private:
     platform::AudioSource* _audioSource = nullptr;
+    // Optional: null in a scene without the camera director (tests); nothing is framed.
+    GameplayCamera* _camera = nullptr;
+    bool heldSinceBefore_ = false;
+    bool framingWinner_ = false;
 };
 
 }  // namespace mt

@@ -8,6 +8,7 @@
 #include "board/StateSkipBehaviour.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/PanelHandOffBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
 #include "platform/Scene.h"
 
@@ -18,6 +19,7 @@ void PhaseCheckStatesBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _map = &requireComponent<MapBehaviour>();
     _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
+    _handOff = scene().findComponent<PanelHandOffBehaviour>();
 }
 
 void PhaseCheckStatesBehaviour::onActivate() {
@@ -31,9 +33,13 @@ void PhaseCheckStatesBehaviour::onActivate() {
                                                  : AnimationType::Skipped);
         MatchLog::Write("skip seat " + std::to_string(seat));
         invoke(kSkipPlayer, 1.0);
-    } else {
+    } else if (!(_handOff && _handOff->BeginTurn(seat))) {
         invoke(kUseCardPhase, 1.0);
     }
+}
+
+void PhaseCheckStatesBehaviour::HandOffReady() {
+    if (object().activeSelf()) invoke(kUseCardPhase, 0.5);
 }
 
 void PhaseCheckStatesBehaviour::UseCardPhase() {

@@ -8,6 +8,7 @@ namespace mt {
 class GameplayManagerBehaviour;
 class CharacterManagerBehaviour;
 class MapBehaviour;
+class PanelHandOffBehaviour;
 class PhaseRollDiceBehaviour;
 
 // Applies the current piece's skip and roll-dice states, then lets it use cards or skips it.
@@ -17,11 +18,17 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
     PhaseRollDiceBehaviour* _rollDice = nullptr;
+    // Optional: null on a match screen without the hand-off card (the tutorial's, tests'); the
+    // turn then never waits for one.
+    PanelHandOffBehaviour* _handOff = nullptr;
 
     // Finds the match root, the board and the roll phase.
     void onCreate() override;
-    // Reads the states, sets the dice multiplier and schedules the next phase a second later.
+    // Reads the states, sets the dice multiplier and schedules the next phase a second later;
+    // when the device changes hands first, the hand-off card opens and the turn waits for it.
     void onActivate() override;
+    // The hand-off card's Ready: the turn goes on to the card choice half a second later.
+    void HandOffReady();
 
     // Goes on to the card choice.
     void UseCardPhase();

@@ -1,6 +1,7 @@
 #include "presentation/GameplayAISpeedController.h"
 
 #include "battle/PanelBattleAIController.h"
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
@@ -18,6 +19,13 @@ bool SeatIsHuman(int seat) {
     return seat >= 0 && seat < MAX_PLAYER && !setup().playerIsBot[std::size_t(seat)];
 }
 
+bool APersonWatches() {
+    for (int seat = 0; seat < MAX_PLAYER; ++seat) {
+        if (SeatIsHuman(seat)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void GameplayAISpeedController::Request(GameplaySpeedController::RushRequest request) {
@@ -33,6 +41,7 @@ void GameplayAISpeedController::onCreate() {
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
     _battleAIController = scene().findComponent<PanelBattleAIController>();
+    _duel = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void GameplayAISpeedController::onUpdate() {
@@ -80,7 +89,11 @@ void GameplayAISpeedController::CheckCanRush() {
         canRush = true;
     }
 
-    if (phase == GameplayPhase::Win) {
+    // The win, and the moment before it when the boss falls, are seen at normal speed by
+    // whoever plays (a match of computers alone keeps its pace).
+    const bool bossFalls = phase == GameplayPhase::CheckBattle_Battle && _duel &&
+                           _duel->IsBossBeaten() && APersonWatches();
+    if (phase == GameplayPhase::Win || bossFalls) {
         canRush = false;
         Request(GameplaySpeedController::RushRequest::Normal);
     }

@@ -11,6 +11,7 @@ class CharacterManagerBehaviour;
 class GameplayScreen;
 class PhaseUseCardActionBehaviour;
 class PanelBattleAIController;
+class PhaseCheckBattleBattleBehaviour;
 
 // Beside the match root: computer turns may be hurried, moments a human must see may not.
 class GameplayAISpeedController : public platform::Component {
@@ -20,6 +21,8 @@ public:
     GameplayScreen* _uiGameplayScreen = nullptr;
     PhaseUseCardActionBehaviour* _useCardAction = nullptr;
     PanelBattleAIController* _battleAIController = nullptr;
+    // Optional: null in a scene without duels; no duel's end is then held back.
+    PhaseCheckBattleBattleBehaviour* _duel = nullptr;
     // The match clock this control asks for a rush or for normal speed.
     GameplaySpeedController* _speedController = nullptr;
     bool canRush = false;

@@ -168,6 +168,7 @@ void ProfileData::SaveOptionsData() {
     boundStore->setInt("settings_text_size", settings_text_size);
     WriteBool("settings_rush_by_tap", settings_rush_by_tap);
     WriteBool("settings_meter_normal_speed", settings_meter_normal_speed);
+    WriteBool("settings_hand_off_card", settings_hand_off_card);
     boundStore->save();
 }
 
@@ -190,6 +191,7 @@ void ProfileData::LoadOptionsData() {
         settings_text_size = TEXT_SIZES[0];
     settings_rush_by_tap = ReadBool("settings_rush_by_tap", false);
     settings_meter_normal_speed = ReadBool("settings_meter_normal_speed", false);
+    settings_hand_off_card = ReadBool("settings_hand_off_card", true);
     LoadCpuLevelData();
 }
 
@@ -232,6 +234,7 @@ void ProfileData::CopyMatchOptions() const {
     setup().duelDifficulty = settings_duel_difficulty;
     setup().rushByTap = settings_rush_by_tap;
     setup().meterAtNormalSpeed = settings_meter_normal_speed;
+    setup().handOffCard = settings_hand_off_card;
 }
 
 void ProfileData::NextTextSize() {

@@ -57,6 +57,8 @@ public:
     // meter runs at normal speed whatever the chosen speed (both off on a new profile).
     bool settings_rush_by_tap = false;
     bool settings_meter_normal_speed = false;
+    // A card between the turns of two people on this device ("Player 2's turn", Ready).
+    bool settings_hand_off_card = true;
     int language_of_system = 0;
     int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};
@@ -110,8 +112,8 @@ public:
     // Reads them (as part of the options); a number no strength has reads as Normal.
     void LoadCpuLevelData();
     // Copies the options that change what a match does with a person's input (the duels, the
-    // rush, the meter) into the match set-up: a match takes them when it is set up, so a change
-    // later never reaches it or its replay.
+    // rush, the meter, the hand-off card) into the match set-up: a match takes them when it is set
+    // up, so a change later never reaches it or its replay.
     void CopyMatchOptions() const;
     // The next text size, after the largest back to 100 %, saved at once.
     void NextTextSize();

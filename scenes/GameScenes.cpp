@@ -307,6 +307,7 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     BuildWinPanel(canvas, content);
     BuildRollDicePanel(canvas, content);
     BuildDeckDetailPanel(canvas, content);
+    BuildHandOffCard(canvas, content);
     BuildPausePanel(canvas, content);
     // Escape opens the pause panel; once open, the panel closes itself on the same key.
     Object* pauseTarget = &canvas;

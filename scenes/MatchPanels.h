@@ -29,6 +29,8 @@ void BuildPausePanel(platform::Object& canvas, const content::GameContent& conte
 void BuildHud(platform::Object& canvas);
 // The duel: an opening frame with both fighters, then the question and the answer buttons.
 void BuildBattlePanel(platform::Object& canvas, const content::GameContent& content);
+// The card that hands the device to the next person: whose turn, their character, Ready.
+void BuildHandOffCard(platform::Object& canvas, const content::GameContent& content);
 // The end of the match: the winner, then the four places.
 void BuildWinPanel(platform::Object& canvas, const content::GameContent& content);
 

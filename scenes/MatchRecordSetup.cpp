@@ -38,6 +38,7 @@ MatchRecord RecordHeaderFromSetup(const content::GameContent& content, int mapIn
     r.duelDifficulty = setup().duelDifficulty;
     r.rushByTap = setup().rushByTap;
     r.meterAtNormalSpeed = setup().meterAtNormalSpeed;
+    r.handOffCard = setup().handOffCard;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         RecordedSeat& seat = r.seats[s];
         seat.name = setup().playerName[s];
@@ -76,6 +77,7 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
     setup().duelDifficulty = record.duelDifficulty;
     setup().rushByTap = record.rushByTap;
     setup().meterAtNormalSpeed = record.meterAtNormalSpeed;
+    setup().handOffCard = record.handOffCard;
     for (std::size_t s = 0; s < std::size_t(MAX_PLAYER); ++s) {
         const RecordedSeat& seat = record.seats[s];
         setup().playerName[s] = seat.name;

@@ -335,6 +335,9 @@ void BuildSettingScreen(Object& menu, UIMenuScreenBehaviour& m, AudioManagerBeha
                       return profile().settings_meter_normal_speed ? meterNormal : meterGame;
                   }),
               "icon.clock");
+    // Between two people's turns on this device, the card that hands it over.
+    option("Hand-off Button", 534, "icon.heart", &ProfileData::settings_hand_off_card,
+           Tr(content, "settings.hand_off"));
     lk::Button(
         panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {0, -52}, {260, 68},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);

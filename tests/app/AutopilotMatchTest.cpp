@@ -100,6 +100,31 @@ RecordedHands ReadHands(const std::string& record) {
     return h;
 }
 
+// The tutorial in a run's output: every lesson learned, and its duels won with none lost (the
+// rival waits for the person). Returns where its end is said.
+std::size_t ExpectTheTutorialLearnedAndItsDuelsWon(const std::string& out) {
+    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
+        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
+                  std::string::npos)
+            << lesson << " in:\n"
+            << out;
+    }
+    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
+    if (done == std::string::npos) {
+        ADD_FAILURE() << "the tutorial did not end in:\n" << out;
+        return done;
+    }
+    int won = 0;
+    int lost = -1;
+    EXPECT_EQ(
+        std::sscanf(out.c_str() + done,
+                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
+        2);
+    EXPECT_GE(won, 1);
+    EXPECT_EQ(lost, 0) << "a rival that waits never takes a question the person answers right";
+    return done;
+}
+
 // Runs the game under a virtual display in a folder of its own, which is left behind
 // when the test fails, for a look at the pictures.
 class AutopilotMatch : public ::testing::Test {
@@ -160,6 +185,8 @@ TEST_F(AutopilotMatch, PlaysThroughTheScreensToTheWinPanelAndBackToTheMenu) {
                         "win panel", "scene menuscreen", "menu"});
     // On the way a person's seat played a card through the card panels.
     EXPECT_NE(out.find("autopilot: person used a card"), std::string::npos) << out;
+    // The two people handed the window over with the card between their turns.
+    EXPECT_NE(out.find("autopilot: hand-off card: "), std::string::npos) << out;
     ExpectDrawnFrames();
 
     const std::string cut = Run("--seed 4 --autopilot", status, 2500);
@@ -261,29 +288,35 @@ TEST_F(AutopilotMatch, PlaysTheTutorialToItsEndByFollowingTheHints) {
     int status = 0;
     const std::string out = Run("--seed 5 --scene tutorial --autopilot", status);
     EXPECT_EQ(status, 0) << out;
-    for (const char* lesson : {"dice", "card", "special move", "duel"}) {
-        EXPECT_NE(out.find(std::string("autopilot: tutorial lesson learned: ") + lesson + " at"),
-                  std::string::npos)
-            << lesson << " in:\n"
-            << out;
-    }
     // The person's duel waited for them: answered after two seconds' reading, every question
     // was theirs, so the duel was won.
     ExpectInOrder(
         out, {"scene tutorial", "answered the marked sum after 2 s", "scene menuscreen", "menu"});
-    const std::size_t done = out.find("autopilot: tutorial complete, duel questions won ");
-    ASSERT_NE(done, std::string::npos) << out;
-    int won = 0;
-    int lost = -1;
-    ASSERT_EQ(
-        std::sscanf(out.c_str() + done,
-                    "autopilot: tutorial complete, duel questions won %d lost %d", &won, &lost),
-        2);
-    EXPECT_GE(won, 1);
-    EXPECT_EQ(lost, 0) << "a rival that waits never takes a question the person answers right";
+    ExpectTheTutorialLearnedAndItsDuelsWon(out);
     EXPECT_EQ(out.find("autopilot: win panel"), std::string::npos)
         << "the lessons end the tutorial before anyone wins:\n"
         << out;
+    ExpectDrawnFrames();
+}
+
+// A newcomer's first hour on a new profile: the campaign from the menu, the tutorial taken when
+// the first map's storyline offers it (its duel won by answering after two seconds' reading),
+// and from its end on to that map's match, played through the win panel to the result screen.
+TEST_F(AutopilotMatch, ANewProfilePlaysTheTutorialAndThenTheFirstMap) {
+    int status = 0;
+    const std::string out =
+        Run("--seed 23 --autopilot --campaign --take-tutorial --stages 1", status);
+    EXPECT_EQ(status, 0) << out;
+    // (Asked how quick its duels should be at its first Campaign press, it keeps the rules'.)
+    ExpectInOrder(out, {"scene menuscreen", "duels: quick", "scene choosecharacter",
+                        "everyone has chosen", "scene storyline - hutan tropis",
+                        "takes the tutorial", "scene tutorial", "answered the marked sum after 2 s",
+                        "scene gameplay - hutan tropis", "win panel", "scene resultscreen"});
+    // The lessons ended the tutorial, before any win, and its end led on to the map's match.
+    const std::size_t done = ExpectTheTutorialLearnedAndItsDuelsWon(out);
+    ASSERT_NE(done, std::string::npos);
+    EXPECT_LT(done, out.find("autopilot: win panel")) << out;
+    EXPECT_LT(done, out.find("autopilot: scene gameplay - hutan tropis")) << out;
     ExpectDrawnFrames();
 }
 

@@ -70,6 +70,11 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--headless", "--host", "70000"}, "--host"},
         {{"--headless", "--host", "--join", "h:1"}, "not both"},
         {{"--headless", "--input-delay", "0"}, "--input-delay"},
+        {{"--plant-input", "5:wave"}, "--plant-input"},
+        {{"--plant-input", "0:back"}, "--plant-input"},
+        {{"--plant-input", "5:back,"}, "--plant-input"},
+        {{"--plant-input", "5:tap@2000@3"}, "--plant-input"},
+        {{"--plant-input", "5:tap@20"}, "--plant-input"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -88,6 +93,16 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(*ok->hostPort, 7377);
     EXPECT_EQ(ok->players, 3);
+    ok = mt::app::ParseCommandLine({"--plant-input", "90:back,30:tap@640@360,31:shift-tab"}, error);
+    ASSERT_TRUE(ok.has_value()) << error;
+    using Planted = mt::app::Options::PlantedInput;
+    ASSERT_EQ(ok->plantInput.size(), 3u);
+    EXPECT_EQ(ok->plantInput[0].frame, 90);
+    EXPECT_EQ(ok->plantInput[0].kind, Planted::Kind::Back);
+    EXPECT_EQ(ok->plantInput[1].kind, Planted::Kind::Tap);
+    EXPECT_EQ(ok->plantInput[1].x, 640.0f);
+    EXPECT_EQ(ok->plantInput[1].y, 360.0f);
+    EXPECT_EQ(ok->plantInput[2].kind, Planted::Kind::ShiftTab);
     ok = mt::app::ParseCommandLine({"--headless", "--join", "10.0.0.2:4000"}, error);
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(ok->joinHost, "10.0.0.2");
@@ -345,6 +360,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
             args.push_back(w == "N" || w == "K" ? "3"
                            : w == "HOST:PORT"   ? "127.0.0.1:7377"
                            : w == "E,E,E,E"     ? "hard,normal,easy,normal"
+                           : w == "F:WHAT,..."  ? "3:back"
                            : upper              ? "x"
                                                 : w.substr(0, w.find('|')));
         }

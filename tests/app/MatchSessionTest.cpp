@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autopilot.h"
 #include "app/MatchSession.h"
 #include "content/ContentLoader.h"
 #include "core/MatchSetup.h"
@@ -18,6 +19,7 @@
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/PanelHandOffBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/RecordJournal.h"
@@ -71,6 +73,19 @@ public:
     void StartMatch() {
         scenes::SetupHeadlessMatch(Shipped(), 0);
         engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps.front()));
+    }
+    // Two people on this device, in seats 0 and 2, with the card between their turns.
+    void StartMatchOfTwoPeople() {
+        scenes::SetupHeadlessMatch(Shipped(), 0);
+        for (int seat : {0, 2}) {
+            setup().playerIsBot[std::size_t(seat)] = false;
+            setup().playerName[std::size_t(seat)] = "Player " + std::to_string(seat + 1);
+        }
+        setup().handOffCard = true;
+        engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps.front()));
+    }
+    PanelHandOffBehaviour* HandOff() {
+        return engine.scene()->findComponent<PanelHandOffBehaviour>();
     }
     // Frames as the app steps them: a continue asked for in one frame happens before the next.
     void Frames(long long n) {
@@ -387,6 +402,51 @@ TEST(MatchSession, AMatchLeftThroughThePausePanelIsNotOfferedToContinue) {
     EXPECT_FALSE(second.session->CanContinue());
     EXPECT_EQ(second.Named("Continue Match Button"), nullptr) << "not offered again";
     EXPECT_EQ(second.Journal().entries()[0].state, platform::RecordJournal::State::Abandoned);
+}
+
+// Two people on one device: a match left while the hand-off card waits for Ready continues with
+// that card open for the same person, though the setting is off by now (the record keeps what
+// the match was set up with), and Ready goes on from there.
+TEST(MatchSession, AMatchLeftAtTheHandOffCardContinuesAtThatCard) {
+    test::TempDir dir("mt-session");
+    long long leftAt = -1;
+    int seat = -1;
+    std::vector<std::string> played;
+    {
+        GameRun first(dir.file("profile.db"));
+        first.StartMatchOfTwoPeople();
+        app::Autopilot pilot;
+        pilot.announce = false;
+        for (int f = 0; f < 30000 && seat < 0; ++f) {
+            pilot.Drive(first.engine);
+            first.Frames(1);
+            if (first.HandOff()->object().activeSelf()) seat = first.HandOff()->GetSeat();
+        }
+        ASSERT_GE(seat, 0) << "no card in the match";
+        // The window closes while the card is read.
+        first.Frames(10);
+        ASSERT_TRUE(first.HandOff()->object().activeSelf());
+        leftAt = first.engine.time().frameCount;
+        played = first.log;
+    }
+    GameRun second(dir.file("profile.db"));
+    profile().settings_hand_off_card = false;
+    ASSERT_TRUE(second.session->CanContinue());
+    second.session->Continue();
+    second.session->BeforeFrame();
+    ASSERT_EQ(second.engine.time().frameCount, leftAt);
+    EXPECT_EQ(second.log, played);
+    ASSERT_TRUE(second.HandOff()->object().activeSelf());
+    EXPECT_EQ(second.HandOff()->GetSeat(), seat);
+    EXPECT_EQ(second.Phase(), GameplayPhase::CheckStates);
+    second.Frames(120);
+    EXPECT_EQ(second.Phase(), GameplayPhase::CheckStates) << "the turn waits for Ready";
+    platform::Object* ready = second.Named("Ready Button");
+    ASSERT_NE(ready, nullptr);
+    second.Tap(*ready);
+    EXPECT_FALSE(second.HandOff()->object().activeSelf());
+    second.Frames(60);
+    EXPECT_EQ(second.Phase(), GameplayPhase::UseCard);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ MatchRecord Sample() {
     r.duelDifficulty = 1;
     r.rushByTap = true;
     r.meterAtNormalSpeed = true;
+    r.handOffCard = true;
     r.seats[0] = {"Ani", false, 4, 2};
     r.seats[1] = {"CPU 1", true, 1, 0};
     r.seats[2] = {"", true, 5, 0};
@@ -92,17 +93,19 @@ TEST(MatchRecord, ReadsBackToTheRecordWritten) {
     EXPECT_EQ(FormatRecord(*read), FormatRecord(written));
 }
 
-// Older records hold five key flags (from before Tab moved the focus), no duel difficulty and
-// no rush or meter line; they still read, the two new keys up, the duels at the rules' times,
-// the rush held and the meter at the game's speed.
+// Older records hold five key flags (from before Tab moved the focus), no duel difficulty, no
+// rush or meter line and no hand-off card; they still read, the two new keys up, the duels at the
+// rules' times, the rush held, the meter at the game's speed and no card.
 TEST(MatchRecord, AnOlderRecordStillReads) {
     MatchRecord written = Sample();
     written.input.nav[5] = written.input.nav[6] = false;
     written.duelDifficulty = 0;
     written.rushByTap = written.meterAtNormalSpeed = false;
+    written.handOffCard = false;
     std::string text = FormatRecord(written);
     EXPECT_EQ(text.find("\nrush "), std::string::npos) << "the rules' rush is not written";
     EXPECT_EQ(text.find("\nmeter "), std::string::npos) << "the rules' meter is not written";
+    EXPECT_EQ(text.find("handoff"), std::string::npos) << "written only where it is on";
     const std::size_t duels = text.find("\nduels 0\n");
     ASSERT_NE(duels, std::string::npos) << text;
     text.erase(duels, 8);
@@ -179,6 +182,7 @@ TEST(MatchRecord, DamagedOrForeignTextIsRefusedWithTheLine) {
         {"owner out of range", replaced("owner 3", "owner 7"), "owner"},
         {"negative map", replaced("map 2", "map -1"), "map"},
         {"flag not 0 or 1", replaced("campaign 1", "campaign 2"), "campaign"},
+        {"hand-off card not 0 or 1", replaced("handoff 1", "handoff 2"), "hand-off card"},
         {"too many words", replaced("ai 2", "ai 2 3"), "more on the line"},
         {"negative frame step", replaced("f 1000000 3", "f -5 3"), "frames are"},
         {"endless frame step", replaced("f 1000000 3", "f 900000000000 3"), "frames are"},

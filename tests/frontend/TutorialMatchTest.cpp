@@ -96,6 +96,48 @@ TEST_F(TutorialMatchTest, TheDeckStartsWithTheScriptedCardsInTheirOrder) {
     EXPECT_EQ(Get<CardDeckBehaviour>().ViewLastCardUsedType(), -1);
 }
 
+// The special move's lesson needs the person's own card, which the deck deals to whoever draws
+// it: once the card lesson is learned, a person without it is handed it as their turn begins,
+// from the deck or else from a rival's hand; before that nothing is moved.
+TEST_F(TutorialMatchTest, APersonWithoutTheirOwnCardIsHandedItForTheSpecialMove) {
+    struct Case {
+        const char* name;
+        bool cardLessonLearned;
+        bool rivalsHoldThem;
+        bool handed;
+    };
+    for (const Case& c : {Case{"the card lesson still to come", false, false, false},
+                          Case{"the own cards still in the deck", true, false, true},
+                          Case{"the own cards in rivals' hands", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        h.engine.loadSceneNow("tutorial");
+        h.step();
+        auto& teacher = Get<TutorialMatchBehaviour>();
+        auto& seats = Get<CharacterManagerBehaviour>();
+        CharacterBehaviour& me = seats.GetCharacter(setup().playerIdTurn);
+        std::vector<CardBehaviour*> own;
+        for (CardBehaviour* card : h.engine.scene()->findComponents<CardBehaviour>()) {
+            if (card->GetHasSpecial() && card->IsExclusiveCharacter(me)) own.push_back(card);
+        }
+        ASSERT_FALSE(own.empty());
+        for (std::size_t i = 0; c.rivalsHoldThem && i < own.size(); ++i)
+            own[i]->object().setParent(*seats.GetCharacter(1 + int(i % 3)).GetCards());
+        auto held = [&] {
+            std::size_t n = 0;
+            for (CardBehaviour* card : own) n += card->object().parent() == me.GetCards() ? 1 : 0;
+            return n;
+        };
+        teacher.learned[TutorialMatchBehaviour::CardLesson] = c.cardLessonLearned;
+        ASSERT_EQ(Get<GameplayManagerBehaviour>().GetCurrentPhase(), GameplayPhase::CheckStates);
+        ASSERT_EQ(seats.GetCurrentPlayer(), setup().playerIdTurn);
+        ASSERT_EQ(held(), 0u);
+        h.step(5);
+        // One of them, once: the person's hand holds it and nothing else came.
+        EXPECT_EQ(held(), c.handed ? 1u : 0u);
+        EXPECT_EQ(me.GetCards()->childCount(), held());
+    }
+}
+
 // The card detail opens over the spot the callouts point from: each callout's plate steps aside
 // while it is open, the roll's as well as the card's, and comes back when it closes.
 TEST_F(TutorialMatchTest, TheCalloutsStepAsideWhileTheCardDetailIsOpen) {

@@ -130,6 +130,15 @@ TEST_P(Rush, HoldingHurriesOnlyWhatNoHumanMustSee) {
 void BothComputers(SpeedScene& s) {
     s.battleAI->challengerUseAI = s.battleAI->challengedUseAI = true;
 }
+// The boss has just fallen to a computer, in a match a person plays or in one of computers.
+void BossFallsToAComputer(SpeedScene& s) {
+    BothComputers(s);
+    s.m->phase<PhaseCheckBattleBattleBehaviour>().bossBeaten = true;
+}
+void BossFallsWithNobodyWatching(SpeedScene& s) {
+    BossFallsToAComputer(s);
+    setup().playerIsBot = {true, true, true, true};
+}
 void HumanSideInDuel(SpeedScene& s) {
     s.battleAI->challengerUseAI = true;
     s.battleAI->challengedUseAI = false;
@@ -222,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                                6.0f, 3.0f, true},
                       RushCase{"ComputerDuelIsRushed", GameplayPhase::CheckBattle_Battle, 1,
                                BothComputers, 6.0f, 3.0f, true},
+                      RushCase{"TheBossFallingIsNot", GameplayPhase::CheckBattle_Battle, 1,
+                               BossFallsToAComputer, 1.0f, 1.0f, false},
+                      RushCase{"TheBossFallingAmongComputersAloneKeepsItsPace",
+                               GameplayPhase::CheckBattle_Battle, 1, BossFallsWithNobodyWatching,
+                               6.0f, 3.0f, true},
                       RushCase{"DuelWithAHumanIsNot", GameplayPhase::CheckBattle_Battle, 1,
                                HumanSideInDuel, 1.0f, 1.0f, false},
                       RushCase{"CardOnComputersIsRushed", GameplayPhase::UseCard_Action, 1,

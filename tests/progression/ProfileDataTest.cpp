@@ -114,6 +114,10 @@ std::vector<KeyRow> ProfileKeys() {
     rows.push_back({"settings_meter_normal_speed", B(false),
                     [] { return B(profile().settings_meter_normal_speed); },
                     [](int) { profile().settings_meter_normal_speed = true; }});
+    // So is the card between two people's turns.
+    rows.push_back({"settings_hand_off_card", B(true),
+                    [] { return B(profile().settings_hand_off_card); },
+                    [](int) { profile().settings_hand_off_card = false; }});
     return rows;
 }
 
@@ -229,9 +233,9 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
                          "settings_window_height", "settings_window_fullscreen",
                          "settings_language", "settings_reduced_motion", "settings_vibration",
                          "settings_text_size", "settings_rush_by_tap",
-                         "settings_meter_normal_speed"})},
+                         "settings_meter_normal_speed", "settings_hand_off_card"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 11};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 12};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;

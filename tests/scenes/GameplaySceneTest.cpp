@@ -11,6 +11,8 @@
 #include "content/ContentLoader.h"
 #include "core/MatchLog.h"
 #include "match/GameplayManagerBehaviour.h"
+#include "match/PanelWinBehaviour.h"
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
@@ -285,6 +287,43 @@ TEST(GameplayScene, TheKeyboardRollsAndPauses) {
     input.feedPointerUp(mouse);
     EXPECT_TRUE(m.h.stepUntil(
         [&] { return m.manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move; }, 400));
+}
+
+// A finger, or Space, held to rush the last duel goes on being held as the win panel opens:
+// whatever that hold does (a key that repeats, a tap of the panel's button under it) the panel
+// stays, and the presses after it ends move it on as ever.
+TEST(GameplayScene, AHoldFromBeforeTheWinPanelNeverMovesItOn) {
+    PlayerMatch m;
+    auto& input = m.h.engine.input();
+    const mt::platform::Vec2 board{640, 330};
+    m.h.step(30);
+    input.feedPointerDown(board);
+    m.h.step(5);
+    m.manager->ChangePhase(mt::GameplayPhase::Win);
+    auto* panel = m.h.find("Gameplay Screen/Win Panel");
+    auto* next = m.h.find("Gameplay Screen/Win Panel/Next Button");
+    auto* win = panel->getComponent<mt::PanelWinBehaviour>();
+    ASSERT_TRUE(m.h.stepUntil([&] { return next->activeInHierarchy(); }, 300));
+    auto* animator = panel->getComponent<mt::platform::Animator>();
+    for (int repeat = 0; repeat < 4; ++repeat) {
+        input.feedShortcut(' ');
+        m.h.step(3);
+    }
+    win->NextButton();
+    m.h.step();
+    EXPECT_EQ(animator->getInteger("next"), 0) << "the hold from the duel moved the panel on";
+    EXPECT_TRUE(win->GetHeldSinceBefore());
+    input.feedPointerUp(board);
+    m.h.step();
+    EXPECT_FALSE(win->GetHeldSinceBefore());
+    input.feedShortcut(' ');
+    m.h.step(2);
+    EXPECT_EQ(animator->getInteger("next"), 1);
+    // A new hold is a new press: it counts.
+    input.feedPointerDown(board);
+    input.feedShortcut(' ');
+    m.h.step(2);
+    EXPECT_EQ(animator->getInteger("next"), 2);
 }
 
 }  // namespace

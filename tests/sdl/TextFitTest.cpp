@@ -295,6 +295,14 @@ protected:
                  [](Language l) {
                      return T(l, "match.wins", {{"name", "Player 1"}});
                  }},
+                {"match.hand_off_title", "Gameplay Screen/Hand-off Card/Panel/Title",
+                 [](Language l) {
+                     return T(l, "match.hand_off_title", {{"name", "Player 4"}});
+                 }},
+                {"match.hand_off_pass", "Gameplay Screen/Hand-off Card/Panel/Text",
+                 [](Language l) {
+                     return T(l, "match.hand_off_pass", {{"name", "Player 4"}});
+                 }},
             };
             CheckComposed(l, laidOut);
             // The notification's title and line, the card's title, the rush plate.
@@ -371,6 +379,10 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         {"settings.vibration", menu + "Setting Screen/Panel/Vibration Button/Text",
          [](Language l) {
              return T(l, "settings.off", {{"name", T(l, "settings.vibration")}});
+         }},
+        {"settings.hand_off", menu + "Setting Screen/Panel/Hand-off Button/Text",
+         [](Language l) {
+             return T(l, "settings.off", {{"name", T(l, "settings.hand_off")}});
          }},
         {"settings.duels_relaxed", menu + "Setting Screen/Panel/Duel Difficulty Button/Text",
          [](Language l) { return T(l, "settings.duels_relaxed"); }},
