@@ -259,6 +259,13 @@ bool Autopilot::DriveMenu(platform::Engine& engine, platform::Scene& scene) {
     const std::string menu = "Canvas/Menu/";
     if (playedMatch_)
         return ClickFirstOf(engine, scene, {"Canvas/Menu/Main Menu Screen/Buttons/Quit Button"});
+    if (online) {
+        if (!Shown(scene, menu + "Online Screen")) return false;
+        AnnounceOnce("online lobby");
+        return ClickFirstOf(engine, scene,
+                            {"Canvas/Menu/Online Screen/Panel/Join Panel/Join Button",
+                             "Canvas/Menu/Online Screen/Panel/Host Panel/Start Button"});
+    }
     // A match left unfinished is taken up again first, as a returning player would.
     if (Click(engine, scene, "Canvas/Menu/Main Menu Screen/Continue Match Button")) {
         Announce("continue match");
@@ -423,7 +430,15 @@ void Autopilot::Drive(platform::Engine& engine) {
         if (lastScene_ == "menuscreen") Announce("menu");
         if (scene->find("Gameplay Screen")) playedMatch_ = true;
     }
-    if (Shown(*scene, "Gameplay Screen/Win Panel")) Announce("win panel");
+    if (Shown(*scene, "Gameplay Screen/Win Panel")) {
+        Announce("win panel");
+        // Online, each window ends on the result once the places are up (after the cheer and
+        // the winner), read a moment: its last picture shows it.
+        if (online) {
+            if (++winPanelFrames_ > 4 * kReadingFrames) engine.phone().quit();
+            return;
+        }
+    }
     // The tutorial's lessons as they are learned, and its end.
     if (auto* teacher = scene->findComponent<TutorialMatchBehaviour>()) {
         static const char* const kLessons[] = {"dice", "card", "special move", "duel"};

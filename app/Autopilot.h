@@ -56,6 +56,9 @@ public:
     int people = 2;
     // Online: the seat this device plays; it acts only when that seat may (-1: every person's).
     int onlineSeat = -1;
+    // Online: in the menu it goes through the online screens (Join, or Start once a device has
+    // joined) instead of free play, and it quits once it has read the win panel.
+    bool online = false;
     // Says where it is on standard output (off when that output is the match log alone).
     bool announce = true;
     // Set: the pads it plays with instead of the pointer and the keys (they must outlive it).
@@ -126,6 +129,7 @@ private:
     bool chosePeople_ = false;
     bool movedCarousel_ = false;  // for the person choosing now
     bool sawResult_ = false;
+    int winPanelFrames_ = 0;
     int stagesPlayed_ = 0;
     // The hand slots already read while the use-card panel is open.
     int triedSlots_ = 0;

@@ -142,10 +142,13 @@ constexpr OptionHelp kOptions[] = {
      "with --autopilot (window): play by the keyboard alone (key presses of the program's own, "
      "through SDL's key events)"},
     {"--host [PORT]",
-     "with --headless: host an online match (default port 7377; 0: any free one, which the "
-     "host names)"},
-    {"--players N", "with --host: start when N devices have joined (1 to 4)"},
-    {"--join HOST:PORT", "with --headless: join an online match, its seat played by the computer"},
+     "host an online match (default port 7377; 0: any free one, which the host names); the "
+     "window opens its lobby"},
+    {"--players N", "with --headless --host: start when N devices have joined (1 to 4)"},
+    {"--join HOST:PORT",
+     "join an online match: the window opens the join screen with the address filled in; "
+     "with --headless its seat is played by the computer"},
+    {"--code CODE", "online: the join code (four digits) a host asks for or a joiner gives"},
     {"--name NAME", "the name this device's seat is shown by online"},
     {"--token TOKEN", "with --join: take back the seat this token was given for"},
     {"--input-delay N", "with --host: frames from a hand to its input (default 6)"},
@@ -155,6 +158,7 @@ constexpr OptionHelp kOptions[] = {
     {"--plant-input F:WHAT,...",
      "tests: at frame F the hands give WHAT: back, tab, shift-tab, enter, up, down, left, right "
      "or tap@X@Y (X and Y in the window's 1280x720 layout)"},
+    {"--plant-cut N", "tests: with --join, the link to the host is cut at frame N"},
 };
 
 constexpr std::size_t kHelpWidth = 80;
@@ -358,6 +362,13 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!nonEmpty(o.name, "a name")) return std::nullopt;
         } else if (a == "--token") {
             if (!nonEmpty(o.token, "a token")) return std::nullopt;
+        } else if (a == "--code") {
+            if (!value(v)) return std::nullopt;
+            if (v.size() != 4 || v.find_first_not_of("0123456789") != std::string::npos) {
+                error = "marbletrail: --code takes four digits, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.code = v;
         } else if (a == "--input-delay") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.inputDelay) || o.inputDelay < 1 || o.inputDelay > 120) {
@@ -374,6 +385,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, o.plantDesync) || o.plantDesync < 1) {
                 error = "marbletrail: --plant-desync takes a frame of 1 or more";
+                return std::nullopt;
+            }
+        } else if (a == "--plant-cut") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.plantCut) || o.plantCut < 1) {
+                error = "marbletrail: --plant-cut takes a frame of 1 or more";
                 return std::nullopt;
             }
         } else if (a == "--plant-drop") {

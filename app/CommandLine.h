@@ -60,6 +60,9 @@ struct Options {
     std::string name;
     // A seat token from an earlier join: take that seat back.
     std::string token;
+    // The join code: the one a host asks for (a window host makes one up without it), the one
+    // a joiner gives.
+    std::string code;
     // Frames between a hand and the frame its input is applied at, on every device.
     int inputDelay = 6;
     // Seconds a dropped device is waited for before the host gives up on it.
@@ -76,6 +79,8 @@ struct Options {
         float x = 0, y = 0;
     };
     std::vector<PlantedInput> plantInput;
+    // Tests: at that frame this joiner's link is cut without a word (it then comes back).
+    long long plantCut = 0;
 };
 
 // Parses the arguments; on a bad flag or value returns nullopt and sets `error` to one line.

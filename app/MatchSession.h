@@ -73,6 +73,12 @@ public:
     // Continues the newest unfinished match now (between frames). False, with a line for the
     // player in `error`, when there is none or it cannot be played; the record is then kept.
     bool ContinueNow(std::string& error);
+    // The next match starts from this seed (an online match: the host's), the ones after it
+    // following from it.
+    void SeedNextMatch(std::uint64_t seed) {
+        seedChain_ = seed;
+        firstSeedUsed_ = false;
+    }
     // Saves what is not saved yet (between frames, the match scene still loaded).
     void Flush();
     // Waits for the writer thread to write what was handed to it (done before the journal is

@@ -19,6 +19,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "core/MatchSetup.h"
 #include "core/NetMessage.h"
+#include "core/OnlineLobby.h"
 #include "frontend/SceneNames.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
@@ -29,6 +30,7 @@
 #include "presentation/SeatHandOverBehaviour.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchRecordSetup.h"
+#include "scenes/Texts.h"
 
 namespace mt::app {
 
@@ -57,6 +59,8 @@ constexpr double kQuietSeconds = 3.0;
 constexpr double kSilentSeconds = 0.5;
 // Phase changes whose state the host keeps for comparing.
 constexpr std::size_t kKeptHashes = 200000;
+// The port a host listens on unless told another (a window falls back to any free one).
+constexpr int kDefaultPort = 7377;
 
 using Clock = std::chrono::steady_clock;
 
@@ -88,6 +92,14 @@ std::string NewToken() {
     const char* hex = "0123456789abcdef";
     for (std::size_t i = 0; i < NetMessage::TOKEN_LENGTH; ++i) token += hex[device() % 16];
     return token;
+}
+
+// A join code: digits a person reads out to a friend.
+std::string NewCode() {
+    std::random_device device;
+    std::string code;
+    for (std::size_t i = 0; i < NetMessage::CODE_LENGTH; ++i) code += char('0' + device() % 10);
+    return code;
 }
 
 void Send(platform::NetEndpoint& net, int peer, const NetMessage& m) {
@@ -135,6 +147,8 @@ struct Device {
     int seat = -1;
     std::string name;
     std::string token;
+    // The character it picked in the lobby.
+    int character = 0;
     bool live = false;
     // The window's own seat, on the host itself.
     bool local = false;
@@ -164,13 +178,16 @@ struct Device {
 
 class HostRun {
 public:
+    // `shared`: the window's own record keeper, which records this match like any other;
+    // without it the host keeps one of its own.
     HostRun(platform::Engine& engine, const content::GameContent& content, const Options& options,
-            const SessionOptions& recording, int mapIndex)
+            const SessionOptions& recording, int mapIndex, MatchSession* shared = nullptr)
         : engine_(engine),
           content_(content),
           options_(options),
           recording_(recording),
-          mapIndex_(mapIndex) {}
+          mapIndex_(mapIndex),
+          shared_(shared) {}
 
     int Run() {
         if (!Open(false)) return 1;
@@ -188,13 +205,22 @@ public:
         return code;
     }
 
-    // Listens; a window's host plays seat 0 itself, the joiners take the seats after it.
+    // Listens; a window's host plays seat 0 itself, the joiners take the seats after it. A
+    // window's host asks joiners for a join code (made up here unless the command line gave
+    // one); a headless one only when given one.
     bool Open(bool windowed) {
         windowed_ = windowed;
+        joinCode_ = options_.code;
+        if (windowed_ && joinCode_.empty()) joinCode_ = NewCode();
         std::string error;
-        net_ = platform::enet::Listen("", *options_.hostPort, MAX_PLAYER * 2, error);
+        net_ = platform::enet::Listen("", options_.hostPort.value_or(kDefaultPort), MAX_PLAYER * 2,
+                                      error);
+        // The usual port taken (another game hosting here): any free one, which the screen shows.
+        if (!net_ && windowed_ && !options_.hostPort)
+            net_ = platform::enet::Listen("", 0, MAX_PLAYER * 2, error);
         if (!net_) {
             Log(error);
+            error_ = error;
             return false;
         }
         Log("hosting on port " + std::to_string(net_->localPort()) + " for " +
@@ -204,6 +230,7 @@ public:
             me.local = true;
             me.seat = 0;
             me.name = options_.name.empty() ? "Player 1" : CleanNetName(options_.name);
+            if (me.name.empty()) me.name = "Player 1";
             me.live = true;
             devices_.push_back(me);
         }
@@ -216,7 +243,7 @@ public:
     bool WindowFrame(double realSeconds) {
         if (!session_) {
             Handle(net_->poll(0));
-            if (Joined() < options_.players) {
+            if (!startAsked_) {
                 engine_.step(realSeconds);
                 return true;
             }
@@ -264,23 +291,71 @@ public:
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
         if (failed_) return "";
-        if (!session_) {
-            const int missing = options_.players - Joined();
-            return "Hosting on port " + std::to_string(net_->localPort()) + ": waiting for " +
-                   std::to_string(missing) + (missing == 1 ? " more device" : " more devices");
-        }
+        // Before the start the lobby's screen says who has joined.
+        if (!session_) return "";
         for (const Device& d : devices_) {
             if (!d.local && !d.computer && (!d.live || d.silenceTold))
-                return "Waiting for " + d.name + " (reconnecting...)";
+                return scenes::Tr(content_, "online.reconnecting", {{"name", d.name}});
+        }
+        for (const Device& d : devices_) {
+            if (!d.local && d.computer)
+                return scenes::Tr(content_, "online.computer_plays", {{"name", d.name}});
         }
         platform::Scene* scene = engine_.scene();
         if (!scene) return "";
         for (const Device& d : devices_) {
             if (!d.local && !d.computer && SeatMayAct(*scene, d.seat))
-                return "Waiting for " + d.name + " (Player " + std::to_string(d.seat + 1) + ")";
+                return scenes::Tr(content_, "online.waiting_for",
+                                  {{"name", d.name}, {"n", std::to_string(d.seat + 1)}});
         }
         return "";
     }
+
+    // The lobby as the menu's screen shows it.
+    OnlineLobby::View Look() const {
+        OnlineLobby::View v;
+        v.role = OnlineLobby::Role::Host;
+        v.state = session_ ? OnlineLobby::State::Started : OnlineLobby::State::Open;
+        const std::vector<std::string> here = platform::enet::LocalAddresses();
+        v.address = (here.empty() ? std::string("127.0.0.1") : here.front()) + ":" +
+                    std::to_string(net_->localPort());
+        v.code = joinCode_;
+        v.map = mapIndex_;
+        v.seat = 0;
+        v.seats = LobbySeats();
+        v.joined = Joined();
+        return v;
+    }
+    void PickMap(int map) {
+        if (session_ || map < 0 || map >= int(content_.maps.size())) return;
+        mapIndex_ = map;
+        SendLobby();
+    }
+    // The window's own seat's character, when no other seat has it.
+    void PickCharacter(int character) {
+        if (session_ || devices_.empty() || !devices_.front().local) return;
+        if (character < 0 || character >= int(content_.characters.size())) return;
+        if (CharacterTaken(character, &devices_.front())) return;
+        devices_.front().character = character;
+        SendLobby();
+    }
+    // Starts once the window's frame comes, when a device has joined (alone, free play is the
+    // way to play against the computer).
+    void AskStart() { startAsked_ = startAsked_ || Joined() > 0; }
+    // Before the start: ends the lobby with a word to every device.
+    void Leave() {
+        if (!net_ || session_) return;
+        NetMessage bye;
+        bye.kind = NetMessage::Kind::Bye;
+        for (const Device& d : devices_) {
+            if (!d.live || d.local) continue;
+            Send(*net_, d.peer, bye);
+            net_->disconnect(d.peer);
+        }
+        net_->flush();
+        net_->poll(20);
+    }
+    const std::string& Error() const { return error_; }
 
     // Each device's round trip.
     std::string PingText() const {
@@ -301,6 +376,43 @@ private:
         return false;
     }
 
+    bool CharacterTaken(int character, const Device* asking) const {
+        for (const Device& d : devices_) {
+            if (&d != asking && d.live && d.character == character) return true;
+        }
+        return false;
+    }
+
+    int FreeCharacter() const {
+        for (int c = 0; c < int(content_.characters.size()); ++c) {
+            if (!CharacterTaken(c, nullptr)) return c;
+        }
+        return 0;
+    }
+
+    // Each seat as the lobby has it: the devices' people, and the computer's seats after them.
+    std::array<RecordedSeat, MAX_PLAYER> LobbySeats() const {
+        std::array<RecordedSeat, MAX_PLAYER> seats{};
+        for (const Device& d : devices_) {
+            if (!d.live || d.seat < 0 || d.seat >= MAX_PLAYER) continue;
+            seats[std::size_t(d.seat)] = {d.name, false, d.character, 0};
+        }
+        return seats;
+    }
+
+    // Tells every device in the lobby the map and the seats as they are now.
+    void SendLobby() {
+        if (session_) return;
+        NetMessage m;
+        m.kind = NetMessage::Kind::Lobby;
+        m.record.mapIndex = mapIndex_;
+        m.record.seats = LobbySeats();
+        for (const Device& d : devices_) {
+            if (d.live && !d.local) Send(*net_, d.peer, m);
+        }
+        net_->flush();
+    }
+
     // The devices that joined and are here (not this window's own seat).
     int Joined() const {
         int n = 0;
@@ -316,12 +428,34 @@ private:
     }
 
     void StartMatch() {
-        scenes::SetupHeadlessMatch(content_, mapIndex_);
+        // The people's characters as they picked them; the computer's seats take the others.
+        std::array<int, MAX_PLAYER> characters{-1, -1, -1, -1};
+        std::vector<bool> used(content_.characters.size(), false);
         for (const Device& d : devices_) {
+            if (!d.live) continue;
+            characters[std::size_t(d.seat)] = d.character;
+            used[std::size_t(d.character)] = true;
+        }
+        for (int& c : characters) {
+            if (c >= 0) continue;
+            c = 0;
+            while (std::size_t(c) + 1 < used.size() && used[std::size_t(c)]) ++c;
+            used[std::size_t(c)] = true;
+        }
+        scenes::SetupHeadlessMatch(content_, mapIndex_, characters);
+        // The computer plays at one strength for everyone, whatever this device's options say.
+        setup().aiLevel.fill(AILevel::Normal);
+        for (const Device& d : devices_) {
+            if (!d.live) continue;
             setup().playerIsBot[std::size_t(d.seat)] = false;
             setup().playerName[std::size_t(d.seat)] = d.name;
         }
-        session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+        if (shared_) {
+            session_ = shared_;
+        } else {
+            ownSession_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+            session_ = ownSession_.get();
+        }
         engine_.loadSceneNow(scenes::GameplaySceneName(content_.maps[std::size_t(mapIndex_)]));
         for (Device& d : devices_) {
             if (!d.local) SendStart(d);
@@ -582,6 +716,17 @@ private:
         if (!d) return;
         d->live = false;
         d->droppedAt = Clock::now();
+        // Gone from the lobby: its seat is free again, and the seats after it move up.
+        if (!session_) {
+            Log(d->name + " left the lobby");
+            devices_.erase(devices_.begin() + (d - devices_.data()));
+            for (std::size_t i = 0; i < devices_.size(); ++i) {
+                devices_[i].seat = int(i);
+                if (!devices_[i].local) Welcome(devices_[i]);
+            }
+            SendLobby();
+            return;
+        }
         if (!session_ || MatchWon(engine_)) return;
         if (!d->silenceTold) TellWait(*d, 1);
     }
@@ -658,6 +803,13 @@ private:
                 if (d) Dropped(peer);
                 net_->disconnect(peer);
                 return;
+            case K::Pick:
+                if (!d || session_) return RefuseFrom(peer, "a pick is for a seat in the lobby");
+                if (m->character >= int(content_.characters.size()) ||
+                    CharacterTaken(m->character, d))
+                    return RefuseFrom(peer, "that character is taken");
+                d->character = m->character;
+                return SendLobby();
             default:
                 return RefuseFrom(peer, "a device does not send that");
         }
@@ -705,8 +857,14 @@ private:
             }
             return RefuseFrom(peer, "no seat has that token");
         }
-        if (session_ || int(devices_.size()) - (windowed_ ? 1 : 0) >= options_.players) {
-            RefuseFrom(peer, "the match is full");
+        if (!joinCode_.empty() && m.code != joinCode_) {
+            RefuseFrom(peer, "that is not this match's join code");
+            net_->disconnect(peer);
+            return;
+        }
+        const int room = windowed_ ? MAX_PLAYER - 1 : options_.players;
+        if (session_ || int(devices_.size()) - (windowed_ ? 1 : 0) >= room) {
+            RefuseFrom(peer, session_ ? "the match has started" : "the match is full");
             net_->disconnect(peer);
             return;
         }
@@ -715,10 +873,12 @@ private:
         d.seat = int(devices_.size());
         d.name = m.name;
         d.token = NewToken();
+        d.character = FreeCharacter();
         d.live = true;
         devices_.push_back(d);
         Log(d.name + " joined for seat " + std::to_string(d.seat + 1));
         Welcome(devices_.back());
+        SendLobby();
     }
 
     void Welcome(const Device& d) {
@@ -767,9 +927,15 @@ private:
     const Options& options_;
     SessionOptions recording_;
     int mapIndex_;
+    MatchSession* shared_;
     std::unique_ptr<platform::NetEndpoint> net_;
-    std::unique_ptr<MatchSession> session_;
+    std::unique_ptr<MatchSession> ownSession_;
+    // The record keeper of the match, once it has started.
+    MatchSession* session_ = nullptr;
     std::vector<Device> devices_;
+    std::string joinCode_;
+    std::string error_;
+    bool startAsked_ = false;
     std::map<int, int> strangers_;
     std::map<long long, std::uint64_t> hashes_;
     // Seat hand-overs the next frame begins with.
@@ -790,12 +956,17 @@ struct HostFrame {
 
 class JoinRun {
 public:
+    // `shared`: the window's own record keeper (see HostRun).
     JoinRun(platform::Engine& engine, const content::GameContent& content, const Options& options,
-            SessionOptions recording)
-        : engine_(engine), content_(content), options_(options), recording_(std::move(recording)) {}
+            SessionOptions recording, MatchSession* shared = nullptr)
+        : engine_(engine),
+          content_(content),
+          options_(options),
+          recording_(std::move(recording)),
+          shared_(shared) {}
 
     int Run() {
-        if (!Open(false)) return 1;
+        if (!Open(false, options_.joinHost, options_.joinPort, options_.code)) return 1;
         int lobby = 0;
         while ((lobby = LobbyStep(50)) == 0) {
         }
@@ -806,16 +977,64 @@ public:
         return code;
     }
 
-    bool Open(bool windowed) {
+    bool Open(bool windowed, const std::string& host, int port, const std::string& code) {
         windowed_ = windowed;
+        host_ = host;
+        port_ = port;
+        joinCode_ = code;
         std::string error;
-        net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
+        net_ = platform::enet::Connect(host_, port_, error);
         if (!net_) {
             Log(error);
+            failure_ = OnlineLobby::Failure::NoAnswer;
+            detail_ = error;
             return false;
         }
         begun_ = Clock::now();
         return true;
+    }
+
+    // The lobby as the menu's join screen shows it.
+    OnlineLobby::View Look() const {
+        OnlineLobby::View v;
+        v.role = OnlineLobby::Role::Join;
+        v.address = host_ + ":" + std::to_string(port_);
+        v.code = joinCode_;
+        v.seat = seat_;
+        v.failure = failure_;
+        v.detail = detail_;
+        v.state = failure_ != OnlineLobby::Failure::None ? OnlineLobby::State::Failed
+                  : start_                               ? OnlineLobby::State::Started
+                  : seat_ >= 0                           ? OnlineLobby::State::Seated
+                                                         : OnlineLobby::State::Connecting;
+        if (lobby_) {
+            v.map = lobby_->record.mapIndex;
+            v.seats = lobby_->record.seats;
+            for (int s = 0; s < MAX_PLAYER; ++s)
+                v.joined += !v.seats[std::size_t(s)].bot && s != 0 && s != seat_ ? 1 : 0;
+        }
+        return v;
+    }
+
+    // Asks the host for a character (it says in its next lobby whether this device has it).
+    void PickCharacter(int character) {
+        if (seat_ < 0 || start_ || !net_) return;
+        NetMessage m;
+        m.kind = NetMessage::Kind::Pick;
+        m.character = character;
+        Send(*net_, 0, m);
+        net_->flush();
+    }
+
+    // Before the start: leaves the lobby with a word to the host.
+    void Leave() {
+        if (!net_ || session_) return;
+        NetMessage bye;
+        bye.kind = NetMessage::Kind::Bye;
+        Send(*net_, 0, bye);
+        net_->flush();
+        net_->disconnect(0);
+        net_->poll(20);
     }
 
     // One frame of the window: the lobby (the screen behind it goes on) until the host starts
@@ -830,10 +1049,13 @@ public:
             }
             return StartMatch();
         }
+        if (reconnecting_ && !StepReconnect(0)) return End();
+        if (reconnecting_) return true;
         if (!Handle(net_->poll(0))) return End();
+        if (reconnecting_) return true;
         const bool behind = pending_.size() > 2 * std::size_t(delay_) + 4;
         due_ += realSeconds;
-        for (int n = 0; !pending_.empty() && !MatchWon(engine_) &&
+        for (int n = 0; !pending_.empty() && !MatchWon(engine_) && !reconnecting_ &&
                         (behind ? n < kCatchUpFramesPerWindowFrame
                                 : n < kMostFramesPerWindowFrame && due_ >= kFrameSeconds * 0.999);
              ++n) {
@@ -854,23 +1076,28 @@ public:
     // Whom the match waits for, as the screen says it ("" when for nobody).
     std::string WaitingText() {
         if (!session_) {
-            if (seat_ < 0)
-                return "Joining " + options_.joinHost + ":" + std::to_string(options_.joinPort) +
-                       " ...";
-            return "Joined as Player " + std::to_string(seat_ + 1) +
-                   ": waiting for the host to start";
+            // The join screen says where it stands.
+            return "";
         }
+        if (reconnecting_) return scenes::Tr(content_, "online.host_reconnecting");
         const auto& seats = start_->record.seats;
         for (int s = 0; s < MAX_PLAYER; ++s) {
             if (away_[std::size_t(s)])
-                return "Waiting for " + seats[std::size_t(s)].name + " (reconnecting...)";
+                return scenes::Tr(content_, "online.reconnecting",
+                                  {{"name", seats[std::size_t(s)].name}});
+        }
+        for (int s = 0; s < MAX_PLAYER; ++s) {
+            if (!seats[std::size_t(s)].bot && setup().playerIsBot[std::size_t(s)])
+                return scenes::Tr(content_, "online.computer_plays",
+                                  {{"name", seats[std::size_t(s)].name}});
         }
         platform::Scene* scene = engine_.scene();
         if (!scene) return "";
         for (int s = 0; s < MAX_PLAYER; ++s) {
             if (s != seat_ && !setup().playerIsBot[std::size_t(s)] && SeatMayAct(*scene, s))
-                return "Waiting for " + seats[std::size_t(s)].name + " (Player " +
-                       std::to_string(s + 1) + ")";
+                return scenes::Tr(
+                    content_, "online.waiting_for",
+                    {{"name", seats[std::size_t(s)].name}, {"n", std::to_string(s + 1)}});
         }
         return "";
     }
@@ -901,10 +1128,15 @@ private:
 
     // 1 once the match has started, 0 while waiting, -1 when it will not (code_ set).
     int LobbyStep(int waitMs) {
-        if (SecondsSince(begun_) > (connected_ ? kLobbySeconds : kConnectSeconds)) {
-            Log(connected_ ? "the match did not start in time"
-                           : "the host at " + options_.joinHost + ":" +
-                                 std::to_string(options_.joinPort) + " does not answer");
+        // A window waits in the lobby for as long as its person does.
+        if (SecondsSince(begun_) > kConnectSeconds && !connected_) {
+            Log("the host at " + host_ + ":" + std::to_string(port_) + " does not answer");
+            failure_ = OnlineLobby::Failure::NoAnswer;
+            code_ = 1;
+            return -1;
+        }
+        if (!windowed_ && SecondsSince(begun_) > kLobbySeconds) {
+            Log("the match did not start in time");
             code_ = 1;
             return -1;
         }
@@ -920,12 +1152,19 @@ private:
     }
 
     void SayHello() {
+        token_ = options_.token;
+        SayHello(0);
+    }
+
+    // Asks for the seat of `token_` (none: a new one), having played `frames` frames.
+    void SayHello(long long frames) {
         NetMessage hello;
         hello.kind = NetMessage::Kind::Hello;
         hello.gameVersion = MT_VERSION;
         hello.contentHash = recording_.contentHash;
-        hello.token = options_.token;
-        token_ = options_.token;
+        hello.token = token_;
+        hello.code = joinCode_;
+        hello.frame = frames;
         hello.name = options_.name.empty() ? "Player" : options_.name;
         Send(*net_, 0, hello);
         net_->flush();
@@ -940,8 +1179,14 @@ private:
             return false;
         }
         delay_ = start_->delay;
-        recording_.firstSeed = header.seed;
-        session_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+        if (shared_) {
+            shared_->SeedNextMatch(header.seed);
+            session_ = shared_;
+        } else {
+            recording_.firstSeed = header.seed;
+            ownSession_ = std::make_unique<MatchSession>(engine_, content_, recording_);
+            session_ = ownSession_.get();
+        }
         engine_.restoreClock(header.clock);
         engine_.input().restore(header.input);
         engine_.loadSceneNow(
@@ -969,11 +1214,15 @@ private:
             long long due = NetMessage::MAX_FRAMES;
             if (options_.realTime)
                 due = std::max(0LL, (long long)(SecondsSince(begun) * 60.0) - stepped);
+            if (reconnecting_) {
+                if (!StepReconnect(20)) return code_;
+                continue;
+            }
             if (!Handle(net_->poll(pending_.empty() || due == 0 ? 2 : 0))) return code_;
-            if (pending_.empty() || due == 0) continue;
+            if (reconnecting_ || pending_.empty() || due == 0) continue;
             longestWait_ = std::max(longestWait_, SecondsSince(lastFrames_));
             lastFrames_ = Clock::now();
-            for (long long n = 0; n < due && !pending_.empty(); ++n) {
+            for (long long n = 0; n < due && !pending_.empty() && !reconnecting_; ++n) {
                 if (MatchWon(engine_)) break;
                 StepFrame();
                 ++stepped;
@@ -990,6 +1239,10 @@ private:
             Log("vanishing at frame " + std::to_string(f));
             std::_Exit(9);
         }
+        if (options_.plantCut == f && !reconnecting_) {
+            Log("cutting the link at frame " + std::to_string(f));
+            BeginReconnect();
+        }
         // Frames long past (a device that came back replays them) are not the hands' to play.
         // A window's hands are its person's, or an autopilot the window drives itself.
         if (!windowed_ && pending_.size() <= kCatchingUpFrames &&
@@ -1000,7 +1253,8 @@ private:
         for (platform::InputEvent& e : frame.inputs) engine_.input().feedThrough(std::move(e));
         const int before = PhaseOf(engine_);
         engine_.step(platform::FromFrameTicks(frame.ticks));
-        if (PhaseOf(engine_) != before) {
+        // (A hash due while the link is down is not sent: the host compares the others.)
+        if (PhaseOf(engine_) != before && net_) {
             NetMessage h;
             h.kind = NetMessage::Kind::Hash;
             h.frame = f;
@@ -1012,6 +1266,7 @@ private:
     // Sends the inputs up to the horizon (a window's hands may already have given some for the
     // frame after it, which wait for the next frame) and the horizon itself.
     void SendInputs(bool always) {
+        if (!net_ || reconnecting_) return;
         const long long horizon = session_->Recorder().NextFrame() - 1 + delay_;
         std::size_t ready = 0;
         while (ready < outgoing_.size() && outgoing_[ready].frame <= horizon) ++ready;
@@ -1031,6 +1286,10 @@ private:
     }
 
     void Finish() {
+        if (!net_) {
+            if (session_) session_->Flush();
+            return;
+        }
         NetMessage bye;
         bye.kind = NetMessage::Kind::Bye;
         Send(*net_, 0, bye);
@@ -1049,7 +1308,10 @@ private:
     bool Handle(const std::vector<platform::NetEvent>& events) {
         for (const platform::NetEvent& e : events) {
             if (e.kind == platform::NetEvent::Kind::Disconnected) {
-                if (session_ && !MatchWon(engine_) && Reconnect()) return true;
+                if (session_ && !MatchWon(engine_)) {
+                    BeginReconnect();
+                    return true;
+                }
                 Log("the host has gone");
                 code_ = kExitHostGone;
                 return false;
@@ -1067,50 +1329,73 @@ private:
         return true;
     }
 
-    // The host went out of reach: connects again with the seat's token and the frames this
-    // device has, for as long as a host waits for a dropped device.
-    bool Reconnect() {
+    // The host went out of reach: from now on each look at the network is a step of coming
+    // back (with the seat's token and the frames this device has), never a wait, so a window
+    // goes on drawing meanwhile; it gives up after as long as a host waits for a dropped device.
+    void BeginReconnect() {
         Log("the host is out of reach; connecting again");
-        const Clock::time_point begun = Clock::now();
-        while (SecondsSince(begun) < options_.dropWait) {
+        reconnecting_ = true;
+        backBegun_ = Clock::now();
+        retryAt_ = backBegun_;
+        net_.reset();
+    }
+
+    // One step of coming back, waiting at most `waitMs` for the network. False, with `code_`
+    // set, when it gave up.
+    bool StepReconnect(int waitMs) {
+        const Clock::time_point now = Clock::now();
+        if (SecondsSince(backBegun_) > options_.dropWait) {
+            Log("the host did not answer again; the match ends here");
+            code_ = kExitHostGone;
+            return false;
+        }
+        if (!net_) {
+            if (now < retryAt_) return true;
             std::string error;
-            net_ = platform::enet::Connect(options_.joinHost, options_.joinPort, error);
-            if (!net_) return false;
-            const Clock::time_point attempt = Clock::now();
+            net_ = platform::enet::Connect(host_, port_, error);
+            if (!net_) {
+                Log(error);
+                code_ = kExitHostGone;
+                return false;
+            }
+            attempt_ = now;
+            helloSent_ = false;
+        }
+        // Not given a seat again in time, or turned away (its old link not yet known to be
+        // gone): another attempt in a second.
+        const auto again = [this] {
+            net_.reset();
+            retryAt_ = Clock::now() + std::chrono::seconds(1);
+            return true;
+        };
+        if (!helloSent_) {
             bool connected = false;
-            while (!connected && SecondsSince(attempt) < kConnectSeconds) {
-                for (const platform::NetEvent& e : net_->poll(50)) {
-                    if (e.kind == platform::NetEvent::Kind::Connected) connected = true;
-                }
-            }
-            if (!connected) continue;
-            NetMessage hello;
-            hello.kind = NetMessage::Kind::Hello;
-            hello.gameVersion = MT_VERSION;
-            hello.contentHash = recording_.contentHash;
-            hello.token = token_;
-            hello.frame = expected_ - 1;
-            hello.name = options_.name.empty() ? "Player" : options_.name;
-            Send(*net_, 0, hello);
-            net_->flush();
+            for (const platform::NetEvent& e : net_->poll(waitMs))
+                connected = connected || e.kind == platform::NetEvent::Kind::Connected;
+            if (!connected) return SecondsSince(attempt_) > kConnectSeconds ? again() : true;
+            SayHello(expected_ - 1);
+            helloSent_ = true;
             welcomed_ = false;
-            while (!welcomed_ && SecondsSince(attempt) < 2 * kConnectSeconds) {
-                bool gone = false;
-                for (platform::NetEvent& e : net_->poll(50)) {
-                    if (e.kind == platform::NetEvent::Kind::Disconnected) gone = true;
-                    if (e.kind != platform::NetEvent::Kind::Received || gone) continue;
-                    std::string why;
-                    auto m = ParseNetMessage(e.data, why);
-                    if (m && !Take(*m)) return false;
-                }
-                if (gone) break;
-            }
-            if (!welcomed_) continue;
-            sentHorizon_ = -1;
-            Log("back in the match");
+            attempt_ = now;
             return true;
         }
-        return false;
+        for (platform::NetEvent& e : net_->poll(waitMs)) {
+            if (e.kind == platform::NetEvent::Kind::Disconnected) return again();
+            if (e.kind != platform::NetEvent::Kind::Received) continue;
+            std::string why;
+            auto m = ParseNetMessage(e.data, why);
+            if (!m) continue;
+            if (m->kind == NetMessage::Kind::Refuse && !welcomed_) {
+                Log("the host refused: " + m->reason);
+                return again();
+            }
+            if (!Take(*m)) return false;
+        }
+        if (!welcomed_) return SecondsSince(attempt_) > 2 * kConnectSeconds ? again() : true;
+        reconnecting_ = false;
+        sentHorizon_ = -1;
+        Log("back in the match");
+        return true;
     }
 
     bool Take(NetMessage& m) {
@@ -1124,10 +1409,15 @@ private:
                 return true;
             case K::Refuse:
                 Log("the host refused: " + m.reason);
-                if (!start_) {
+                if (!start_ && seat_ < 0) {
+                    failure_ = OnlineLobby::Failure::Refused;
+                    detail_ = m.reason;
                     code_ = 1;
                     return false;
                 }
+                return true;
+            case K::Lobby:
+                lobby_ = std::move(m);
                 return true;
             case K::Start:
                 if (start_) return true;
@@ -1174,6 +1464,7 @@ private:
                 return true;
             case K::Bye:
                 Log("the host has ended the match");
+                if (!start_) failure_ = OnlineLobby::Failure::HostGone;
                 code_ = kExitHostGone;
                 return false;
             default:
@@ -1186,14 +1477,29 @@ private:
     const content::GameContent& content_;
     const Options& options_;
     SessionOptions recording_;
+    MatchSession* shared_;
     std::unique_ptr<platform::NetEndpoint> net_;
-    std::unique_ptr<MatchSession> session_;
+    std::unique_ptr<MatchSession> ownSession_;
+    // The record keeper of the match, once it has started.
+    MatchSession* session_ = nullptr;
+    std::string host_;
+    int port_ = 0;
+    std::string joinCode_;
+    OnlineLobby::Failure failure_ = OnlineLobby::Failure::None;
+    std::string detail_;
+    std::optional<NetMessage> lobby_;
     std::optional<NetMessage> start_;
     std::vector<NetMessage> early_;
     Autopilot autopilot_;
     int seat_ = -1;
     std::string token_;
     bool welcomed_ = false;
+    // Coming back after the link to the host was lost (BeginReconnect).
+    bool reconnecting_ = false;
+    bool helloSent_ = false;
+    Clock::time_point backBegun_;
+    Clock::time_point attempt_;
+    Clock::time_point retryAt_;
     int delay_ = 1;
     int code_ = 0;
     long long expected_ = 1;
@@ -1212,11 +1518,10 @@ private:
 
 }  // namespace
 
-#ifdef MT_HAVE_SDL
 // Shows whom the match waits for and the round trips, when they change.
 class OnlineNotices {
 public:
-    void Show(const std::string& waiting, const std::string& pings) {
+    void Show(const std::string& waiting, const std::string& pings, const std::string& title) {
         UINotificationBehaviour* box = UINotificationBehaviour::Instance();
         if (!box) return;
         if (box != box_) {
@@ -1224,7 +1529,7 @@ public:
             waiting_ = pings_ = "-";
         }
         if (waiting != waiting_) box->ShowWaitForOtherPlayer(waiting_ = waiting);
-        if (pings != pings_) box->ShowPing(pings_ = pings.empty() ? "" : "Ping\n" + pings);
+        if (pings != pings_) box->ShowPing((pings_ = pings).empty() ? "" : title + "\n" + pings);
     }
 
 private:
@@ -1233,64 +1538,145 @@ private:
     std::string pings_ = "-";
 };
 
-// The window of one device of an online match: the menu while the lobby fills, then the
-// match; once it is over the window goes on as any other (the win panel leads to the menu).
-template <class Device>
-int RunWindowDevice(platform::Engine& engine, const content::GameContent& content,
-                    const Options& options, Device& device, const std::function<int()>& seat) {
-    platform::sdl::WindowOptions window;
-    window.firstScene = std::string(SceneNames::MENU);
-    ApplyRunOptions(options, window);
-    if (options.autopilot && !options.realTime) {
-        window.fixedDelta = kFrameSeconds;
-        window.vsync = false;
-    }
-    window.title = "Marble Trail (online)";
-    Autopilot autopilot;
-    bool online = true;
+struct OnlineWindow::Impl {
+    Impl(platform::Engine& e, const content::GameContent& c, const Options& o,
+         const SessionOptions& r, MatchSession& s, int map)
+        : engine(e), content(c), options(o), recording(r), session(s), mapIndex(map) {}
+    platform::Engine& engine;
+    const content::GameContent& content;
+    const Options& options;
+    SessionOptions recording;
+    MatchSession& session;
+    int mapIndex;
+    std::unique_ptr<HostRun> host;
+    std::unique_ptr<JoinRun> join;
+    // The lobby or the match goes on (false once it is over or could not go on).
+    bool running = false;
     bool inMatch = false;
+    bool askJoin = false;
+    Failure failure = Failure::None;
+    std::string detail;
+    int code = 0;
     OnlineNotices notices;
-    window.beforeFrame = [&](platform::Engine& e) {
-        // The autopilot plays only the match and the way out of it, never the lobby's menu.
-        if (!options.autopilot || !inMatch) return;
-        autopilot.onlineSeat = online ? seat() : -1;
-        autopilot.Drive(e);
-    };
-    window.step = [&](platform::Engine& e, double seconds) {
-        if (online) {
-            online = device.WindowFrame(seconds);
-            if (!online && !inMatch) {
-                if (UINotificationBehaviour* box = UINotificationBehaviour::Instance())
-                    box->ShowErrorNotification("The online match could not start.");
-            }
-            inMatch = inMatch || (e.scene() && e.scene()->find("Gameplay Screen"));
-            notices.Show(online ? device.WaitingText() : "", online ? device.PingText() : "");
-            return;
-        }
-        device.Linger();
-        e.step(seconds);
-    };
-    const int code = RunGameWindow(engine, content, window);
-    return code != 0 ? code : device.Code();
-}
-#endif
 
-int RunOnlineWindow(platform::Engine& engine, const content::GameContent& content,
-                    const Options& options, const SessionOptions& recording, int mapIndex) {
-#ifdef MT_HAVE_SDL
-    if (options.hostPort) {
-        HostRun host(engine, content, options, recording, mapIndex);
-        if (!host.Open(true)) return 1;
-        return RunWindowDevice(engine, content, options, host, [] { return 0; });
+    void Reset() {
+        if (host) host->Leave();
+        if (join) join->Leave();
+        host.reset();
+        join.reset();
+        running = inMatch = false;
+        failure = Failure::None;
+        detail.clear();
     }
-    JoinRun join(engine, content, options, recording);
-    if (!join.Open(true)) return 1;
-    return RunWindowDevice(engine, content, options, join, [&join] { return join.Seat(); });
-#else
-    (void)engine, (void)content, (void)options, (void)recording, (void)mapIndex;
-    std::cerr << "marbletrail: this build has no window (try --headless)\n";
-    return 1;
-#endif
+};
+
+OnlineWindow::OnlineWindow(platform::Engine& engine, const content::GameContent& content,
+                           const Options& options, const SessionOptions& recording,
+                           MatchSession& session, int mapIndex)
+    : impl_(std::make_unique<Impl>(engine, content, options, recording, session, mapIndex)) {
+    impl_->askJoin = !options.joinHost.empty();
+    OnlineLobby::Bind(this);
+}
+
+OnlineWindow::~OnlineWindow() {
+    if (OnlineLobby::Bound() == this) OnlineLobby::Bind(nullptr);
+}
+
+void OnlineWindow::Host() {
+    Impl& m = *impl_;
+    if (m.running) return;
+    m.Reset();
+    m.host = std::make_unique<HostRun>(m.engine, m.content, m.options, m.recording, m.mapIndex,
+                                       &m.session);
+    if (!m.host->Open(true)) {
+        m.failure = Failure::CannotListen;
+        m.detail = m.host->Error();
+        m.host.reset();
+        return;
+    }
+    m.running = true;
+}
+
+void OnlineWindow::Join(const std::string& address, const std::string& code) {
+    Impl& m = *impl_;
+    if (m.running) return;
+    m.Reset();
+    const std::size_t colon = address.rfind(':');
+    int port = 0;
+    const std::string digits = colon == std::string::npos ? "" : address.substr(colon + 1);
+    if (colon == 0 || digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos ||
+        (port = std::stoi(digits)) < 1 || port > 65535) {
+        m.failure = Failure::BadAddress;
+        return;
+    }
+    m.join = std::make_unique<JoinRun>(m.engine, m.content, m.options, m.recording, &m.session);
+    m.running = m.join->Open(true, address.substr(0, colon), port, code);
+}
+
+void OnlineWindow::Leave() {
+    impl_->Reset();
+    impl_->askJoin = false;
+}
+
+OnlineLobby::View OnlineWindow::Look() {
+    const Impl& m = *impl_;
+    if (m.host) return m.host->Look();
+    if (m.join) return m.join->Look();
+    View v;
+    v.failure = m.failure;
+    v.state = m.failure == Failure::None ? State::Idle : State::Failed;
+    v.detail = m.detail;
+    v.askJoin = m.askJoin;
+    v.code = m.options.code;
+    if (!m.options.joinHost.empty())
+        v.address = m.options.joinHost + ":" + std::to_string(m.options.joinPort);
+    v.map = m.mapIndex;
+    return v;
+}
+
+void OnlineWindow::PickMap(int map) {
+    if (impl_->host) impl_->host->PickMap(map);
+}
+
+void OnlineWindow::PickCharacter(int character) {
+    if (impl_->host) impl_->host->PickCharacter(character);
+    if (impl_->join) impl_->join->PickCharacter(character);
+}
+
+void OnlineWindow::Start() {
+    if (impl_->host) impl_->host->AskStart();
+}
+
+void OnlineWindow::Step(platform::Engine& engine, double seconds) {
+    Impl& m = *impl_;
+    if (m.running) {
+        m.running = m.host ? m.host->WindowFrame(seconds) : m.join->WindowFrame(seconds);
+        m.inMatch = m.inMatch || (engine.scene() && engine.scene()->find("Gameplay Screen"));
+        if (!m.running) m.code = m.host ? m.host->Code() : m.join->Code();
+        const bool shown = m.running && m.inMatch;
+        m.notices.Show(shown ? (m.host ? m.host->WaitingText() : m.join->WaitingText()) : "",
+                       shown ? (m.host ? m.host->PingText() : m.join->PingText()) : "",
+                       scenes::Tr(m.content, "online.ping"));
+        return;
+    }
+    if (m.host) m.host->Linger();
+    // Back from the match's end: the lobby is empty again, for another match.
+    if (m.inMatch && engine.scene() && !engine.scene()->find("Gameplay Screen")) {
+        m.Reset();
+        m.askJoin = false;
+    }
+    engine.step(seconds);
+}
+
+int OnlineWindow::MatchSeat() const {
+    const Impl& m = *impl_;
+    if (!m.running || !m.inMatch) return -1;
+    return m.host ? 0 : m.join->Seat();
+}
+
+int OnlineWindow::Code() const {
+    return impl_->code;
 }
 
 int RunOnlineHost(platform::Engine& engine, const content::GameContent& content,

@@ -211,10 +211,11 @@ int Run(const Options& options) {
     recording.recordFile = options.record;
     recording.exportDir = RecordsFolder(options);
     recording.profile = dynamic_cast<platform::SqlitePreferenceStore*>(&engine.prefs());
-    if ((options.hostPort || !options.joinHost.empty()) && !options.headless)
-        return RunOnlineWindow(engine, content, options, recording, mapIndex);
-    if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
-    if (!options.joinHost.empty()) return RunOnlineJoin(engine, content, options, recording);
+    const bool online = options.hostPort || !options.joinHost.empty();
+    if (online && options.headless) {
+        if (options.hostPort) return RunOnlineHost(engine, content, options, recording, mapIndex);
+        return RunOnlineJoin(engine, content, options, recording);
+    }
     MatchSession session(engine, content, recording);
     // A Hard computer seat looks ahead from the match's record: headless at once, in the window
     // beside the frames, within kWindowLookAheadSeconds (then the Normal rule decides).
@@ -232,6 +233,8 @@ int Run(const Options& options) {
         ~Unbind() { CardPlanner::Bind(nullptr); }
     } unbindPlanner;
     Autopilot autopilot;
+    // With --host or --join the autopilot goes through the online screens instead of free play.
+    autopilot.online = online;
     autopilot.rushHumanSeat = options.rushPerson;
     autopilot.takeTutorial = options.takeTutorial;
     autopilot.campaign = options.campaign;
@@ -325,10 +328,18 @@ int Run(const Options& options) {
     }
 #ifdef MT_HAVE_SDL
     platform::sdl::WindowOptions window;
+    // The menu's online screens play online; --host and --join open them.
+    OnlineWindow onlineWindow(engine, content, options, recording, session, mapIndex);
+    if (options.hostPort) onlineWindow.Host();
+    window.step = [&onlineWindow](platform::Engine& e, double seconds) {
+        onlineWindow.Step(e, seconds);
+    };
     // The game opens at the splash; --scene opens another scene, --map (or a script) goes
     // straight to a match, --continue to the saved one.
     window.firstScene = std::string(SceneNames::SPLASH);
-    if (options.continueMatch) {
+    if (online) {
+        window.firstScene = std::string(SceneNames::MENU);
+    } else if (options.continueMatch) {
         // Continued once the window and its sound are up; the menu is there should it fail.
         session.Continue();
         window.firstScene = std::string(SceneNames::MENU);
@@ -360,8 +371,10 @@ int Run(const Options& options) {
     }
     // A record that cannot be written is told as soon as it fails, and the run ends with it.
     bool recordProblemTold = false;
-    window.beforeFrame = [&drive, &notices, &session, &recordProblemTold](platform::Engine& e) {
+    window.beforeFrame = [&drive, &notices, &session, &recordProblemTold, &autopilot,
+                          &onlineWindow](platform::Engine& e) {
         notices.Deliver();
+        autopilot.onlineSeat = onlineWindow.MatchSeat();
         // The window follows the player's options as the profile has them now.
         e.display().reducedMotion = profile().settings_reduced_motion;
         e.display().vibration = profile().settings_vibration;
@@ -389,7 +402,8 @@ int Run(const Options& options) {
         if (!recordProblemTold) std::cerr << "marbletrail: " << session.RecordFileProblem() << "\n";
         return code == 0 ? 1 : code;
     }
-    return code;
+    // An online match that stopped (two devices disagreed, the host went) says so by the code.
+    return code != 0 ? code : onlineWindow.Code();
 #else
     std::cerr << "marbletrail: this build has no window (try --headless)\n";
     return 1;

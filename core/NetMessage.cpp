@@ -20,7 +20,8 @@ constexpr KindName kKinds[] = {
     {NetMessage::Kind::Input, "input"},   {NetMessage::Kind::Frames, "frames"},
     {NetMessage::Kind::Hash, "hash"},     {NetMessage::Kind::Desync, "desync"},
     {NetMessage::Kind::Pings, "pings"},   {NetMessage::Kind::Wait, "wait"},
-    {NetMessage::Kind::Bye, "bye"},
+    {NetMessage::Kind::Bye, "bye"},       {NetMessage::Kind::Lobby, "lobby"},
+    {NetMessage::Kind::Pick, "pick"},
 };
 
 std::string_view NameOf(NetMessage::Kind kind) {
@@ -68,6 +69,14 @@ bool PlainWord(std::string_view w, std::size_t most) {
     if (w.empty() || w.size() > most) return false;
     for (char c : w) {
         if (!Printable(c) || c == ' ' || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+bool JoinCode(std::string_view w) {
+    if (w.size() != NetMessage::CODE_LENGTH) return false;
+    for (char c : w) {
+        if (c < '0' || c > '9') return false;
     }
     return true;
 }
@@ -143,14 +152,16 @@ private:
         std::string_view w;
         switch (m.kind) {
             case K::Hello: {
-                std::string_view game, content, token;
+                std::string_view game, content, token, code;
                 if (!line.word(game) || !PlainWord(game, 32) || !line.word(content) ||
                     !PlainWord(content, 64) || !line.word(token) || !line.number(m.frame) ||
-                    m.frame < 0 || m.frame > MatchRecord::MAX_FRAMES)
+                    m.frame < 0 || m.frame > MatchRecord::MAX_FRAMES || !line.word(code))
                     return bad(
                         "a hello is the game's version, the content's hash, a token, the frames "
-                        "it has and a name");
+                        "it has, a join code and a name");
                 if (token != "-" && !HexToken(token)) return bad("the token is not a token");
+                if (code != "-" && !JoinCode(code)) return bad("the join code is not a code");
+                m.code = code == "-" ? std::string() : std::string(code);
                 m.gameVersion = game;
                 m.contentHash = content;
                 m.token = token == "-" ? std::string() : std::string(token);
@@ -201,12 +212,45 @@ private:
                 return true;
             case K::Bye:
                 return true;
+            case K::Lobby:
+                if (!line.number(m.record.mapIndex) || m.record.mapIndex < 0 ||
+                    m.record.mapIndex >= NetMessage::MAX_MAPS)
+                    return bad("a lobby is a map and four characters");
+                for (RecordedSeat& seat : m.record.seats) {
+                    if (!line.number(seat.characterType) || seat.characterType < -1 ||
+                        seat.characterType >= AVAILABLE_CHARACTER)
+                        return bad("a lobby is a map and four characters");
+                    seat.bot = seat.characterType < 0;
+                }
+                return true;
+            case K::Pick:
+                if (!line.number(m.character) || m.character < 0 ||
+                    m.character >= AVAILABLE_CHARACTER)
+                    return bad("a pick is a character");
+                return true;
         }
         return bad("unknown kind");
     }
 
     bool payload(std::string_view body, NetMessage& m) {
         using K = NetMessage::Kind;
+        if (m.kind == K::Lobby) {
+            // One name a line, a seat each.
+            for (RecordedSeat& seat : m.record.seats) {
+                const std::size_t eol = std::min(body.find('\n'), body.size());
+                const std::string_view name = body.substr(0, eol);
+                if (eol == body.size() && &seat != &m.record.seats.back())
+                    return bad("a lobby names four seats");
+                body.remove_prefix(std::min(body.size(), eol + 1));
+                if (name == "-" && seat.bot) continue;
+                seat.name = CleanNetName(name);
+                if (seat.bot || name.size() > NetMessage::MAX_NAME || seat.name != name ||
+                    seat.name.empty())
+                    return bad("a lobby's seat names a person by a name a name cannot be");
+            }
+            if (!body.empty()) return bad("a lobby names four seats");
+            return true;
+        }
         const bool carries = m.kind == K::Start || m.kind == K::Input || m.kind == K::Frames;
         if (!carries) {
             if (!body.empty()) return bad("lines after a message that has none");
@@ -270,6 +314,7 @@ std::string FormatNetMessage(const NetMessage& m) {
             out += ' ' + m.gameVersion + ' ' + m.contentHash + ' ' +
                    (m.token.empty() ? std::string("-") : m.token);
             Append(out, m.frame);
+            out += ' ' + (m.code.empty() ? std::string("-") : m.code);
             out += ' ' + CleanNetName(m.name);
             break;
         case K::Welcome:
@@ -323,6 +368,16 @@ std::string FormatNetMessage(const NetMessage& m) {
             Append(out, m.state);
             break;
         case K::Bye:
+            break;
+        case K::Lobby:
+            Append(out, m.record.mapIndex);
+            for (const RecordedSeat& seat : m.record.seats)
+                Append(out, seat.bot ? -1 : seat.characterType);
+            for (const RecordedSeat& seat : m.record.seats)
+                out += '\n' + (seat.bot ? std::string("-") : CleanNetName(seat.name));
+            break;
+        case K::Pick:
+            Append(out, m.character);
             break;
     }
     return out;

@@ -5,21 +5,26 @@
 // own reader with its checks. Every message is bounded in size and in what it holds; anything
 // else is refused with a line that says why, and nothing in a message is ever run.
 //
-//   mtnet 1 hello GAME CONTENT TOKEN HAVE NAME  a device asks for a seat (TOKEN "-": a new
-//                                             one), or comes back having played HAVE frames
-//   mtnet 1 welcome SEAT TOKEN                the host gives it one, and the token to come back
-//   mtnet 1 refuse REASON                     the host will not (the reason is the rest)
-//   mtnet 1 start DELAY                       the match: the record's header lines follow
-//   mtnet 1 input HORIZON                     a device's inputs ("i" lines), and that it has
+//   mtnet 2 hello GAME CONTENT TOKEN HAVE CODE NAME  a device asks for a seat (TOKEN "-": a
+//                                             new one), or comes back having played HAVE
+//                                             frames; CODE is the host's join code ("-": none)
+//   mtnet 2 welcome SEAT TOKEN                the host gives it one, and the token to come back
+//   mtnet 2 lobby MAP C0 C1 C2 C3             before the start: the map and each seat's
+//                                             character (-1: a computer seat), then a line
+//                                             with each seat's name ("-" for a computer's)
+//   mtnet 2 pick CHARACTER                    before the start: the character a device wants
+//   mtnet 2 refuse REASON                     the host will not (the reason is the rest)
+//   mtnet 2 start DELAY                       the match: the record's header lines follow
+//   mtnet 2 input HORIZON                     a device's inputs ("i" lines), and that it has
 //                                             given all it will for frames up to HORIZON
-//   mtnet 1 frames FIRST                      frames from FIRST on as the host stepped them, with
+//   mtnet 2 frames FIRST                      frames from FIRST on as the host stepped them, with
 //                                             the inputs it took for them ("f", "i", "finished")
-//   mtnet 1 hash FRAME VALUE                  the match state after that frame (phase changes)
-//   mtnet 1 desync FRAME SEAT                 two devices disagree: the match stops
-//   mtnet 1 pings MS MS MS MS                 each seat's round trip to the host (-1: none)
-//   mtnet 1 wait SEAT STATE                   a seat's device dropped (1), came back (2), or its
+//   mtnet 2 hash FRAME VALUE                  the match state after that frame (phase changes)
+//   mtnet 2 desync FRAME SEAT                 two devices disagree: the match stops
+//   mtnet 2 pings MS MS MS MS                 each seat's round trip to the host (-1: none)
+//   mtnet 2 wait SEAT STATE                   a seat's device dropped (1), came back (2), or its
 //                                             seat went to the computer (3)
-//   mtnet 1 bye                               leaving
+//   mtnet 2 bye                               leaving
 
 #include <array>
 #include <cstdint>
@@ -33,7 +38,7 @@
 namespace mt {
 
 struct NetMessage {
-    static constexpr int PROTOCOL_VERSION = 1;
+    static constexpr int PROTOCOL_VERSION = 2;
     // No message is longer (the transport drops longer ones too).
     static constexpr std::size_t MAX_BYTES = std::size_t{60} * 1024;
     // Inputs one device sends at once, and frames the host sends at once.
@@ -43,6 +48,10 @@ struct NetMessage {
     static constexpr std::size_t TOKEN_LENGTH = 16;
     // Frames between an input and the frame it is applied at.
     static constexpr int MAX_DELAY = 120;
+    // A join code: this many digits.
+    static constexpr std::size_t CODE_LENGTH = 4;
+    // Maps a lobby may name.
+    static constexpr int MAX_MAPS = 64;
 
     enum class Kind {
         Hello,
@@ -55,7 +64,9 @@ struct NetMessage {
         Desync,
         Pings,
         Wait,
-        Bye
+        Bye,
+        Lobby,
+        Pick
     };
     Kind kind = Kind::Bye;
 
@@ -64,6 +75,10 @@ struct NetMessage {
     std::string contentHash;
     // Hello (empty: none yet), Welcome.
     std::string token;
+    // Hello: the join code (empty: none).
+    std::string code;
+    // Pick: the character asked for.
+    int character = -1;
     std::string name;
     // Welcome, Desync, Wait.
     int seat = -1;
@@ -71,7 +86,9 @@ struct NetMessage {
     std::string reason;
     // Start: the input delay in frames.
     int delay = 0;
-    // Start: the header; Input: inputs in `record.inputs`; Frames: steps and inputs.
+    // Start: the header; Input: inputs in `record.inputs`; Frames: steps and inputs; Lobby:
+    // `record.mapIndex` and `record.seats` (name, character; a computer seat has `bot` and
+    // character -1).
     MatchRecord record;
     // Hello: the frames it has; Input: the horizon; Frames: the first frame; Hash, Desync: the
     // frame.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/OnlineLobby.h"
 #include "core/SavedMatches.h"
 
 namespace mt {
@@ -45,6 +46,21 @@ SavedMatches* SavedMatches::Bound() {
 
 void SavedMatches::Bind(SavedMatches* saved) {
     RunState::Current().savedMatches = saved;
+}
+
+namespace {
+struct OnlineLobbyBinding {
+    OnlineLobby* lobby = nullptr;
+};
+}  // namespace
+
+OnlineLobby* OnlineLobby::Bound() {
+    RunState* run = RunState::CurrentOrNull();
+    return run ? run->part<OnlineLobbyBinding>().lobby : nullptr;
+}
+
+void OnlineLobby::Bind(OnlineLobby* lobby) {
+    RunState::Current().part<OnlineLobbyBinding>().lobby = lobby;
 }
 
 MatchSetup& setup() {

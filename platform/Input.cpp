@@ -51,7 +51,8 @@ bool PadShortcutOf(char symbol, int& slot, PadFace& face) {
 bool IsShortcutSymbol(char symbol) {
     int slot = 0;
     PadFace face = PadFace::X;
-    return symbol == ' ' || (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z') ||
+    return symbol == ' ' || symbol == '.' || symbol == ':' || symbol == kEraseSymbol ||
+           (symbol >= '0' && symbol <= '9') || (symbol >= 'a' && symbol <= 'z') ||
            PadShortcutOf(symbol, slot, face);
 }
 

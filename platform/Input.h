@@ -98,8 +98,10 @@ std::string_view InputEventName(InputEvent::Kind kind);
 // The kind named so; false for a name no kind has.
 bool InputEventKindNamed(std::string_view name, InputEvent::Kind& kind);
 
-// True for a character a shortcut key may carry: a digit, a lower-case letter, a space or a pad
-// shortcut.
+// The character Backspace gives: text being typed loses its last character.
+inline constexpr char kEraseSymbol = '\b';
+// True for a character a shortcut key may carry: a digit, a lower-case letter, a space, '.' and
+// ':' (typed addresses), the erase key or a pad shortcut.
 bool IsShortcutSymbol(char symbol);
 
 class Input {

@@ -37,8 +37,6 @@ platform::Vec2 CentreOf(const platform::UiRect& rect) {
 }  // namespace
 
 void PanelRollDiceBehaviour::onCreate() {
-    _characterManager = scene().findComponent<CharacterManagerBehaviour>();
-    _rollDice = scene().findComponent<PhaseRollDiceBehaviour>();
     _panelAnimator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
     _playerUI = object().findChild("Player UI");
@@ -62,6 +60,9 @@ void PanelRollDiceBehaviour::onCreate() {
         _perfectMark = &RectOf(bar, names::dice::kPerfectMark);
         _arrow = &RectOf(bar, names::dice::kArrow);
     }
+    // Its own parts first, so a broken meter is named before a missing peer.
+    _characterManager = &requireComponent<CharacterManagerBehaviour>();
+    _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
     _panelRollDiceParam = _panelAnimator->parameterIndex("rollDice");
     if (_playerAnimator) _playerRollDiceParam = _playerAnimator->parameterIndex("rollDice");
     for (int i = 0; i < DICE_COUNT; ++i) {
@@ -77,7 +78,7 @@ void PanelRollDiceBehaviour::onActivate() {
     diceMeterStartChance = 0;
     rollDiceOutputType = RollDiceOutputType::None;
     isLaidOut = false;
-    if (_playerAnimator && _characterManager) {
+    if (_playerAnimator) {
         const int seat = _characterManager->GetCurrentPlayer();
         if (seat >= 0 && seat < MAX_PLAYER) {
             if (const CharacterBehaviour* piece =
@@ -97,7 +98,7 @@ void PanelRollDiceBehaviour::onFixedUpdate() {
 }
 
 bool PanelRollDiceBehaviour::PerfectAvailable() const {
-    return _rollDice && _rollDice->GetPerfectRollDiceIsAvailable();
+    return _rollDice->GetPerfectRollDiceIsAvailable();
 }
 
 bool PanelRollDiceBehaviour::IsLiveChild(const platform::Object* child) const {
@@ -110,7 +111,7 @@ bool PanelRollDiceBehaviour::IsLiveChild(const platform::Object* child) const {
 }
 
 bool PanelRollDiceBehaviour::HasRolled() const {
-    return _rollDice && _rollDice->GetHasRollDiced();
+    return _rollDice->GetHasRollDiced();
 }
 
 void PanelRollDiceBehaviour::HandleInput() {
@@ -129,7 +130,7 @@ void PanelRollDiceBehaviour::HandleInput() {
         } else {
             diceMeter += isDiceMeterPositive ? speed : -speed;
         }
-    } else if (hasInput && _rollDice && !_rollDice->GetHasRollDiced()) {
+    } else if (hasInput && !_rollDice->GetHasRollDiced()) {
         EndInput();
     }
 }
@@ -146,7 +147,6 @@ void PanelRollDiceBehaviour::HandleDiceAnimation() {
     const bool rolling = HasRolled() || hasInput;
     _panelAnimator->setBool(_panelRollDiceParam, rolling);
     if (_playerAnimator) _playerAnimator->setBool(_playerRollDiceParam, rolling);
-    if (!_rollDice) return;
     for (int i = 0; i < DICE_COUNT; ++i) {
         if (platform::Animator* die = _diceAnimators[std::size_t(i)]) {
             die->setInteger(_diceOutputParam[std::size_t(i)],
@@ -261,7 +261,6 @@ RollDiceOutputType PanelRollDiceBehaviour::GetMeterOutputType() const {
 void PanelRollDiceBehaviour::EndInput() {
     _audioSource->stopLoop();
     rollDiceOutputType = GetMeterOutputType();
-    if (!_rollDice) return;
     if (notForceOutputType != RollDiceOutputType::None &&
         notForceOutputType == rollDiceOutputType) {
         _rollDice->RollDicePhase();

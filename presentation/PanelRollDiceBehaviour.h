@@ -29,11 +29,7 @@ public:
     static constexpr int DICE_COUNT = 2;
     static constexpr float METER_UNITS = 100.0f;
 
-    // Optional: null where the panel runs without seats (the meter's own tests); the player's face
-    // then stays as it is.
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where the panel runs without the roll phase (the meter's own tests); nothing
-    // is rolled then.
     PhaseRollDiceBehaviour* _rollDice = nullptr;
     platform::Animator* _panelAnimator = nullptr;
     platform::Animator* _playerAnimator = nullptr;

@@ -169,6 +169,7 @@ void ProfileData::SaveOptionsData() {
     WriteBool("settings_rush_by_tap", settings_rush_by_tap);
     WriteBool("settings_meter_normal_speed", settings_meter_normal_speed);
     WriteBool("settings_hand_off_card", settings_hand_off_card);
+    boundStore->setString("online_last_address", online_last_address);
     boundStore->save();
 }
 
@@ -192,6 +193,13 @@ void ProfileData::LoadOptionsData() {
     settings_rush_by_tap = ReadBool("settings_rush_by_tap", false);
     settings_meter_normal_speed = ReadBool("settings_meter_normal_speed", false);
     settings_hand_off_card = ReadBool("settings_hand_off_card", true);
+    // An address is a host and a port: anything else in the store is not offered.
+    online_last_address =
+        Binding().store ? Binding().store->getString("online_last_address", "") : std::string();
+    if (online_last_address.size() > 64 ||
+        online_last_address.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz.:-") !=
+            std::string::npos)
+        online_last_address.clear();
     LoadCpuLevelData();
 }
 

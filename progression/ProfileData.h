@@ -4,6 +4,7 @@
 // one group at a time.
 
 #include <array>
+#include <string>
 
 #include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
@@ -59,6 +60,8 @@ public:
     bool settings_meter_normal_speed = false;
     // A card between the turns of two people on this device ("Player 2's turn", Ready).
     bool settings_hand_off_card = true;
+    // The address last joined online ("HOST:PORT"; "" before the first), offered again.
+    std::string online_last_address;
     int language_of_system = 0;
     int language_of_run = LANGUAGE_SYSTEM;
     std::array<bool, AVAILABLE_CAMPAIGN_MAP> map_unlocked{};

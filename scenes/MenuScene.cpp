@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/MatchSetup.h"
+#include "core/OnlineLobby.h"
 #include "core/SavedMatches.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
@@ -29,6 +30,7 @@
 #include "scenes/FrontendLook.h"
 #include "scenes/FrontendScenes.h"
 #include "scenes/NotificationBox.h"
+#include "scenes/OnlineScreens.h"
 #include "scenes/Texts.h"
 
 namespace mt::scenes {
@@ -471,6 +473,18 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m,
                           {{"n", std::to_string(cpu)}});
         return Tr(*c, "free.on_one_device", {{"people", who}, {"computers", computers}});
     };
+    // With online play in this build: hosting or joining a match of people on their own devices.
+    if (OnlineLobby::Bound()) {
+        Object* menuObject = &menu;
+        lk::Button(
+            panel, "Play Online Button", Tr(content, "free.play_online"), {0.5f, 0.0f}, {0, 392},
+            {320, 64},
+            [menuObject] {
+                if (Object* online = menuObject->findChild("Online Screen"))
+                    online->setActive(true);
+            },
+            lk::kQuiet, lk::kBodySize);
+    }
     lk::Button(
         panel, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {-170, -60}, {240, 76},
         [&m] { m.SwitchScreen(Screen::MainMenuScreen); }, lk::kQuiet);
@@ -561,6 +575,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     BuildMultiplayerScreen(menu, m, content);
     Object& trophies = BuildAchievementScreen(menu, content);
     m._achievementScreen = &trophies;
+    BuildOnlineScreen(menu, m, content);
     BuildQuitConfirmation(menu, m, engine, content);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;

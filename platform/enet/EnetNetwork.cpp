@@ -1,6 +1,9 @@
 #include "platform/enet/EnetNetwork.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 
 #include <cstdint>
 #include <map>
@@ -176,6 +179,26 @@ std::unique_ptr<NetEndpoint> Connect(const std::string& hostName, int port, std:
     }
     endpoint->expect(peer);
     return endpoint;
+}
+
+std::vector<std::string> LocalAddresses() {
+    std::vector<std::string> out;
+    std::vector<std::string> loopback;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) == 0) {
+        for (const ifaddrs* a = list; a; a = a->ifa_next) {
+            if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+            char text[INET_ADDRSTRLEN] = {};
+            const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+            if (!inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) continue;
+            const bool isLoopback = (ntohl(in->sin_addr.s_addr) >> 24) == 127;
+            (isLoopback ? loopback : out).push_back(text);
+        }
+        freeifaddrs(list);
+    }
+    if (loopback.empty()) loopback.push_back("127.0.0.1");
+    out.insert(out.end(), loopback.begin(), loopback.end());
+    return out;
 }
 
 }  // namespace mt::platform::enet

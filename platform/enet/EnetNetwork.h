@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Network.h"
 
@@ -19,5 +20,8 @@ std::unique_ptr<NetEndpoint> Listen(const std::string& bindAddress, int port, in
 // Starts connecting to `host`:`port`; its Connected event (peer 0) comes from a later poll, or
 // a Disconnected one when the host does not answer. Null with `error` when the name is unknown.
 std::unique_ptr<NetEndpoint> Connect(const std::string& host, int port, std::string& error);
+// This machine's IPv4 addresses others on its networks may reach it at (the loopback address
+// last, or alone when there is no other).
+std::vector<std::string> LocalAddresses();
 
 }  // namespace mt::platform::enet

@@ -20,4 +20,8 @@ std::unique_ptr<NetEndpoint> Connect(const std::string&, int, std::string& error
     return nullptr;
 }
 
+std::vector<std::string> LocalAddresses() {
+    return {};
+}
+
 }  // namespace mt::platform::enet

@@ -7,8 +7,12 @@ namespace mt::platform::sdl {
 
 namespace {
 
-// The character a key gives as a shortcut, or 0: digits (also on the keypad), letters, Space.
+// The character a key gives as a shortcut, or 0: digits (also on the keypad), letters, Space,
+// the full stop and the colon's key (for addresses typed in), Backspace.
 char ShortcutSymbol(SDL_Scancode key) {
+    if (key == SDL_SCANCODE_PERIOD || key == SDL_SCANCODE_KP_PERIOD) return '.';
+    if (key == SDL_SCANCODE_SEMICOLON || key == SDL_SCANCODE_KP_COLON) return ':';
+    if (key == SDL_SCANCODE_BACKSPACE) return platform::kEraseSymbol;
     if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return char('a' + (key - SDL_SCANCODE_A));
     if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return char('1' + (key - SDL_SCANCODE_1));
     if (key == SDL_SCANCODE_0 || key == SDL_SCANCODE_KP_0) return '0';

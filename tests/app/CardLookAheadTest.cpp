@@ -27,6 +27,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MatchRecordSetup.h"
 #include "tests/TempDir.h"
+#include "tests/app/GameProcess.h"
 
 namespace mt {
 namespace {
@@ -238,23 +239,8 @@ TEST(CardLookAhead, OutOfTimeTheNormalRuleDecides) {
     CardPlanner::Bind(&m.held);
 }
 
-struct Ran {
-    int status = -1;
-    std::string out;
-};
-
-Ran Game(const std::string& args) {
-    Ran r;
-    const std::string command =
-        std::string(MT_GAME_EXE) + " --data " MT_TEST_DATA_DIR " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    r.status = pclose(pipe);
-    return r;
-}
+using test::Game;
+using test::Ran;
 
 // A match with Hard and Easy seats is recorded with their strengths and plans, and replays to
 // the very trace it printed.

@@ -75,6 +75,8 @@ TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {
         {{"--plant-input", "5:back,"}, "--plant-input"},
         {{"--plant-input", "5:tap@2000@3"}, "--plant-input"},
         {{"--plant-input", "5:tap@20"}, "--plant-input"},
+        {{"--headless", "--host", "--code", "12a4"}, "four digits"},
+        {{"--headless", "--host", "--code", "12345"}, "four digits"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -359,6 +361,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndListsOnlyRealFlags) {
             if (!upper && w.find('|') == std::string::npos) break;
             args.push_back(w == "N" || w == "K" ? "3"
                            : w == "HOST:PORT"   ? "127.0.0.1:7377"
+                           : w == "CODE"        ? "4711"
                            : w == "E,E,E,E"     ? "hard,normal,easy,normal"
                            : w == "F:WHAT,..."  ? "3:back"
                            : upper              ? "x"

@@ -22,31 +22,12 @@
 #include <vector>
 
 #include "tests/TempDir.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
-struct Ran {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the game with these arguments; its standard output, or both streams with `withErrors`.
-// `errors`: a file its standard error goes to instead.
-// `prefix`: a command the game runs under.
-Ran Game(const std::string& args, bool withErrors = false, const std::string& errors = "",
-         const std::string& prefix = "") {
-    Ran r;
-    const std::string command =
-        prefix + MT_GAME_EXE + " --data " MT_TEST_DATA_DIR " " + args +
-        (withErrors ? " 2>&1" : " 2>" + (errors.empty() ? "/dev/null" : errors));
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    r.status = pclose(pipe);
-    return r;
-}
+using mt::test::Game;
+using mt::test::Ran;
 
 std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

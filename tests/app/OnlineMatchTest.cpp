@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/ContentHash.h"
 #include "core/NetMessage.h"
 #include "platform/enet/EnetNetwork.h"
 #include "tests/TempDir.h"
@@ -212,6 +213,27 @@ TEST(OnlineMatch, ASeatAwayPastTheDropWaitIsTheComputersUntilItsDeviceIsBack) {
     }
 }
 
+// A device whose link is cut comes back by itself, never waiting on the network (a window
+// draws on meanwhile): with its token and the frames it has, and the match goes on to one record.
+TEST(OnlineMatch, ADeviceWhoseLinkIsCutComesBackByItself) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host = Host(dir, "--players 2 --record " + dir.file("host.mtrec"), port);
+    ASSERT_GT(port, 0) << host->Errors();
+    Game ana(dir, "ana",
+             Join(port) + "--name Ana --plant-cut 2000 --record " + dir.file("ana.mtrec"));
+    Game budi(dir, "budi", Join(port) + "--name Budi --record " + dir.file("budi.mtrec"));
+    ASSERT_EQ(ana.Wait(), 0) << ana.Errors();
+    ASSERT_EQ(budi.Wait(), 0) << budi.Errors();
+    ASSERT_EQ(host->Wait(), 0) << host->Errors();
+    EXPECT_NE(ana.Errors().find("back in the match"), std::string::npos) << ana.Errors();
+    EXPECT_NE(host->Errors().find("Ana is back"), std::string::npos) << host->Errors();
+    const std::string record = Slurp(dir.file("host.mtrec"));
+    EXPECT_NE(record.find("\nfinished "), std::string::npos);
+    EXPECT_EQ(Slurp(dir.file("ana.mtrec")), record);
+    EXPECT_EQ(Slurp(dir.file("budi.mtrec")), record);
+}
+
 TEST(OnlineMatch, AMatchThatGoesItsOwnWayStopsEveryDevice) {
     mt::test::TempDir dir("mt-online");
     int port = 0;
@@ -286,7 +308,7 @@ private:
 TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
     mt::test::TempDir dir("mt-online");
     int port = 0;
-    auto host = Host(dir, "--players 1 --record " + dir.file("host.mtrec"), port);
+    auto host = Host(dir, "--players 1 --code 4711 --record " + dir.file("host.mtrec"), port);
     ASSERT_GT(port, 0) << host->Errors();
     Wire wire(port);
     ASSERT_TRUE(wire.connected());
@@ -297,18 +319,20 @@ TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
     } cases[] = {
         {"\x16\x03\x01 garbage", "not text"},
         {"mtnet 9 hello", "protocol 9"},
-        {"mtnet 1 hello 0.0.1 nothash - 0 Mallory", "another game version or content"},
-        {"mtnet 1 input 100\ni 50 down 640 330", "inputs before the match"},
-        {"mtnet 1 frames 1\nf 1000000 10", "a device does not send that"},
-        {"mtnet 1 start 6\nmarbletrail-record 1\nbody\n", "set-up"},
-        {"mtnet 1 hello " MT_VERSION " x - 0 Mallory", "another game version or content"},
-        {"mtnet 1 hello " MT_VERSION " x 0123456789abcdef 0 Mallory", "another game"},
-        {"mtnet 1 hash 5 5", "a hash before the match"},
+        {"mtnet 2 hello 0.0.1 nothash - 0 - Mallory", "another game version or content"},
+        {"mtnet 2 input 100\ni 50 down 640 330", "inputs before the match"},
+        {"mtnet 2 frames 1\nf 1000000 10", "a device does not send that"},
+        {"mtnet 2 start 6\nmarbletrail-record 1\nbody\n", "set-up"},
+        {"mtnet 2 hello " MT_VERSION " x - 0 - Mallory", "another game version or content"},
+        {"mtnet 2 hello " MT_VERSION " x 0123456789abcdef 0 - Mallory", "another game"},
+        {"mtnet 2 hash 5 5", "a hash before the match"},
+        {"mtnet 2 pick 1", "a pick is for a seat in the lobby"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\nMallory\n-\n-\n-", "a device does not send that"},
     };
     for (const auto& c : cases) {
         wire.Say(c.bytes);
         const std::string answer = wire.Answer();
-        EXPECT_EQ(answer.rfind("mtnet 1 refuse ", 0), 0u) << c.bytes << " -> " << answer;
+        EXPECT_EQ(answer.rfind("mtnet 2 refuse ", 0), 0u) << c.bytes << " -> " << answer;
         EXPECT_NE(answer.find(c.because), std::string::npos) << c.bytes << " -> " << answer;
         // A hello of another game ends the connection; a new one goes on with the table.
         if (answer.find("another game") != std::string::npos) {
@@ -320,7 +344,7 @@ TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
     // A message over the bound never reaches the host's reader: the transport drops it.
     wire.Say(std::string(mt::NetMessage::MAX_BYTES + 10, 'x'));
     // The real device joins and plays; the same seat's token a second time is refused.
-    Game ana(dir, "ana", Join(port) + "--name Ana --record " + dir.file("ana.mtrec"));
+    Game ana(dir, "ana", Join(port) + "--name Ana --code 4711 --record " + dir.file("ana.mtrec"));
     const std::string token = ana.AwaitError("token ([0-9a-f]{16})");
     ASSERT_EQ(token.size(), 16u) << ana.Errors();
     Wire twin(port);
@@ -336,19 +360,74 @@ TEST(OnlineMatch, HostileMessagesAreRefusedAndTheHostServesOn) {
         record = Slurp(dir.file("ana.mtrec"));
     }
     ASSERT_TRUE(std::regex_search(record, hash, contentLine)) << record;
-    twin.Say("mtnet 1 hello " MT_VERSION " " + hash[1].str() + " " + token + " 0 Ana");
+    twin.Say("mtnet 2 hello " MT_VERSION " " + hash[1].str() + " " + token + " 0 4711 Ana");
     const std::string answer = twin.Answer();
-    EXPECT_EQ(answer, "mtnet 1 refuse that seat is already played");
+    EXPECT_EQ(answer, "mtnet 2 refuse that seat is already played");
+    // A new device without this match's join code is turned away.
+    Wire stranger(port);
+    ASSERT_TRUE(stranger.connected());
+    stranger.Say("mtnet 2 hello " MT_VERSION " " + hash[1].str() + " - 0 1234 Mallory");
+    EXPECT_EQ(stranger.Answer(), "mtnet 2 refuse that is not this match's join code");
+    EXPECT_TRUE(stranger.LetGo());
     // A device that keeps sending what is refused is let go.
     Wire flood(port);
     ASSERT_TRUE(flood.connected());
-    for (int i = 0; i < 400; ++i) flood.Say("mtnet 1 hash 1 1");
+    for (int i = 0; i < 400; ++i) flood.Say("mtnet 2 hash 1 1");
     EXPECT_TRUE(flood.LetGo());
     ASSERT_EQ(ana.Wait(), 0) << ana.Errors();
     ASSERT_EQ(host->Wait(), 0) << host->Errors();
     EXPECT_EQ(Slurp(dir.file("ana.mtrec")), Slurp(dir.file("host.mtrec")));
     EXPECT_NE(Slurp(dir.file("host.mtrec")).find("\nfinished "), std::string::npos);
     EXPECT_NE(host->Errors().find("refused a message"), std::string::npos);
+}
+
+// Before the start: each device gets a seat in the order it came and the first character no one
+// has, may pick one no one else has, and when a device leaves the seats after it move up; every
+// device hears the lobby as it changes.
+TEST(OnlineMatch, TheLobbySeatsDevicesWithTheCharactersTheyPick) {
+    mt::test::TempDir dir("mt-online");
+    int port = 0;
+    auto host = Host(dir, "--players 3", port);
+    ASSERT_GT(port, 0) << host->Errors();
+    const std::string hello =
+        "mtnet 2 hello " MT_VERSION " " + mt::content::ContentHash(MT_TEST_DATA_DIR) + " - 0 - ";
+    // The next message of the host, read.
+    auto next = [](Wire& w) {
+        std::string error;
+        auto m = mt::ParseNetMessage(w.Answer(), error);
+        EXPECT_TRUE(m) << error;
+        return m.value_or(mt::NetMessage{});
+    };
+    using K = mt::NetMessage::Kind;
+    Wire ana(port), budi(port);
+    ASSERT_TRUE(ana.connected() && budi.connected());
+    ana.Say(hello + "Ana");
+    mt::NetMessage m = next(ana);
+    ASSERT_EQ(m.kind, K::Welcome);
+    EXPECT_EQ(m.seat, 0);
+    m = next(ana);
+    ASSERT_EQ(m.kind, K::Lobby);
+    EXPECT_EQ(m.record.seats[0], (mt::RecordedSeat{"Ana", false, 0, 0}));
+    EXPECT_TRUE(m.record.seats[1].bot);
+    budi.Say(hello + "Budi");
+    EXPECT_EQ(next(budi).seat, 1);
+    m = next(budi);
+    EXPECT_EQ(m.record.seats[1], (mt::RecordedSeat{"Budi", false, 1, 0}));
+    EXPECT_EQ(next(ana).record.seats[1].name, "Budi");
+    ana.Say("mtnet 2 pick 1");
+    EXPECT_EQ(ana.Answer(), "mtnet 2 refuse that character is taken");
+    ana.Say("mtnet 2 pick 4");
+    EXPECT_EQ(next(ana).record.seats[0].characterType, 4);
+    EXPECT_EQ(next(budi).record.seats[0].characterType, 4);
+    ana.Say("mtnet 2 bye");
+    m = next(budi);
+    ASSERT_EQ(m.kind, K::Welcome);
+    EXPECT_EQ(m.seat, 0);
+    m = next(budi);
+    ASSERT_EQ(m.kind, K::Lobby);
+    EXPECT_EQ(m.record.seats[0], (mt::RecordedSeat{"Budi", false, 1, 0}));
+    EXPECT_TRUE(m.record.seats[1].bot);
+    EXPECT_NE(host->Errors().find("Ana left the lobby"), std::string::npos) << host->Errors();
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ std::vector<NetMessage> Samples() {
     hello.contentHash = "abc123";
     hello.token = "0123456789abcdef";
     hello.frame = 4500;
+    hello.code = "0427";
     hello.name = "Ana Budi";
     out.push_back(hello);
     NetMessage welcome;
@@ -94,6 +95,18 @@ std::vector<NetMessage> Samples() {
     NetMessage bye;
     bye.kind = K::Bye;
     out.push_back(bye);
+    NetMessage lobby;
+    lobby.kind = K::Lobby;
+    lobby.record.mapIndex = 3;
+    lobby.record.seats[0] = {"Ana Budi", false, 5, 0};
+    lobby.record.seats[1] = {"", true, -1, 0};
+    lobby.record.seats[2] = {"Citra", false, 0, 0};
+    lobby.record.seats[3] = {"", true, -1, 0};
+    out.push_back(lobby);
+    NetMessage pick;
+    pick.kind = K::Pick;
+    pick.character = 4;
+    out.push_back(pick);
     return out;
 }
 
@@ -107,6 +120,8 @@ TEST(NetMessage, EveryKindReadsBackAsWritten) {
         EXPECT_EQ(FormatNetMessage(*back), bytes);
         EXPECT_EQ(back->record, m.record) << bytes;
         EXPECT_EQ(back->frame, m.frame);
+        EXPECT_EQ(back->code, m.code);
+        EXPECT_EQ(back->character, m.character);
     }
 }
 
@@ -119,39 +134,56 @@ TEST(NetMessage, HostileBytesAreRefusedWithAReason) {
     } cases[] = {
         {"", "not a message"},
         {"GET / HTTP/1.1", "not a message"},
-        {std::string("mtnet 1 bye\0", 12), "not text"},
-        {"mtnet 1 bye\x7f", "not text"},
-        {"mtnet 2 bye", "protocol 2"},
+        {std::string("mtnet 2 bye\0", 12), "not text"},
+        {"mtnet 2 bye\x7f", "not text"},
+        // A device of the protocol before the join code.
+        {"mtnet 1 bye", "protocol 1"},
         {"mtnet x bye", "not a message"},
-        {"mtnet 1", "no kind"},
-        {"mtnet 1 launch /bin/sh", "unknown kind"},
-        {"mtnet 1 bye please", "more on the first line"},
-        {"mtnet 1 bye\ni 1 down 1 1", "lines after"},
-        {std::string("mtnet 1 refuse ") + std::string(NetMessage::MAX_BYTES, 'x'), "longer"},
-        {"mtnet 1 hello 0.1.0 abc 0123 0 Ana", "token"},
-        {"mtnet 1 hello 0.1.0 abc - 0 Ana;rm", "name"},
-        {"mtnet 1 hello 0.1.0 abc - 0 " + std::string(40, 'a'), "name"},
-        {"mtnet 1 hello 0.1.0 abc - 0", "name"},
-        {"mtnet 1 hello 0.1.0 abc - -5 Ana", "a hello is"},
-        {"mtnet 1 hello 0.1.0", "a hello is"},
-        {"mtnet 1 welcome 4 0123456789abcdef", "a welcome is"},
-        {"mtnet 1 start 0\n" + header, "delay"},
-        {"mtnet 1 start 500\n" + header, "delay"},
-        {"mtnet 1 start 6\nnot a header", "set-up"},
-        {"mtnet 1 start 6\n" + header + "f 1000000 5\n", "holds frames"},
-        {"mtnet 1 input 10\ni 5 launch 1 1", "record's lines"},
-        {"mtnet 1 input 10\ni 20 down 1 1", "past the horizon"},
-        {"mtnet 1 input 10\nf 1000000 3", "not frames"},
-        {"mtnet 1 input 10\ni 9 down 1 1\ni 4 down 1 1", "back in time"},
-        {"mtnet 1 input 99999999999\n", "out of range"},
-        {"mtnet 1 frames 0\nf 1000000 1", "out of range"},
-        {"mtnet 1 frames 10\nf 1000000 2\ni 40 down 1 1", "outside the frames"},
-        {"mtnet 1 frames 10\nf 1000000 5000", "out of range"},
-        {"mtnet 1 frames 10\nf 9999999999999 1", "record's lines"},
-        {"mtnet 1 hash 10 ten", "a hash is"},
-        {"mtnet 1 desync 10 7", "a desync is"},
-        {"mtnet 1 pings 1 2 3", "four round trips"},
-        {"mtnet 1 wait 0 9", "a wait is"},
+        {"mtnet 2", "no kind"},
+        {"mtnet 2 launch /bin/sh", "unknown kind"},
+        {"mtnet 2 bye please", "more on the first line"},
+        {"mtnet 2 bye\ni 1 down 1 1", "lines after"},
+        {std::string("mtnet 2 refuse ") + std::string(NetMessage::MAX_BYTES, 'x'), "longer"},
+        {"mtnet 2 hello 0.1.0 abc 0123 0 - Ana", "token"},
+        {"mtnet 2 hello 0.1.0 abc - 0 - Ana;rm", "name"},
+        {"mtnet 2 hello 0.1.0 abc - 0 - " + std::string(40, 'a'), "name"},
+        {"mtnet 2 hello 0.1.0 abc - 0 -", "name"},
+        {"mtnet 2 hello 0.1.0 abc - -5 - Ana", "a hello is"},
+        {"mtnet 2 hello 0.1.0 abc - 0", "a hello is"},
+        {"mtnet 2 hello 0.1.0", "a hello is"},
+        {"mtnet 2 hello 0.1.0 abc - 0 12x4 Ana", "join code"},
+        {"mtnet 2 hello 0.1.0 abc - 0 12345 Ana", "join code"},
+        {"mtnet 2 lobby 0 1 2 3", "four characters"},
+        {"mtnet 2 lobby 0 1 2 3 6\nA\nB\nC\nD", "four characters"},
+        {"mtnet 2 lobby 64 1 -1 -1 -1\nAna\n-\n-\n-", "a map"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1 7\nAna\n-\n-\n-", "more on the first line"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\nAna\n-\n-", "four seats"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\nAna\n-\n-\n-\nMallory", "four seats"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\nAna\nBudi\n-\n-", "a name"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\nAna;rm\n-\n-\n-", "a name"},
+        {"mtnet 2 lobby 0 1 -1 -1 -1\n\n-\n-\n-", "a name"},
+        {"mtnet 2 pick 6", "a pick is"},
+        {"mtnet 2 pick -1", "a pick is"},
+        {"mtnet 2 pick 1 2", "more on the first line"},
+        {"mtnet 2 pick 1\ni 1 down 1 1", "lines after"},
+        {"mtnet 2 welcome 4 0123456789abcdef", "a welcome is"},
+        {"mtnet 2 start 0\n" + header, "delay"},
+        {"mtnet 2 start 500\n" + header, "delay"},
+        {"mtnet 2 start 6\nnot a header", "set-up"},
+        {"mtnet 2 start 6\n" + header + "f 1000000 5\n", "holds frames"},
+        {"mtnet 2 input 10\ni 5 launch 1 1", "record's lines"},
+        {"mtnet 2 input 10\ni 20 down 1 1", "past the horizon"},
+        {"mtnet 2 input 10\nf 1000000 3", "not frames"},
+        {"mtnet 2 input 10\ni 9 down 1 1\ni 4 down 1 1", "back in time"},
+        {"mtnet 2 input 99999999999\n", "out of range"},
+        {"mtnet 2 frames 0\nf 1000000 1", "out of range"},
+        {"mtnet 2 frames 10\nf 1000000 2\ni 40 down 1 1", "outside the frames"},
+        {"mtnet 2 frames 10\nf 1000000 5000", "out of range"},
+        {"mtnet 2 frames 10\nf 9999999999999 1", "record's lines"},
+        {"mtnet 2 hash 10 ten", "a hash is"},
+        {"mtnet 2 desync 10 7", "a desync is"},
+        {"mtnet 2 pings 1 2 3", "four round trips"},
+        {"mtnet 2 wait 0 9", "a wait is"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -159,7 +191,7 @@ TEST(NetMessage, HostileBytesAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.because), std::string::npos)
             << c.bytes.substr(0, 80) << " -> " << error;
     }
-    std::string inputs = "mtnet 1 input 5000\n";
+    std::string inputs = "mtnet 2 input 5000\n";
     for (std::size_t i = 0; i <= NetMessage::MAX_INPUTS; ++i) inputs += "i 10 down 1 1\n";
     std::string error;
     EXPECT_FALSE(ParseNetMessage(inputs, error));

@@ -118,6 +118,9 @@ std::vector<KeyRow> ProfileKeys() {
     rows.push_back({"settings_hand_off_card", B(true),
                     [] { return B(profile().settings_hand_off_card); },
                     [](int) { profile().settings_hand_off_card = false; }});
+    rows.push_back({"online_last_address", Value(std::string()),
+                    [] { return Value(profile().online_last_address); },
+                    [](int) { profile().online_last_address = "192.168.1.20:7377"; }});
     return rows;
 }
 
@@ -233,9 +236,10 @@ TEST_F(ProfileDataTest, EachSaveWritesItsWholeGroupAndCommitsOnce) {
                          "settings_window_height", "settings_window_fullscreen",
                          "settings_language", "settings_reduced_motion", "settings_vibration",
                          "settings_text_size", "settings_rush_by_tap",
-                         "settings_meter_normal_speed", "settings_hand_off_card"})},
+                         "settings_meter_normal_speed", "settings_hand_off_card",
+                         "online_last_address"})},
     };
-    const std::size_t sizes[] = {2, 27, 18, 7, 1, 12};
+    const std::size_t sizes[] = {2, 27, 18, 7, 1, 13};
     for (std::size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].name);
         MemoryPreferenceStore fresh;

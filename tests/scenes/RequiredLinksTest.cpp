@@ -159,7 +159,7 @@ const Needed kMatch[] = {
      "a PhaseUseCardSelectTargetBehaviour in the scene"},
     {"Gameplay Manager/UseCard_Action", "'Main Camera' (CameraManagerBehaviour)",
      "a PhaseUseCardActionBehaviour in the scene"},
-    {"Gameplay Manager/RollDice", "'Gameplay Screen/Roll Dice Panel' (PanelRollDiceAIController)",
+    {"Gameplay Manager/RollDice", "'Gameplay Screen/Roll Dice Panel' (PanelRollDiceBehaviour)",
      "a PhaseRollDiceBehaviour in the scene"},
     {"Gameplay Manager/CheckBattle",
      "'Gameplay Manager/RollDice_Move' (PhaseRollDiceMoveBehaviour)",

@@ -458,6 +458,62 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
                    34);
         // The line above the duel answers on the tutorial's closing panel, for a new profile.
         CheckInBox(language, "duels.from_now_on", T(language, "duels.from_now_on"), {680, 40}, 24);
+        // The online screens, each text in the box it is shown in (a button's caption in the
+        // button less its margins), with long names, addresses and reasons filled in, and the
+        // waiting and connection panels of an online match.
+        const auto L = [language](const std::string& key, const Values& values = {}) {
+            return T(language, key, values);
+        };
+        const std::string name = "Budi Santoso";
+        const std::string address = "192.168.100.200:65535";
+        const std::string character = LongestCharacterName();
+        CheckInBox(language, "free.play_online", L("free.play_online"), {304, 50}, 28);
+        for (const char* key : {"online.title", "online.hosting", "online.join"})
+            CheckInBox(language, key, L(key), {760, 64}, 44);
+        for (const char* key : {"online.host", "online.join"})
+            CheckInBox(language, key, L(key), {364, 96}, 34);
+        for (const char* key : {"online.start", "online.join_button"})
+            CheckInBox(language, key, L(key), {284, 66}, 38);
+        CheckInBox(language, "online.intro", L("online.intro"), {900, 44}, 28, false);
+        CheckInBox(language, "online.join_at", L("online.join_at", {{"address", address}}),
+                   {900, 40}, 28, false);
+        CheckInBox(language, "online.code", L("online.code", {{"code", "0427"}}), {900, 48}, 36,
+                   false);
+        const Values seat = {{"n", "4"}, {"name", name}, {"character", character}};
+        for (const char* key : {"online.seat_you", "online.seat_person", "online.seat_computer"})
+            CheckInBox(language, key, L(key, seat), {820, 38}, 24, false);
+        CheckInBox(language, "online.map", L("online.map", {{"map", LongestMapName()}}), {620, 60},
+                   28, false);
+        CheckInBox(language, "online.character", L("online.character", {{"character", character}}),
+                   {620, 60}, 28, false);
+        CheckInBox(language, "online.address", L("online.address", {{"address", address + "_"}}),
+                   {664, 46}, 28, false);
+        CheckInBox(language, "online.code_field", L("online.code_field", {{"code", "0427_"}}),
+                   {664, 46}, 28, false);
+        CheckInBox(language, "online.erase", L("online.erase"), {134, 48}, 28);
+        const std::vector<std::pair<std::string, std::string>> statuses = {
+            {"online.type_hint", L("online.type_hint")},
+            {"online.nobody_yet", L("online.nobody_yet")},
+            {"online.joined_1", L("online.joined_1")},
+            {"online.joined_n", L("online.joined_n", {{"n", "3"}})},
+            {"online.connecting", L("online.connecting", {{"address", address}})},
+            {"online.seated", L("online.seated", {{"n", "4"}})},
+            {"online.refused",
+             L("online.refused", {{"reason", "that is not this match's join code"}})},
+            {"online.no_answer", L("online.no_answer", {{"address", address}})},
+            {"online.host_gone", L("online.host_gone")},
+            {"online.bad_address", L("online.bad_address")},
+            {"online.cannot_host", L("online.cannot_host", {{"reason", "port 7377 is in use"}})},
+        };
+        for (const auto& [key, text] : statuses) CheckInBox(language, key, text, {960, 36}, 20);
+        for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"online.waiting_for", L("online.waiting_for", {{"name", name}, {"n", "4"}})},
+                 {"online.reconnecting", L("online.reconnecting", {{"name", name}})},
+                 {"online.computer_plays", L("online.computer_plays", {{"name", name}})},
+                 {"online.host_reconnecting", L("online.host_reconnecting")}})
+            CheckInBox(language, key, text, {612, 80}, 28, false);
+        CheckInBox(language, "online.ping", L("online.ping") + "\n" + name + ": 250 ms", {202, 80},
+                   18, false);
         // The strength buttons above the computer seats' cards in free play.
         for (const char* level : {"strength.easy", "strength.normal", "strength.hard"}) {
             const std::string caption =
