@@ -251,9 +251,11 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
          look::kBodySize);
     BuildCoinBoard(canvas, content);
     BuildStandings(canvas, content);
-    // What "Next" or "Retry" leads to, read after the result step has moved the campaign on.
+    // What "Next" or "Retry" leads to, read after the result step has moved the campaign on;
+    // under the coin board and as wide, clear of the standings at its left even when a map's
+    // name is long and the text large.
     Object& stage = canvas.createChild("Stage Text");
-    Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 110}, {640, 50});
+    Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {242, 110}, {600, 50});
     Text(stage, "", look::kBodySize);
     const content::GameContent* maps = &content;
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
