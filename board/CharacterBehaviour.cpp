@@ -47,11 +47,11 @@ void CharacterBehaviour::SetAnimation(AnimationType animationType) {
             SetTrigger("snake");
             break;
         case AnimationType::Win:
-            ShowTextEffect("Win!!!");
+            ShowTextEffect(winText);
             SetTrigger("win");
             break;
         case AnimationType::Lose:
-            ShowTextEffect("Lose ...");
+            ShowTextEffect(loseText);
             SetTrigger("lose");
             break;
         case AnimationType::TakePoint:

@@ -33,6 +33,9 @@ public:
     int characterType = 0;
     std::string characterName;
     std::string storyDesc;
+    // What floats over the piece when it wins or loses the match.
+    std::string winText = "Win!!!";
+    std::string loseText = "Lose ...";
     std::string specialDesc;
     std::array<CharacterLevel, MAX_CHARACTER_LEVEL> characterLevels;
     int currentLevel = 0;

@@ -7,6 +7,7 @@
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "cards/PhaseUseCardSelectTargetBehaviour.h"
 #include "core/GameConstants.h"
+#include "core/TextFill.h"
 #include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/Object.h"
@@ -28,11 +29,11 @@ void PanelSelectTargetBehaviour::onCreate() {
 std::string PanelSelectTargetBehaviour::TitleText() const {
     const CardBehaviour* card =
         _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
-    if (!card) return "Pick a rival";
+    if (!card) return pickRivalStr;
     const PhaseUseCardActionBehaviour* action = _useCardSelectTarget->_useCard_action;
     const bool special = action && action->isUseSpecial && card->GetHasSpecial();
-    return (special ? card->GetCardSpecialMoveName() : card->GetCardNormalMoveName()) +
-           ": pick a rival";
+    return FillIn(movePickRivalStr, {{"move", special ? card->GetCardSpecialMoveName()
+                                                      : card->GetCardNormalMoveName()}});
 }
 
 bool PanelSelectTargetBehaviour::IsTargetable(int playerId) const {

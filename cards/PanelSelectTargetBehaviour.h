@@ -42,6 +42,9 @@ public:
     bool IsTargetable(int playerId) const;
     // "Mud Slide: pick a rival", by the move being aimed; a plain question without a card.
     std::string TitleText() const;
+    // The title without a card, and with the move's name ("{move}").
+    std::string pickRivalStr = "Pick a rival";
+    std::string movePickRivalStr = "{move}: pick a rival";
 };
 
 }  // namespace mt

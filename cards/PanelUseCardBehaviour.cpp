@@ -9,6 +9,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameConstants.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
@@ -158,7 +159,8 @@ void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
     SetText(_cardDetail_playerNameText, seat >= 0 && seat < MAX_PLAYER
                                             ? setup().playerName[std::size_t(seat)]
                                             : viewer->characterName);
-    SetText(_cardDetail_playerMarblesText, std::to_string(viewer->currentPoint) + " Marbles");
+    auto marbles = [this](int n) { return FillIn(marblesStr, {{"n", std::to_string(n)}}); };
+    SetText(_cardDetail_playerMarblesText, marbles(viewer->currentPoint));
     SetText(_cardDetail_cardNameText, card->GetCardName());
 
     const content::CharacterData* exclusive = card->GetExclusiveCharacter();
@@ -176,16 +178,16 @@ void PanelUseCardBehaviour::CheckCardDetailButton(int slot) {
         SetInteractable(_cardDetail_useSpecialButton, CanUseCardNow(true));
         if (card->GetHasSpecial()) {
             std::string label = card->GetCardSpecialMoveName() + small +
-                                std::to_string(card->GetCardSpecialReqPoint(viewer->currentLevel)) +
-                                " Marbles";
-            label += exclusive ? ", " + exclusive->characterName + " only)</size>" : ")</size>";
+                                marbles(card->GetCardSpecialReqPoint(viewer->currentLevel));
+            label += exclusive
+                         ? ", " + FillIn(onlyStr, {{"name", exclusive->characterName}}) + ")</size>"
+                         : ")</size>";
             SetText(_cardDetail_useSpecialButton, label);
         }
     }
     SetInteractable(_cardDetail_useCardButton, CanUseCardNow(false));
-    SetText(_cardDetail_useCardButton, card->GetCardNormalMoveName() + small +
-                                           std::to_string(card->GetCardReqPoint()) +
-                                           " Marbles)</size>");
+    SetText(_cardDetail_useCardButton,
+            card->GetCardNormalMoveName() + small + marbles(card->GetCardReqPoint()) + ")</size>");
     _animator->setBool("showDetail", true);
 }
 

@@ -3,6 +3,7 @@
 // buttons, and the roll, pause, game-speed and deck-detail buttons of a human turn.
 
 #include <array>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -50,6 +51,9 @@ public:
     int slotUsed = -1;
     // The size of the cost line under a move's name on the use buttons.
     int costTextSize = 10;
+    // A number of Marbles ("{n}"), and a special move for one character only ("{name}").
+    std::string marblesStr = "{n} Marbles";
+    std::string onlyStr = "{name} only";
     // The seat answered while the panel is open (a card or the roll); the hand-off to the next
     // phase takes a frame, and a second tap in it must not answer again.
     bool choiceMade = false;

@@ -91,7 +91,7 @@ void CampaignScreenBehaviour::HandleCharacterLoadingVariable() {
 std::array<std::string, MAX_PLAYER> CampaignScreenBehaviour::GenerateNameCPUForCampaign() const {
     std::array<std::string, MAX_PLAYER> names;
     for (int s = 0; s < MAX_PLAYER; ++s)
-        names[std::size_t(s)] = s == PersonSeat() ? "Player" : "CPU";
+        names[std::size_t(s)] = s == PersonSeat() ? personNameStr : cpuNameStr;
     return names;
 }
 

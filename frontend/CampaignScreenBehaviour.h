@@ -20,6 +20,9 @@ namespace mt {
 // setters. It keeps no state of its own.
 class CampaignScreenBehaviour : public platform::Component, public CampaignStage {
 public:
+    // The seats' names in a campaign match: the person's and the computers'.
+    std::string personNameStr = "Player";
+    std::string cpuNameStr = "CPU";
     // What the campaign needs of one of its maps.
     struct CampaignMap {
         std::string mapName;

@@ -4,6 +4,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -22,7 +23,7 @@ void ChooseCharacterController::onActivate() {
     _manager->playerId = 0;
     const int people = std::clamp(ChooseCharacterManagerBehaviour::userCount(), 1, MAX_PLAYER);
     for (int s = 0; s < people; ++s) {
-        _manager->SetPlayerName(s, "Player " + std::to_string(s + 1));
+        _manager->SetPlayerName(s, FillIn(playerNameStr, {{"n", std::to_string(s + 1)}}));
         _manager->SetPlayerIsBot(s, false);
     }
     // Switched on again, the list starts afresh rather than holding every type twice.
@@ -45,7 +46,7 @@ void ChooseCharacterController::HandleAIController() {
     }
     for (int s = 0; s < MAX_PLAYER; ++s) {
         if (!_manager->GetPlayerIsBot(s)) continue;
-        _manager->SetPlayerName(s, "CPU " + std::to_string(s + 1));
+        _manager->SetPlayerName(s, FillIn(cpuNameStr, {{"n", std::to_string(s + 1)}}));
         _manager->SetPlayerIsBot(s, true);
         _manager->SetIsReady(s, true);
         if (availableCharacterType.empty()) continue;

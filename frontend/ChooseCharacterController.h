@@ -2,6 +2,7 @@
 // Names the seats of character selection and, once the last person has chosen, gives each
 // computer seat a starting character that nobody else plays.
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -15,6 +16,9 @@ class ChooseCharacterController : public platform::Component {
 public:
     // Computer seats choose among character types 0 to 3.
     static constexpr int CAMPAIGN_AI_CHARACTER_AVAILABLE = 4;
+    // The seats' names, "{n}" the seat's number from 1.
+    std::string playerNameStr = "Player {n}";
+    std::string cpuNameStr = "CPU {n}";
 
     bool hasGenerated = false;
     std::vector<int> availableCharacterType;

@@ -1,6 +1,7 @@
 #include "frontend/LoadingScreenBehaviour.h"
 
 #include "core/RunState.h"
+#include "core/TextFill.h"
 #include "frontend/CampaignScreenBehaviour.h"
 #include "frontend/SceneNames.h"
 #include "frontend/Singleton.h"
@@ -100,7 +101,7 @@ void LoadingScreenBehaviour::SetInitialCharacter(
 
 void LoadingScreenBehaviour::HandOverLocalMatch(
     const std::array<CharacterChoice, MAX_PLAYER>& characters, bool personInSeat0,
-    const std::string& personName, int gameSpeed) {
+    const std::string& personName, const std::string& cpuName, int gameSpeed) {
     setup().ResetSetup();
     CampaignScreenBehaviour::SetIsCampaign(false);
     SetPlayerIdTurn(0);
@@ -110,7 +111,8 @@ void LoadingScreenBehaviour::HandOverLocalMatch(
     for (int seat = 0; seat < MAX_PLAYER; ++seat) {
         const bool bot = !(personInSeat0 && seat == 0);
         bots[std::size_t(seat)] = bot;
-        names[std::size_t(seat)] = bot ? "CPU " + std::to_string(seat) : personName;
+        names[std::size_t(seat)] =
+            bot ? FillIn(cpuName, {{"n", std::to_string(seat)}}) : personName;
     }
     SetPlayerIsBot(bots);
     SetPlayerName(names);

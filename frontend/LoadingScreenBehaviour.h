@@ -60,11 +60,12 @@ public:
     static void SetInitialCharacterLevel(const std::array<int, MAX_PLAYER>& initialCharacterLevel);
     // A free-play match on this device without the menus (a headless run, the tutorial, the
     // window opened on a match): the device's owner in seat 0, a person there when
-    // `personInSeat0` (named `personName`) and computer seats "CPU n" elsewhere, every character
-    // at its first level, starting at `gameSpeed`.
+    // `personInSeat0` (named `personName`) and computer seats elsewhere, named by `cpuName` with
+    // "{n}" the seat ("CPU {n}": "CPU 1"), every character at its first level, starting at
+    // `gameSpeed`.
     static void HandOverLocalMatch(const std::array<CharacterChoice, MAX_PLAYER>& characters,
                                    bool personInSeat0, const std::string& personName,
-                                   int gameSpeed);
+                                   const std::string& cpuName, int gameSpeed);
 
 private:
     std::string shownFact_;

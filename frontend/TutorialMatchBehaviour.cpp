@@ -12,6 +12,7 @@
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/MatchLog.h"
 #include "core/RunState.h"
+#include "core/TextFill.h"
 #include "frontend/SceneNames.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
@@ -241,16 +242,16 @@ void TutorialMatchBehaviour::onLateUpdate() {
 }
 
 std::string TutorialMatchBehaviour::HintText() const {
-    if (finished) return "Tutorial complete!";
+    if (finished) return Word("tutorial.complete");
     if (!_gameplayManager) return "";
     const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
     if (!PersonsTurn()) {
         if (phase == GameplayPhase::CheckBattle_Battle) {
             // Only a duel the person fights has a marked answer to tap.
-            if (PersonInDuel()) return "A duel! Tap the marked answer: your rival waits for you";
-            return "Two rivals duel: hold a finger on the board to hurry them";
+            if (PersonInDuel()) return Word("tutorial.duel_marked");
+            return Word("tutorial.rivals_duel");
         }
-        return "The others are taking their turns: hold a finger on the board to hurry them";
+        return Word("tutorial.others_turns");
     }
     switch (phase) {
         case GameplayPhase::UseCard: {
@@ -259,66 +260,67 @@ std::string TutorialMatchBehaviour::HintText() const {
                                                   : UseCardTutorialState::TapToRollDice;
             const bool detail = _cardDetail && _cardDetail->activeInHierarchy();
             if (step == UseCardTutorialState::TapToUseCard)
-                return detail ? "Tap the move's button to use the card"
-                              : "You have a card! Tap it, then tap its move to use it";
+                return detail ? Word("tutorial.tap_move") : Word("tutorial.have_card");
             if (step == UseCardTutorialState::TapToUseSpecialMove)
-                return detail ? "Tap the orange button: the special move"
-                              : "Your own special card! Tap it and use its special move";
-            return "Tap Roll! to roll the dice";
+                return detail ? Word("tutorial.tap_special") : Word("tutorial.own_special");
+            return Word("tutorial.tap_roll");
         }
         case GameplayPhase::UseCard_SelectTarget:
-            return "Tap the player your card is for";
+            return Word("tutorial.tap_target");
         case GameplayPhase::RollDice: {
             const RollDiceTutorialState step = _rollDiceTutorial
                                                    ? _rollDiceTutorial->rollDiceTutorialState
                                                    : RollDiceTutorialState::Done;
             if (_panelRollDice) {
                 const RollDiceOutputType rolled = _panelRollDice->GetRollDiceOutputType();
-                if (rolled == RollDiceOutputType::Unlucky) return "On the red: try once more";
+                if (rolled == RollDiceOutputType::Unlucky) return Word("tutorial.on_red");
                 // A yellow roll while the lesson asks for green is a miss of the lesson.
                 if (rolled == RollDiceOutputType::Random && _rollDiceTutorial &&
                     _rollDiceTutorial->hasWrong)
-                    return "On the yellow: a fair roll. Aim for the green next time";
-                if (rolled != RollDiceOutputType::None) return "Well rolled!";
+                    return Word("tutorial.on_yellow");
+                if (rolled != RollDiceOutputType::None) return Word("tutorial.well_rolled");
             }
             if (_checkRollDicePair && _checkRollDicePair->GetPairedCount() > 0 &&
                 step != RollDiceTutorialState::Done)
-                return "A pair: roll once more! The green zone is back next turn";
+                return Word("tutorial.pair_again");
             // The callout over the meter says where to let go; this line only says how far
             // the lesson has come, so no instruction shows twice.
             if (step == RollDiceTutorialState::PerfectRollDice) {
                 const int left = std::max(1, _rollDiceTutorial->doneCount);
-                return "Perfect rolls to go: " + std::to_string(left);
+                return FillIn(Word("tutorial.perfect_to_go"), {{"n", std::to_string(left)}});
             }
-            if (step == RollDiceTutorialState::Done)
-                return "Let go on the green: a Perfect roll is a pair, and rolls again";
-            return "Your first roll";
+            if (step == RollDiceTutorialState::Done) return Word("tutorial.green_pair");
+            return Word("tutorial.first_roll");
         }
         case GameplayPhase::CheckBattle_Battle:
             if (_checkBattle_battle && _checkBattle_battle->GetBattlePhase() == BattlePhase::Idle)
-                return "A duel! A sum comes: answer it before your rival";
-            return "A duel! Tap the marked answer: your rival waits for you";
+                return Word("tutorial.duel_sum");
+            return Word("tutorial.duel_marked");
         case GameplayPhase::DiscardCard:
-            return "Your hand is full: tap the card to give up";
+            return Word("tutorial.hand_full");
         case GameplayPhase::CheckStates:
         case GameplayPhase::NextPlayer:
-            return "Your turn!";
+            return Word("tutorial.your_turn");
         case GameplayPhase::UseCard_Action:
-            return "Your card is at work";
+            return Word("tutorial.card_at_work");
         case GameplayPhase::TakeCard:
-            return "You draw a card for your next turn";
+            return Word("tutorial.draw_next");
         default:
-            return "Watch your piece go";
+            return Word("tutorial.watch_piece");
     }
+}
+
+std::string TutorialMatchBehaviour::Word(const std::string& key) const {
+    auto it = words.find(key);
+    return it == words.end() ? key : it->second;
 }
 
 void TutorialMatchBehaviour::Finish() {
     finished = true;
     // The closing words say what the person did: a duel won, or only answered.
     if (_finishBody)
-        _finishBody->text = std::string("You can roll Perfect, use a card and its special move, ") +
-                            (PersonWonADuel() ? "and win a duel" : "and answer a duel") +
-                            ".\nNow the trail is yours!";
+        _finishBody->text =
+            Word(PersonWonADuel() ? "tutorial.finish_won" : "tutorial.finish_answered");
     if (_useCardTutorial) _useCardTutorial->SetUseCardTutorialState(UseCardTutorialState::Done);
     if (_finishPanel) _finishPanel->setActive(true);
 }

@@ -5,6 +5,7 @@
 // is played (or the match is won first).
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/GameplayPhase.h"
@@ -82,6 +83,10 @@ public:
     void FinishTutorialButton();
     // What the person is told to do now.
     std::string HintText() const;
+    // The teacher's words by catalog key ("tutorial.your_turn"), in the player's language; the
+    // scene fills them. A key without its words shows as itself.
+    std::map<std::string, std::string, std::less<>> words;
+    std::string Word(const std::string& key) const;
     bool IsLearned(Lesson lesson) const { return learned[std::size_t(lesson)]; }
     // The person fights in the duel being played (a boss is never the person's).
     bool PersonInDuel() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFill.h"
 #include "platform/Engine.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Object.h"
@@ -15,10 +16,12 @@ void UIAchievementScreenBehaviour::onUpdate() {
     if (local && local->takeOverlayRequest()) Open();
 }
 
-std::string UIAchievementScreenBehaviour::StateText(bool unlocked, bool incremental, int progress) {
-    if (unlocked) return "Unlocked";
-    if (incremental) return std::to_string(std::clamp(progress, 0, 100)) + "%";
-    return "Locked";
+std::string UIAchievementScreenBehaviour::StateText(bool unlocked, bool incremental,
+                                                    int progress) const {
+    if (unlocked) return unlockedStr;
+    if (incremental)
+        return FillIn(percentStr, {{"n", std::to_string(std::clamp(progress, 0, 100))}});
+    return lockedStr;
 }
 
 void UIAchievementScreenBehaviour::Open() {

@@ -31,7 +31,11 @@ public:
     void Close();
     bool IsOpen() const;
     // The text of an achievement's state: "Unlocked", "N%" or "Locked".
-    static std::string StateText(bool unlocked, bool incremental, int progress);
+    std::string StateText(bool unlocked, bool incremental, int progress) const;
+    // The state words; "{n}" is the percent done.
+    std::string unlockedStr = "Unlocked";
+    std::string lockedStr = "Locked";
+    std::string percentStr = "{n}%";
 };
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cards/CardBehaviour.h"
+#include "core/TextFill.h"
 #include "frontend/SceneNames.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -53,11 +54,11 @@ void UICardGalleryBehaviour::ShowCardDetail(int cardId) {
     SetText(_cardDetail_cardNameText, card.GetCardName());
     std::string owner;
     if (const content::CharacterData* exclusive = card.GetExclusiveCharacter()) {
-        owner = "Special move: " + exclusive->characterName + " only";
+        owner = FillIn(onlyForStr, {{"name", exclusive->characterName}});
     } else if (card.GetHasSpecial()) {
-        owner = "Special move: anyone";
+        owner = anyoneStr;
     } else {
-        owner = "No special move";
+        owner = noSpecialStr;
     }
     SetText(_cardDetail_cardOwnerText, owner);
 }

@@ -2,6 +2,7 @@
 // The card gallery: every card type of the game, one at a time in a detail view with its face,
 // its names, what both of its moves do and whose character alone may use its special move.
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -29,6 +30,10 @@ public:
     std::vector<CardBehaviour*> cardList;
     // The card in the detail view; -1 before the first is chosen.
     int shownCard = -1;
+    // Whose special move a card has: one character's ("{name}"), anyone's, or none.
+    std::string onlyForStr = "Special move: {name} only";
+    std::string anyoneStr = "Special move: anyone";
+    std::string noSpecialStr = "No special move";
 
     // Finds the detail view's children.
     void onCreate() override;

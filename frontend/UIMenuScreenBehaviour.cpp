@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TextFill.h"
 #include "frontend/SceneTransition.h"
 #include "frontend/UINotificationBehaviour.h"
 #include "platform/Engine.h"
@@ -76,7 +77,7 @@ void UIMenuScreenBehaviour::ChangeScene(const std::string& sceneName) {
 void UIMenuScreenBehaviour::OpenWWW(const std::string& url) {
     if (engine().phone().openUrl(url)) return;
     if (auto* n = UINotificationBehaviour::Instance())
-        n->ShowWarningNotification("Could not open " + url);
+        n->ShowWarningNotification(FillIn(cannotOpenStr, {{"url", url}}));
 }
 
 void UIMenuScreenBehaviour::ShowAchievement() {

@@ -23,6 +23,8 @@ public:
         MultiplayerScreen = 3
     };
     static constexpr int SCREEN_COUNT = 4;
+    // Said when a link cannot be opened ("{url}").
+    std::string cannotOpenStr = "Could not open {url}";
     static constexpr const char* CHEAT_MESSAGE =
         "Cheat activated!\nAll maps and characters has been unlocked!";
 

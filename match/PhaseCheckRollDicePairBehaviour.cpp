@@ -30,7 +30,7 @@ void PhaseCheckRollDicePairBehaviour::onActivate() {
     }
     pairedCount = 0;
     MatchLog::Write("overluck");
-    _uiGameplayScreen->ShowText("Overluck!");
+    _uiGameplayScreen->ShowText(overluckStr);
     CharacterBehaviour& piece =
         _characterManager->GetCharacter(_characterManager->GetCurrentPlayer());
     if (_overluckState) {

@@ -1,6 +1,8 @@
 #pragma once
 // The pair check: a pair rolls again, a second pair in a row is an overluck, no pair draws a card.
 
+#include <string>
+
 #include "match/GameplayManagerBehaviour.h"
 #include "match/TurnScoped.h"
 #include "platform/Component.h"
@@ -22,6 +24,8 @@ public:
     platform::Template _overluckState;
     bool isPaired = false;
     int pairedCount = 0;
+    // The text shown on the second pair in a row.
+    std::string overluckStr = "Overluck!";
 
     // Finds the root, the seats and the screen.
     void onCreate() override;

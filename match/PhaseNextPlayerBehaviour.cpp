@@ -48,7 +48,7 @@ void PhaseNextPlayerBehaviour::onActivate() {
     }
     _characterManager->NextPlayerIdTurn();
     ++turnCount;
-    _uiGameplayScreen->ShowText("Turn-" + std::to_string(turnCount));
+    _uiGameplayScreen->ShowText(turnStr + std::to_string(turnCount));
     invoke(kCheckStatePhase, _uiGameplayScreen ? _uiGameplayScreen->GetShowTextDelay() : 1.0f);
 }
 

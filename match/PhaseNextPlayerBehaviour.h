@@ -1,6 +1,7 @@
 #pragma once
 // The end of every turn: states count down, the next seat plays, and each cycle pays a bonus.
 
+#include <string>
 #include <vector>
 
 #include "match/GameplayManagerBehaviour.h"
@@ -29,6 +30,8 @@ public:
     PhaseWinBehaviour* _win = nullptr;
     int turnCount = 1;
     int nextTurnPoint = 10;
+    // Shown with the new cycle's number after it.
+    std::string turnStr = "Turn-";
 
     // Finds the root, the seats, the screen and the card phase; the first cycle is number 1.
     void onCreate() override;

@@ -8,6 +8,7 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "core/MatchLog.h"
+#include "core/TextFill.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PhaseNextPlayerBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -85,11 +86,12 @@ std::string PhaseWinBehaviour::GetPlaceReason(int place) const {
     if (place < 0 || place >= MAX_PLAYER) return "";
     const CharacterBehaviour* piece = characterOrder[std::size_t(place)];
     if (!piece) return "";
-    if (place == 0 && !winnerByRanking) return "Beat the boss";
+    if (place == 0 && !winnerByRanking) return beatBossStr;
     const int tiles = _map ? _map->GetMapTileCount() : 0;
-    if (piece->position < 0 || piece->position >= tiles) return "Off the track";
-    std::string reason =
-        piece->position == tiles - 1 ? "On the Finish" : "Tile " + std::to_string(piece->position);
+    if (piece->position < 0 || piece->position >= tiles) return offTrackStr;
+    std::string reason = piece->position == tiles - 1
+                             ? onFinishStr
+                             : FillIn(onTileStr, {{"n", std::to_string(piece->position)}});
     // Marbles only decide between places on one tile; the boss's beater is not among them.
     const int first = winnerByRanking ? 0 : 1;
     auto shares = [&](int other) {
@@ -103,9 +105,8 @@ std::string PhaseWinBehaviour::GetPlaceReason(int place) const {
     const CharacterBehaviour* next = below ? characterOrder[std::size_t(place) + 1] : nullptr;
     const CharacterBehaviour* prev = above ? characterOrder[std::size_t(place - 1)] : nullptr;
     const CharacterBehaviour* other = next ? next : prev;
-    if (other->currentPoint == piece->currentPoint) return reason + ", same Marbles";
-    return reason +
-           (piece->currentPoint > other->currentPoint ? ", more Marbles" : ", fewer Marbles");
+    if (other->currentPoint == piece->currentPoint) return reason + sameMarblesStr;
+    return reason + (piece->currentPoint > other->currentPoint ? moreMarblesStr : fewerMarblesStr);
 }
 
 void PhaseWinBehaviour::HandleCharacterAnimation() {

@@ -26,6 +26,14 @@ public:
     PhaseNextPlayerBehaviour* _nextPlayer = nullptr;
     std::array<CharacterBehaviour*, MAX_PLAYER> characterOrder{};
     bool winnerByRanking = false;
+    // The words of a place's reason ("{n}": the tile).
+    std::string beatBossStr = "Beat the boss";
+    std::string offTrackStr = "Off the track";
+    std::string onFinishStr = "On the Finish";
+    std::string onTileStr = "Tile {n}";
+    std::string sameMarblesStr = ", same Marbles";
+    std::string moreMarblesStr = ", more Marbles";
+    std::string fewerMarblesStr = ", fewer Marbles";
 
     // Finds the audio manager, the seats, the board, the roll and next-player phases.
     void onCreate() override;

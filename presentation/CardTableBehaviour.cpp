@@ -9,6 +9,7 @@
 #include "cards/CardDeckBehaviour.h"
 #include "cards/PhaseUseCardActionBehaviour.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -164,15 +165,18 @@ void CardTableBehaviour::ShowNumbers(const Seen& before, const Seen& after) {
     for (int s = 0; s < MAX_PLAYER; ++s) {
         const std::size_t i = std::size_t(s);
         std::string text;
-        if (after.hp[i] != before.hp[i]) text += Signed(after.hp[i] - before.hp[i]) + " Stamina";
+        auto amount = [](const std::string& form, int n) {
+            return FillIn(form, {{"n", Signed(n)}});
+        };
+        if (after.hp[i] != before.hp[i]) text += amount(staminaStr, after.hp[i] - before.hp[i]);
         if (after.marbles[i] != before.marbles[i]) {
             if (!text.empty()) text += "\n";
-            text += Signed(after.marbles[i] - before.marbles[i]) + " Marbles";
+            text += amount(marblesStr, after.marbles[i] - before.marbles[i]);
         }
         const int cards = int(after.hands[i].size()) - int(before.hands[i].size());
         if (cards < 0) {
             if (!text.empty()) text += "\n";
-            text += Signed(cards) + (cards == -1 ? " Card" : " Cards");
+            text += amount(cards == -1 ? cardStr : cardsStr, cards);
         }
         if (!text.empty()) _characterManager->GetCharacter(s).ShowTextEffect(text);
     }

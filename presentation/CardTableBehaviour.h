@@ -5,6 +5,7 @@
 // changes float over the pieces.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/GameConstants.h"
@@ -38,6 +39,11 @@ public:
     platform::Object* _flightParent = nullptr;
     // Game seconds a card takes to fly.
     float flightTime = 0.45f;
+    // The changes floated over a piece, "{n}" the signed amount.
+    std::string staminaStr = "{n} Stamina";
+    std::string marblesStr = "{n} Marbles";
+    std::string cardStr = "{n} Card";
+    std::string cardsStr = "{n} Cards";
 
     // What it does only shows; a match plays the same without it.
     CardTableBehaviour() { onlyFeedsDrawing(); }

@@ -13,6 +13,7 @@
 #include "scenes/CardTemplates.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/NotificationBox.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -58,12 +59,15 @@ void BuildDetail(Object& gallery) {
 }  // namespace
 
 void BuildCardGalleryScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& gallery = canvas.createChild("Card Gallery");
     gallery.addComponent<platform::UiRect>().stretch();
     auto& behaviour = gallery.addComponent<UICardGalleryBehaviour>();
+    behaviour.onlyForStr = Tr(content, "gallery.special_for");
+    behaviour.anyoneStr = Tr(content, "gallery.special_anyone");
+    behaviour.noSpecialStr = Tr(content, "gallery.no_special");
 
     // One record per card type, never in any match: what the faces and texts are read from.
     Object& records = scene.root().createChild("Card Records");
@@ -76,12 +80,12 @@ void BuildCardGalleryScene(platform::Scene& scene, const content::GameContent& c
 
     auto& title = gallery.createChild("Title");
     lk::Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 48}, {900, 70});
-    lk::Text(title, "Card Gallery", lk::kTitleSize);
+    lk::Text(title, Tr(content, "menu.card_gallery"), lk::kTitleSize);
 
     Object& grid = lk::Panel(gallery, "Cards", {0.0f, 0.54f}, {370, -60}, {680, 470});
     auto& prompt = grid.createChild("Prompt");
     lk::Rect(prompt, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 26}, {640, 36});
-    lk::InkText(prompt, "Tap a card to read it", lk::kSmallSize);
+    lk::InkText(prompt, Tr(content, "gallery.tap_a_card"), lk::kSmallSize);
     // The chosen card stands on a gold plate.
     Object& plate = grid.createChild("Selection");
     auto& plateRect =
@@ -100,7 +104,7 @@ void BuildCardGalleryScene(platform::Scene& scene, const content::GameContent& c
     }
     BuildDetail(gallery);
     lk::Button(
-        canvas, "Back Button", "Back", {0.0f, 1.0f}, {130, -50}, {200, 72},
+        canvas, "Back Button", Tr(content, "menu.back"), {0.0f, 1.0f}, {130, -50}, {200, 72},
         [owner] { owner->BackToMenu(); }, lk::kQuiet);
     lk::OpeningCurtain(canvas);
 }

@@ -12,6 +12,7 @@
 #include "cards/PanelUseCardBehaviour.h"
 #include "cards/PhaseUseCardBehaviour.h"
 #include "core/GameConstants.h"
+#include "core/TextFill.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
@@ -248,6 +249,8 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
     auto& animator = p.addComponent<platform::Animator>();
     animator.setGraph(g);
     auto& panel = p.addComponent<PanelUseCardBehaviour>();
+    panel.marblesStr = Tr(content, "cards.marbles_n");
+    panel.onlyStr = Tr(content, "cards.only");
     // The cost line under a move's name, readable on these buttons.
     panel.costTextSize = 16;
     p.addComponent<PanelUseCardAIController>();
@@ -322,6 +325,8 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
 void BuildSelectTargetPanel(Object& canvas, const content::GameContent& content) {
     Object& p = BottomPanel(canvas, "Select Target Panel", {1120, 210});
     auto& panel = p.addComponent<PanelSelectTargetBehaviour>();
+    panel.pickRivalStr = Tr(content, "cards.pick_rival");
+    panel.movePickRivalStr = Tr(content, "cards.move_pick_rival");
     auto* owner = &panel;
     CardFace(p, "Card UI", {0, 0.5f}, {78, 0}, CardSize(112));
     Caption(p, "Title", Tr(content, "cards.pick_rival"), {0.5f, 0}, {70, 26}, {800, 36},
@@ -344,14 +349,16 @@ void BuildSelectTargetPanel(Object& canvas, const content::GameContent& content)
         // Where each seat stands, so a swap or a slide can be aimed at the one that matters.
         Object* button = &b;
         CharacterManagerBehaviour* seats = nullptr;
-        name.addComponent<platform::TextBinding>().source = [button, seats,
-                                                             seat]() mutable -> std::string {
+        const std::string tileLine = Tr(content, "cards.target_tile");
+        name.addComponent<platform::TextBinding>().source = [button, seats, seat,
+                                                             tileLine]() mutable -> std::string {
             const std::string& who = setup().playerName[std::size_t(seat)];
             if (!seats) seats = button->scene()->findComponent<CharacterManagerBehaviour>();
             const CharacterBehaviour* piece =
                 seats ? seats->_characters[std::size_t(seat)] : nullptr;
             if (!piece) return who;
-            return who + "\n<size='18'>tile " + std::to_string(piece->position) + "</size>";
+            return who + "\n<size='18'>" +
+                   FillIn(tileLine, {{"n", std::to_string(piece->position)}}) + "</size>";
         };
     }
 }
@@ -429,13 +436,13 @@ void BuildDeckDetailPanel(Object& canvas, const content::GameContent& words) {
         Rect(n, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {48, 44});
         InkText(n, "", look::kBodySize).align = platform::TextAlign::Right;
     }
-    KeyHint(Button(content, "Close Button", "Close", {0, 0}, {100, 510}, {180, 72},
+    KeyHint(Button(content, "Close Button", Tr(words, "menu.close"), {0, 0}, {100, 510}, {180, 72},
                    [owner] { owner->CloseButton(); }),
             'x');
     p.setActive(false);
 }
 
-void BuildCardTable(Object& canvas) {
+void BuildCardTable(Object& canvas, const content::GameContent& content) {
     Object& table = Child(canvas, "Card Table");
     // The deck column stays over the board's right edge: the pieces' labels keep out of it.
     Rect(table, {1, 0}, {1, 0}, {-12, 118}, {80, 210}).keepsLabelsOut = true;
@@ -443,6 +450,10 @@ void BuildCardTable(Object& canvas) {
     deck.getComponent<platform::Animator>()->setBool("isVisible", false);
     Object& grave = CardFace(table, "Grave Pile", {0.5f, 1}, {0, -50}, CardSize(68));
     auto& motion = table.addComponent<CardTableBehaviour>();
+    motion.staminaStr = Tr(content, "cards.float_stamina");
+    motion.marblesStr = Tr(content, "cards.float_marbles");
+    motion.cardStr = Tr(content, "cards.float_card");
+    motion.cardsStr = Tr(content, "cards.float_cards");
     motion._deckPile = &deck;
     motion._gravePile = &grave;
     motion._flightParent = &canvas;

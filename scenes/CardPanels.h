@@ -24,7 +24,7 @@ void BuildChooseCardPanel(platform::Object& canvas, const content::GameContent& 
 // How many cards of each type are left; opened from the use-card panel's deck button.
 void BuildDeckDetailPanel(platform::Object& canvas, const content::GameContent& words);
 // The deck and the grave beside the board, where drawn cards come from and used ones go.
-void BuildCardTable(platform::Object& canvas);
+void BuildCardTable(platform::Object& canvas, const content::GameContent& content);
 // Tells the card table where each seat's hand is drawn, once the seat cards exist.
 void LinkCardTable(platform::Object& canvas);
 

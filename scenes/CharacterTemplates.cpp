@@ -104,7 +104,16 @@ SeatCharacter CharacterTemplates::Seat(const content::CharacterData& data) {
 
 platform::Template CharacterTemplates::Character(const content::GameContent& content,
                                                  const content::CharacterData& data) {
-    return Character(Localized(content, data));
+    platform::Template make = Character(Localized(content, data));
+    const std::string win = Tr(content, "match.win_cheer");
+    const std::string lose = Tr(content, "match.lose_cheer");
+    return [make, win, lose] {
+        auto piece = make();
+        CharacterBehaviour* character = piece->getComponent<CharacterBehaviour>();
+        character->winText = win;
+        character->loseText = lose;
+        return piece;
+    };
 }
 
 SeatCharacter CharacterTemplates::Seat(const content::GameContent& content,

@@ -26,7 +26,7 @@ using platform::Vec2;
 namespace lk = look;
 
 void BuildSplashScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& splash = canvas.createChild("Splash");
@@ -111,7 +111,7 @@ Object& StoryProgress(Object& loading, const content::GameContent& content) {
 }  // namespace
 
 void BuildLoadingScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& loading = canvas.createChild("Loading");
@@ -170,7 +170,7 @@ public:
 }  // namespace
 
 void BuildCreditsScene(platform::Scene& scene, const content::GameContent& content) {
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Object& canvas = lk::Canvas(scene.root(), "Canvas");
     lk::Backdrop(canvas);
     Object& veil = canvas.createChild("Veil");

@@ -98,8 +98,10 @@ namespace {
 
 // The announcement of a round (and of an "Overluck!"): the words on a ribbon, a medal with the
 // round's number at its left end.
-platform::Template BannerTemplate() {
-    return [] {
+platform::Template BannerTemplate(const content::GameContent& content) {
+    const std::string roundWord = Tr(content, "match.round");
+    const std::string roundPrefix = Tr(content, "match.turn");
+    return [roundWord, roundPrefix] {
         auto o = std::make_unique<Object>("Banner");
         Rect(*o, {0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {700, 150});
         auto& ribbon = Child(*o, "Ribbon");
@@ -114,12 +116,13 @@ platform::Template BannerTemplate() {
         Image(medal, "ui.medal");
         auto& caption = Child(medal, "Round");
         Rect(caption, {0.5f, 0}, {0.5f, 0}, {0, 26}, {100, 22});
-        InkText(caption, "ROUND", 16);
+        InkText(caption, roundWord, 16);
         auto& number = Child(medal, "Number");
         Rect(number, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {100, 64});
         auto& numberText = InkText(number, "", 56);
         medal.setActive(false);
         auto& banner = o->addComponent<RoundBanner>();
+        banner.roundPrefix = roundPrefix;
         banner.words = &text;
         banner.medal = &medal;
         banner.number = &numberText;
@@ -240,10 +243,12 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             ko.koDescText = Tr(content, "match.ko_desc");
             break;
         }
-        case GameplayPhase::CheckRollDicePair:
-            o.addComponent<PhaseCheckRollDicePairBehaviour>()._overluckState =
-                StateTemplates::Overluck(content.states);
+        case GameplayPhase::CheckRollDicePair: {
+            auto& pair = o.addComponent<PhaseCheckRollDicePairBehaviour>();
+            pair._overluckState = StateTemplates::Overluck(content.states);
+            pair.overluckStr = Tr(content, "match.overluck");
             break;
+        }
         case GameplayPhase::TakeCard: {
             auto& take = o.addComponent<PhaseTakeCardBehaviour>();
             take.enableTakeCard = true;
@@ -254,11 +259,19 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
             o.addComponent<PhaseDiscardCardBehaviour>();
             break;
         case GameplayPhase::NextPlayer:
-            o.addComponent<PhaseNextPlayerBehaviour>();
+            o.addComponent<PhaseNextPlayerBehaviour>().turnStr = Tr(content, "match.turn");
             break;
-        case GameplayPhase::Win:
-            o.addComponent<PhaseWinBehaviour>();
+        case GameplayPhase::Win: {
+            auto& win = o.addComponent<PhaseWinBehaviour>();
+            win.beatBossStr = Tr(content, "win.beat_boss");
+            win.offTrackStr = Tr(content, "win.off_track");
+            win.onFinishStr = Tr(content, "win.on_finish");
+            win.onTileStr = Tr(content, "win.on_tile");
+            win.sameMarblesStr = Tr(content, "win.same_marbles");
+            win.moreMarblesStr = Tr(content, "win.more_marbles");
+            win.fewerMarblesStr = Tr(content, "win.fewer_marbles");
             break;
+        }
     }
 }
 
@@ -284,7 +297,7 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     auto& screen = canvas.addComponent<UIGameplayScreenBehaviour>();
     screen._showCardTemplate = ShowCardTemplate();
     screen._notificationTemplate = NotificationTemplate();
-    screen._effectTextTemplate = BannerTemplate();
+    screen._effectTextTemplate = BannerTemplate(content);
     screen._rushPanelTemplate = RushPanelTemplate();
     // The keyboard rushes too: Space is a finger held down.
     screen.holdToRushStr = Tr(content, "match.hold_to_rush");
@@ -292,7 +305,7 @@ void BuildScreen(Object& root, const content::GameContent& content) {
     screen.tapToRushStr = Tr(content, "match.tap_to_rush");
     screen.rushingTapStr = Tr(content, "match.rushing_tap");
 
-    BuildCardTable(canvas);
+    BuildCardTable(canvas, content);
     BuildUseCardPanel(canvas, content);
     BuildSelectTargetPanel(canvas, content);
     BuildChooseCardPanel(canvas, content);
@@ -403,7 +416,7 @@ void BuildGameplayScene(Scene& scene, const content::GameContent& content, int m
     // A seat may change hands during an online match (a device gone, then back).
     manager.addComponent<SeatHandOverBehaviour>();
     BuildPhases(manager, content);
-    BuildNotificationBox(root);
+    BuildNotificationBox(root, content);
 }
 
 void RegisterGameScenes(platform::Engine& engine, const content::GameContent& content) {
@@ -428,11 +441,13 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     (void)mapIndex;
     std::array<CharacterChoice, MAX_PLAYER> characters;
     for (std::size_t seat = 0; seat < characters.size(); ++seat) {
-        const content::CharacterData c =
-            Localized(content, content.characters.at(std::size_t(characterOfSeat[seat])));
-        characters[seat] = {CharacterTemplates::Character(c), CharacterTemplates::Seat(c)};
+        const content::CharacterData& c = content.characters.at(std::size_t(characterOfSeat[seat]));
+        characters[seat] = {CharacterTemplates::Character(content, c),
+                            CharacterTemplates::Seat(content, c)};
     }
-    LoadingScreenBehaviour::HandOverLocalMatch(characters, personInSeat0, "Player 1", 2);
+    LoadingScreenBehaviour::HandOverLocalMatch(characters, personInSeat0,
+                                               Tr(content, "seat.player_n", {{"n", "1"}}),
+                                               Tr(content, "seat.cpu_n"), 2);
 }
 }  // namespace
 

@@ -85,10 +85,9 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
         setup().playerIsBot[s] = seat.bot;
         setup().initialCharacterLevel[s] = seat.level;
         setup().aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
-        const content::CharacterData c =
-            Localized(content, *CharacterOfType(content, seat.characterType));
-        setup().initialCharacter[s] = CharacterTemplates::Character(c);
-        setup().initialCharacterData[s] = CharacterTemplates::Seat(c);
+        const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
+        setup().initialCharacter[s] = CharacterTemplates::Character(content, c);
+        setup().initialCharacterData[s] = CharacterTemplates::Seat(content, c);
     }
     LoadingScreenBehaviour::changeScene() = record.mapName;
     LoadingScreenBehaviour::skipStoryline() = true;

@@ -499,6 +499,7 @@ void BuildMultiplayerScreen(Object& menu, UIMenuScreenBehaviour& m,
 }
 
 Object& BuildAchievementScreen(Object& menu, const content::GameContent& content) {
+    const std::string unlockedWord = Tr(content, "achievements.unlocked");
     Object& screen = menu.createChild("Achievement Screen");
     lk::Dim(screen);
     Object& panel = lk::Panel(screen, "Panel", {0.5f, 0.5f}, {0, 0}, {1180, 660});
@@ -535,8 +536,8 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
         lk::Image(bar, "ui.meter", {96, 206, 96, 255});
         // The cup shines once unlocked, and the state reads in the colour of its news.
         auto* cupImage = cup.getComponent<platform::UiImage>();
-        row.addComponent<Binding>().update = [cupImage, &s] {
-            const bool unlocked = s.text == "Unlocked";
+        row.addComponent<Binding>().update = [cupImage, &s, unlockedWord] {
+            const bool unlocked = s.text == unlockedWord;
             cupImage->color = unlocked ? lk::kWhite : platform::Color{120, 110, 100, 150};
             s.color = unlocked ? platform::Color{40, 130, 40, 255} : lk::kInk;
         };
@@ -554,7 +555,7 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
 void BuildMenuScene(platform::Scene& scene, const content::GameContent& content) {
     platform::Engine& engine = scene.engine();
     Object& root = scene.root();
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Object& audioObject = root.createChild("Audio Manager");
     auto& music = audioObject.addComponent<platform::AudioSource>();
     music.clip = "music";
@@ -566,6 +567,7 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     Object& menu = canvas.createChild("Menu");
     menu.addComponent<platform::UiRect>().stretch();
     auto& m = menu.addComponent<UIMenuScreenBehaviour>();
+    m.cannotOpenStr = Tr(content, "menu.cannot_open");
     m.cheatCodesCountNeed = content.frontend.cheatCodesCountNeed;
     m._transition = lk::Curtain(m.transitionTime);
     // The sub-screens are the menu's first four children, in the order of their values.
@@ -583,6 +585,9 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
         a.title = Words(content, a.title);
         a.description = Words(content, a.description);
     }
+    achievements.unlockedStr = Tr(content, "achievements.unlocked");
+    achievements.lockedStr = Tr(content, "select.locked");
+    achievements.percentStr = Tr(content, "achievements.percent");
     achievements._screen = &trophies;
     achievements._list = trophies.find("Panel/List");
     lk::OpeningCurtain(canvas);

@@ -9,6 +9,7 @@
 #include "platform/UiImage.h"
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -31,7 +32,7 @@ const platform::Color kDim{20, 24, 30, 110};
 // dimmed, so the message does not read as part of the screen it half covers; taps still reach
 // what is behind it, as they always have.
 Object& MessagePanel(Object& canvas, const std::string& name, platform::Color edge,
-                     UINotificationBehaviour& box) {
+                     UINotificationBehaviour& box, const std::string& okText) {
     Object& panel = canvas.createChild(name);
     panel.addComponent<UiRect>().stretch();
     panel.addComponent<platform::UiImage>().color = kDim;
@@ -65,7 +66,7 @@ Object& MessagePanel(Object& canvas, const std::string& name, platform::Color ed
     close.addComponent<platform::UiButton>().onClick = [owner] { owner->HideNotification(); };
     Object& label = close.createChild("Text");
     label.addComponent<UiRect>().stretch();
-    label.addComponent<platform::UiText>().text = "OK";
+    label.addComponent<platform::UiText>().text = okText;
     panel.setActive(false);
     return panel;
 }
@@ -89,14 +90,14 @@ platform::UiText& StatusPlate(Object& panel, int fontSize) {
 
 }  // namespace
 
-void BuildNotificationBox(Object& root) {
+void BuildNotificationBox(Object& root, const content::GameContent& content) {
     Object& canvas = root.createChild("Notification");
     canvas.addComponent<platform::Canvas>().sortingOrder = kCanvasOrder;
     canvas.addComponent<UiRect>().stretch();
     // Added before its panels exist, so that it finds them when the scene creates it.
     auto& box = canvas.addComponent<UINotificationBehaviour>();
-    MessagePanel(canvas, "Error Notification", kErrorEdge, box);
-    MessagePanel(canvas, "Warning Notification", kWarningEdge, box);
+    MessagePanel(canvas, "Error Notification", kErrorEdge, box, Tr(content, "notify.ok"));
+    MessagePanel(canvas, "Warning Notification", kWarningEdge, box, Tr(content, "notify.ok"));
     // The connection panel: a small plate at the left under the seat cards, clear of the
     // panels at the bottom and of the deck on the right.
     Object& ping = canvas.createChild("Ping Notification");
@@ -107,7 +108,7 @@ void BuildNotificationBox(Object& root) {
     // whole view.
     Object& waiting = canvas.createChild("Wait For Other Player Notification");
     waiting.addComponent<UiRect>().place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {640, 96});
-    StatusPlate(waiting, 28).text = "Waiting for the other players ...";
+    StatusPlate(waiting, 28).text = Tr(content, "notify.waiting");
     waiting.setActive(false);
 }
 

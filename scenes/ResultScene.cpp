@@ -286,7 +286,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
             box->HideNotification();
         panel->setActive(true);
     };
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
 }
 
 void RegisterResultScene(platform::Engine& engine, const content::GameContent& content) {

@@ -17,19 +17,21 @@ public:
     platform::UiText* words = nullptr;
     platform::Object* medal = nullptr;
     platform::UiText* number = nullptr;
+    // What a new round's words start with: "Turn-" in the match's language.
+    std::string roundPrefix = "Turn-";
 
     RoundBanner() { onlyFeedsDrawing(); }
     void onLateUpdate() override {
         if (!words || words->text == shown_) return;
         shown_ = words->text;
-        const std::string round = RoundOf(shown_);
+        const std::string round = RoundOf(shown_, roundPrefix);
         if (medal) medal->setActive(!round.empty());
         if (number) number->text = round;
     }
 
-    // The round a text like "Turn-6" names ("6"), or empty for any other text.
-    static std::string RoundOf(const std::string& text) {
-        static const std::string prefix = "Turn-";
+    // The round a text like "Turn-6" names ("6", with the prefix "Turn-"), or empty for any
+    // other text.
+    static std::string RoundOf(const std::string& text, const std::string& prefix) {
         if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size()) return "";
         std::string digits = text.substr(prefix.size());
         if (digits.find_first_not_of("0123456789") != std::string::npos) return "";

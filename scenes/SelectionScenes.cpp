@@ -139,7 +139,7 @@ void Title(Object& parent, const std::string& text) {
 
 void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& content) {
     Object& root = scene.root();
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     Camera(root, 5.0f, {0, -0.2f}, {168, 214, 226, 255});
     Object& maps = root.createChild("Maps");
     for (std::size_t i = 0; i < content.maps.size(); ++i)
@@ -321,7 +321,7 @@ Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui,
 
 void BuildChooseCharacterScene(platform::Scene& scene, const content::GameContent& content) {
     Object& root = scene.root();
-    BuildNotificationBox(scene.root());
+    BuildNotificationBox(scene.root(), content);
     // The character in view stands left of the middle, the description to its right.
     Camera(root, 1.0f, {0.9f, 0.28f}, {150, 200, 120, 255});
     Object& characters = root.createChild("Characters");
@@ -340,7 +340,9 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     Object& managerObject = root.createChild("Choose Character Manager");
     auto& manager = managerObject.addComponent<ChooseCharacterManagerBehaviour>();
     manager._characterTemplates = templates;
-    managerObject.addComponent<ChooseCharacterController>();
+    auto& controller = managerObject.addComponent<ChooseCharacterController>();
+    controller.playerNameStr = Tr(content, "seat.player_n");
+    controller.cpuNameStr = Tr(content, "seat.cpu_n");
 
     Object& canvas = lk::Canvas(root, "Canvas");
     Object& screen = canvas.createChild("Choose Character Screen");

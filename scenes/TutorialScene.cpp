@@ -110,16 +110,15 @@ Object& Callout(Object& parent, const std::string& name, const std::string& text
     return o;
 }
 
-void AddDiceLesson(Scene& scene, const content::TutorialData& tutorial) {
+void AddDiceLesson(Scene& scene, const content::GameContent& content) {
+    const content::TutorialData& tutorial = content.tutorial;
     Object* panel = scene.find("Gameplay Screen/Roll Dice Panel");
     if (!panel) return;
     // Above the panel, over the board: the panel's own text line stays readable.
-    Callout(*panel, "Tutorial Roll Dice Random",
-            "Hold, then let go while the arrow is on the YELLOW", {0.5f, 0.0f}, {0, -40}, {640, 56},
-            true);
-    Callout(*panel, "Tutorial Roll Dice Perfect",
-            "Let go on the GREEN: a Perfect roll is a pair, and a pair rolls again", {0.5f, 0.0f},
-            {0, -40}, {760, 56}, true);
+    Callout(*panel, "Tutorial Roll Dice Random", Tr(content, "tutorial.callout_yellow"),
+            {0.5f, 0.0f}, {0, -40}, {640, 56}, true);
+    Callout(*panel, "Tutorial Roll Dice Perfect", Tr(content, "tutorial.callout_green"),
+            {0.5f, 0.0f}, {0, -40}, {760, 56}, true);
     auto& lesson = panel->addComponent<PanelRollDiceTutorialBehaviour>();
     lesson.rollDiceTutorialState = RollDiceTutorialState::RandomRollDice;
     lesson.doneCount = tutorial.perfectRolls;
@@ -127,20 +126,20 @@ void AddDiceLesson(Scene& scene, const content::TutorialData& tutorial) {
     if (auto* meter = panel->getComponent<PanelRollDiceBehaviour>()) {
         meter->SetNotForceOutputType(RollDiceOutputType::Unlucky);
         // The lesson says which colour; the meter's own prompt only says how.
-        meter->defaultDiceText = "Hold the bar, then let go";
+        meter->defaultDiceText = Tr(content, "tutorial.meter_default");
     }
 }
 
-void AddCardLesson(Scene& scene) {
+void AddCardLesson(Scene& scene, const content::GameContent& content) {
     Object* panel = scene.find("Gameplay Screen/Use Card Panel");
     if (!panel) return;
     // The detail view opens over where these point; it has its own words then (the line above).
     Object* detail = panel->findChild("CardDetail");
-    Callout(*panel, "Tutorial Tap to Roll Dice", "Tap Roll! to roll the dice", {1.0f, 0.0f},
+    Callout(*panel, "Tutorial Tap to Roll Dice", Tr(content, "tutorial.tap_roll"), {1.0f, 0.0f},
             {-330, -34}, {360, 52}, false, detail);
-    Callout(*panel, "Tutorial Tap to Use Card", "Tap your card, then use it", {0.0f, 0.0f},
+    Callout(*panel, "Tutorial Tap to Use Card", Tr(content, "tutorial.callout_use"), {0.0f, 0.0f},
             {410, -34}, {420, 52}, false, detail);
-    Callout(*panel, "Tutorial Tap to Use Special Move", "Tap your card: use its SPECIAL move",
+    Callout(*panel, "Tutorial Tap to Use Special Move", Tr(content, "tutorial.callout_special"),
             {0.0f, 0.0f}, {410, -34}, {460, 52}, false, detail);
     panel->addComponent<CardStepChooser>();
     auto& lesson = panel->addComponent<PanelUseCardTutorialBehaviour>();
@@ -160,7 +159,7 @@ void AddCardLesson(Scene& scene) {
     }
 }
 
-void AddDuelLesson(Scene& scene) {
+void AddDuelLesson(Scene& scene, const content::GameContent& content) {
     Object* panel = scene.find("Gameplay Screen/Battle Panel");
     if (!panel) return;
     for (const char* choice : {"Battle/Choice 1", "Battle/Choice 2"}) {
@@ -171,7 +170,7 @@ void AddDuelLesson(Scene& scene) {
         Image(mark, "ui.panel", platform::Color{120, 220, 110, 255});
         auto& label = Child(mark, "Text");
         label.addComponent<platform::UiRect>().stretch();
-        InkText(label, "Right answer!", look::kSmallSize + 2);
+        InkText(label, Tr(content, "tutorial.right_answer"), look::kSmallSize + 2);
         mark.setActive(false);
     }
     panel->addComponent<PanelBattleTutorialBehaviour>();
@@ -233,6 +232,9 @@ void AddTeacher(Scene& scene, const content::GameContent& content) {
     text.addComponent<platform::UiRect>().stretch(10, 2, 10, 6);
     Text(text, "", look::kSmallSize + 4);
     auto& teacher = tutor.addComponent<TutorialMatchBehaviour>();
+    for (const auto& [key, words] : content.texts.Entries(profile().Language())) {
+        if (key.rfind("tutorial.", 0) == 0) teacher.words[key] = words;
+    }
 
     Object& finish = Child(tutor, "Tutorial Finish");
     finish.addComponent<platform::UiRect>().stretch();
@@ -242,13 +244,11 @@ void AddTeacher(Scene& scene, const content::GameContent& content) {
     Image(box, "ui.panel", look::kPanel);
     auto& title = Child(box, "Title");
     Rect(title, {0.5f, 0.0f}, {0.5f, 0.5f}, {0, 60}, {700, 70});
-    Text(title, "Tutorial complete!", look::kTitleSize, platform::Color{255, 206, 70, 255});
+    Text(title, Tr(content, "tutorial.complete"), look::kTitleSize,
+         platform::Color{255, 206, 70, 255});
     auto& body = Child(box, "Body");
     Rect(body, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 110}, {680, 170});
-    InkText(body,
-            "You can roll Perfect, use a card and its special move, and answer a duel.\n"
-            "Now the trail is yours!",
-            look::kBodySize);
+    InkText(body, Tr(content, "tutorial.finish_answered"), look::kBodySize);
     TutorialMatchBehaviour* owner = &teacher;
     if (!profile().settings_duel_asked) {
         // A new profile says here, once, how quick its duels should be; either answer leads on.
@@ -263,8 +263,9 @@ void AddTeacher(Scene& scene, const content::GameContent& content) {
     Object& next = Button(box, "Finish Button", "", {0.5f, 1.0f}, {0, -70}, {380, 96},
                           [owner] { owner->FinishTutorialButton(); });
     next.findChild("Text")->getComponent<platform::UiText>()->text =
-        TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU ? "Back to the menu"
-                                                                         : "On to the match";
+        Tr(content, TutorialMatchBehaviour::afterTutorialScene() == SceneNames::MENU
+                        ? "tutorial.back_to_menu"
+                        : "tutorial.on_to_match");
     finish.setActive(false);
 }
 
@@ -278,14 +279,15 @@ void SetupTutorialMatch(const content::GameContent& content) {
         for (const content::CharacterData& d : content.characters)
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
-        const content::CharacterData words = Localized(content, *c);
-        characters[std::size_t(seat)] = {CharacterTemplates::Character(words),
-                                         CharacterTemplates::Seat(words)};
+        characters[std::size_t(seat)] = {CharacterTemplates::Character(content, *c),
+                                         CharacterTemplates::Seat(content, *c)};
     }
-    LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "Player 1", 1);
+    LoadingScreenBehaviour::HandOverLocalMatch(
+        characters, true, Tr(content, "seat.player_n", {{"n", "1"}}), Tr(content, "seat.cpu_n"), 1);
     // Named as in any free-play match, by seat, so the tutorial teaches the names it shows.
     for (int seat = 1; seat < MAX_PLAYER; ++seat)
-        setup().playerName[std::size_t(seat)] = "CPU " + std::to_string(seat + 1);
+        setup().playerName[std::size_t(seat)] =
+            Tr(content, "seat.cpu_n", {{"n", std::to_string(seat + 1)}});
 }
 
 void BuildTutorialScene(platform::Scene& scene, const content::GameContent& content) {
@@ -294,9 +296,9 @@ void BuildTutorialScene(platform::Scene& scene, const content::GameContent& cont
     // A lesson, not a free-play match: it counts towards no achievement's tally.
     if (auto* manager = scene.findComponent<GameplayManagerBehaviour>())
         manager->countsAsMatch = false;
-    AddDiceLesson(scene, content.tutorial);
-    AddCardLesson(scene);
-    AddDuelLesson(scene);
+    AddDiceLesson(scene, content);
+    AddCardLesson(scene, content);
+    AddDuelLesson(scene, content);
     ScriptDeck(scene, content.tutorial);
     AddTeacher(scene, content);
 }

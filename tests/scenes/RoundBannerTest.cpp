@@ -14,10 +14,14 @@ TEST(RoundBanner, TheMedalShowsTheRoundTheWordsName) {
         const char* words;
         const char* round;
     };
-    for (const Case& c : {Case{"Turn-6", "6"}, Case{"Turn-12", "12"}, Case{"Overluck!", ""},
-                          Case{"Turn-", ""}, Case{"Turn-6!", ""}, Case{"turn-6", ""}}) {
-        EXPECT_EQ(scenes::RoundBanner::RoundOf(c.words), c.round) << c.words;
+    for (const Case& c :
+         {Case{"Turn-6", "6"}, Case{"Turn-12", "12"}, Case{"Overluck!", ""}, Case{"Turn-", ""},
+          Case{"Turn-6!", ""}, Case{"turn-6", ""}, Case{"Putaran-6", ""}}) {
+        EXPECT_EQ(scenes::RoundBanner::RoundOf(c.words, "Turn-"), c.round) << c.words;
     }
+    // In another language the round's words start otherwise.
+    EXPECT_EQ(scenes::RoundBanner::RoundOf("Putaran-6", "Putaran-"), "6");
+    EXPECT_EQ(scenes::RoundBanner::RoundOf("Turn-6", "Putaran-"), "");
     Harness h;
     platform::UiText* words = nullptr;
     platform::UiText* number = nullptr;

@@ -439,6 +439,93 @@ protected:
                 }
             }
             CheckComposed(l, cards);
+            // The use buttons' labels with their costs, the viewer's Marbles, the target panel's
+            // title and tile lines, the win panel's reasons, the seats' names.
+            const std::string use = "Gameplay Screen/Use Card Panel/CardDetail/";
+            const std::string target = "Gameplay Screen/Select Target Panel/";
+            const std::string rank = "Gameplay Screen/Win Panel/Rank 4/Reason";
+            const std::string longestName = "Uwa-uwa";
+            std::vector<Composed> labels = {
+                {"cards.marbles_n", use + "Use Card Button/Text",
+                 [](Language l) {
+                     return LongestMoveName(l) + "\n<size='16'>(" +
+                            T(l, "cards.marbles_n", {{"n", "99"}}) + ")</size>";
+                 }},
+                {"cards.only", use + "Use Special Button/Text",
+                 [longestName](Language l) {
+                     return LongestMoveName(l) + "\n<size='16'>(" +
+                            T(l, "cards.marbles_n", {{"n", "99"}}) + ", " +
+                            T(l, "cards.only", {{"name", longestName}}) + ")</size>";
+                 }},
+                {"cards.marbles_n", use + "Player Marbles",
+                 [](Language l) {
+                     return T(l, "cards.marbles_n", {{"n", "99"}});
+                 }},
+                {"cards.move_pick_rival", target + "Title",
+                 [](Language l) {
+                     return T(l, "cards.move_pick_rival", {{"move", LongestMoveName(l)}});
+                 }},
+                {"cards.target_tile", target + "Target Player 4/Name",
+                 [](Language l) {
+                     return T(l, "seat.player_n", {{"n", "4"}}) + "\n<size='18'>" +
+                            T(l, "cards.target_tile", {{"n", "38"}}) + "</size>";
+                 }},
+                {"seat.player_n", "Gameplay Screen/Player HUD/Player 4/Name",
+                 [](Language l) {
+                     return T(l, "seat.player_n", {{"n", "4"}});
+                 }},
+                {"seat.cpu_n", "Gameplay Screen/Player HUD/Player 4/Name",
+                 [](Language l) {
+                     return T(l, "seat.cpu_n", {{"n", "4"}});
+                 }},
+                {"seat.person", "Gameplay Screen/Player HUD/Player 1/Name",
+                 [](Language l) { return T(l, "seat.person"); }},
+                {"seat.cpu", "Gameplay Screen/Player HUD/Player 2/Name",
+                 [](Language l) { return T(l, "seat.cpu"); }},
+                {"win.beat_boss", rank, [](Language l) { return T(l, "win.beat_boss"); }},
+                {"win.off_track", rank, [](Language l) { return T(l, "win.off_track"); }},
+            };
+            for (const char* tie : {"win.same_marbles", "win.more_marbles", "win.fewer_marbles"}) {
+                for (const char* where : {"win.on_finish", "win.on_tile"}) {
+                    labels.push_back({tie, rank, [tie, where](Language l) {
+                                          return T(l, where, {{"n", "38"}}) + T(l, tie);
+                                      }});
+                    labels.push_back({where, rank, labels.back().text});
+                }
+            }
+            CheckComposed(l, labels);
+            // The banner's words and its medal's caption; what floats over a piece.
+            CheckInBox(l, "match.overluck", T(l, "match.overluck"), {460, 90}, 64);
+            CheckInBox(l, "match.turn", T(l, "match.turn") + "200", {460, 90}, 64);
+            CheckInBox(l, "match.round", T(l, "match.round"), {100, 22}, 16, false);
+            for (const char* key : {"match.win_cheer", "match.lose_cheer"})
+                CheckInBox(l, key, T(l, key), {420, 50}, 36);
+            const std::string floated = T(l, "cards.float_stamina", {{"n", "-9"}}) + "\n" +
+                                        T(l, "cards.float_marbles", {{"n", "+99"}}) + "\n" +
+                                        T(l, "cards.float_cards", {{"n", "-4"}});
+            for (const char* key :
+                 {"cards.float_stamina", "cards.float_marbles", "cards.float_cards"})
+                CheckInBox(l, key, floated, {420, 150}, 36);
+            CheckInBox(l, "cards.float_card", T(l, "cards.float_card", {{"n", "-1"}}), {420, 50},
+                       36);
+            // The tutorial: its callouts and closing panel as built, each of the teacher's lines
+            // in the hint's box.
+            Open("tutorial");
+            CheckScene(l);
+            std::vector<Composed> teacher;
+            for (const auto& [key, text] : ShippedContent().texts.Entries(l)) {
+                if (key.rfind("tutorial.", 0) != 0 || key.rfind("tutorial.finish", 0) == 0 ||
+                    key.rfind("tutorial.callout", 0) == 0)
+                    continue;
+                teacher.push_back(
+                    {key, "Gameplay Screen/Tutorial/Tutorial Hint/Text", [key](Language l) {
+                         return T(l, key, {{"n", "5"}});
+                     }});
+            }
+            for (const char* key : {"tutorial.finish_won", "tutorial.finish_answered"})
+                teacher.push_back({key, "Gameplay Screen/Tutorial/Tutorial Finish/Panel/Body",
+                                   [key](Language l) { return T(l, key); }});
+            CheckComposed(l, teacher);
         }
     }
 
@@ -536,6 +623,11 @@ protected:
                     table.push_back({card.cardSpecialDesc[0], detail + "Card Desc", desc});
                 }
             }
+            table.push_back({"gallery.special_for", detail + "Card Owner", [](Language l) {
+                                 return T(l, "gallery.special_for", {{"name", "Uwa-uwa"}});
+                             }});
+            for (const char* key : {"gallery.special_anyone", "gallery.no_special"})
+                table.push_back({key, detail + "Card Owner", words(key)});
             // The words for a number of turns stand only inside the descriptions above.
             for (const char* key : {"card.turn_1", "card.turns_n"})
                 table.push_back({key, detail + "Card Desc", [key](Language l) {
@@ -657,6 +749,17 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         h.engine.scene()->findComponent<mt::UIAchievementScreenBehaviour>()->Open();
         h.step(2);
         CheckScene(language);
+        CheckComposed(language,
+                      {{"achievements.unlocked", menu + "Achievement Screen/Panel/List/Row 1/State",
+                        [](Language l) { return T(l, "achievements.unlocked"); }},
+                       {"achievements.percent", menu + "Achievement Screen/Panel/List/Row 1/State",
+                        [](Language l) {
+                            return T(l, "achievements.percent", {{"n", "100"}});
+                        }},
+                       {"menu.cannot_open", "Notification/Warning Notification/BackPlate/Text",
+                        [](Language l) {
+                            return T(l, "menu.cannot_open", {{"url", "https://www.libsdl.org"}});
+                        }}});
         // The gallery's button in a build without the gallery, and the button beside the
         // column while a match waits to be continued.
         CheckInBox(language, "menu.card_gallery_soon", T(language, "menu.card_gallery_soon"),
