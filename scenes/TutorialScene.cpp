@@ -116,9 +116,9 @@ void AddDiceLesson(Scene& scene, const content::GameContent& content) {
     if (!panel) return;
     // Above the panel, over the board: the panel's own text line stays readable.
     Callout(*panel, "Tutorial Roll Dice Random", Tr(content, "tutorial.callout_yellow"),
-            {0.5f, 0.0f}, {0, -40}, {640, 56}, true);
+            {0.5f, 0.0f}, {0, -40}, {720, 56}, true);
     Callout(*panel, "Tutorial Roll Dice Perfect", Tr(content, "tutorial.callout_green"),
-            {0.5f, 0.0f}, {0, -40}, {760, 56}, true);
+            {0.5f, 0.0f}, {0, -40}, {850, 56}, true);
     auto& lesson = panel->addComponent<PanelRollDiceTutorialBehaviour>();
     lesson.rollDiceTutorialState = RollDiceTutorialState::RandomRollDice;
     lesson.doneCount = tutorial.perfectRolls;
@@ -136,11 +136,11 @@ void AddCardLesson(Scene& scene, const content::GameContent& content) {
     // The detail view opens over where these point; it has its own words then (the line above).
     Object* detail = panel->findChild("CardDetail");
     Callout(*panel, "Tutorial Tap to Roll Dice", Tr(content, "tutorial.tap_roll"), {1.0f, 0.0f},
-            {-330, -34}, {360, 52}, false, detail);
+            {-330, -34}, {420, 52}, false, detail);
     Callout(*panel, "Tutorial Tap to Use Card", Tr(content, "tutorial.callout_use"), {0.0f, 0.0f},
             {410, -34}, {420, 52}, false, detail);
     Callout(*panel, "Tutorial Tap to Use Special Move", Tr(content, "tutorial.callout_special"),
-            {0.0f, 0.0f}, {410, -34}, {460, 52}, false, detail);
+            {0.0f, 0.0f}, {410, -34}, {520, 52}, false, detail);
     panel->addComponent<CardStepChooser>();
     auto& lesson = panel->addComponent<PanelUseCardTutorialBehaviour>();
     auto* cards = panel->getComponent<PanelUseCardBehaviour>();

@@ -60,7 +60,7 @@ void BuildWinPanel(Object& canvas, const content::GameContent& content) {
     Text(heading, Tr(content, "match.ranked_by"), look::kSmallSize + 4);
     for (int i = 0; i < 4; ++i) {
         Object& rank = Child(p, "Rank " + std::to_string(i + 1));
-        Rect(rank, {0.5f, 0}, {0.5f, 0.5f}, {0, 215.0f + 100.0f * float(i)}, {740, 90});
+        Rect(rank, {0.5f, 0}, {0.5f, 0.5f}, {0, 215.0f + 100.0f * float(i)}, {820, 90});
         Image(rank, "ui.panel", look::kPanel);
         auto& place = Child(rank, "Place");
         Rect(place, {0, 0.5f}, {0, 0.5f}, {16, 0}, {70, 70});
@@ -73,12 +73,13 @@ void BuildWinPanel(Object& canvas, const content::GameContent& content) {
         Text(point, "", look::kBodySize, look::kInk).hasOutline = false;
         // Who took this place, and what decided it.
         auto& name = Child(rank, "Name");
-        Rect(name, {0, 0.5f}, {0, 0.5f}, {196, -16}, {320, 40});
+        // As wide as the row leaves beside the Marbles: a reason names a tile and a tie.
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {196, -16}, {400, 40});
         auto& nameText = Text(name, "", look::kBodySize, look::kInk);
         nameText.hasOutline = false;
         nameText.align = platform::TextAlign::Left;
         auto& reason = Child(rank, "Reason");
-        Rect(reason, {0, 0.5f}, {0, 0.5f}, {196, 20}, {320, 30});
+        Rect(reason, {0, 0.5f}, {0, 0.5f}, {196, 20}, {400, 30});
         auto& reasonText = Text(reason, "", look::kSmallSize, platform::Color{120, 96, 80, 255});
         reasonText.hasOutline = false;
         reasonText.align = platform::TextAlign::Left;

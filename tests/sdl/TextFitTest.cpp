@@ -90,11 +90,17 @@ std::string LongestCharacterName() {
     return longest;
 }
 
-// The longest name of a card's move in a language: what the used card's pop-up names.
-std::string LongestMoveName(Language l) {
+// The longest name of a card's move in a language: what the used card's pop-up names. With
+// `exclusive`, only the special moves one character alone may use (the use button that adds
+// whose they are).
+std::string LongestMoveName(Language l, bool exclusive = false) {
     std::string longest;
     for (const auto& c : ShippedContent().cards.types) {
-        for (const std::string& key : {c.cardNormalMoveName, c.cardSpecialMoveName}) {
+        const std::vector<std::string> keys =
+            exclusive
+                ? std::vector<std::string>{c.exclusiveCharacter >= 0 ? c.cardSpecialMoveName : ""}
+                : std::vector<std::string>{c.cardNormalMoveName, c.cardSpecialMoveName};
+        for (const std::string& key : keys) {
             if (key.empty()) continue;
             const std::string& name = ShippedContent().texts.Get(l, key);
             if (name.size() > longest.size()) longest = name;
@@ -453,7 +459,7 @@ protected:
                  }},
                 {"cards.only", use + "Use Special Button/Text",
                  [longestName](Language l) {
-                     return LongestMoveName(l) + "\n<size='16'>(" +
+                     return LongestMoveName(l, true) + "\n<size='16'>(" +
                             T(l, "cards.marbles_n", {{"n", "99"}}) + ", " +
                             T(l, "cards.only", {{"name", longestName}}) + ")</size>";
                  }},
