@@ -519,7 +519,8 @@ protected:
             Open("tutorial");
             CheckScene(l);
             std::vector<Composed> teacher;
-            for (const auto& [key, text] : ShippedContent().texts.Entries(l)) {
+            for (const auto& entry : ShippedContent().texts.Entries(l)) {
+                const std::string key = entry.first;
                 if (key.rfind("tutorial.", 0) != 0 || key.rfind("tutorial.finish", 0) == 0 ||
                     key.rfind("tutorial.callout", 0) == 0)
                     continue;
