@@ -21,6 +21,7 @@
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MatchRecordSetup.h"
+#include "scenes/Texts.h"
 
 namespace mt::app {
 
@@ -213,7 +214,7 @@ void MatchSession::Flush() {
 }
 
 std::string MatchSession::ExportCurrent() {
-    if (!recorder_.Recording()) return "No match is being recorded.";
+    if (!recorder_.Recording()) return scenes::Tr(content_, "record.none");
     std::error_code ec;
     const std::filesystem::path dir = options_.exportDir.empty()
                                           ? std::filesystem::path(".")
@@ -221,12 +222,12 @@ std::string MatchSession::ExportCurrent() {
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / ("match-" + platform::LocalTimeStamp() + ".mtrec");
     std::FILE* out = std::fopen(file.string().c_str(), "wb");
-    if (!out) return "The record could not be saved in " + dir.string() + ".";
+    const std::string failed = scenes::Tr(content_, "record.not_saved", {{"dir", dir.string()}});
+    if (!out) return failed;
     const std::string text = FormatRecord(recorder_.Record());
     const bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    if (std::fclose(out) != 0 || !ok)
-        return "The record could not be saved in " + dir.string() + ".";
-    return "Record saved: " + file.string();
+    if (std::fclose(out) != 0 || !ok) return failed;
+    return scenes::Tr(content_, "record.saved", {{"file", file.string()}});
 }
 
 bool MatchSession::SettleWrites() {
@@ -239,12 +240,12 @@ bool MatchSession::SettleWrites() {
 std::optional<MatchRecord> MatchSession::LoadSaved(std::int64_t& id, std::string& error) {
     SettleWrites();
     if (!journal_ || !journal_->available()) {
-        error = "There is no saved match.";
+        error = scenes::Tr(content_, "saved.none");
         return std::nullopt;
     }
     auto entry = journal_->latestOpen();
     if (!entry) {
-        error = "There is no saved match.";
+        error = scenes::Tr(content_, "saved.none");
         return std::nullopt;
     }
     id = entry->id;
@@ -252,8 +253,8 @@ std::optional<MatchRecord> MatchSession::LoadSaved(std::int64_t& id, std::string
     std::string why;
     auto record = body ? ParseRecord(entry->header + *body, why) : std::nullopt;
     if (!record) {
-        error = "The saved match cannot be read (" + (body ? why : journal_->lastError()) +
-                "). It is kept until you start a new match.";
+        error =
+            scenes::Tr(content_, "saved.unreadable", {{"why", body ? why : journal_->lastError()}});
         return std::nullopt;
     }
     return record;
@@ -275,7 +276,7 @@ const MatchSession::Saved& MatchSession::LookAtSaved() {
     saved_.refusal = RecordRefusal(*record, options_.gameVersion, options_.contentHash);
     if (saved_.refusal.empty()) saved_.refusal = scenes::RecordSetupRefusal(content_, *record);
     if (!saved_.refusal.empty()) {
-        saved_.refusal += " It is kept until you start a new match.";
+        saved_.refusal = scenes::Tr(content_, "saved.kept", {{"why", saved_.refusal}});
         return saved_;
     }
     saved_.canContinue = true;
@@ -319,16 +320,16 @@ bool MatchSession::ContinueNow(std::string& error) {
     if (!loaded) return false;
     MatchRecord record = std::move(*loaded);
     if (record.finishedFrame > 0) {
-        error = "The saved match is over.";
+        error = scenes::Tr(content_, "saved.over");
         return false;
     }
     std::string refusal = RecordRefusal(record, options_.gameVersion, options_.contentHash);
     if (!refusal.empty()) {
-        error = refusal + " It is kept until you start a new match.";
+        error = scenes::Tr(content_, "saved.kept", {{"why", refusal}});
         return false;
     }
     if (!scenes::ApplyRecordSetup(content_, record, error)) {
-        error += " It is kept until you start a new match.";
+        error = scenes::Tr(content_, "saved.kept", {{"why", error}});
         return false;
     }
     // Inputs fed for a frame that never ran are not part of the match.
@@ -365,7 +366,7 @@ bool MatchSession::ContinueNow(std::string& error) {
         SettleWrites();
         if (journal_) journal_->setState(id, platform::RecordJournal::State::Abandoned);
         saved_ = {};
-        error = "That match had been left, so it cannot be continued.";
+        error = scenes::Tr(content_, "saved.left");
         engine_.loadSceneNow(std::string(SceneNames::MENU));
         return false;
     }

@@ -110,7 +110,7 @@ void BuildPausePanel(Object& canvas, const content::GameContent& content) {
                           [owner] { owner->MuteSFXButton(); }, 's'},
                          {"Quit Button", Tr(content, "menu.quit"), 0.81f, nullptr, 'q'}};
     // The record and the game's page side by side at the bottom.
-    AddExportRecord(p, {0.5f - 170.0f / 1280.0f, 0.925f}, {0.5f, 0.19f});
+    AddExportRecord(p, {0.5f - 170.0f / 1280.0f, 0.925f}, {0.5f, 0.19f}, content);
     // The captions keep clear of their key's badge in the corner, at any text size.
     KeyHint(Button(p, "Game Page Button", Tr(content, "match.game_page"),
                    {0.5f + 170.0f / 1280.0f, 0.925f}, {0, 0}, {320, 60},

@@ -381,6 +381,41 @@ protected:
                  }},
             };
             CheckComposed(l, laidOut);
+            // What the pause panel's record button says, with a record's file and a folder of
+            // the usual length; why a saved match cannot go on, in the message box and in the
+            // menu's line beside its column.
+            const std::string said = "Gameplay Screen/Pause Panel/Export Record Text";
+            const std::string file = "./match-20270102-150405.mtrec";
+            std::vector<Composed> records = {
+                {"record.saved", said,
+                 [file](Language l) {
+                     return T(l, "record.saved", {{"file", file}});
+                 }},
+                {"record.not_saved", said,
+                 [](Language l) {
+                     return T(l, "record.not_saved", {{"dir", "/home/budi/marbletrail"}});
+                 }},
+            };
+            for (const char* key : {"record.none", "record.not_kept"})
+                records.push_back({key, said, [key](Language l) { return T(l, key); }});
+            // The reasons come from below the scenes, in English.
+            const std::pair<const char*, std::string> refusals[] = {
+                {"saved.none", ""},
+                {"saved.over", ""},
+                {"saved.left", ""},
+                {"saved.unreadable", "line 11: seat 1: the level is out of range"},
+                {"saved.kept",
+                 "This match was played with Marble Trail 0.0.9 and cannot be "
+                 "played with this version (0.1.0)."}};
+            for (const auto& refusal : refusals) {
+                const char* key = refusal.first;
+                const auto text = [key, why = refusal.second](Language l) {
+                    return T(l, key, {{"why", why}});
+                };
+                records.push_back({key, "Notification/Error Notification/BackPlate/Text", text});
+                CheckInBox(l, key, text(l), {980, 60}, 20);
+            }
+            CheckComposed(l, records);
             // The notification's title and line, the card's title, the rush plate.
             for (const char* key :
                  {"match.ko_title", "match.ladder", "match.snake", "match.regroup", "match.trap"})
