@@ -222,7 +222,7 @@ std::string MatchSession::ExportCurrent() {
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / ("match-" + platform::LocalTimeStamp() + ".mtrec");
     std::FILE* out = std::fopen(file.string().c_str(), "wb");
-    const std::string failed = scenes::Tr(content_, "record.not_saved", {{"dir", dir.string()}});
+    std::string failed = scenes::Tr(content_, "record.not_saved", {{"dir", dir.string()}});
     if (!out) return failed;
     const std::string text = FormatRecord(recorder_.Record());
     const bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
