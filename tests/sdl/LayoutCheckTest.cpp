@@ -13,8 +13,16 @@
 
 #include "app/Autopilot.h"
 #include "art/Art.h"
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
+#include "core/MatchSetup.h"
 #include "frontend/UIMenuScreenBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
+#include "match/PhaseRollDiceMoveBehaviour.h"
 #include "platform/Canvas.h"
 #include "platform/LayoutCheck.h"
 #include "platform/PictureRegistry.h"
@@ -23,6 +31,7 @@
 #include "platform/UiText.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scenes/CardFaceLooks.h"
+#include "scenes/GameScenes.h"
 #include "scenes/LayoutAllowances.h"
 #include "tests/Harness.h"
 #include "tests/frontend/FrontendFixture.h"
@@ -360,6 +369,8 @@ protected:
          [](mt::platform::Scene& s) {
              return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail/Use Special Button");
          }},
+        {"duel-opening",
+         [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Initial"); }},
         {"duel",
          [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
         {"win", [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Win Panel"); }},
@@ -378,13 +389,21 @@ protected:
         }
     }
 
-    // Plays from `scene` with the autopilot until it quits or `frames` have passed; every
-    // settled screen is checked, and the pause panel over a few moments of the match.
-    void Play(mt::app::Autopilot& pilot, const std::string& scene, int frames) {
+    // A new walk, named after the test and, when one test walks several, `part`.
+    void Walk(const std::string& part = "") {
         options.name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        mt::platform::LayoutCheck check = mt::scenes::GameLayoutCheck();
+        if (!part.empty()) options.name += "-" + part;
         walk = std::make_unique<mt::test::sdl::LayoutWalk>(h.engine, PicturesWithCards(),
-                                                           std::move(check), options);
+                                                           mt::scenes::GameLayoutCheck(), options);
+        for (Moment& m : moments) m.kept = false;
+    }
+    // Plays from `scene` with the autopilot until it quits, `frames` have passed or `done`
+    // says so (asked after every frame); every settled screen is checked, and the pause panel
+    // over a few moments of the match.
+    void Play(mt::app::Autopilot& pilot, const std::string& scene, int frames,
+              const std::string& part = "",
+              const std::function<bool(mt::platform::Scene&)>& done = {}) {
+        Walk(part);
         pilot.announce = false;
         h.engine.loadSceneNow(scene);
         for (int f = 0; f < frames && !h.engine.phone().quitRequested(); ++f) {
@@ -393,17 +412,19 @@ protected:
             const int checked = walk->screensChecked();
             walk->watch();
             KeepPictures(checked);
+            if (done && h.engine.scene() && done(*h.engine.scene())) break;
         }
     }
-    void ExpectNoProblems() {
-        EXPECT_GT(walk->screensChecked(), 20);
+    void ExpectNoProblems(int moreThan = 20) {
+        EXPECT_GT(walk->screensChecked(), moreThan) << options.name;
         EXPECT_TRUE(walk->findings().empty())
-            << walk->findings().size() << " problems on " << walk->screensChecked() << " screens:\n"
+            << options.name << ": " << walk->findings().size() << " problems on "
+            << walk->screensChecked() << " screens:\n"
             << walk->report();
         const mt::platform::LaidOut& small = walk->smallestText();
-        std::printf("%d screens checked; the smallest letters: %.1f px, '%s' \"%s\"\n",
-                    walk->screensChecked(), double(small.smallest), small.path.c_str(),
-                    small.text.c_str());
+        std::printf("%s: %d screens checked; the smallest letters: %.1f px, '%s' \"%s\"\n",
+                    options.name.c_str(), walk->screensChecked(), double(small.smallest),
+                    small.path.c_str(), small.text.c_str());
     }
     mt::test::sdl::LayoutWalk::Options options;
     std::unique_ptr<mt::test::sdl::LayoutWalk> walk;
@@ -436,6 +457,69 @@ TEST_F(LayoutWalkTest, TheTutorial) {
     mt::app::Autopilot pilot;
     Play(pilot, "tutorial", 60000);
     ExpectNoProblems();
+}
+
+// Duels the autopilot's matches meet only by chance: a computer challenging a person while a
+// finger rushes the computer's turn, and two people of one device. The challenged piece waits
+// on the tile where the first turn's walk ends. The rush hint stays off the whole duel a person
+// fights, from its first frame.
+TEST_F(LayoutWalkTest, DuelsAPersonFights) {
+    struct Case {
+        const char* name;
+        std::vector<int> people;
+        int mover, challenged;
+    };
+    for (const Case& c :
+         {Case{"a-computer-challenges-a-person", {0}, 1, 0}, Case{"two-people", {0, 1}, 0, 1}}) {
+        mt::scenes::SetupPlayerMatch(mt::test::ShippedContent(), 0);
+        for (int seat = 0; seat < mt::MAX_PLAYER; ++seat) {
+            const bool person = std::find(c.people.begin(), c.people.end(), seat) != c.people.end();
+            mt::setup().playerIsBot[std::size_t(seat)] = !person;
+            mt::setup().playerName[std::size_t(seat)] =
+                (person ? "Player " : "CPU ") + std::to_string(seat + 1);
+        }
+        mt::setup().playerIdTurn = c.mover;
+        bool placed = false, dueled = false, hintBefore = false;
+        std::pair<int, int> duelAt{-1, -1};
+        int hintOverTheDuel = 0;
+        mt::app::Autopilot pilot;
+        Play(pilot, mt::scenes::GameplaySceneName(mt::test::ShippedContent().maps[0]), 6000, c.name,
+             [&](mt::platform::Scene& s) {
+                 auto* seats = s.findComponent<mt::CharacterManagerBehaviour>();
+                 auto* manager = s.findComponent<mt::GameplayManagerBehaviour>();
+                 auto* walkPhase = s.findComponent<mt::PhaseRollDiceMoveBehaviour>();
+                 if (!placed && manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move &&
+                     seats->GetCurrentPlayer() == c.mover) {
+                     placed = true;
+                     auto* map = s.findComponent<mt::MapBehaviour>();
+                     const int tile =
+                         std::min(map->GetMapTileCount() - 1,
+                                  seats->GetCharacter(c.mover).position + walkPhase->moveInput);
+                     mt::CharacterBehaviour& waiting = seats->GetCharacter(c.challenged);
+                     waiting.position = tile;
+                     const mt::platform::Vec3 at =
+                         map->GetMapTile(tile).GetCharacterSlot(c.challenged).position();
+                     waiting.object().setPosition({at.x, at.y, 0.0f});
+                 }
+                 const bool duel = Shown(s, "Gameplay Screen/Battle Panel");
+                 const bool hint = Shown(s, "Gameplay Screen/Rush Panel");
+                 hintBefore = hintBefore || (hint && !dueled);
+                 if (duel && !dueled) {
+                     auto* d = s.findComponent<mt::PhaseCheckBattleBattleBehaviour>();
+                     duelAt = {d->_challenger->playerId, d->_challenged->playerId};
+                 }
+                 dueled = dueled || duel;
+                 hintOverTheDuel += duel && hint;
+                 return dueled && !duel;
+             });
+        EXPECT_TRUE(placed && dueled) << c.name;
+        // The duel came in the first turn, between these two.
+        EXPECT_EQ(duelAt, std::make_pair(c.mover, c.challenged)) << c.name;
+        EXPECT_EQ(hintOverTheDuel, 0) << c.name << ": frames with the rush hint over the duel";
+        // A computer's walk shows the hint (the finger rushes it); a person's does not.
+        EXPECT_EQ(hintBefore, mt::setup().playerIsBot[std::size_t(c.mover)]) << c.name;
+        ExpectNoProblems(4);
+    }
 }
 
 }  // namespace
