@@ -178,20 +178,23 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
     credits.addComponent<platform::UiRect>().stretch();
     auto& behaviour = credits.addComponent<UICreditScreenBehaviour>();
     Object& roll = credits.createChild("Roll");
-    auto& rollRect = lk::Rect(roll, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 720}, {1000, 10});
+    // The lines roll up past the Skip button at the bottom right (its left edge 1070 px in):
+    // they keep to a column clear of it, a long line made a little smaller.
+    constexpr float kRollWidth = 840.0f;
+    auto& rollRect = lk::Rect(roll, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 720}, {kRollWidth, 10});
     float y = 0.0f;
     for (std::size_t i = 0; i < content.frontend.credits.size(); ++i) {
         const content::CreditSection& section = content.frontend.credits[i];
         auto& heading = roll.createChild("Heading " + std::to_string(i + 1));
         const bool first = i == 0;
-        lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, first ? 110.0f : 60.0f});
+        lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {kRollWidth, first ? 110.0f : 60.0f});
         lk::Text(heading, section.heading, first ? lk::kHeroSize : lk::kTitleSize - 4,
                  first ? lk::kWhite : lk::kGold);
         y += first ? 120.0f : 64.0f;
         for (std::size_t k = 0; k < section.lines.size(); ++k) {
             auto& line =
                 roll.createChild("Line " + std::to_string(i + 1) + "." + std::to_string(k + 1));
-            lk::Rect(line, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, 44});
+            lk::Rect(line, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {kRollWidth, 44});
             lk::Text(line, section.lines[k], lk::kBodySize);
             y += 46.0f;
         }

@@ -18,12 +18,17 @@
 #include "board/CharacterManagerBehaviour.h"
 #include "board/MapBehaviour.h"
 #include "board/MapTileBehaviour.h"
+#include "content/TextCatalog.h"
 #include "core/MatchSetup.h"
+#include "core/NetMessage.h"
+#include "core/OnlineLobby.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceMoveBehaviour.h"
 #include "platform/Canvas.h"
+#include "platform/GameServices.h"
+#include "platform/Input.h"
 #include "platform/LayoutCheck.h"
 #include "platform/PictureRegistry.h"
 #include "platform/UiImage.h"
@@ -35,6 +40,7 @@
 #include "scenes/LayoutAllowances.h"
 #include "tests/Harness.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "tests/frontend/TestLobby.h"
 #include "tests/sdl/LayoutWalk.h"
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -520,6 +526,143 @@ TEST_F(LayoutWalkTest, DuelsAPersonFights) {
         EXPECT_EQ(hintBefore, mt::setup().playerIsBot[std::size_t(c.mover)]) << c.name;
         ExpectNoProblems(4);
     }
+}
+
+// The screens the autopilot never opens, in both languages: the achievements with progress on
+// their bars, the credits as they roll, every card in the gallery, and each page and state of
+// the online screens, shown by a lobby of the test's own.
+TEST_F(LayoutWalkTest, TheScreensTheAutopilotLeavesOut) {
+    mt::test::TestLobby lobby;
+    mt::OnlineLobby::Bind(&lobby);
+    for (mt::content::Language language :
+         {mt::content::Language::English, mt::content::Language::Indonesian}) {
+        mt::profile().language_of_run = int(language);
+        Walk(language == mt::content::Language::English ? "en" : "id");
+        const auto look = [&](const std::string& picture = "") {
+            Seconds(0.5);
+            walk->checkNow();
+            if (!picture.empty()) walk->savePictures(options.name + "-" + picture);
+        };
+
+        // Some achievements unlocked, two on their way (at most once: progress only grows).
+        mt::platform::GameServices& services = h.engine.gameServices();
+        if (services.progress("lets_play_together") == 0) {
+            services.unlockAchievement("lets_go_to_the_school");
+            services.unlockAchievement("why_the_dice_is_cube");
+            services.incrementAchievement("lets_play_together", 60);
+            services.incrementAchievement("lets_play_together_2", 30);
+        }
+        Open("menuscreen");
+        h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>()->ShowAchievement();
+        look("achievements-with-progress");
+
+        // The credits, every second and a half of their roll until they give way to the menu;
+        // the picture kept shows their longest line passing the Skip button.
+        std::string longestLine;
+        std::size_t longestLength = 0;
+        const auto& credits = mt::test::ShippedContent().frontend.credits;
+        for (std::size_t i = 0; i < credits.size(); ++i) {
+            for (std::size_t k = 0; k < credits[i].lines.size(); ++k) {
+                if (credits[i].lines[k].size() <= longestLength) continue;
+                longestLength = credits[i].lines[k].size();
+                longestLine = "Canvas/Credits/Roll/Line " + std::to_string(i + 1) + "." +
+                              std::to_string(k + 1);
+            }
+        }
+        Open("credits");
+        bool kept = false;
+        for (int moment = 0; moment < 40 && SceneName() == "credits"; ++moment) {
+            walk->checkNow();
+            const float y = Find(longestLine).getComponent<mt::platform::UiRect>()->screenRect().y;
+            if (!kept && y > 560 && y < 720) {
+                kept = true;
+                walk->savePictures(options.name + "-credits-longest-line-by-skip");
+            }
+            Seconds(1.5);
+        }
+        EXPECT_TRUE(kept) << longestLine << " never passed the Skip button";
+        EXPECT_EQ(SceneName(), "menuscreen") << "the credits never ended";
+
+        // Every card of the gallery in its detail view.
+        Open("cardgallery");
+        const std::size_t cards = mt::test::ShippedContent().cards.types.size();
+        std::size_t longest = 0;
+        for (std::size_t i = 1; i <= cards; ++i) {
+            Tap("Canvas/Card Gallery/Cards/Card Button " + std::to_string(i));
+            const std::size_t length =
+                TextOf("Canvas/Card Gallery/CardDetail/Mask/Scroll/Card Desc").size();
+            EXPECT_GT(length, 0u) << "card " << i;
+            look(length > longest ? "card-gallery-longest-description" : "");
+            longest = std::max(longest, length);
+        }
+
+        // The online screens: the choice, hosting as friends join, joining and how it ends.
+        using View = mt::OnlineLobby::View;
+        using Role = mt::OnlineLobby::Role;
+        using State = mt::OnlineLobby::State;
+        using F = mt::OnlineLobby::Failure;
+        const std::string online = "Canvas/Menu/Online Screen/Panel/";
+        const std::string longName(mt::NetMessage::MAX_NAME, 'W');
+        Open("menuscreen");
+        Tap("Canvas/Menu/Main Menu Screen/Buttons/Free Play Button");
+        Seconds(0.5);
+        Tap("Canvas/Menu/Multiplayer Screen/Panel/Play Online Button");
+        look("online-choice");
+        Tap(online + "Choice Panel/Host Button");
+        lobby.view.address = "192.168.100.200:65535";
+        look();
+        for (int joined = 1; joined < mt::MAX_PLAYER; ++joined) {
+            lobby.view.seats[std::size_t(joined)] = {longName, false, joined, 0};
+            lobby.view.joined = joined;
+            look(joined == 3 ? "online-hosting" : "");
+        }
+        lobby.view = View{};
+        lobby.view.failure = F::CannotListen;
+        lobby.view.detail = "could not listen on port 7377: address already in use";
+        look();
+        Tap(online + "Host Panel/Back Button");
+        Seconds(0.2);
+        Tap(online + "Choice Panel/Join Choice Button");
+        look();
+        for (char k : std::string("192.168.100.200:65535")) {
+            h.engine.input().feedShortcut(k);
+            h.step();
+        }
+        Tap(online + "Join Panel/Form/Code Field");
+        for (const char* key : {"Key 4", "Key 7", "Key 1", "Key 1"})
+            Tap(online + "Join Panel/Form/" + key);
+        look("online-join-form");
+        const struct {
+            State state;
+            F failure;
+            const char* detail;
+        } joins[] = {
+            {State::Connecting, F::None, ""},
+            {State::Failed, F::NoAnswer, ""},
+            {State::Failed, F::Refused, "that is not this match's join code"},
+            {State::Failed, F::HostGone, ""},
+            {State::Failed, F::BadAddress, ""},
+        };
+        for (const auto& j : joins) {
+            lobby.view = View{};
+            lobby.view.role = Role::Join;
+            lobby.view.state = j.state;
+            lobby.view.failure = j.failure;
+            lobby.view.detail = j.detail;
+            lobby.view.address = "192.168.100.200:65535";
+            look(j.failure == F::Refused ? "online-join-refused" : "");
+        }
+        lobby.view.failure = F::None;
+        lobby.view.state = State::Seated;
+        lobby.view.seat = 3;
+        for (int seat = 0; seat < mt::MAX_PLAYER; ++seat)
+            lobby.view.seats[std::size_t(seat)] = {longName, false, seat, 0};
+        look("online-seated");
+        lobby.view = View{};
+        ExpectNoProblems(30);
+    }
+    mt::profile().language_of_run = mt::ProfileData::LANGUAGE_SYSTEM;
+    mt::OnlineLobby::Bind(nullptr);
 }
 
 }  // namespace
