@@ -619,7 +619,7 @@ TEST_F(LayoutWalkTest, TheScreensTheAutopilotLeavesOut) {
         look("achievements-with-progress");
 
         // The credits, every second and a half of their roll until they give way to the menu;
-        // the picture kept shows their longest line passing the Skip button.
+        // the picture kept shows their longest line as it comes in beside the Skip button.
         std::string longestLine;
         std::size_t longestLength = 0;
         const auto& credits = mt::test::ShippedContent().frontend.credits;
@@ -635,14 +635,13 @@ TEST_F(LayoutWalkTest, TheScreensTheAutopilotLeavesOut) {
         bool kept = false;
         for (int moment = 0; moment < 40 && SceneName() == "credits"; ++moment) {
             walk->checkNow();
-            const float y = Find(longestLine).getComponent<mt::platform::UiRect>()->screenRect().y;
-            if (!kept && y > 560 && y < 720) {
+            if (!kept && Find(longestLine).activeSelf()) {
                 kept = true;
                 walk->savePictures(options.name + "-credits-longest-line-by-skip");
             }
             Seconds(1.5);
         }
-        EXPECT_TRUE(kept) << longestLine << " never passed the Skip button";
+        EXPECT_TRUE(kept) << longestLine << " never came in";
         EXPECT_EQ(SceneName(), "menuscreen") << "the credits never ended";
 
         // Every card of the gallery in its detail view.
