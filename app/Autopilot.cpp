@@ -115,11 +115,19 @@ void Autopilot::Back(platform::Engine& engine) {
 bool Autopilot::PadPress(platform::Engine& engine, platform::Scene& scene,
                          platform::UiButton& button, platform::Vec2 at) {
     onlyStepped_ = false;
+    // On a keyboard, the button's own key when it has one.
+    if (button.shortcut != 0 && pads->typeKey(button.shortcut, true)) {
+        keysDown_.push_back(button.shortcut);
+        cooldown_ = 20;
+        return true;
+    }
     // Its own face button, on the first pad here that has one for it.
     for (char symbol : button.padShortcuts) {
         int slot = 0;
         platform::PadFace face = platform::PadFace::X;
-        if (!platform::PadShortcutOf(symbol, slot, face) || slot >= pads->count()) continue;
+        if (pads->isKeyboard() || !platform::PadShortcutOf(symbol, slot, face) ||
+            slot >= pads->count())
+            continue;
         Tap(slot, face == platform::PadFace::X ? platform::PadButton::X : platform::PadButton::Y);
         cooldown_ = 20;
         return true;
@@ -405,11 +413,14 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
 void Autopilot::Drive(platform::Engine& engine) {
     for (const auto& [pad, button] : padDown_) pads->set(pad, button, false);
     padDown_.clear();
+    for (char symbol : keysDown_) pads->typeKey(symbol, false);
+    keysDown_.clear();
     platform::Scene* scene = engine.scene();
     if (!scene) return;
     if (pads && !toldPads_) {
         toldPads_ = true;
-        Announce("playing by " + std::to_string(pads->count()) + " pads");
+        Announce(pads->isKeyboard() ? std::string("playing by the keyboard")
+                                    : "playing by " + std::to_string(pads->count()) + " pads");
     }
     platform::Input& input = engine.input();
     if (scene->name() != lastScene_) {

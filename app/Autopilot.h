@@ -17,7 +17,10 @@
 // duel's answers, the Ready buttons) is pressed by that button of the pad it belongs to, X held
 // is the dice meter and the rush, B is back. On the person's first card turn it looks around
 // the board with the right stick and the left trigger, and says when the view is the person's
-// and when the director frames again.
+// and when the director frames again. With the pad of the person whose turn it is, when several
+// people play (Input::padForTurn). When `pads` are a keyboard's keys (PadPort::isKeyboard) the
+// same walk is the arrows and Enter, a button with a key of its own is pressed by that key,
+// Space is the meter and the rush, Escape is back, and the look is Shift and an arrow and -.
 
 #include <array>
 #include <initializer_list>
@@ -99,6 +102,8 @@ private:
 
     // Pad buttons down since the last frame, let go at the next one.
     std::vector<std::pair<int, platform::PadButton>> padDown_;
+    // Keys (shortcut characters) down since the last frame, let go at the next one.
+    std::string keysDown_;
     // The last press was only a step of the focus (the button is not pressed yet).
     bool onlyStepped_ = false;
     bool toldPads_ = false;

@@ -138,6 +138,9 @@ constexpr OptionHelp kOptions[] = {
     {"--pad",
      "with --autopilot (window): play by game pads alone (pads of the program's own, one per "
      "person, through SDL's pad events)"},
+    {"--keys",
+     "with --autopilot (window): play by the keyboard alone (key presses of the program's own, "
+     "through SDL's key events)"},
     {"--host [PORT]",
      "host an online match (default port 7377; 0: any free one, which the host names); the "
      "window opens its lobby"},
@@ -268,6 +271,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.takeTutorial = true;
         } else if (a == "--pad") {
             o.pad = true;
+        } else if (a == "--keys") {
+            o.keys = true;
         } else if (a == "--mix-characters") {
             o.mixCharacters = true;
         } else if (a == "--look-ahead") {

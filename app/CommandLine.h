@@ -25,7 +25,8 @@ struct Options {
     bool rushPerson = false;
     // With --autopilot --campaign: the tutorial offered before the first map is taken.
     bool takeTutorial = false;
-    bool pad = false;  // --pad: the autopilot plays by pads alone
+    bool pad = false;   // --pad: the autopilot plays by pads alone
+    bool keys = false;  // --keys: the autopilot plays by the keyboard alone
     bool mixCharacters = false;
     // --levels: each seat's computer strength for --simulate (seat 0 first).
     std::array<AILevel, 4> levels{AILevel::Normal, AILevel::Normal, AILevel::Normal,

@@ -351,8 +351,9 @@ int Run(const Options& options) {
         window.firstScene = matchScene;
     }
     ApplyRunOptions(options, window);
-    if (options.autopilot && options.pad) {
+    if (options.autopilot && (options.pad || options.keys)) {
         window.virtualPads = std::max(1, autopilot.people);
+        window.keyboardHands = options.keys;
         window.padsReady = [&autopilot](platform::PadPort& pads) { autopilot.pads = &pads; };
     }
     // Runs that are scripted or checked step the same game time every frame, so they repeat.

@@ -1,7 +1,7 @@
 #pragma once
 // Game pads that a program works itself, as a person's hands would (the autopilot's pads): the
 // backend attaches them as pads of its own, so what is set here reaches the game as the events
-// of a pad plugged in.
+// of a pad plugged in. A keyboard can stand in for them (the same buttons as its keys).
 
 namespace mt::platform {
 
@@ -20,6 +20,15 @@ public:
     virtual void set(int pad, PadButton button, bool down) = 0;
     // Pushes a stick's axis (-1 to 1, y down as SDL's) or a trigger (0 to 1).
     virtual void setAxis(int pad, PadAxis axis, float value) = 0;
+    // Hands on a keyboard: the key of a button's shortcut character (UiButton::shortcut) down
+    // or up. False when these hands have no such key (a pad has none).
+    virtual bool typeKey(char symbol, bool down) {
+        (void)symbol;
+        (void)down;
+        return false;
+    }
+    // Whether these are a keyboard's keys rather than pads.
+    virtual bool isKeyboard() const { return false; }
 };
 
 }  // namespace mt::platform

@@ -264,7 +264,8 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
     }
     // A line over the hand that says what the hand can do now.
     Object& hint = Child(p, "Hand Hint");
-    Rect(hint, {0, 0}, {0, 0.5f}, {166, 100}, {500, 60});
+    // Room for a larger text size to take a third line.
+    Rect(hint, {0, 0}, {0, 0.5f}, {166, 100}, {500, 96});
     Text(hint, "", look::kSmallSize + 4);
     Object* panelObject = &p;
     PhaseUseCardBehaviour* phase = nullptr;
@@ -285,27 +286,31 @@ void BuildUseCardPanel(Object& canvas, const content::GameContent& content) {
         return "";
     };
 
-    // Space presses "Roll!" and, held on, sweeps the meter that opens.
-    KeyHint(Button(p, "Roll Dice Button", Tr(content, "cards.roll"), {1, 0.5f}, {-330, 0},
-                   {260, 120}, [owner] { owner->RollDiceButton(); }),
-            ' ')
-        .findChild("Text")
-        ->getComponent<platform::UiText>()
-        ->fontSize = look::kTitleSize;
+    // Space presses "Roll!" and, held on, sweeps the meter that opens. The captions of these
+    // three keep below their key's badge, so a larger text size never runs under it.
+    Object& roll = KeyHint(Button(p, "Roll Dice Button", Tr(content, "cards.roll"), {1, 0.5f},
+                                  {-330, 0}, {260, 120}, [owner] { owner->RollDiceButton(); }),
+                           ' ');
+    roll.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kTitleSize;
+    roll.findChild("Text")->getComponent<platform::UiRect>()->stretch(8, 34, 8, 6);
     Object* pauseTarget = &canvas;
     KeyHint(Button(p, "Pause Button", Tr(content, "cards.pause"), {1, 0.5f}, {-104, -46}, {168, 76},
                    [pauseTarget] {
                        if (Object* pause = pauseTarget->findChild("Pause Panel"))
                            pause->setActive(true);
                    }),
-            'p');
+            'p')
+        .findChild("Text")
+        ->getComponent<platform::UiRect>()
+        ->stretch(6, 30, 6, 4);
     Object& speed = Button(p, "Game Speed Button", "x2", {1, 0.5f}, {-104, 46}, {168, 76},
                            [owner] { owner->ChangeGameSpeedButton(); });
     speed.findChild("Text")->addComponent<platform::TextBinding>().source = [c] {
         return Tr(*c, "cards.speed",
                   {{"n", std::to_string(GameplaySpeedController::GetGameSpeed())}});
     };
-    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
+    speed.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize;
+    speed.findChild("Text")->getComponent<platform::UiRect>()->stretch(4, 6, 34, 6);
     KeyHint(speed, 'f');
 
     BuildCardDetail(p, panel);
@@ -333,7 +338,8 @@ void BuildSelectTargetPanel(Object& canvas, const content::GameContent& content)
         Image(symbol, "seat." + std::to_string(seat));
         SeatPortrait(b, "Portrait", seat, {0, 0.5f}, {44, 14}, 60);
         Object& name = Child(b, "Name");
-        Rect(name, {0, 0.5f}, {0, 0.5f}, {82, 0}, {126, 80});
+        // Beside the key's badge in the top corner, never under it.
+        Rect(name, {0, 0.5f}, {0, 0.5f}, {82, 0}, {98, 80});
         Text(name, "", look::kSmallSize).align = platform::TextAlign::Left;
         // Where each seat stands, so a swap or a slide can be aimed at the one that matters.
         Object* button = &b;

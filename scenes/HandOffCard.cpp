@@ -47,6 +47,8 @@ void BuildHandOffCard(Object& canvas, const content::GameContent& content) {
                            {0, -62}, {280, 84}, [owner] { owner->ReadyButton(); });
     ready.getComponent<platform::UiButton>()->firstFocus = true;
     KeyHint(ready, ' ');
+    // Clear of the key's badge at any text size.
+    ready.findChild("Text")->getComponent<platform::UiRect>()->stretch(76, 4, 76, 4);
     card.setActive(false);
 }
 

@@ -111,7 +111,8 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     screen.setActive(false);
 
     auto& title = screen.createChild("Title");
-    lk::Rect(title, {0.5f, 0.2f}, {0.5f, 0.5f}, {40, 0}, {760, 120});
+    // Clear of the marble at its left, however large the text is set.
+    lk::Rect(title, {0.5f, 0.2f}, {0.5f, 0.5f}, {40, 0}, {620, 120});
     lk::Text(title, Tr(content, "game.title"), lk::kHeroSize);
     title.addComponent<Breathe>().amount = 0.02f;
     // The marble by the title is the hidden control: enough taps open every map and character.

@@ -63,7 +63,7 @@ void PauseToggle(Object& button, std::function<bool()> isOn, const std::string& 
                  const std::string& onIcon, const std::string& offIcon,
                  const content::GameContent& content) {
     auto& text = *button.findChild("Text");
-    text.getComponent<UiRect>()->stretch(76, 0, 8, 0);
+    text.getComponent<UiRect>()->stretch(76, 0, 36, 0);  // clear of the key badge
     auto& icon = Child(button, "Icon");
     Rect(icon, {0, 0.5f}, {0.5f, 0.5f}, {44, 0}, {50, 50});
     Image(icon, onIcon);
@@ -111,17 +111,21 @@ void BuildPausePanel(Object& canvas, const content::GameContent& content) {
                          {"Quit Button", Tr(content, "menu.quit"), 0.81f, nullptr, 'q'}};
     // The record and the game's page side by side at the bottom.
     AddExportRecord(p, {0.5f - 170.0f / 1280.0f, 0.925f}, {0.5f, 0.19f});
+    // The captions keep clear of their key's badge in the corner, at any text size.
     KeyHint(Button(p, "Game Page Button", Tr(content, "match.game_page"),
                    {0.5f + 170.0f / 1280.0f, 0.925f}, {0, 0}, {320, 60},
                    [owner] { owner->RateButton(); }),
-            'g');
+            'g')
+        .findChild("Text")
+        ->getComponent<UiRect>()
+        ->stretch(36, 2, 36, 2);
     for (const B& b : buttons) {
         auto& o = Child(p, b.name);
         Rect(o, {0.5f, b.y}, {0.5f, 0.5f}, {0, 0}, {320, 70});
         Image(o, "ui.button", look::kButton);
         o.addComponent<platform::UiButton>().onClick = b.op;
         auto& label = Child(o, "Text");
-        label.addComponent<UiRect>().stretch();
+        label.addComponent<UiRect>().stretch(36, 4, 36, 4);
         Text(label, b.label, look::kBodySize);
         KeyHint(o, b.key);
     }

@@ -103,14 +103,16 @@ platform::AnimatorGraph ScreenGraph() {
 }
 
 void BuildCoinBoard(Object& canvas, const content::GameContent& content) {
+    // Right of the standings' panel, which it met at its lower left corner (a larger text size
+    // ran the labels under it).
     Object& board = canvas.createChild("Coin Board");
-    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, -30}, {620, 210});
+    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {242, -30}, {620, 210});
     Image(board, "ui.panel", look::kPanel);
     Object& labels = board.createChild("Labels");
     Rect(labels, {0, 0.5f}, {0, 0.5f}, {34, 0}, {300, 180});
     InkText(labels, Tr(content, "result.labels"), look::kBodySize, platform::TextAlign::Left);
     Object& coins = canvas.createChild("Coin Text");
-    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, -30}, {300, 180});
+    Rect(coins, {0.5f, 0.5f}, {0.5f, 0.5f}, {382, -30}, {300, 180});
     InkText(coins, "", look::kBodySize, platform::TextAlign::Right);
     Object& rule = board.createChild("Rule");
     Rect(rule, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {560, 4});

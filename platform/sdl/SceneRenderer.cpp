@@ -614,11 +614,14 @@ void SceneRenderer::drawInterface(Frame& frame) {
                 if (auto* text = o.getComponent<platform::UiText>()) {
                     TextStyle style;
                     style.runs = text->runs();
-                    if (k * textScale_ != 1.0f) {
-                        for (platform::TextRun& run : style.runs) {
-                            run.size = std::max(1, int(std::lround(run.size * k * textScale_)));
-                        }
-                    }
+                    const std::vector<platform::TextRun> setRuns = style.runs;
+                    auto sizedRuns = [&](float by) {
+                        style.runs = setRuns;
+                        if (by == 1.0f) return;
+                        for (platform::TextRun& run : style.runs)
+                            run.size = std::max(1, int(std::lround(run.size * by)));
+                    };
+                    sizedRuns(k * textScale_);
                     style.color = text->color;
                     if (button && !button->interactable)
                         style.color = scaled(style.color, 0.75f, 0.6f);
@@ -628,6 +631,26 @@ void SceneRenderer::drawInterface(Frame& frame) {
                     style.wrap = text->wrap;
                     SDL_FRect t = dst;
                     Rect tr{t.x, t.y, t.w, t.h};
+                    // A larger text size that its box would make smaller than the set size
+                    // (another wrapping of its words) is drawn at the set size instead, when
+                    // that comes out larger.
+                    float drawnScale = textScale_;
+                    if (textScale_ > 1.0f) {
+                        const float gx =
+                            std::fabs(o.localScale.x) > 1e-3f ? std::fabs(o.localScale.x) : 1.0f;
+                        const float gy =
+                            std::fabs(o.localScale.y) > 1e-3f ? std::fabs(o.localScale.y) : 1.0f;
+                        const float w = tr.w / gx, h = tr.h / gy;
+                        const float grown = text_->fitOf(style, w, h, box_.scale) * textScale_;
+                        if (grown < 0.999f) {
+                            sizedRuns(k);
+                            if (text_->fitOf(style, w, h, box_.scale) > grown) {
+                                drawnScale = 1.0f;
+                            } else {
+                                sizedRuns(k * textScale_);
+                            }
+                        }
+                    }
                     const TextPlacement placed =
                         text_->draw(style, tr, box_.scale, {o.localScale.x, o.localScale.y});
                     if (layout_ && placed.drawn) {
@@ -636,7 +659,8 @@ void SceneRenderer::drawInterface(Frame& frame) {
                         item.rect = placed.ink;
                         item.lines = placed.lines;
                         item.box = tr;
-                        item.fit = placed.fit;
+                        // Against the size asked for, the text size included.
+                        item.fit = placed.fit * drawnScale / textScale_;
                         item.smallest = placed.smallest;
                         item.text = text->plainText();
                         layout_->push_back(std::move(item));

@@ -21,6 +21,7 @@
 #include "platform/LocalPhone.h"
 #include "platform/PictureRegistry.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/KeyboardHands.h"
 #include "platform/sdl/PictureLibrary.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/Screenshot.h"
@@ -491,7 +492,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         // The program's own pads first, so the translator (which closes what it opened) goes
         // before them.
         std::optional<VirtualPads> virtualPads;
-        if (w.padsStarted && options.virtualPads > 0) {
+        KeyboardHands keyboardHands;
+        if (options.keyboardHands) {
+            if (options.padsReady) options.padsReady(keyboardHands);
+        } else if (w.padsStarted && options.virtualPads > 0) {
             virtualPads.emplace(options.virtualPads);
             if (options.padsReady) options.padsReady(*virtualPads);
         }

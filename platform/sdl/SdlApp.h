@@ -72,6 +72,8 @@ struct WindowOptions {
     // Pads of the program's own, attached when the window opens (the autopilot's hands on a
     // pad); `padsReady` is handed them then. They stay until the window closes.
     int virtualPads = 0;
+    // Or the keyboard's keys, pushed as SDL's key events (platform/sdl/KeyboardHands.h).
+    bool keyboardHands = false;
     std::function<void(platform::PadPort&)> padsReady;
     // Called before each engine step (the autopilot presses buttons here).
     std::function<void(platform::Engine&)> beforeFrame;

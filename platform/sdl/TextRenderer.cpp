@@ -467,6 +467,12 @@ TextRenderer::Block* TextRenderer::cached(const TextStyle& style, float maxW, fl
     return it->second.texture ? &it->second : nullptr;
 }
 
+float TextRenderer::fitOf(const TextStyle& style, float w, float h, float scale) {
+    if (!available()) return 1.0f;
+    const Block* b = cached(style, std::max(w, 1.0f), std::max(h, 1.0f), scale);
+    return b ? b->fit : 1.0f;
+}
+
 TextPlacement TextRenderer::draw(const TextStyle& style, platform::Rect rect, float scale,
                                  platform::Vec2 grow) {
     if (!available() || style.color.a == 0) return {};

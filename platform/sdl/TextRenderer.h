@@ -66,6 +66,9 @@ public:
     // Says where the letters went.
     TextPlacement draw(const TextStyle& style, platform::Rect rect, float scale,
                        platform::Vec2 grow = {1.0f, 1.0f});
+    // How much a block would be made smaller to fit w x h logical pixels (1: not at all), as
+    // draw() would render it (the block is kept for that draw).
+    float fitOf(const TextStyle& style, float w, float h, float scale);
     // Draws a block centred on a logical point; the runs' sizes are rendered pixels, each
     // drawn `logicalPerPixel` logical pixels wide (world texts zoom without re-rendering).
     void drawCentred(const TextStyle& style, platform::Vec2 centre, float logicalPerPixel);

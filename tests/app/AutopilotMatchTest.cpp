@@ -64,6 +64,42 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines
     }
 }
 
+// What reached a match, counted from its record: focus steps, keys (shortcuts, pads' face
+// buttons), pointer presses and lets-go, and how many of those were a pad's hold off the screen
+// or at the one place the first one was.
+struct RecordedHands {
+    int nav = 0, keys = 0, pointer = 0, offScreen = 0, atFirstPlace = 0, touches = 0;
+};
+
+RecordedHands ReadHands(const std::string& record) {
+    RecordedHands h;
+    FILE* f = std::fopen(record.c_str(), "r");
+    if (!f) {
+        ADD_FAILURE() << record << " is missing";
+        return h;
+    }
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+    std::string first;
+    for (std::size_t at = 0; (at = text.find(' ', at)) != std::string::npos; ++at) {
+        auto word = [&](const char* w) { return text.compare(at + 1, std::strlen(w), w) == 0; };
+        if (word("nav ")) ++h.nav;
+        if (word("key ")) ++h.keys;
+        if (word("touches ")) ++h.touches;
+        if (word("down ") || word("up ")) {
+            ++h.pointer;
+            if (word("down -1 -1") || word("up -1 -1")) ++h.offScreen;
+            const std::size_t place = text.find(' ', at + 1);
+            const std::string where = text.substr(place, text.find('\n', place) - place);
+            if (first.empty()) first = where;
+            if (where == first) ++h.atFirstPlace;
+        }
+    }
+    return h;
+}
+
 // The tutorial in a run's output: every lesson learned, and its duels won with none lost (the
 // rival waits for the person). Returns where its end is said.
 std::size_t ExpectTheTutorialLearnedAndItsDuelsWon(const std::string& out) {
@@ -183,27 +219,50 @@ TEST_F(AutopilotMatch, PlaysFreePlayByGamePadsAlone) {
     EXPECT_NE(looked, std::string::npos) << out;
     EXPECT_NE(out.find("autopilot: the director frames again at frame", looked), std::string::npos)
         << out;
-    FILE* f = std::fopen(record.c_str(), "r");
-    ASSERT_NE(f, nullptr) << record;
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    int nav = 0, keys = 0, pointer = 0, offScreen = 0;
-    for (std::size_t at = 0; (at = text.find(' ', at)) != std::string::npos; ++at) {
-        auto word = [&](const char* w) { return text.compare(at + 1, std::strlen(w), w) == 0; };
-        if (word("nav ")) ++nav;
-        if (word("key ")) ++keys;
-        if (word("down ") || word("up ")) {
-            ++pointer;
-            if (word("down -1 -1") || word("up -1 -1")) ++offScreen;
-        }
-    }
-    EXPECT_GT(nav, 10) << "the focus was walked";
-    EXPECT_GT(keys, 10) << "X, Y and the second pad's buttons were pressed";
-    EXPECT_GT(pointer, 0) << "X held for the dice meter";
-    EXPECT_EQ(offScreen, pointer) << "no pointer but a pad's hold";
+    const RecordedHands hands = ReadHands(record);
+    EXPECT_GT(hands.nav, 10) << "the focus was walked";
+    EXPECT_GT(hands.keys, 10) << "X, Y and the second pad's buttons were pressed";
+    EXPECT_GT(hands.pointer, 0) << "X held for the dice meter";
+    EXPECT_EQ(hands.offScreen, hands.pointer) << "no pointer but a pad's hold";
     ExpectDrawnFrames();
+}
+
+// A campaign stage by a pad alone: the duel question, the storyline, the match with its look
+// around the board, the result screen and on to the next stage.
+TEST_F(AutopilotMatch, PlaysOneCampaignStageByAPadAlone) {
+    int status = 0;
+    const std::string record = (dir_ / "stage.mtrec").string();
+    const std::string out =
+        Run("--seed 23 --autopilot --campaign --stages 1 --pad --record " + record, status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(
+        out, {"scene menuscreen", "duels: quick", "scene choosecharacter", "everyone has chosen",
+              "scene storyline - hutan tropis", "scene gameplay - hutan tropis", "win panel",
+              "scene resultscreen", "scene loading"});
+    EXPECT_NE(out.find("autopilot: playing by "), std::string::npos) << out;
+    EXPECT_NE(out.find("autopilot: looking around the board at frame"), std::string::npos) << out;
+    const RecordedHands hands = ReadHands(record);
+    EXPECT_GT(hands.nav + hands.keys, 10) << "the match was played by the pad's buttons";
+    EXPECT_GT(hands.pointer, 0) << "X held for the dice meter";
+    EXPECT_EQ(hands.offScreen, hands.pointer) << "no pointer but a pad's hold";
+}
+
+// Free play by the keyboard alone: the buttons' own keys, the arrows and Enter where a button
+// has none, Space for the dice meter and the rush, Escape back. The mouse never moves, so every
+// pointer press of the match is Space's, at the one place the pointer rests.
+TEST_F(AutopilotMatch, PlaysFreePlayByTheKeyboardAlone) {
+    int status = 0;
+    const std::string record = (dir_ / "keys.mtrec").string();
+    const std::string out = Run("--seed 3 --autopilot --keys --record " + record, status);
+    EXPECT_EQ(status, 0) << out;
+    ExpectInOrder(out, {"playing by the keyboard", "scene menuscreen", "settings", "achievements",
+                        "free play set-up", "scene choosecharacter", "everyone has chosen",
+                        "scene gameplay - hutan tropis", "win panel", "scene menuscreen", "menu"});
+    const RecordedHands hands = ReadHands(record);
+    EXPECT_GT(hands.keys, 10) << "the buttons' keys were pressed";
+    EXPECT_GT(hands.pointer, 0) << "Space held for the dice meter";
+    EXPECT_EQ(hands.atFirstPlace, hands.pointer) << "the pointer never moved: Space alone";
+    EXPECT_EQ(hands.touches, 0);
 }
 
 // One campaign stage from a new profile: character selection, the loading scene, the first

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "tests/TempDir.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
@@ -26,14 +26,9 @@ struct Outcome {
 
 // `env` is put before the command, e.g. "MARBLETRAIL_DATA=/x".
 Outcome RunGame(const std::string& args, const std::string& env = "") {
-    Outcome o{-1, {}};
-    FILE* pipe = popen((env + " " + std::string(MT_GAME_EXE) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return o;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe)) o.output += buf;
-    int status = pclose(pipe);
-    o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
+    const mt::test::Ran r =
+        mt::test::Run(env + " " + std::string(MT_GAME_EXE) + " " + args + " 2>&1");
+    return {mt::test::ExitCode(r), r.out};
 }
 
 TEST(CommandLine, BadFlagsAndValuesAreOneLineAndCodeTwo) {

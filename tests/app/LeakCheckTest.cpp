@@ -2,26 +2,20 @@
 // suppressed, a leak of the game's own is still reported.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "tests/TempDir.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
 std::string RunCommand(const std::string& command, int& code) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe)) out += buf;
-    const int status = pclose(pipe);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    const mt::test::Ran r = mt::test::Run(command);
+    code = mt::test::ExitCode(r);
+    return r.out;
 }
 
 TEST(LeakCheck, WindowRunsReportTheGamesLeaksAndNotTheSystemLibraries) {

@@ -4,28 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "tests/TempDir.h"
+#include "tests/app/GameProcess.h"
 
 namespace {
 
 std::string Output(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return out;
-    }
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    status = pclose(pipe);
-    return out;
+    const mt::test::Ran r = mt::test::Run(command);
+    status = r.status;
+    return r.out;
 }
 
 // CTest points this at the optimised game: drawn under the sanitizers a match takes minutes.

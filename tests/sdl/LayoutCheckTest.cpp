@@ -202,6 +202,44 @@ TEST(LayoutCheck, TheRendererLogsWhereItDrewEachTextAndPicture) {
     }
 }
 
+// The player's larger text: a text grows as far as its box allows, and one whose larger size
+// its box would make smaller than its set size (its words wrapped anew) keeps its set size.
+TEST(LayoutCheck, ALargerTextGrowsAsItsBoxAllowsAndNeverBelowItsSetSize) {
+    struct Case {
+        const char* name;
+        mt::platform::Vec2 box;
+        float scale;
+        float smallest;  // the letters' size drawn, in design pixels
+    } cases[] = {
+        {"room to spare: the whole size", {560, 120}, 1.5f, 30},
+        {"room to spare at 125 %", {560, 120}, 1.25f, 25},
+        {"a line that would wrap and shrink keeps its set size", {320, 34}, 1.5f, 20},
+        {"at the set size as before", {320, 34}, 1.0f, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mt::test::Harness h;
+        h.load([&c](mt::platform::Scene& s) {
+            auto& canvas = s.root().createChild("Canvas");
+            canvas.addComponent<mt::platform::Canvas>();
+            auto& label = canvas.createChild("Label");
+            label.addComponent<mt::platform::UiRect>().place({0, 0}, {0, 0}, {40, 40}, c.box);
+            auto& text = label.addComponent<mt::platform::UiText>();
+            text.text = "Win a duel against the boss";
+            text.fontSize = 20;
+        });
+        mt::platform::sdl::OffscreenRenderer out(mt::test::sdl::NoGamePictures());
+        ASSERT_TRUE(out.scene().text().available()) << "no bold sans font on this machine";
+        out.scene().setTextScale(c.scale);
+        std::vector<LaidOut> log;
+        out.scene().setLayoutLog(&log);
+        out.draw(h.engine);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NEAR(log[0].smallest, c.smallest, 1.5f);
+        EXPECT_NEAR(log[0].fit, c.smallest / (20 * c.scale), 0.07f) << "against the size asked";
+    }
+}
+
 const mt::platform::PictureRegistry& PicturesWithCards() {
     static const mt::platform::PictureRegistry pictures = [] {
         mt::platform::PictureRegistry r;
@@ -431,6 +469,30 @@ TEST_F(LayoutWalkTest, OneCampaignStage) {
     Play(pilot, "splashscreen", 40000);
     ExpectNoProblems();
 }
+
+// The player's larger text sizes: every settled screen of free play and of a campaign stage
+// holds 125 % and 150 % text with nothing over anything or cut.
+class LargerTextWalk : public LayoutWalkTest,
+                       public ::testing::WithParamInterface<std::tuple<float, bool>> {};
+
+TEST_P(LargerTextWalk, EverySettledScreenHoldsTheText) {
+    const auto [scale, campaign] = GetParam();
+    options.textScale = scale;
+    mt::app::Autopilot pilot;
+    pilot.rushHumanSeat = true;
+    pilot.campaign = campaign;
+    pilot.stages = campaign ? 1 : 0;
+    Play(pilot, "splashscreen", 40000);
+    ExpectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, LargerTextWalk,
+                         ::testing::Combine(::testing::Values(1.25f, 1.5f), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) < 1.3f ? "Text125"
+                                                                               : "Text150") +
+                                    (std::get<1>(info.param) ? "CampaignStage" : "FreePlay");
+                         });
 
 TEST_F(LayoutWalkTest, TheTutorial) {
     mt::app::Autopilot pilot;

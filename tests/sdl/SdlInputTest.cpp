@@ -4,10 +4,12 @@
 
 #include "platform/Input.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/KeyboardHands.h"
 #include "platform/sdl/Letterbox.h"
 
 using namespace mt::platform;
 using mt::platform::sdl::InputTranslator;
+using mt::platform::sdl::KeyboardHands;
 using mt::platform::sdl::Letterbox;
 
 namespace {
@@ -294,6 +296,59 @@ TEST(SdlInputTest, OnlyThePadOfThePersonWhoseTurnItIsPlays) {
         EXPECT_FALSE(t.input.pointerHeld());
         EXPECT_EQ(t.input.pointerReleased(), c.plays);
     }
+}
+
+// The autopilot's keyboard hands push the keys a person would press for each pad button, and a
+// button's own key; the translator hears them as the keyboard's.
+TEST(SdlInputTest, TheKeyboardHandsPressTheKeysAPersonWould) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    KeyboardHands hands;
+    Translated t;
+    auto heard = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) t.translator.handle(e, t.input);
+        t.input.beginFrame();
+    };
+    struct Case {
+        mt::platform::PadButton button;
+        int nav;  // -1: none
+        bool back;
+        bool holds;
+    } cases[] = {{mt::platform::PadButton::A, int(NavKey::Submit), false, false},
+                 {mt::platform::PadButton::B, -1, true, false},
+                 {mt::platform::PadButton::Start, -1, true, false},
+                 {mt::platform::PadButton::X, -1, false, true},
+                 {mt::platform::PadButton::Up, int(NavKey::Up), false, false},
+                 {mt::platform::PadButton::Left, int(NavKey::Left), false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        hands.set(0, c.button, true);
+        heard();
+        for (int k = 0; k < kNavKeyCount; ++k)
+            EXPECT_EQ(t.input.navigatePressed(NavKey(k)), k == c.nav) << k;
+        EXPECT_EQ(t.input.backPressed(), c.back);
+        EXPECT_EQ(t.input.pointerHeld(), c.holds);
+        EXPECT_EQ(t.input.lastDevice(), InputDevice::Keyboard);
+        hands.set(0, c.button, false);
+        heard();
+        EXPECT_FALSE(t.input.pointerHeld());
+    }
+    EXPECT_TRUE(hands.typeKey('9', true));
+    heard();
+    EXPECT_EQ(t.input.shortcutsPressed(), "9");
+    EXPECT_TRUE(hands.typeKey('9', false));
+    EXPECT_FALSE(hands.typeKey('#', true)) << "no key has it";
+    // The look: Shift and an arrow while the stick is pushed, a zoom notch per trigger pull.
+    hands.setAxis(0, PadAxis::RightX, -0.8f);
+    heard();
+    EXPECT_EQ(t.input.look().pan, (Vec2{-1, 0}));
+    EXPECT_FALSE(t.input.navigatePressed(NavKey::Left)) << "the view moves, not the focus";
+    hands.setAxis(0, PadAxis::RightX, 0.0f);
+    hands.setAxis(0, PadAxis::LeftTrigger, 1.0f);
+    heard();
+    EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(t.input.look().zoomSteps, -1.0f);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 // The last device played with decides the button pictures: keys, the mouse, touch or a pad.
