@@ -41,7 +41,7 @@ std::string SideName(const CharacterBehaviour& piece, bool isBoss) {
 void PhaseCheckBattleBattleBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _battleGenerator = object().getComponent<BattleGeneratorBehaviour>();
+    _battleGenerator = &requireOwnComponent<BattleGeneratorBehaviour>();
 }
 
 void PhaseCheckBattleBattleBehaviour::onActivate() {
@@ -91,10 +91,8 @@ void PhaseCheckBattleBattleBehaviour::SetupQuestion() {
     challengerChoice = -1;
     challengedChoice = -1;
     trueChoice = engine().random().Range(0, BATTLE_TOTAL_CHOICE);
-    if (_battleGenerator) {
-        battleType = _battleGenerator->GenerateBattleType();
-        _battleGenerator->GenerateBattleQuestion(battleType, num, choiceNum, trueChoice);
-    }
+    battleType = _battleGenerator->GenerateBattleType();
+    _battleGenerator->GenerateBattleQuestion(battleType, num, choiceNum, trueChoice);
     if (MatchLog::enabled()) {
         std::string line = "question";
         for (std::size_t i = 0; i < num.size(); ++i) {

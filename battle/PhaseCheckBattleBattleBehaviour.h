@@ -23,7 +23,7 @@ public:
     BattleType battleType = BattleType::Addition;
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where a test sets the questions itself; otherwise on the duel's own object.
+    // On the duel's own object.
     BattleGeneratorBehaviour* _battleGenerator = nullptr;
     CharacterBehaviour* _challenger = nullptr;
     CharacterBehaviour* _challenged = nullptr;

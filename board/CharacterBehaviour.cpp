@@ -17,8 +17,8 @@
 namespace mt {
 
 void CharacterBehaviour::onCreate() {
-    _animator = object().getComponent<platform::Animator>();
-    _rb2d = object().getComponent<platform::RigidBody>();
+    _animator = &requireOwnComponent<platform::Animator>();
+    _rb2d = &requireOwnComponent<platform::RigidBody>();
     _sprites = object().findChild("Sprites");
     _cards = object().findChild("Cards");
     _states = object().findChild("States");
@@ -32,7 +32,7 @@ void CharacterBehaviour::onActivate() {
 }
 
 void CharacterBehaviour::SetTrigger(const char* trigger) {
-    if (_animator) _animator->setTrigger(trigger);
+    _animator->setTrigger(trigger);
 }
 
 void CharacterBehaviour::SetAnimation(AnimationType animationType) {
@@ -126,11 +126,7 @@ void CharacterBehaviour::MoveToPosition(float x, float y, float moveSpeed) {
     if (distance > maxStep && distance > 0.0f) {
         next = {at.x + dx / distance * maxStep, at.y + dy / distance * maxStep};
     }
-    if (_rb2d) {
-        _rb2d->movePosition(next);
-    } else {
-        object().setPosition({next.x, next.y, at.z});
-    }
+    _rb2d->movePosition(next);
     HandleFacingDirection(x, y);
 }
 

@@ -23,10 +23,7 @@ class StateBehaviour;
 // A seat's piece or the map's boss. Other components make it react only through SetAnimation.
 class CharacterBehaviour : public platform::Component {
 public:
-    // Optional: null for a plain piece without poses (the match tests' pieces); reactions are
-    // dropped.
     platform::Animator* _animator = nullptr;
-    // Optional: null for a piece without a rigid body; it then moves by its transform.
     platform::RigidBody* _rb2d = nullptr;
     platform::Object* _sprites = nullptr;
     platform::Object* _cards = nullptr;

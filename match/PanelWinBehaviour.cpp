@@ -20,7 +20,7 @@ void PanelWinBehaviour::onCreate() {
     _win = scene().findComponent<PhaseWinBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
-    _camera = scene().findComponent<GameplayCamera>();
+    _camera = &requireComponent<GameplayCamera>();
     _playerUI = object().findChild("Player UI");
     for (int i = 0; i < MAX_PLAYER; ++i) {
         _playerRank[std::size_t(i)] = object().findChild("Rank " + std::to_string(i + 1));
@@ -36,7 +36,7 @@ void PanelWinBehaviour::onStart() {
     if (_playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
     if (!_win) return;
     // The winning moment: the piece that beat the boss, while the pieces cheer and sulk.
-    if (_camera && !_win->GetWinnerByRanking()) {
+    if (!_win->GetWinnerByRanking()) {
         _camera->SetCameraType(CameraType::CurrentPlayer);
         framingWinner_ = true;
     }

@@ -53,7 +53,6 @@ public:
 
 private:
     platform::AudioSource* _audioSource = nullptr;
-    // Optional: null in a scene without the camera director (tests); nothing is framed.
     GameplayCamera* _camera = nullptr;
     bool heldSinceBefore_ = false;
     bool framingWinner_ = false;

@@ -8,7 +8,7 @@ namespace mt {
 
 void PhaseBehaviour::onCreate() {
     _uigameplayscreen = &requireComponent<GameplayScreen>();
-    _cameraManager = scene().findComponent<GameplayCamera>();
+    _cameraManager = &requireComponent<GameplayCamera>();
 }
 
 void PhaseBehaviour::onActivate() {
@@ -16,7 +16,7 @@ void PhaseBehaviour::onActivate() {
         _uigameplayscreen->DiactivatePanel();
         _uigameplayscreen->ActivatePanel(_usePanel);
     }
-    if (_cameraManager) _cameraManager->SetCameraType(_cameraType);
+    _cameraManager->SetCameraType(_cameraType);
 }
 
 }  // namespace mt

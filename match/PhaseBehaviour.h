@@ -21,7 +21,6 @@ public:
     GameplayPanel _usePanel = GameplayPanel::NoPanel;
     CameraType _cameraType = CameraType::AllPlayer;
     GameplayScreen* _uigameplayscreen = nullptr;
-    // Optional: null in a match without the camera director (the panels' tests); the camera stays.
     GameplayCamera* _cameraManager = nullptr;
 
     // Finds the scene's one gameplay screen and camera director.

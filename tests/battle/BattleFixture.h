@@ -31,10 +31,6 @@ public:
         duel = &m.phase<PhaseCheckBattleBattleBehaviour>();
         duel->battleTotalNumber = 2;
         generator = duel->_battleGenerator;
-        if (!generator) {
-            generator = &duel->object().addComponent<BattleGeneratorBehaviour>();
-            duel->_battleGenerator = generator;
-        }
         platform::Object& bossObject = m.h.engine.scene()->instantiate(PlainPiece("Boss", bossHp));
         boss = bossObject.getComponent<CharacterBehaviour>();
         boss->currentHP = bossHp;

@@ -20,21 +20,29 @@
 
 namespace mt::test {
 
+// The least a piece is in any scene: its animator (without a graph it shows no poses), its rigid
+// body and its behaviour, which the caller fills; no children.
+inline std::unique_ptr<platform::Object> BarePiece(const std::string& name) {
+    auto piece = std::make_unique<platform::Object>(name);
+    piece->addComponent<platform::Animator>();
+    piece->addComponent<platform::RigidBody>();
+    piece->addComponent<CharacterBehaviour>().characterName = name;
+    return piece;
+}
+
 // A piece with the four named children and an animator that answers "positive" and "idle".
 inline std::unique_ptr<platform::Object> MakePiece(const std::string& name = "Piece",
                                                    std::vector<int> levelHP = {3, 5, 7, 9},
                                                    int initialPoint = 0) {
-    auto piece = std::make_unique<platform::Object>(name);
-    auto& animator = piece->addComponent<platform::Animator>();
+    auto piece = BarePiece(name);
+    auto& animator = *piece->getComponent<platform::Animator>();
     platform::AnimatorGraph graph;
     graph.states = {{"Idle", 1.0f, true, {}}, {"Positive", 1.0f, false, {}}};
     graph.transitions = {
         {"", "Positive", {{"positive", platform::AnimatorCondition::Op::Trigger}}, false},
         {"", "Idle", {{"idle", platform::AnimatorCondition::Op::Trigger}}, false}};
     animator.setGraph(graph);
-    piece->addComponent<platform::RigidBody>();
-    auto& character = piece->addComponent<CharacterBehaviour>();
-    character.characterName = name;
+    auto& character = *piece->getComponent<CharacterBehaviour>();
     character.initialPoint = initialPoint;
     for (std::size_t i = 0; i < character.characterLevels.size() && i < levelHP.size(); ++i) {
         character.characterLevels[i].maxHP = levelHP[i];

@@ -47,6 +47,7 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
+#include "tests/board/BoardFixtures.h"
 
 namespace mt::test {
 
@@ -60,9 +61,8 @@ struct TrackTile {
 // A plain piece: the four named children a piece needs, no pictures, `hp` stamina at every level.
 inline platform::Template PlainPiece(const std::string& name, int hp) {
     return [name, hp] {
-        auto piece = std::make_unique<platform::Object>(name);
-        auto& character = piece->addComponent<CharacterBehaviour>();
-        character.characterName = name;
+        auto piece = BarePiece(name);
+        auto& character = *piece->getComponent<CharacterBehaviour>();
         for (auto& level : character.characterLevels) level.maxHP = hp;
         piece->createChild("Sprites");
         piece->createChild("Cards");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleGeneratorBehaviour.h"
 #include "battle/PhaseCheckBattleBattleBehaviour.h"
 #include "board/CharacterBehaviour.h"
 #include "board/CharacterManagerBehaviour.h"
@@ -30,6 +31,7 @@
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "progression/AudioManagerBehaviour.h"
 #include "tests/Harness.h"
+#include "tests/board/BoardFixtures.h"
 
 namespace mt::test {
 namespace {
@@ -71,8 +73,8 @@ struct DirectorFixture {
             platform::Object& characters = scene.root().createChild("Characters");
             seats = &characters.addComponent<CharacterManagerBehaviour>();
             for (int s = 0; s < 4; ++s) {
-                piece[std::size_t(s)] = &characters.createChild("Piece " + std::to_string(s))
-                                             .addComponent<CharacterBehaviour>();
+                piece[std::size_t(s)] = characters.addChild(BarePiece("Piece " + std::to_string(s)))
+                                            .getComponent<CharacterBehaviour>();
                 piece[std::size_t(s)]->playerId = s;
                 seats->_characters[std::size_t(s)] = piece[std::size_t(s)];
             }
@@ -80,8 +82,9 @@ struct DirectorFixture {
             Phase(scene, "Gameplay").addComponent<GameplayManagerBehaviour>();
             useCard = &Phase(scene, "UseCard_Action").addComponent<PhaseUseCardActionBehaviour>();
             ko = &Phase(scene, "CheckKO").addComponent<PhaseCheckKOBehaviour>();
-            battle =
-                &Phase(scene, "CheckBattle_Battle").addComponent<PhaseCheckBattleBattleBehaviour>();
+            platform::Object& duel = Phase(scene, "CheckBattle_Battle");
+            battle = &duel.addComponent<PhaseCheckBattleBattleBehaviour>();
+            duel.addComponent<BattleGeneratorBehaviour>();
             teleport =
                 &Phase(scene, "CheckTeleport_Move").addComponent<PhaseCheckTeleportMoveBehaviour>();
 

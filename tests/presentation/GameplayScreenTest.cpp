@@ -117,10 +117,15 @@ TEST(GameplayScreen, ShowsExactlyTheAskedPanel) {
             EXPECT_EQ(o->activeSelf(), kind == panel) << o->name() << " for " << int(panel);
         EXPECT_TRUE(a.hud->activeSelf()) << int(panel);
     }
-    // The phase machine asks for the roll panel when the roll phase starts.
+    // The phase machine asks for the roll panel when the roll phase starts, and for the roll's
+    // camera mode, once.
+    const std::vector<CameraType> before = a.f.cameraModes->asked;
     a.f.EnterRollDice();
     EXPECT_TRUE(a.f.panelObject().activeSelf());
     EXPECT_FALSE(a.panels[GameplayPanel::WinPanel]->activeSelf());
+    std::vector<CameraType> expected = before;
+    expected.push_back(CameraType::CurrentPlayer);
+    EXPECT_EQ(a.f.cameraModes->asked, expected);
 }
 
 struct PopupCase {

@@ -1,6 +1,7 @@
 #pragma once
 // A small match scene for the presentation tests: a match root with the roll and pair phases,
-// four seats, and the gameplay screen with a roll-dice panel and its named children.
+// four seats, a camera that notes the modes asked of it, and the gameplay screen with a
+// roll-dice panel and its named children.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@
 #include "presentation/PanelRollDiceTutorialBehaviour.h"
 #include "presentation/UIGameplayScreenBehaviour.h"
 #include "tests/Harness.h"
+#include "tests/board/BoardFixtures.h"
+#include "tests/match/MatchPeers.h"
 
 namespace mt::test {
 
@@ -87,6 +90,7 @@ struct MatchFixture {
     PanelRollDiceBehaviour* panel = nullptr;
     PanelRollDiceAIController* ai = nullptr;
     PanelRollDiceTutorialBehaviour* tutorial = nullptr;
+    CameraModes* cameraModes = nullptr;
 
     // `bots` marks the computer seats; seat 0 is the device owner's. `configure` may change the
     // panel's settings before the scene loads; `extra` adds objects to the scene.
@@ -98,8 +102,8 @@ struct MatchFixture {
         setup().playerIsBot = bots;
         for (int s = 0; s < 4; ++s) {
             setup().initialCharacter[std::size_t(s)] = [s] {
-                auto piece = std::make_unique<platform::Object>("Piece " + std::to_string(s));
-                piece->addComponent<CharacterBehaviour>().characterType = s + 1;
+                auto piece = BarePiece("Piece " + std::to_string(s));
+                piece->getComponent<CharacterBehaviour>()->characterType = s + 1;
                 piece->createChild("Cards");
                 piece->createChild("States");
                 return piece;
@@ -107,6 +111,7 @@ struct MatchFixture {
         }
         h.load([&](platform::Scene& scene) {
             scene.root().createChild("Map").addComponent<MapBehaviour>();
+            cameraModes = &AddCameraModes(scene.root());
             platform::Object& root = scene.root().createChild("Gameplay");
             manager = &root.addComponent<GameplayManagerBehaviour>();
             root.createChild("CheckStates").addComponent<PhaseBehaviour>()._phase =
@@ -117,6 +122,7 @@ struct MatchFixture {
             auto& rollCommon = rollPhase.addComponent<PhaseBehaviour>();
             rollCommon._usePanel = GameplayPanel::RollDicePanel;
             rollCommon._phase = GameplayPhase::RollDice;
+            rollCommon._cameraType = CameraType::CurrentPlayer;
             rollPhase.addComponent<PhaseNetworkBehaviour>();
             platform::Object& pairPhase = root.createChild("CheckRollDicePair");
             pair = &pairPhase.addComponent<PhaseCheckRollDicePairBehaviour>();

@@ -119,6 +119,8 @@ struct Needed {
 
 // The links of the match's objects, as the map's match and the tutorial both build them.
 const Needed kMatch[] = {
+    {"Main Camera", "'Gameplay Screen/Win Panel' (PanelWinBehaviour)",
+     "a GameplayCamera in the scene"},
     {"Audio Manager", "'Gameplay Screen/Pause Panel' (PanelPauseBehaviour)",
      "an AudioManagerBehaviour in the scene"},
     {"Map", "'Main Camera' (CameraManagerBehaviour)", "a MapBehaviour in the scene"},
@@ -226,6 +228,7 @@ std::string BaseOf(const std::string& a) {
     static const std::pair<const char*, const char*> kBases[] = {
         {"an UIGameplayScreenBehaviour", "a GameplayScreen"},
         {"a PhaseCheckBattleBehaviour", "a BattleTrigger"},
+        {"a CameraManagerBehaviour", "a GameplayCamera"},
     };
     for (const auto& [derived, base] : kBases) {
         if (a == derived) return base;
