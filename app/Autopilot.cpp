@@ -12,6 +12,7 @@
 #include "core/MatchSetup.h"
 #include "frontend/LoadingScreenBehaviour.h"
 #include "frontend/TutorialMatchBehaviour.h"
+#include "frontend/UIChooseCharacterScreenBehaviour.h"
 #include "match/GameplaySpeedController.h"
 #include "match/PanelBehaviour.h"
 #include "match/PhaseRollDiceBehaviour.h"
@@ -392,7 +393,10 @@ bool Autopilot::DriveFrontEnd(platform::Engine& engine, platform::Scene& scene) 
     }
     if (name == "choosemap") return ClickFirstOf(engine, scene, {"Canvas/Choose Map Screen/Next"});
     if (name == "choosecharacter") {
-        const bool start = TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") == "Start!";
+        // The caption in the player's language: the screen's own "Start!".
+        const auto* screen = scene.findComponent<UIChooseCharacterScreenBehaviour>();
+        const bool start = screen && TextOf(scene, "Canvas/Choose Character Screen/Ready/Text") ==
+                                         screen->startStr;
         if (start) AnnounceOnce("everyone has chosen");
         // Each person takes the next character along the carousel.
         if (!start && !movedCarousel_) {

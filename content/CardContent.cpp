@@ -1,6 +1,7 @@
 #include "content/CardContent.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <new>
@@ -94,14 +95,18 @@ CardEffect ReadEffect(const Entry& e) {
     return it->second;
 }
 
-std::string Turns(int n) {
+// How a number of turns is written: in a description given as words (a test's or a tool's), in
+// English; in a shipped one, in the words of its catalog.
+using TurnWords = std::function<std::string(int)>;
+
+std::string EnglishTurns(int n) {
     return std::to_string(n) + (n == 1 ? " turn" : " turns");
 }
 
 // The words a description may quote, for the normal move (level -1) or the special move of a
 // level: {cost}, {amount}, {turns} and {times}, each only where the effect has it.
 std::map<std::string, std::string> Quotes(const CardTypeData& c, const StateTemplates& states,
-                                          int level) {
+                                          int level, const TurnWords& Turns = EnglishTurns) {
     std::map<std::string, std::string> q;
     const bool special = level >= 0;
     const std::size_t l = std::size_t(special ? level : 0);
@@ -131,9 +136,10 @@ std::map<std::string, std::string> Quotes(const CardTypeData& c, const StateTemp
     return q;
 }
 
-// Puts the quoted values into a description; an unknown or unclosed {word} is refused.
-std::string FillIn(const Entry& e, const std::string& what, const std::string& text,
-                   const std::map<std::string, std::string>& quotes) {
+// Puts the quoted values into a description; an unknown or unclosed {word} is refused (`fail`
+// throws).
+std::string FillIn(const std::function<void(const std::string&)>& fail, const std::string& what,
+                   const std::string& text, const std::map<std::string, std::string>& quotes) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '{') {
@@ -141,7 +147,7 @@ std::string FillIn(const Entry& e, const std::string& what, const std::string& t
             continue;
         }
         const std::size_t close = text.find('}', i);
-        if (close == std::string::npos) e.Fail(what + " has a '{' without its '}'");
+        if (close == std::string::npos) fail(what + " has a '{' without its '}'");
         const std::string word = text.substr(i + 1, close - i - 1);
         auto it = quotes.find(word);
         if (it == quotes.end()) {
@@ -149,12 +155,16 @@ std::string FillIn(const Entry& e, const std::string& what, const std::string& t
             for (const auto& [k, v] : quotes) known += (known.empty() ? "{" : ", {") + k + "}";
             std::string message = what;
             message += " quotes {" + word + "}, which this card does not have (it has ";
-            e.Fail(message.append(known).append(")"));
+            fail(message.append(known).append(")"));
         }
         out += it->second;
         i = close;
     }
     return out;
+}
+
+std::function<void(const std::string&)> Failing(const Entry& e) {
+    return [&e](const std::string& why) { e.Fail(why); };
 }
 
 bool UsesAmountOverCost(CardEffect effect) {
@@ -194,7 +204,7 @@ CardTypeData ReadCard(const Entry& e, const StateTemplates& states,
                 e.Fail(std::string("a point card pays when drawn and is never used; '") + key +
                        "' does not belong on it");
         }
-        c.cardDesc = FillIn(e, "cardDesc", rawDesc, Quotes(c, states, -1));
+        c.cardDesc = FillIn(Failing(e), "cardDesc", rawDesc, Quotes(c, states, -1));
         return c;
     }
     if (e.Has("point")) e.Fail("'point' belongs on point cards only");
@@ -219,7 +229,7 @@ CardTypeData ReadCard(const Entry& e, const StateTemplates& states,
         e.Fail(
             "cardReqPoint 0: this effect counts the user's Marbles per cost, so it would do "
             "nothing");
-    c.cardDesc = FillIn(e, "cardDesc", rawDesc, Quotes(c, states, -1));
+    c.cardDesc = FillIn(Failing(e), "cardDesc", rawDesc, Quotes(c, states, -1));
 
     if (!c.HasSpecial()) {
         if (c.exclusiveCharacter >= 0)
@@ -249,7 +259,7 @@ CardTypeData ReadCard(const Entry& e, const StateTemplates& states,
         if (!d.is_string() || d.get<std::string>().empty())
             e.Fail(what + " must be a description (a non-empty string)");
         c.cardSpecialDesc[std::size_t(l)] =
-            FillIn(e, what, d.get<std::string>(), Quotes(c, states, l));
+            FillIn(Failing(e), what, d.get<std::string>(), Quotes(c, states, l));
     }
     return c;
 }
@@ -363,6 +373,61 @@ CardContent ParseCards(const std::string& jsonText, const std::string& fileName,
         throw ContentError(fileName + ": " + PlainJsonMessage(e.what()));
     } catch (const std::bad_alloc&) {
         throw ContentError(fileName + ": too large to read");
+    }
+}
+
+void FillCardTexts(const CardContent& cards, const StateTemplates& states, TextCatalog& texts,
+                   const std::string& fileName) {
+    // The text each key was filled to, per language, and the card that filled it first.
+    std::map<std::string, std::pair<std::array<std::string, LANGUAGE_COUNT>, int>> filled;
+    for (const CardTypeData& c : cards.types) {
+        const std::string card = fileName + ": card " + std::to_string(c.cardType) + ": ";
+        auto fill = [&](const char* field, const std::string& key, int level, bool quoting) {
+            if (!texts.Has(key)) {
+                std::string message = card;
+                throw ContentError(message.append(field)
+                                       .append(" '")
+                                       .append(key)
+                                       .append("' is not in ")
+                                       .append(TEXT_FILES[0]));
+            }
+            std::array<std::string, LANGUAGE_COUNT> words;
+            for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+                const Language language = Language(l);
+                const std::string& text = texts.Get(language, key);
+                if (!quoting) {
+                    words[std::size_t(l)] = text;
+                    continue;
+                }
+                const TurnWords turns = [&texts, language](int n) {
+                    return texts.Format(language, n == 1 ? "card.turn_1" : "card.turns_n",
+                                        {{"n", std::to_string(n)}});
+                };
+                const std::string what =
+                    std::string(field) + " '" + key + "' (" + LanguageCode(language) + ")";
+                words[std::size_t(l)] =
+                    FillIn([&card](const std::string& why) { throw ContentError(card + why); },
+                           what, text, Quotes(c, states, level, turns));
+            }
+            auto [it, first] = filled.try_emplace(key, words, c.cardType);
+            if (!first && it->second.first != words) {
+                std::string message = card;
+                message.append(field).append(" '").append(key);
+                message += "' quotes other amounts than on card " +
+                           std::to_string(it->second.second) + "; give each card its own key";
+                throw ContentError(message);
+            }
+        };
+        fill("cardNormalMoveName", c.cardNormalMoveName, -1, false);
+        fill("cardDesc", c.cardDesc, -1, true);
+        if (!c.HasSpecial()) continue;
+        fill("cardSpecialMoveName", c.cardSpecialMoveName, -1, false);
+        for (int l = 0; l < MAX_CHARACTER_LEVEL; ++l)
+            fill("cardSpecialDesc", c.cardSpecialDesc[std::size_t(l)], l, true);
+    }
+    for (const auto& [key, entry] : filled) {
+        for (int l = 0; l < LANGUAGE_COUNT; ++l)
+            texts.Set(Language(l), key, entry.first[std::size_t(l)]);
     }
 }
 

@@ -21,6 +21,13 @@ inline constexpr int MAX_DECK_CARDS = 400;
 CardContent ParseCards(const std::string& jsonText, const std::string& fileName,
                        const StateTemplates& states, const std::vector<CharacterData>& characters);
 
+// The shipped cards name their words by catalog key: each name and description key is in the
+// catalogs, and the descriptions' {amount}, {cost}, {turns} and {times} are filled into the
+// catalogs' texts in each language (the turns in that language's words, "card.turn_1" and
+// "card.turns_n"). A key two cards share must come out the same on both.
+void FillCardTexts(const CardContent& cards, const StateTemplates& states, TextCatalog& texts,
+                   const std::string& fileName = CARDS_FILE);
+
 // Gives every character the per-level special description of its special card, so the selection
 // screens and the card panels read the same words. Refuses a character that brings its own.
 void LinkCharacterSpecials(const CardContent& cards, std::vector<CharacterData>& characters,

@@ -62,16 +62,17 @@ GameContent LoadContent(const std::string& dataDir) {
     ValidateContent(content, MAPS_FILE);
     content.cards = ParseCards(ReadContentFile(dataDir, CARDS_FILE), CARDS_FILE, content.states,
                                content.characters);
+    std::array<std::string, LANGUAGE_COUNT> catalogs;
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
+    content.texts = ParseTextCatalogs(catalogs);
+    FillCardTexts(content.cards, content.states, content.texts, CARDS_FILE);
     LinkCharacterSpecials(content.cards, content.characters, CARDS_FILE);
     content.storylines =
         ParseStorylines(ReadContentFile(dataDir, STORYLINES_FILE), STORYLINES_FILE);
     ValidateStorylines(content, STORYLINES_FILE);
     content.tutorial = ParseTutorial(ReadContentFile(dataDir, TUTORIAL_FILE), TUTORIAL_FILE);
     ValidateTutorial(content, TUTORIAL_FILE);
-    std::array<std::string, LANGUAGE_COUNT> catalogs;
-    for (int l = 0; l < LANGUAGE_COUNT; ++l)
-        catalogs[std::size_t(l)] = ReadContentFile(dataDir, TEXT_FILES[std::size_t(l)]);
-    content.texts = ParseTextCatalogs(catalogs);
     // A storyline's lines are named by their key in the catalogs, and as long as a line may be
     // in each language.
     for (const StorylineData& story : content.storylines) {
@@ -95,17 +96,59 @@ GameContent LoadContent(const std::string& dataDir) {
             }
         }
     }
-    // A tile's words are named by their key in the catalogs.
     for (const MapData& map : content.maps) {
-        for (std::size_t t = 0; t < map.tiles.size(); ++t) {
-            const std::string& key = map.tiles[t].tileDesc;
-            if (!key.empty() && !content.texts.Has(key))
-                throw ContentError(std::string(MAPS_FILE) + ": map '" + map.mapName + "' tile " +
-                                   std::to_string(t) + ": tileDesc '" + key + "' is not in " +
-                                   TEXT_FILES[0]);
-        }
+        if (map.mapTitle.empty())
+            throw ContentError(std::string(MAPS_FILE) + ": map '" + map.mapName +
+                               "': has no mapTitle, the catalog key of the name players see");
+    }
+    for (const NamedText& named : TextsNamedByContent(content)) {
+        if (!content.texts.Has(named.key))
+            throw ContentError(named.file + ": " + named.where + " '" + named.key + "' is not in " +
+                               TEXT_FILES[0]);
     }
     return content;
+}
+
+std::vector<NamedText> TextsNamedByContent(const GameContent& content) {
+    std::vector<NamedText> named;
+    auto add = [&named](const char* file, std::string where, const std::string& key) {
+        if (!key.empty()) named.push_back({file, std::move(where), key});
+    };
+    for (const CharacterData& c : content.characters) {
+        const std::string who = "character '" + c.characterName + "': ";
+        add(CHARACTERS_FILE, who + "storyDesc", c.storyDesc);
+        for (std::size_t l = 0; l < c.characterLevels.size(); ++l)
+            add(CHARACTERS_FILE, who + "level " + std::to_string(l) + " levelItemName",
+                c.characterLevels[l].levelItemName);
+    }
+    for (const BossData& b : content.bosses)
+        add(BOSSES_FILE, "boss '" + b.characterName + "': storyDesc", b.storyDesc);
+    for (const MapData& map : content.maps) {
+        const std::string which = "map '" + map.mapName + "'";
+        add(MAPS_FILE, which + ": mapTitle", map.mapTitle);
+        for (std::size_t t = 0; t < map.tiles.size(); ++t)
+            add(MAPS_FILE, which + " tile " + std::to_string(t) + ": tileDesc",
+                map.tiles[t].tileDesc);
+    }
+    const FrontendTexts& f = content.frontend;
+    for (std::size_t i = 0; i < f.facts.size(); ++i)
+        add(FRONTEND_FILE, "facts[" + std::to_string(i) + "]", f.facts[i]);
+    for (std::size_t t = 0; t < f.characterLockDesc.size(); ++t)
+        add(FRONTEND_FILE, "characterLockDesc[" + std::to_string(t) + "]", f.characterLockDesc[t]);
+    add(FRONTEND_FILE, "mapLockDesc", f.mapLockDesc);
+    for (std::size_t i = 0; i < f.credits.size(); ++i) {
+        const std::string entry = "credits[" + std::to_string(i) + "]";
+        add(FRONTEND_FILE, entry + ".heading", f.credits[i].heading);
+        for (std::size_t k = 0; k < f.credits[i].lines.size(); ++k)
+            add(FRONTEND_FILE, entry + ".lines[" + std::to_string(k) + "]", f.credits[i].lines[k]);
+    }
+    for (const AchievementInfo& a : f.achievements) {
+        add(FRONTEND_FILE, "achievement '" + a.id + "': title", a.title);
+        add(FRONTEND_FILE, "achievement '" + a.id + "': description", a.description);
+    }
+    for (std::size_t i = 0; i < f.links.size(); ++i)
+        add(FRONTEND_FILE, "links[" + std::to_string(i) + "].label", f.links[i].label);
+    return named;
 }
 
 }  // namespace mt::content

@@ -47,6 +47,17 @@ inline constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{4} * 1024 * 1024
 // Reads and checks every content file in `dataDir`; throws ContentError on the first fault.
 GameContent LoadContent(const std::string& dataDir);
 
+// A text a content file names by its catalog key: the file, where in it, and the key.
+struct NamedText {
+    std::string file;
+    std::string where;
+    std::string key;
+};
+// Every catalog key the characters, bosses, maps (titles and tiles) and the front-end file name;
+// LoadContent refuses one the catalogs lack. (Storyline lines and card texts are checked where
+// they are read, with their own limits.)
+std::vector<NamedText> TextsNamedByContent(const GameContent& content);
+
 // The text of `fileName` in `dataDir`, refusing anything but a regular file of at most
 // MAX_FILE_BYTES (a folder, a device or a pipe would otherwise read forever or make no sense).
 std::string ReadContentFile(const std::string& dataDir, const std::string& fileName);

@@ -128,6 +128,8 @@ struct MapTheme {
 struct MapData {
     int mapIndex = 0;
     std::string mapName;
+    // The catalog key of the name players see (mapName is the map's id: scene names, records).
+    std::string mapTitle;
     bool mapHasStoryline = true;
     int bossIndex = 0;
     int botLevel = 3;

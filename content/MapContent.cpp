@@ -146,6 +146,7 @@ MapData ReadMap(const Entry& root, const Json& value, int position) {
         e.Fail("mapIndex " + std::to_string(m.mapIndex) + " but it is listed at position " +
                std::to_string(position) + "; the list is the campaign order");
     }
+    m.mapTitle = e.StringOr("mapTitle", "");
     m.mapHasStoryline = e.Bool("mapHasStoryline");
     m.bossIndex = e.Int("bossIndex");
     if (m.bossIndex < 0) e.Fail("bossIndex " + std::to_string(m.bossIndex) + " is negative");

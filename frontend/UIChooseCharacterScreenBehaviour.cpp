@@ -4,6 +4,7 @@
 
 #include "board/CharacterBehaviour.h"
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "frontend/ChooseCharacterController.h"
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/SceneNames.h"
@@ -41,9 +42,12 @@ void SetChildText(platform::Object* parent, const char* child, const std::string
     if (platform::Object* o = parent->findChild(child))
         SetText(o->getComponent<platform::UiText>(), value);
 }
-std::string LevelText(const char* lead, const CharacterLevel& level) {
-    return lead + level.levelItemName + "\n\nStamina : " + std::to_string(level.maxHP) +
-           "\n\nSpecial : \n" + level.specialDesc;
+std::string LevelText(const std::string& form, const std::string& lead,
+                      const CharacterLevel& level) {
+    return FillIn(form, {{"lead", lead},
+                         {"item", level.levelItemName},
+                         {"hp", std::to_string(level.maxHP)},
+                         {"special", level.specialDesc}});
 }
 }  // namespace
 
@@ -102,8 +106,9 @@ void UIChooseCharacterScreenBehaviour::HandleText() {
     const CharacterBehaviour* c = GetShownCharacter();
     if (!c) return;
     SetText(_nameText, c->GetCharacterName());
-    SetText(_descText, "Stamina : " + std::to_string(c->GetMaxHP()) +
-                           "\nSpecial : " + c->GetSpecialDesc() + "\n\n" + c->GetStoryDesc());
+    SetText(_descText, FillIn(descStr, {{"hp", std::to_string(c->GetMaxHP())},
+                                        {"special", c->GetSpecialDesc()},
+                                        {"story", c->GetStoryDesc()}}));
 }
 
 void UIChooseCharacterScreenBehaviour::HandleHUD() {
@@ -136,11 +141,11 @@ void UIChooseCharacterScreenBehaviour::HandleReadyButton() {
         t >= 0 && t < AVAILABLE_CHARACTER && profile().character_unlocked[std::size_t(t)];
     if (unlocked) {
         const int people = ChooseCharacterManagerBehaviour::userCount();
-        std::string caption = "Ready!";
+        std::string caption = readyStr;
         if (_manager->GetIsReady(currentUserChoose)) {
-            caption = "Start!";
+            caption = startStr;
         } else if (currentUserChoose + 1 < people) {
-            caption = "Next Player";
+            caption = nextPlayerStr;
         }
         SetText(Caption(_readyButton), caption);
         SetText(Caption(_readyButton, true), "");
@@ -195,14 +200,15 @@ void UIChooseCharacterScreenBehaviour::HandleUpgradeCharacterLevel() {
     if (level + 1 >= MAX_CHARACTER_LEVEL) return;
     const CharacterLevel& now = c->GetCharacterLevels()[std::size_t(level)];
     const CharacterLevel& next = c->GetCharacterLevels()[std::size_t(level) + 1];
-    SetText(_upgradePanelCurrentMoneyText, "Rp " + std::to_string(profile().profile_coin) + ",-");
-    SetText(_upgradePanelPrevLevelText, LevelText("From ", now));
-    SetText(_upgradePanelNextLevelText, LevelText("Upgrade to ", next));
+    SetText(_upgradePanelCurrentMoneyText,
+            FillIn(priceStr, {{"n", std::to_string(profile().profile_coin)}}));
+    SetText(_upgradePanelPrevLevelText, LevelText(levelStr, fromStr, now));
+    SetText(_upgradePanelNextLevelText, LevelText(levelStr, upgradeToStr, next));
     const bool earned = IsNextLevelEarned();
-    SetText(Caption(_upgradePanelButton), earned ? "<size='8'>Upgrade " + c->GetCharacterName() +
-                                                       " for\n</size>Rp " +
-                                                       std::to_string(next.coinRequirement) + ",-"
-                                                 : upgradeNotAvailableStr);
+    const std::string price = FillIn(priceStr, {{"n", std::to_string(next.coinRequirement)}});
+    SetText(Caption(_upgradePanelButton),
+            earned ? FillIn(upgradeForStr, {{"character", c->GetCharacterName()}, {"price", price}})
+                   : upgradeNotAvailableStr);
     if (_upgradePanelButton)
         _upgradePanelButton->interactable =
             earned && profile().profile_coin >= next.coinRequirement;
@@ -224,8 +230,8 @@ void UIChooseCharacterScreenBehaviour::HandlePlayerChooseNotification() {
         isDoneShowingNotification)
         return;
     if (auto* n = UINotificationBehaviour::Instance())
-        n->ShowErrorNotification("Choose character for " +
-                                 _manager->GetPlayerName(currentUserChoose));
+        n->ShowErrorNotification(
+            FillIn(chooseForStr, {{"name", _manager->GetPlayerName(currentUserChoose)}}));
     isDoneShowingNotification = true;
 }
 

@@ -36,6 +36,18 @@ public:
     std::string lockedStr = "Terkunci";
     std::array<std::string, AVAILABLE_CHARACTER> lockedDescStr{};
     std::string upgradeNotAvailableStr = "Item is not available";
+    // The shown character's texts and the ready button's captions; the scene sets them in the
+    // player's language.
+    std::string descStr = "Stamina : {hp}\nSpecial : {special}\n\n{story}";
+    std::string levelStr = "{lead}{item}\n\nStamina : {hp}\n\nSpecial : \n{special}";
+    std::string fromStr = "From ";
+    std::string upgradeToStr = "Upgrade to ";
+    std::string upgradeForStr = "<size='8'>Upgrade {character} for\n</size>{price}";
+    std::string priceStr = "Rp {n},-";
+    std::string readyStr = "Ready!";
+    std::string startStr = "Start!";
+    std::string nextPlayerStr = "Next Player";
+    std::string chooseForStr = "Choose character for {name}";
     int currentUserChoose = 0;
     platform::Template _transition;
     float transitionTime = 1.0f;

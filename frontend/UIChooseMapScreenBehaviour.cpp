@@ -52,7 +52,10 @@ void UIChooseMapScreenBehaviour::ShowStage(int slide, bool unlocked) {
     shownSlide_ = slide;
     shownUnlocked_ = int(unlocked);
     if (!_stageNameText) return;
-    _stageNameText->text = unlocked ? GetStageName(slide) : lockedStr;
+    const bool titled = slide >= 0 && std::size_t(slide) < stageTitles.size();
+    _stageNameText->text = !unlocked ? lockedStr
+                           : titled  ? stageTitles[std::size_t(slide)]
+                                     : GetStageName(slide);
     platform::Object& o = _stageNameText->object();
     if (o.childCount() > 0) {
         if (auto* desc = o.child(0).getComponent<platform::UiText>())

@@ -3,6 +3,7 @@
 // can be chosen, and whichever map is on screen is the one the loading scene will open.
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Scene.h"
@@ -28,6 +29,8 @@ public:
     platform::UiButton* _nextButton = nullptr;
     std::string lockedStr = "Terkunci";
     std::string lockedDescStr;
+    // The names players see for the carousel's maps, by slide; a map beyond them shows its id.
+    std::vector<std::string> stageTitles;
 
     // Finds the own animator, the carousel, the stage name and the "Next" button.
     void onCreate() override;

@@ -30,10 +30,6 @@ platform::UiText* CaptionOf(platform::UiButton* button) {
     return button->object().child(0).getComponent<platform::UiText>();
 }
 
-std::string Rupiah(int amount) {
-    return "Rp " + std::to_string(amount) + ",-";
-}
-
 // One frame of a count-up; true once the amount shows its final value.
 bool CountStep(int& amount, int target, int step) {
     amount += std::max(1, step);
@@ -99,7 +95,7 @@ void UIResultScreenBehaviour::RefreshCoinText() {
                                  currentTotalCoin};
     if (!_coinText || now == shownCoins_) return;
     shownCoins_ = now;
-    _coinText->text = Rupiah(now[0]) + "\n" + Rupiah(now[1]) + "\n\n" + Rupiah(now[2]);
+    _coinText->text = Price(now[0]) + "\n" + Price(now[1]) + "\n\n" + Price(now[2]);
 }
 
 const SeatCharacter* UIResultScreenBehaviour::GetPlayerCharacter() const {
@@ -136,7 +132,7 @@ void UIResultScreenBehaviour::HandleNotification() {
         box->ShowErrorNotification(
             FillIn(unlockedUpgradeStr, {{"item", level->GetLevelItemName()},
                                         {"character", h->characterName},
-                                        {"price", Rupiah(level->GetCoinRequirement())}}));
+                                        {"price", Price(level->GetCoinRequirement())}}));
     } else if (!_resultScreen->GetNewCharacterUnlocked().empty()) {
         box->ShowErrorNotification(FillIn(
             unlockedCharacterStr, {{"character", _resultScreen->GetNewCharacterUnlocked()}}));
@@ -161,7 +157,7 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
     shownUpgrade_ = view;
     const CharacterLevel& from = h->characterLevels[std::size_t(level)];
     const CharacterLevel& to = h->characterLevels[std::size_t(level) + 1];
-    if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Rupiah(view.coin);
+    if (_upgradePanelCurrentMoneyText) _upgradePanelCurrentMoneyText->text = Price(view.coin);
     if (_upgradePanelPrevLevelText)
         _upgradePanelPrevLevelText->text = LevelText(levelStr, fromStr, from);
     if (_upgradePanelNextLevelText)
@@ -169,7 +165,7 @@ void UIResultScreenBehaviour::HandleUpgradeCharacterLevel() {
     const bool earned = CharacterUpgrade::IsLevelEarned(t, to);
     if (platform::UiText* caption = CaptionOf(_upgradePanelButton)) {
         caption->text = earned ? FillIn(upgradeForStr, {{"character", h->characterName},
-                                                        {"price", Rupiah(to.GetCoinRequirement())}})
+                                                        {"price", Price(to.GetCoinRequirement())}})
                                : upgradeNotAvailableStr;
     }
     if (_upgradePanelButton)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MatchSetup.h"
+#include "core/TextFill.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -53,6 +54,8 @@ public:
         "Congratulations! You've unlocked {item}, an upgrade for {character}. Buy it for {price}";
     std::string unlockedCharacterStr =
         "Congratulations! You've unlocked {character} to be played with";
+    // An amount of coins, "{n}" the number.
+    std::string priceStr = "Rp {n},-";
     std::string retryStr = "Retry";
     std::string nextStr = "Next";
     // Where "Next" goes once the last map is won: the campaign has no stage left to prepare.
@@ -104,6 +107,9 @@ public:
 
 private:
     void RefreshCoinText();
+    std::string Price(int amount) const {
+        return FillIn(priceStr, {{"n", std::to_string(amount)}});
+    }
     // What the upgrade panel last showed, so its texts are rebuilt only when this changes.
     struct UpgradeView {
         int level = -1;

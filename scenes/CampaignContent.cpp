@@ -2,13 +2,15 @@
 
 #include "frontend/CampaignScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
 std::vector<CharacterChoice> CharacterChoices(const content::GameContent& content) {
     std::vector<CharacterChoice> choices;
     for (const content::CharacterData& c : content.characters) {
-        choices.push_back({CharacterTemplates::Character(c), CharacterTemplates::Seat(c)});
+        const content::CharacterData words = Localized(content, c);
+        choices.push_back({CharacterTemplates::Character(words), CharacterTemplates::Seat(words)});
     }
     return choices;
 }

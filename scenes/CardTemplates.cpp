@@ -14,6 +14,7 @@
 #include "cards/CardSwapPositionBehaviour.h"
 #include "cards/CardThrowCardBehaviour.h"
 #include "scenes/StateTemplates.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -22,12 +23,13 @@ using content::CardEffect;
 void CardTemplates::FillRecord(CardBehaviour& card, const content::GameContent& content,
                                const content::CardTypeData& type) {
     card.cardType = type.cardType;
-    card.cardNormalMoveName = type.cardNormalMoveName;
-    card.cardSpecialMoveName = type.cardSpecialMoveName;
-    card.cardDesc = type.cardDesc;
+    card.cardNormalMoveName = Words(content, type.cardNormalMoveName);
+    card.cardSpecialMoveName = Words(content, type.cardSpecialMoveName);
+    card.cardDesc = Words(content, type.cardDesc);
     card._cardTargetType = type.cardTargetType;
     card.cardReqPoint = type.cardReqPoint;
-    card.cardSpecialDesc = type.cardSpecialDesc;
+    for (std::size_t l = 0; l < card.cardSpecialDesc.size(); ++l)
+        card.cardSpecialDesc[l] = Words(content, type.cardSpecialDesc[l]);
     card._cardSpecialTargetType = type.cardSpecialTargetType;
     card.cardSpecialReqPoint = type.cardSpecialReqPoint;
     card._exclusiveCharacter = nullptr;

@@ -12,6 +12,7 @@
 #include "scenes/FloatingTextMotion.h"
 #include "scenes/PieceMotion.h"
 #include "scenes/SeatNameTag.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -99,6 +100,16 @@ platform::Template CharacterTemplates::Character(const content::CharacterData& d
 
 SeatCharacter CharacterTemplates::Seat(const content::CharacterData& data) {
     return SeatCharacter{data.characterType, data.characterName, data.characterLevels};
+}
+
+platform::Template CharacterTemplates::Character(const content::GameContent& content,
+                                                 const content::CharacterData& data) {
+    return Character(Localized(content, data));
+}
+
+SeatCharacter CharacterTemplates::Seat(const content::GameContent& content,
+                                       const content::CharacterData& data) {
+    return Seat(Localized(content, data));
 }
 
 platform::Template CharacterTemplates::Boss(const content::BossData& data, int bossIndex) {

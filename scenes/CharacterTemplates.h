@@ -23,6 +23,11 @@ public:
     static platform::Template Character(const content::CharacterData& data);
     // What the screens around the match read of a seat's character: type, name and levels.
     static SeatCharacter Seat(const content::CharacterData& data);
+    // The same for a character of the content, its texts in the player's language (Localized).
+    static platform::Template Character(const content::GameContent& content,
+                                        const content::CharacterData& data);
+    static SeatCharacter Seat(const content::GameContent& content,
+                              const content::CharacterData& data);
     // A map's boss: the same kind of piece, its one stamina value on every level.
     static platform::Template Boss(const content::BossData& data, int bossIndex);
     // The text that floats over a piece for a second.

@@ -87,7 +87,7 @@ Object& StoryProgress(Object& loading, const content::GameContent& content) {
         lk::InkText(number, std::to_string(i + 1), lk::kBodySize);
         auto& label = stop.createChild("Label");
         lk::Rect(label, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 6}, {130, 40});
-        lk::InkText(label, content.maps[std::size_t(i)].mapName, lk::kSmallSize - 4);
+        lk::InkText(label, MapTitle(content, content.maps[std::size_t(i)]), lk::kSmallSize - 4);
         auto* image = stop.getComponent<platform::UiImage>();
         auto* rect = stop.getComponent<platform::UiRect>();
         const std::string name = content.maps[std::size_t(i)].mapName;
@@ -117,7 +117,9 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
     Object& loading = canvas.createChild("Loading");
     loading.addComponent<platform::UiRect>().stretch();
     auto& behaviour = loading.addComponent<LoadingScreenBehaviour>();
-    behaviour.fact = content.frontend.facts;
+    behaviour.fact.clear();
+    for (const std::string& fact : content.frontend.facts)
+        behaviour.fact.push_back(Words(content, fact));
     Object& progress = StoryProgress(loading, content);
     behaviour._storyProgress = progress.getComponent<platform::Animator>();
     // The fact sits in the middle; in the campaign the loading screen moves it down under the
@@ -185,14 +187,14 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
         auto& heading = roll.createChild("Heading " + std::to_string(i + 1));
         const bool first = i == 0;
         lk::Rect(heading, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, first ? 110.0f : 60.0f});
-        lk::Text(heading, section.heading, first ? lk::kHeroSize : lk::kTitleSize - 4,
-                 first ? lk::kWhite : lk::kGold);
+        lk::Text(heading, Words(content, section.heading),
+                 first ? lk::kHeroSize : lk::kTitleSize - 4, first ? lk::kWhite : lk::kGold);
         y += first ? 120.0f : 64.0f;
         for (std::size_t k = 0; k < section.lines.size(); ++k) {
             auto& line =
                 roll.createChild("Line " + std::to_string(i + 1) + "." + std::to_string(k + 1));
             lk::Rect(line, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, y}, {1000, 44});
-            lk::Text(line, section.lines[k], lk::kBodySize);
+            lk::Text(line, Words(content, section.lines[k]), lk::kBodySize);
             y += 46.0f;
         }
         y += 56.0f;

@@ -428,7 +428,8 @@ void SetupSeats(const content::GameContent& content, int mapIndex, bool personIn
     (void)mapIndex;
     std::array<CharacterChoice, MAX_PLAYER> characters;
     for (std::size_t seat = 0; seat < characters.size(); ++seat) {
-        const content::CharacterData& c = content.characters.at(std::size_t(characterOfSeat[seat]));
+        const content::CharacterData c =
+            Localized(content, content.characters.at(std::size_t(characterOfSeat[seat])));
         characters[seat] = {CharacterTemplates::Character(c), CharacterTemplates::Seat(c)};
     }
     LoadingScreenBehaviour::HandOverLocalMatch(characters, personInSeat0, "Player 1", 2);

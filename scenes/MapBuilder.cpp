@@ -209,7 +209,8 @@ std::unique_ptr<Object> MapBuilder::Build(const content::MapData& map,
                                 std::to_string(map.bossIndex) + ", which does not exist");
     }
     auto board = Build(
-        map, CharacterTemplates::Boss(content.bosses[std::size_t(map.bossIndex)], map.bossIndex));
+        map, CharacterTemplates::Boss(
+                 Localized(content, content.bosses[std::size_t(map.bossIndex)]), map.bossIndex));
     // The shipped maps name their tiles' words by catalog key (a board a test builds in code may
     // give the words themselves).
     for (MapTileBehaviour* tile : board->getComponentsInChildren<MapTileBehaviour>()) {

@@ -6,6 +6,7 @@
 #include "frontend/LoadingScreenBehaviour.h"
 #include "scenes/CharacterTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/Texts.h"
 
 namespace mt::scenes {
 
@@ -84,7 +85,8 @@ bool ApplyRecordSetup(const content::GameContent& content, const MatchRecord& re
         setup().playerIsBot[s] = seat.bot;
         setup().initialCharacterLevel[s] = seat.level;
         setup().aiLevel[s] = AILevelFromInt(record.aiLevels[s]);
-        const content::CharacterData& c = *CharacterOfType(content, seat.characterType);
+        const content::CharacterData c =
+            Localized(content, *CharacterOfType(content, seat.characterType));
         setup().initialCharacter[s] = CharacterTemplates::Character(c);
         setup().initialCharacterData[s] = CharacterTemplates::Seat(c);
     }

@@ -192,7 +192,7 @@ void BuildMainScreen(Object& menu, UIMenuScreenBehaviour& m, const content::Game
     if (!content.frontend.links.empty()) {
         const content::WebLink link = content.frontend.links.front();
         lk::Button(
-            screen, "Link Button", link.label, {0.0f, 1.0f}, {150, -40}, {260, 56},
+            screen, "Link Button", Words(content, link.label), {0.0f, 1.0f}, {150, -40}, {260, 56},
             [&m, link] { m.OpenWWW(link.url); }, lk::kQuiet, lk::kSmallSize);
     }
     // Over the whole main menu, drawn last; the back key closes it without an answer.
@@ -366,7 +366,7 @@ void BuildCampaignScreen(Object& menu, UIMenuScreenBehaviour& m,
         return Tr(*c, "campaign.next_map",
                   {{"n", std::to_string(next + 1)},
                    {"count", std::to_string(c->maps.size())},
-                   {"map", c->maps[std::size_t(next)].mapName}});
+                   {"map", MapTitle(*c, c->maps[std::size_t(next)])}});
     };
     // Continue while a map is left; once every map is won the same place leads to the credits,
     // and New Game closes the finished campaign.
@@ -579,6 +579,10 @@ void BuildMenuScene(platform::Scene& scene, const content::GameContent& content)
     BuildQuitConfirmation(menu, m, engine, content);
     auto& achievements = canvas.addComponent<UIAchievementScreenBehaviour>();
     achievements.achievements = content.frontend.achievements;
+    for (content::AchievementInfo& a : achievements.achievements) {
+        a.title = Words(content, a.title);
+        a.description = Words(content, a.description);
+    }
     achievements._screen = &trophies;
     achievements._list = trophies.find("Panel/List");
     lk::OpeningCurtain(canvas);

@@ -192,7 +192,7 @@ std::string OnlineScreen::Status(const OnlineLobby::View& v) const {
 void OnlineScreen::onUpdate() {
     const OnlineLobby::View v = Look();
     const std::string mapName = v.map >= 0 && std::size_t(v.map) < content->maps.size()
-                                    ? content->maps[std::size_t(v.map)].mapName
+                                    ? MapTitle(*content, content->maps[std::size_t(v.map)])
                                     : "";
     const std::string mine =
         v.seat >= 0 && !v.seats[std::size_t(v.seat)].bot &&

@@ -219,6 +219,7 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
     screen.loseStr = Tr(content, "result.lose");
     screen.upgradeNotAvailableStr = Tr(content, "result.not_available");
     screen.retryStr = Tr(content, "result.retry");
+    screen.priceStr = Tr(content, "common.price");
     screen.nextStr = Tr(content, "result.next");
     screen.levelStr = Tr(content, "result.level");
     screen.fromStr = Tr(content, "result.from");
@@ -250,15 +251,17 @@ void BuildResultScene(Scene& scene, const content::GameContent& content) {
          look::kBodySize);
     BuildCoinBoard(canvas, content);
     BuildStandings(canvas, content);
-    // What "Next" or "Retry" leads to, read after the result step has moved the campaign on.
+    // What "Next" or "Retry" leads to, read after the result step has moved the campaign on;
+    // under the coin board and as wide, clear of the standings at its left even when a map's
+    // name is long and the text large.
     Object& stage = canvas.createChild("Stage Text");
-    Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {190, 110}, {640, 50});
+    Rect(stage, {0.5f, 0.5f}, {0.5f, 0.5f}, {242, 110}, {600, 50});
     Text(stage, "", look::kBodySize);
     const content::GameContent* maps = &content;
     stage.addComponent<platform::TextBinding>().source = [maps]() -> std::string {
         const int next = profile().profile_campaign_lastMap;
         if (next >= int(maps->maps.size())) return Tr(*maps, "result.campaign_done");
-        const std::string& name = maps->maps[std::size_t(next)].mapName;
+        const std::string& name = MapTitle(*maps, maps->maps[std::size_t(next)]);
         return Tr(
             *maps,
             ResultScreenBehaviour::playerOrder() == 0 ? "result.next_map" : "result.try_again",

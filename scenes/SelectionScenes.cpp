@@ -153,8 +153,11 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
     screen.addComponent<platform::Animator>();
     auto& ui = screen.addComponent<UIChooseMapScreenBehaviour>();
     ui._transition = lk::Curtain(ui.transitionTime);
-    ui.lockedDescStr = content.frontend.mapLockDesc;
-    Title(screen, "Choose a map");
+    ui.lockedStr = Tr(content, "select.locked");
+    ui.lockedDescStr = Words(content, content.frontend.mapLockDesc);
+    for (const content::MapData& map : content.maps)
+        ui.stageTitles.push_back(MapTitle(content, map));
+    Title(screen, Tr(content, "select.choose_map"));
 
     // A veil and a lock over a board that is not open yet.
     Object& veil = screen.createChild("Locked Veil");
@@ -184,8 +187,9 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
     lk::Rect(number, {0.5f, 1.0f}, {0.5f, 0.5f}, {0, -60}, {400, 40});
     lk::Text(number, "", lk::kBodySize);
     number.addComponent<platform::TextBinding>().source = [&carousel, &content] {
-        return "Map " + std::to_string(carousel.GetCurrentSlide() + 1) + " of " +
-               std::to_string(content.maps.size());
+        return Tr(content, "select.map_n_of",
+                  {{"n", std::to_string(carousel.GetCurrentSlide() + 1)},
+                   {"count", std::to_string(content.maps.size())}});
     };
 
     lk::IconButton(screen, "Previous Arrow", "icon.arrow.left", {0.0f, 0.5f}, {90, 20}, 96,
@@ -193,11 +197,11 @@ void BuildChooseMapScene(platform::Scene& scene, const content::GameContent& con
     lk::IconButton(screen, "Next Arrow", "icon.arrow.right", {1.0f, 0.5f}, {-90, 20}, 96,
                    [&carousel] { carousel.NextSlideButton(); });
     lk::Button(
-        screen, "Back", "Back", {0.0f, 1.0f}, {150, -60}, {240, 76}, [&ui] { ui.BackButton(); },
-        lk::kQuiet);
+        screen, "Back", Tr(content, "menu.back"), {0.0f, 1.0f}, {150, -60}, {240, 76},
+        [&ui] { ui.BackButton(); }, lk::kQuiet);
     Object& next = lk::Button(
-        screen, "Next", "Next", {1.0f, 1.0f}, {-170, -60}, {280, 84}, [&ui] { ui.NextButton(); },
-        lk::kButton, lk::kTitleSize);
+        screen, "Next", Tr(content, "result.next"), {1.0f, 1.0f}, {-170, -60}, {280, 84},
+        [&ui] { ui.NextButton(); }, lk::kButton, lk::kTitleSize);
     next.addComponent<Breathe>().amount = 0.03f;
     lk::OpeningCurtain(canvas);
 }
@@ -276,7 +280,8 @@ void SeatCard(Object& screen, int seat, ChooseCharacterManagerBehaviour& manager
     StrengthButton(card, seat, manager, content);
 }
 
-Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
+Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui,
+                     const content::GameContent& content) {
     Object& panel = screen.createChild("Upgrade Panel");
     lk::Dim(panel);
     Object& plate = lk::Panel(panel, "BackPlate", {0.5f, 0.5f}, {0, 0}, {960, 560});
@@ -306,7 +311,7 @@ Object& UpgradePanel(Object& screen, UIChooseCharacterScreenBehaviour& ui) {
     caption.getComponent<platform::UiText>()->fontSize = 12;
     Object* panelPtr = &panel;
     lk::Button(
-        plate, "Close Button", "Close", {0.5f, 1.0f}, {-250, -70}, {220, 80},
+        plate, "Close Button", Tr(content, "menu.close"), {0.5f, 1.0f}, {-250, -70}, {220, 80},
         [panelPtr] { panelPtr->setActive(false); }, lk::kQuiet);
     panel.setActive(false);
     return panel;
@@ -342,8 +347,21 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     screen.addComponent<platform::UiRect>().stretch();
     auto& ui = screen.addComponent<UIChooseCharacterScreenBehaviour>();
     ui._transition = lk::Curtain(ui.transitionTime);
-    ui.lockedDescStr = content.frontend.characterLockDesc;
-    Title(screen, "Choose your character");
+    ui.lockedStr = Tr(content, "select.locked");
+    ui.upgradeNotAvailableStr = Tr(content, "result.not_available");
+    ui.descStr = Tr(content, "select.character_desc");
+    ui.levelStr = Tr(content, "result.level");
+    ui.fromStr = Tr(content, "result.from");
+    ui.upgradeToStr = Tr(content, "result.upgrade_to");
+    ui.upgradeForStr = Tr(content, "result.upgrade_for");
+    ui.priceStr = Tr(content, "common.price");
+    ui.readyStr = Tr(content, "select.ready");
+    ui.startStr = Tr(content, "select.start");
+    ui.nextPlayerStr = Tr(content, "select.next_player");
+    ui.chooseForStr = Tr(content, "select.choose_for");
+    for (std::size_t t = 0; t < ui.lockedDescStr.size(); ++t)
+        ui.lockedDescStr[t] = Words(content, content.frontend.characterLockDesc[t]);
+    Title(screen, Tr(content, "select.choose_character"));
 
     auto& name = screen.createChild("Name");
     lk::Rect(name, {0.0f, 0.0f}, {0.5f, 0.5f}, {330, 130}, {440, 70});
@@ -367,22 +385,23 @@ void BuildChooseCharacterScene(platform::Scene& scene, const content::GameConten
     }
 
     Object& ready = lk::Button(
-        screen, "Ready", "Ready!", {0.0f, 0.0f}, {860, 478}, {340, 92}, [&ui] { ui.ReadyButton(); },
-        lk::kButton, lk::kTitleSize);
+        screen, "Ready", ui.readyStr, {0.0f, 0.0f}, {860, 478}, {340, 92},
+        [&ui] { ui.ReadyButton(); }, lk::kButton, lk::kTitleSize);
     ready.addComponent<Breathe>().amount = 0.025f;
     // The first Enter picks the character shown, rather than going Back.
     ready.getComponent<platform::UiButton>()->firstFocus = true;
     auto& lock = ready.findChild("Text")->createChild("Lock Text");
-    lk::Rect(lock, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 12}, {560, 34});
+    // Two lines: the unlock rules name the characters to win with.
+    lk::Rect(lock, {0.5f, 1.0f}, {0.5f, 0.0f}, {0, 12}, {600, 56});
     lk::Text(lock, "", lk::kSmallSize);
-    Object& upgradePanel = UpgradePanel(screen, ui);
+    Object& upgradePanel = UpgradePanel(screen, ui, content);
     Object* upgradePtr = &upgradePanel;
     lk::Button(
-        screen, "Upgrade", "Upgrade", {0.0f, 0.0f}, {1140, 478}, {180, 92},
+        screen, "Upgrade", Tr(content, "select.upgrade"), {0.0f, 0.0f}, {1140, 478}, {180, 92},
         [upgradePtr] { upgradePtr->setActive(true); }, lk::kQuiet);
     lk::Button(
-        screen, "Back", "Back", {0.0f, 0.0f}, {100, 46}, {160, 64}, [&ui] { ui.BackButton(); },
-        lk::kQuiet);
+        screen, "Back", Tr(content, "menu.back"), {0.0f, 0.0f}, {100, 46}, {160, 64},
+        [&ui] { ui.BackButton(); }, lk::kQuiet);
     for (int seat = 0; seat < MAX_PLAYER; ++seat) SeatCard(screen, seat, manager, content);
     // The upgrade panel lies over everything else of the screen.
     screen.addChild(screen.detachChild(upgradePanel));

@@ -162,7 +162,7 @@ void BuildStorylineScene(platform::Scene& scene, const content::GameContent& con
 
     auto& title = Child(canvas, "Map Name");
     Rect(title, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 30}, {900, 80});
-    Text(title, map.mapName, look::kTitleSize);
+    Text(title, MapTitle(content, map), look::kTitleSize);
 
     // The speakers on stage: the characters who speak on the left, the boss on the right.
     Object& stage = Child(canvas, "Story Pictures");

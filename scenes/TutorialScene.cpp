@@ -278,8 +278,9 @@ void SetupTutorialMatch(const content::GameContent& content) {
         for (const content::CharacterData& d : content.characters)
             if (d.characterType == type) c = &d;
         if (!c) c = &content.characters.at(std::size_t(seat));
-        characters[std::size_t(seat)] = {CharacterTemplates::Character(*c),
-                                         CharacterTemplates::Seat(*c)};
+        const content::CharacterData words = Localized(content, *c);
+        characters[std::size_t(seat)] = {CharacterTemplates::Character(words),
+                                         CharacterTemplates::Seat(words)};
     }
     LoadingScreenBehaviour::HandOverLocalMatch(characters, true, "Player 1", 1);
     // Named as in any free-play match, by seat, so the tutorial teaches the names it shows.

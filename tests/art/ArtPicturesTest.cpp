@@ -135,7 +135,8 @@ TEST(ArtPicturesTest, EveryShippedBossIsDrawnAsTheAnimalItsStorySays) {
         const mt::content::BossData& boss = content.bosses[i];
         const std::string& animal = boss.look.animal;
         SCOPED_TRACE(boss.characterName + " (" + animal + ")");
-        std::string told = boss.characterName + " " + boss.storyDesc;
+        std::string told = boss.characterName + " " +
+                           content.texts.Get(mt::content::Language::English, boss.storyDesc);
         std::transform(told.begin(), told.end(), told.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
         EXPECT_NE(told.find(animal), std::string::npos) << "the story does not name the animal";

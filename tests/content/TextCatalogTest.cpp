@@ -75,6 +75,43 @@ TEST(TextCatalog, TheSystemsLocalePicksTheLanguage) {
     EXPECT_FALSE(mt::content::LanguageFromCode("fr").has_value());
 }
 
+// The game's own lines stand as they are written, in the language they are written in; the other
+// catalog holds their translation.
+TEST(TextCatalog, TheGamesOwnLinesAreInTheLanguageTheyAreWrittenIn) {
+    const auto content = mt::content::LoadContent(MT_TEST_DATA_DIR);
+    struct Row {
+        const char* key;
+        Language language;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"match.ko_title", Language::Indonesian, "Yahh"},
+        {"match.ko_desc", Language::Indonesian,
+         "lelah dan harus kembali ke pos istirahat terakhir ..."},
+        {"match.take_card", Language::Indonesian, "Mendapatkan Kartu!"},
+        {"match.use_card", Language::Indonesian, "Menggunakan Kartu!!!"},
+        {"select.locked", Language::Indonesian, "Terkunci"},
+        {"match.ladder", Language::English, "Yeay!"},
+        {"match.snake", Language::English, "Oh No!"},
+        {"match.regroup", Language::English, "Regroup!"},
+        {"match.trap", Language::English, "It's a Trap!"},
+        {"result.win", Language::English, "You Win!"},
+        {"result.lose", Language::English, "You Lose :("},
+        {"select.ready", Language::English, "Ready!"},
+        {"select.start", Language::English, "Start!"},
+        {"select.next_player", Language::English, "Next Player"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(content.texts.Get(row.language, row.key), row.text) << row.key;
+        const Language other =
+            row.language == Language::English ? Language::Indonesian : Language::English;
+        // Translated, except a cheer that is the same word in both.
+        if (std::string(row.text) != "Yeay!") {
+            EXPECT_NE(content.texts.Get(other, row.key), row.text) << row.key;
+        }
+    }
+}
+
 // Every literal in the scene builders that names a catalog group ("menu.back") is a key the
 // shipped catalogs hold.
 TEST(TextCatalog, EveryKeyTheCodeNamesIsInTheCatalogs) {

@@ -25,8 +25,8 @@ protected:
         setup().isCampaign = true;
         setup().playerIdTurn = 0;
         for (int s = 0; s < MAX_PLAYER; ++s) {
-            setup().initialCharacterData[std::size_t(s)] =
-                scenes::CharacterTemplates::Seat(test::ShippedContent().characters[std::size_t(s)]);
+            setup().initialCharacterData[std::size_t(s)] = scenes::CharacterTemplates::Seat(
+                test::ShippedContent(), test::ShippedContent().characters[std::size_t(s)]);
         }
         ResultScreenBehaviour::playerOrder() = 1;
         ResultScreenBehaviour::gamePerfectCount() = 0;

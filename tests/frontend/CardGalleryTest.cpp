@@ -10,6 +10,7 @@
 #include "match/PanelBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/UiImage.h"
+#include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
@@ -63,15 +64,18 @@ TEST_F(CardGalleryTest, TheDetailNamesTheMovesAndWhoseSpecialItIs) {
         const std::string desc = TextOf(std::string(kDetail) + "Card Desc");
         const std::string owner = TextOf(std::string(kDetail) + "Card Owner");
         const std::string name = TextOf(std::string(kDetail) + "Card Name");
-        EXPECT_NE(name.find(type.cardNormalMoveName), std::string::npos) << name;
+        EXPECT_NE(name.find(scenes::Words(content, type.cardNormalMoveName)), std::string::npos)
+            << name;
         const bool special = type.cardSpecialTargetType != TargetType::None;
         if (!special) {
             ++plain;
-            EXPECT_EQ(desc, type.cardDesc);
+            EXPECT_EQ(desc, scenes::Words(content, type.cardDesc));
             continue;
         }
-        EXPECT_EQ(desc, type.cardDesc + "\n\n" + type.cardSpecialDesc[0]);
-        EXPECT_NE(name.find(type.cardSpecialMoveName), std::string::npos) << name;
+        EXPECT_EQ(desc, scenes::Words(content, type.cardDesc) + "\n\n" +
+                            scenes::Words(content, type.cardSpecialDesc[0]));
+        EXPECT_NE(name.find(scenes::Words(content, type.cardSpecialMoveName)), std::string::npos)
+            << name;
         if (type.exclusiveCharacter >= 0) {
             ++exclusives;
             const std::string who =

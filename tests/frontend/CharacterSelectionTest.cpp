@@ -10,6 +10,7 @@
 #include "frontend/ChooseCharacterManagerBehaviour.h"
 #include "frontend/UIChooseCharacterScreenBehaviour.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
+#include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
@@ -99,8 +100,9 @@ TEST_F(CharacterSelectionTest, FourPeopleLeaveNoComputerSeat) {
 TEST_F(CharacterSelectionTest, ALockedCharacterIsShownAsLockedAndCannotBeChosen) {
     Enter(false, 1);
     Show(4);
-    EXPECT_EQ(Caption(), "Terkunci");
-    EXPECT_EQ(LockText(), test::ShippedContent().frontend.characterLockDesc[4]);
+    EXPECT_EQ(Caption(), scenes::Tr(test::ShippedContent(), "select.locked"));
+    EXPECT_EQ(LockText(), scenes::Words(test::ShippedContent(),
+                                        test::ShippedContent().frontend.characterLockDesc[4]));
     EXPECT_FALSE(LockText().empty());
     EXPECT_FALSE(ButtonAt(kScreen + "Ready").interactable);
     screen->ReadyButton();

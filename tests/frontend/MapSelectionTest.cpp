@@ -6,6 +6,7 @@
 #include "frontend/UIChooseMapScreenBehaviour.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "presentation/SwipeToChangeObjectBehaviour.h"
+#include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
@@ -44,14 +45,18 @@ TEST_F(MapSelectionTest, TheBoardsAreTheNineMapsInCampaignOrder) {
 // but shows its lock and offers no "Next".
 TEST_F(MapSelectionTest, ANewProfileCanChooseOnlyTheFirstMap) {
     Enter();
-    EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"), "hutan tropis");
+    EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"),
+              scenes::MapTitle(test::ShippedContent(), test::ShippedContent().maps[0]));
+    EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"), "Tropical Forest");
     EXPECT_TRUE(ButtonAt(kScreen + "Next").interactable);
     for (int map = 1; map < AVAILABLE_CAMPAIGN_MAP; ++map) {
         SCOPED_TRACE(map);
         Show(map);
-        EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"), "Terkunci");
-        EXPECT_EQ(TextOf(kScreen + "Stage Name/Text/Lock Text"),
-                  test::ShippedContent().frontend.mapLockDesc);
+        EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"),
+                  scenes::Tr(test::ShippedContent(), "select.locked"));
+        EXPECT_EQ(
+            TextOf(kScreen + "Stage Name/Text/Lock Text"),
+            scenes::Words(test::ShippedContent(), test::ShippedContent().frontend.mapLockDesc));
         EXPECT_FALSE(ButtonAt(kScreen + "Next").interactable);
         EXPECT_EQ(LoadingScreenBehaviour::changeScene(),
                   test::ShippedContent().maps[std::size_t(map)].mapName);
@@ -72,7 +77,8 @@ TEST_F(MapSelectionTest, AfterTheUnlockAllControlEveryMapCanBeChosen) {
     for (int map = 0; map < AVAILABLE_CAMPAIGN_MAP; ++map) {
         Show(map);
         EXPECT_EQ(TextOf(kScreen + "Stage Name/Text"),
-                  test::ShippedContent().maps[std::size_t(map)].mapName);
+                  scenes::MapTitle(test::ShippedContent(),
+                                   test::ShippedContent().maps[std::size_t(map)]));
         EXPECT_TRUE(ButtonAt(kScreen + "Next").interactable);
     }
 }

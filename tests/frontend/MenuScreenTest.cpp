@@ -9,6 +9,7 @@
 #include "platform/Phone.h"
 #include "platform/UiImage.h"
 #include "progression/AudioManagerBehaviour.h"
+#include "scenes/Texts.h"
 #include "tests/frontend/FrontendFixture.h"
 
 namespace mt {
@@ -172,7 +173,7 @@ TEST_F(MenuScreenTest, TheAchievementsScreenListsEachAchievementWithItsState) {
         const std::string row =
             kMenu + "Achievement Screen/Panel/List/Row " + std::to_string(i + 1);
         SCOPED_TRACE(list[i].id);
-        EXPECT_EQ(TextOf(row + "/Title"), list[i].title);
+        EXPECT_EQ(TextOf(row + "/Title"), scenes::Words(test::ShippedContent(), list[i].title));
         const std::string state = TextOf(row + "/State");
         if (list[i].id == "mommy_i_win_yeaaay") {
             EXPECT_EQ(state, "Unlocked");

@@ -39,7 +39,7 @@ protected:
         setup().playerIdTurn = 0;
         for (int s = 0; s < MAX_PLAYER; ++s) {
             setup().initialCharacterData[std::size_t(s)] =
-                scenes::CharacterTemplates::Seat(Shipped().characters[std::size_t(s)]);
+                scenes::CharacterTemplates::Seat(Shipped(), Shipped().characters[std::size_t(s)]);
         }
     }
     void Outcome(int place, int perfect, int reward) {
@@ -253,10 +253,14 @@ TEST_F(ResultScreenTest, NextAfterAWinPreparesTheNextMapAndLeavesThroughTheLoadi
     profile().profile_campaign_lastMap = 1;
     profile().profile_campaign_lastCharacters = {3, 2, 1, 0};
     setup().initialCharacterData = {};
-    setup().initialCharacterData[0] = scenes::CharacterTemplates::Seat(Shipped().characters[2]);
-    setup().initialCharacterData[1] = scenes::CharacterTemplates::Seat(Shipped().characters[0]);
-    setup().initialCharacterData[2] = scenes::CharacterTemplates::Seat(Shipped().characters[1]);
-    setup().initialCharacterData[3] = scenes::CharacterTemplates::Seat(Shipped().characters[3]);
+    setup().initialCharacterData[0] =
+        scenes::CharacterTemplates::Seat(Shipped(), Shipped().characters[2]);
+    setup().initialCharacterData[1] =
+        scenes::CharacterTemplates::Seat(Shipped(), Shipped().characters[0]);
+    setup().initialCharacterData[2] =
+        scenes::CharacterTemplates::Seat(Shipped(), Shipped().characters[1]);
+    setup().initialCharacterData[3] =
+        scenes::CharacterTemplates::Seat(Shipped(), Shipped().characters[3]);
     profile().character_level[2] = 1;
     Outcome(0, 0, 12500);
     Open();

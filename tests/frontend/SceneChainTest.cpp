@@ -264,6 +264,7 @@ TEST_F(SceneChainTest, NextOnTheResultScreenPlaysTheNextMapWithTheSameSeats) {
     setup().playerIdTurn = 0;
     for (int s = 0; s < MAX_PLAYER; ++s) {
         setup().initialCharacterData[std::size_t(s)] = scenes::CharacterTemplates::Seat(
+            test::ShippedContent(),
             test::ShippedContent().characters[std::size_t(types[std::size_t(s)])]);
     }
     ResultScreenBehaviour::playerOrder() = 0;

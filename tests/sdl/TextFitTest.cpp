@@ -9,8 +9,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "frontend/UIAchievementScreenBehaviour.h"
 #include "frontend/UIMenuScreenBehaviour.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/PlaybackControls.h"
@@ -29,38 +31,58 @@ using mt::platform::UiText;
 using Values = std::vector<std::pair<std::string, std::string>>;
 using mt::test::ShippedContent;
 
-// A catalog text as a pattern: its placeholders match anything, the rest only itself.
-std::regex Pattern(const std::string& text) {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{') {
-            const std::size_t end = text.find('}', i);
-            if (end != std::string::npos) {
-                out += R"([\s\S]*)";
-                i = end;
+// A catalog text as a pattern: the literal pieces between its placeholders, in order; each
+// placeholder matches anything (an unclosed brace is a letter like any other).
+struct Pattern {
+    std::vector<std::string> pieces;
+
+    explicit Pattern(const std::string& text) : pieces(1) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const std::size_t end = text[i] == '{' ? text.find('}', i) : std::string::npos;
+            if (end == std::string::npos) {
+                pieces.back() += text[i];
                 continue;
             }
+            pieces.emplace_back();
+            i = end;
         }
-        out += std::regex_replace(std::string(1, text[i]), special, R"(\$&)");
     }
-    return std::regex(out);
-}
+    // Whether the whole of `shown` is this pattern with its placeholders filled in some way.
+    bool matches(const std::string& shown) const {
+        const std::string& first = pieces.front();
+        if (pieces.size() == 1) return shown == first;
+        const std::string& last = pieces.back();
+        if (shown.size() < first.size() + last.size() ||
+            shown.compare(0, first.size(), first) != 0 ||
+            shown.compare(shown.size() - last.size(), last.size(), last) != 0)
+            return false;
+        // The pieces between, each found as early as it can be: an earlier find never leaves
+        // less room for the pieces after it.
+        std::size_t at = first.size();
+        const std::size_t end = shown.size() - last.size();
+        for (std::size_t p = 1; p + 1 < pieces.size(); ++p) {
+            const std::size_t found = shown.find(pieces[p], at);
+            if (found == std::string::npos || found + pieces[p].size() > end) return false;
+            at = found + pieces[p].size();
+        }
+        return true;
+    }
+};
 
-// The keys whose text `shown` is, placeholders filled in any way. Texts made only of
-// placeholders say nothing by themselves and are left to the table of composed texts.
-std::vector<std::string> KeysOf(const mt::content::TextCatalog& catalog, Language language,
-                                const std::string& shown) {
-    std::vector<std::string> keys;
+// A language's catalog as patterns. Texts made only of placeholders say nothing by themselves
+// and are left out: the table of composed texts checks them.
+std::vector<std::pair<std::string, Pattern>> PatternsOf(const mt::content::TextCatalog& catalog,
+                                                        Language language) {
+    std::vector<std::pair<std::string, Pattern>> patterns;
+    const std::regex placeholder(R"(\{[a-z]+\})");
     for (const auto& [key, text] : catalog.Entries(language)) {
-        const std::string literal = std::regex_replace(text, std::regex(R"(\{[a-z]+\})"), "");
+        const std::string literal = std::regex_replace(text, placeholder, "");
         if (literal.find_first_not_of(' ') == std::string::npos) continue;
-        if (std::regex_match(shown, Pattern(text))) keys.push_back(key);
+        patterns.emplace_back(key, Pattern(text));
     }
-    return keys;
+    return patterns;
 }
 
-// The longest map name there is: the widest a text naming a map gets.
 std::string LongestCharacterName() {
     std::string longest;
     for (const auto& c : ShippedContent().characters)
@@ -68,17 +90,44 @@ std::string LongestCharacterName() {
     return longest;
 }
 
-std::string LongestMapName() {
+// The longest name of a card's move in a language: what the used card's pop-up names.
+std::string LongestMoveName(Language l) {
     std::string longest;
-    for (const auto& m : ShippedContent().maps)
-        if (m.mapName.size() > longest.size()) longest = m.mapName;
+    for (const auto& c : ShippedContent().cards.types) {
+        for (const std::string& key : {c.cardNormalMoveName, c.cardSpecialMoveName}) {
+            if (key.empty()) continue;
+            const std::string& name = ShippedContent().texts.Get(l, key);
+            if (name.size() > longest.size()) longest = name;
+        }
+    }
+    return longest;
+}
+
+// The longest name of a map in a language: the widest a text naming a map gets.
+std::string LongestMapName(Language l) {
+    std::string longest;
+    for (const auto& m : ShippedContent().maps) {
+        const std::string& title = ShippedContent().texts.Get(l, m.mapTitle);
+        if (title.size() > longest.size()) longest = title;
+    }
     return longest;
 }
 
 class TextFitTest : public mt::test::FrontendFixture {
 protected:
+    // The keys whose text could be a shown text, made once per language.
+    const std::vector<std::pair<std::string, Pattern>>& Patterns(Language language) {
+        auto it = patterns.find(language);
+        if (it == patterns.end())
+            it = patterns.emplace(language, PatternsOf(ShippedContent().texts, language)).first;
+        return it->second;
+    }
     // How much the renderer has to shrink `text` to fit `box` (1: not at all; 0: it does not fit).
+    // Each text is laid out once per box and look: scenes show many texts more than once.
     float Fit(const UiText& style, const std::string& text, mt::platform::Rect box) {
+        const FitKey key{text, box.w, box.h, style.fontSize, style.hasOutline, style.wrap};
+        const auto known = fits.find(key);
+        if (known != fits.end()) return known->second;
         mt::platform::sdl::TextStyle s;
         s.runs = UiText::parseRichText(text, style.fontSize);
         s.hasOutline = style.hasOutline;
@@ -86,7 +135,7 @@ protected:
         mt::platform::sdl::TextRenderer& renderer = out.scene().text();
         SDL_Surface* block = renderer.renderBlock(s, box.w, box.h, 1.0f);
         if (block) SDL_FreeSurface(block);
-        return renderer.lastFitFactor();
+        return fits[key] = renderer.lastFitFactor();
     }
     void Check(Language language, const std::string& key, const std::string& where,
                const UiText& style, const std::string& text, UiRect& rect) {
@@ -102,8 +151,10 @@ protected:
         for (UiText* t : h.engine.scene()->root().getComponentsInChildren<UiText>()) {
             UiRect* rect = t->object().getComponent<UiRect>();
             if (!rect || t->text.empty()) continue;
-            for (const std::string& key : KeysOf(ShippedContent().texts, language, t->text))
-                Check(language, key, t->object().path(), *t, t->text, *rect);
+            for (const auto& [key, pattern] : Patterns(language)) {
+                if (pattern.matches(t->text))
+                    Check(language, key, t->object().path(), *t, t->text, *rect);
+            }
         }
     }
     // A text the scene shows only in some state, checked in the box it would be shown in.
@@ -140,14 +191,15 @@ protected:
     // tutorial offer, the credits and a campaign's result.
     void CheckOtherScenes() {
         const auto& content = ShippedContent();
-        // The longest level texts there are, for the upgrade panel's boxes.
+        // The longest level texts there are in English, for the upgrade panel's boxes.
         const mt::CharacterLevel* longest = nullptr;
+        auto size = [](const mt::CharacterLevel& level) {
+            return T(Language::English, level.GetSpecialDesc()).size() +
+                   T(Language::English, level.GetLevelItemName()).size();
+        };
         for (const auto& c : content.characters) {
             for (const auto& level : c.characterLevels) {
-                if (!longest ||
-                    level.GetSpecialDesc().size() + level.GetLevelItemName().size() >
-                        longest->GetSpecialDesc().size() + longest->GetLevelItemName().size())
-                    longest = &level;
+                if (!longest || size(level) > size(*longest)) longest = &level;
             }
         }
         const std::string plate = "Result Screen/Upgrade Panel/BackPlate/";
@@ -156,9 +208,9 @@ protected:
             return [longest, lead](Language l) {
                 return T(l, "result.level",
                          {{"lead", T(l, lead)},
-                          {"item", longest->GetLevelItemName()},
+                          {"item", T(l, longest->GetLevelItemName())},
                           {"hp", "9"},
-                          {"special", longest->GetSpecialDesc()}});
+                          {"special", T(l, longest->GetSpecialDesc())}});
             };
         };
         const std::vector<Composed> resultTexts = {
@@ -182,11 +234,11 @@ protected:
              [](Language l) { return T(l, "result.campaign_done"); }},
             {"result.next_map", "Result Screen/Stage Text",
              [](Language l) {
-                 return T(l, "result.next_map", {{"map", LongestMapName()}});
+                 return T(l, "result.next_map", {{"map", LongestMapName(l)}});
              }},
             {"result.try_again", "Result Screen/Stage Text",
              [](Language l) {
-                 return T(l, "result.try_again", {{"map", LongestMapName()}});
+                 return T(l, "result.try_again", {{"map", LongestMapName(l)}});
              }},
             // A place on the standings at its longest: the longest character name, two-digit
             // tile and Marbles, or the Finish.
@@ -230,7 +282,7 @@ protected:
             {"result.unlocked_upgrade", "Notification/Error Notification/BackPlate/Text",
              [longest](Language l) {
                  return T(l, "result.unlocked_upgrade",
-                          {{"item", longest->GetLevelItemName()},
+                          {{"item", T(l, longest->GetLevelItemName())},
                            {"character", "Uwa-uwa"},
                            {"price", "Rp 30000,-"}});
              }},
@@ -250,7 +302,8 @@ protected:
             mt::setup().playerIdTurn = 0;
             for (int s = 0; s < mt::MAX_PLAYER; ++s) {
                 mt::setup().initialCharacterData[std::size_t(s)] =
-                    mt::scenes::CharacterTemplates::Seat(content.characters[std::size_t(s)]);
+                    mt::scenes::CharacterTemplates::Seat(content,
+                                                         content.characters[std::size_t(s)]);
             }
             // Every storyline line in the story box.
             for (const auto& [key, text] : content.texts.Entries(language)) {
@@ -261,6 +314,23 @@ protected:
             Seconds(1.0);
             CheckScene(language);
             CheckComposed(language, resultTexts);
+            // Every level of every character on the upgrade panel's card.
+            std::vector<Composed> levels;
+            for (const auto& c : content.characters) {
+                for (const auto& lv : c.characterLevels) {
+                    levels.push_back(
+                        {lv.levelItemName, plate + "Next Level Text", [lv](Language l) {
+                             return T(l, "result.level",
+                                      {{"lead", T(l, "result.upgrade_to")},
+                                       {"item", T(l, lv.levelItemName)},
+                                       {"hp", "9"},
+                                       {"special", T(l, lv.specialDesc)}});
+                         }});
+                    levels.push_back(
+                        {lv.specialDesc, plate + "Next Level Text", levels.back().text});
+                }
+            }
+            CheckComposed(language, levels);
         }
     }
 
@@ -313,10 +383,10 @@ protected:
                        false);
             CheckInBox(l, "match.take_card", shortest + "\n" + T(l, "match.take_card"), {640, 84},
                        28);
-            CheckInBox(
-                l, "match.use_card",
-                "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\nMarble Pouch",
-                {640, 84}, 28);
+            CheckInBox(l, "match.use_card",
+                       "<size='18'>" + longest + " " + T(l, "match.use_card") + "</size>\n" +
+                           LongestMoveName(l),
+                       {640, 84}, 28);
             // The roll's effect texts, in the box their template makes, at their sizes.
             CheckInBox(l, "match.perfect", T(l, "match.perfect"), {900, 120}, 72);
             CheckInBox(l, "match.pair", T(l, "match.pair"), {900, 120}, 60);
@@ -342,11 +412,144 @@ protected:
                 CheckInBox(l, key, T(l, key), {r.w - 12.0f, r.h - 4.0f},
                            mt::platform::sdl::kPlaybackTextSize);
             }
+            // Each card's description with each level of its special move, as the use-card
+            // panel's detail shows it to a player of that level; each name in the deck's rows.
+            const std::string detail = "Gameplay Screen/Use Card Panel/CardDetail/Mask/Scroll/";
+            const std::string row = "Gameplay Screen/Deck Detail Panel/Frame/Viewport/Content/";
+            std::vector<Composed> cards;
+            for (const auto& card : ShippedContent().cards.types) {
+                const bool special = !card.cardSpecialMoveName.empty();
+                auto name = [card, special](Language l) {
+                    return T(l, card.cardNormalMoveName) +
+                           (special ? " / " + T(l, card.cardSpecialMoveName) : "");
+                };
+                cards.push_back(
+                    {card.cardNormalMoveName, row + "Card Detail/Row 0/Card Name", name});
+                if (!special) {
+                    cards.push_back({card.cardDesc, detail + "Card Desc",
+                                     [card](Language l) { return T(l, card.cardDesc); }});
+                    continue;
+                }
+                cards.push_back(
+                    {card.cardSpecialMoveName, row + "Card Detail/Row 0/Card Name", name});
+                for (const std::string& level : card.cardSpecialDesc) {
+                    cards.push_back({level, detail + "Card Desc", [card, level](Language l) {
+                                         return T(l, card.cardDesc) + "\n\n" + T(l, level);
+                                     }});
+                }
+            }
+            CheckComposed(l, cards);
+        }
+    }
+
+    // The words the content files name, each in the box it is shown in: the loading facts, map
+    // names and locks, characters' stories and locks, and the cards in the gallery.
+    void CheckContentTexts() {
+        const auto& content = ShippedContent();
+        for (Language l : {Language::English, Language::Indonesian}) {
+            mt::profile().language_of_run = int(l);
+            std::vector<Composed> table;
+            auto words = [](const std::string& key) {
+                return [key](Language l) { return T(l, key); };
+            };
+            Open("loading");
+            for (const std::string& fact : content.frontend.facts)
+                table.push_back({fact, "Canvas/Loading/Fact Text", words(fact)});
+            CheckComposed(l, table);
+            table.clear();
+
+            Open("storyline - " + content.maps[0].mapName);
+            for (const auto& map : content.maps)
+                table.push_back({map.mapTitle, "Storyline/Map Name", words(map.mapTitle)});
+            CheckComposed(l, table);
+            table.clear();
+
+            Open("choosemap");
+            CheckScene(l);
+            const std::string stage = "Canvas/Choose Map Screen/Stage Name/Text";
+            for (const auto& map : content.maps)
+                table.push_back({map.mapTitle, stage, words(map.mapTitle)});
+            table.push_back({content.frontend.mapLockDesc, stage + "/Lock Text",
+                             words(content.frontend.mapLockDesc)});
+            CheckComposed(l, table);
+            table.clear();
+
+            // A character's stamina, its longest special text and its story; the bosses' stories
+            // in the same box, the one that shows a story.
+            mt::ChooseCharacterManagerBehaviour::userCount() = 1;
+            Open("choosecharacter");
+            CheckScene(l);
+            const std::string screen = "Canvas/Choose Character Screen/";
+            for (const char* key : {"select.ready", "select.start", "select.next_player"})
+                table.push_back({key, screen + "Ready/Text", words(key)});
+            table.push_back({"select.choose_for", "Notification/Error Notification/BackPlate/Text",
+                             [](Language l) {
+                                 return T(l, "select.choose_for", {{"name", "Player 4"}});
+                             }});
+            auto story = [](std::string key, std::vector<std::string> specials) {
+                return [key, specials](Language l) {
+                    std::string special;
+                    for (const std::string& s : specials) {
+                        const std::string& text = ShippedContent().texts.Get(l, s);
+                        if (text.size() > special.size()) special = text;
+                    }
+                    return T(l, "select.character_desc",
+                             {{"hp", "6"}, {"special", special}, {"story", T(l, key)}});
+                };
+            };
+            for (const auto& c : content.characters) {
+                std::vector<std::string> specials;
+                for (const auto& level : c.characterLevels) specials.push_back(level.specialDesc);
+                table.push_back(
+                    {c.storyDesc, screen + "Desc Box/Desc", story(c.storyDesc, specials)});
+            }
+            table.push_back({"select.character_desc", screen + "Desc Box/Desc",
+                             story(content.characters[0].storyDesc, {})});
+            for (const auto& b : content.bosses)
+                table.push_back({b.storyDesc, screen + "Desc Box/Desc", story(b.storyDesc, {})});
+            for (const std::string& lock : content.frontend.characterLockDesc) {
+                if (!lock.empty())
+                    table.push_back({lock, screen + "Ready/Text/Lock Text", words(lock)});
+            }
+            CheckComposed(l, table);
+            table.clear();
+
+            // Each card's name and its description with the special move's first level, as the
+            // gallery shows them.
+            Open("cardgallery");
+            CheckScene(l);
+            const std::string detail = "Canvas/Card Gallery/CardDetail/Mask/Scroll/";
+            for (const auto& card : content.cards.types) {
+                const bool special = !card.cardSpecialMoveName.empty();
+                auto name = [card, special](Language l) {
+                    return T(l, card.cardNormalMoveName) +
+                           (special ? " / " + T(l, card.cardSpecialMoveName) : "");
+                };
+                auto desc = [card, special](Language l) {
+                    return T(l, card.cardDesc) +
+                           (special ? "\n\n" + T(l, card.cardSpecialDesc[0]) : "");
+                };
+                table.push_back({card.cardNormalMoveName, detail + "Card Name", name});
+                table.push_back({card.cardDesc, detail + "Card Desc", desc});
+                if (special) {
+                    table.push_back({card.cardSpecialMoveName, detail + "Card Name", name});
+                    table.push_back({card.cardSpecialDesc[0], detail + "Card Desc", desc});
+                }
+            }
+            // The words for a number of turns stand only inside the descriptions above.
+            for (const char* key : {"card.turn_1", "card.turns_n"})
+                table.push_back({key, detail + "Card Desc", [key](Language l) {
+                                     return T(l, key, {{"n", "2"}});
+                                 }});
+            CheckComposed(l, table);
         }
     }
 
     mt::platform::sdl::OffscreenRenderer out{mt::test::sdl::GamePictures()};
     std::set<std::string> checked;
+    std::map<Language, std::vector<std::pair<std::string, Pattern>>> patterns;
+    using FitKey = std::tuple<std::string, float, float, int, bool, bool>;
+    std::map<FitKey, float> fits;
 };
 
 TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
@@ -399,7 +602,7 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         {"campaign.next_map", menu + "Campaign Screen/Panel/Progress Text",
          [](Language l) {
              return T(l, "campaign.next_map",
-                      {{"n", "9"}, {"count", "9"}, {"map", LongestMapName()}});
+                      {{"n", "9"}, {"count", "9"}, {"map", LongestMapName(l)}});
          }},
         {"campaign.start_over_question", menu + "Campaign Screen/Panel/New Game Confirmation/Text",
          [](Language l) {
@@ -450,6 +653,10 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
             CheckScene(language);
         }
         CheckComposed(language, menuTexts);
+        // The achievements, listed when their screen opens.
+        h.engine.scene()->findComponent<mt::UIAchievementScreenBehaviour>()->Open();
+        h.step(2);
+        CheckScene(language);
         // The gallery's button in a build without the gallery, and the button beside the
         // column while a match waits to be continued.
         CheckInBox(language, "menu.card_gallery_soon", T(language, "menu.card_gallery_soon"),
@@ -482,8 +689,8 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         const Values seat = {{"n", "4"}, {"name", name}, {"character", character}};
         for (const char* key : {"online.seat_you", "online.seat_person", "online.seat_computer"})
             CheckInBox(language, key, L(key, seat), {820, 38}, 24, false);
-        CheckInBox(language, "online.map", L("online.map", {{"map", LongestMapName()}}), {620, 60},
-                   28, false);
+        CheckInBox(language, "online.map", L("online.map", {{"map", LongestMapName(language)}}),
+                   {620, 60}, 28, false);
         CheckInBox(language, "online.character", L("online.character", {{"character", character}}),
                    {620, 60}, 28, false);
         CheckInBox(language, "online.address", L("online.address", {{"address", address + "_"}}),
@@ -523,6 +730,7 @@ TEST_F(TextFitTest, EveryTextOfBothLanguagesFitsItsBox) {
         }
     }
     CheckOtherScenes();
+    CheckContentTexts();
     CheckMatch();
     // No text is left out: each key was checked in some box.
     for (const auto& [key, text] : ShippedContent().texts.Entries(Language::English))
