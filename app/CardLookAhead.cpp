@@ -488,13 +488,18 @@ bool CardLookAhead::Collect(bool, LookAheadResult&) {
 }
 #endif
 
-void CardLookAhead::Finish(platform::Engine& engine, int seat, LookAheadResult result) {
+void CardLookAhead::Finish(platform::Engine& engine, int seat, LookAheadResult result,
+                           bool weighed) {
     if (result.timedOut) result.chosen = {PanelUseCardAIController::PLAN_NORMAL_RULE, false, -1};
-    ++stats_.decisions;
-    stats_.timedOut += result.timedOut;
-    stats_.playOuts += result.playOuts;
-    stats_.totalSeconds += result.seconds;
-    stats_.slowestSeconds = std::max(stats_.slowestSeconds, result.seconds);
+    if (weighed) {
+        ++stats_.decisions;
+        stats_.timedOut += result.timedOut;
+        stats_.playOuts += result.playOuts;
+        stats_.totalSeconds += result.seconds;
+        stats_.slowestSeconds = std::max(stats_.slowestSeconds, result.seconds);
+    } else {
+        ++stats_.withoutChoice;
+    }
     engine.input().feedCommand(PlanCommand(seat, result.chosen));
     last_ = std::move(result);
 }
@@ -511,7 +516,7 @@ bool CardLookAhead::RequestCardPlan(platform::Engine& engine, int seat) {
         only.choices = job.choices;
         only.meanPlace.assign(job.choices.size(), 0.0);
         only.chosen = job.choices.front();
-        Finish(engine, seat, std::move(only));
+        Finish(engine, seat, std::move(only), false);
         return true;
     }
     job.record = recorder_.Record();
@@ -554,6 +559,7 @@ void CardLookAhead::Poll(platform::Engine& engine) {
 
 void LookAheadStats::Add(const LookAheadStats& other) {
     decisions += other.decisions;
+    withoutChoice += other.withoutChoice;
     timedOut += other.timedOut;
     playOuts += other.playOuts;
     totalSeconds += other.totalSeconds;
@@ -565,9 +571,9 @@ void PrintLookAheadStats(const LookAheadStats& stats) {
     std::fprintf(
         stderr,
         "look-ahead decisions %lld mean %.1f ms slowest %.1f ms out of time %lld play-outs "
-        "%.1f a decision\n",
+        "%.1f a decision; %lld more with nothing to weigh\n",
         stats.decisions, 1000.0 * stats.totalSeconds / decisions, 1000.0 * stats.slowestSeconds,
-        stats.timedOut, double(stats.playOuts) / decisions);
+        stats.timedOut, double(stats.playOuts) / decisions, stats.withoutChoice);
 }
 
 }  // namespace mt::app

@@ -55,7 +55,10 @@ struct LookAheadResult {
 };
 
 struct LookAheadStats {
+    // Decisions that weighed two choices or more; the times are theirs.
     long long decisions = 0;
+    // Requests with nothing to weigh (one choice: no card), answered at once.
+    long long withoutChoice = 0;
     long long timedOut = 0;
     long long playOuts = 0;
     double totalSeconds = 0.0;
@@ -64,7 +67,8 @@ struct LookAheadStats {
     void Add(const LookAheadStats& other);
 };
 
-// One line on standard error: the decisions, their mean and slowest time, how many ran out.
+// One line on standard error: the decisions, their mean and slowest time, how many ran out, and
+// the requests that had nothing to weigh.
 void PrintLookAheadStats(const LookAheadStats& stats);
 
 class CardLookAhead : public CardPlanner {
@@ -125,7 +129,8 @@ private:
     bool Replay(platform::Engine& engine, const Job& job) const;
     LookAheadResult DecideInChildren(const Job& job) const;
     void Start(Job job);
-    void Finish(platform::Engine& engine, int seat, LookAheadResult result);
+    // Feeds the plan; `weighed` false for a request with one choice, which stays out of the times.
+    void Finish(platform::Engine& engine, int seat, LookAheadResult result, bool weighed = true);
     // Reads the child's answer; true once it is complete (or the child is gone).
     bool Collect(bool wait, LookAheadResult& result);
     // A decision's child is done with (stopped first when `stop`): reaped now if it has gone,

@@ -386,7 +386,8 @@ int Run(const Options& options) {
         }
     };
     const int code = RunGameWindow(engine, content, window);
-    if (options.frameStats && planner.Stats().decisions > 0) PrintLookAheadStats(planner.Stats());
+    if (options.frameStats && planner.Stats().decisions + planner.Stats().withoutChoice > 0)
+        PrintLookAheadStats(planner.Stats());
     if (remembers) {
         const platform::Display& shown = engine.display();
         if (shown.windowWidth > 0 && shown.windowHeight > 0) {

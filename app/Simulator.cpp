@@ -280,7 +280,7 @@ int RunSimulation(const content::GameContent& content, int mapIndex, int matches
                  matches / seconds, double(totalFrames) / seconds, seconds,
                  cpuSeconds > 0.0 ? matches / cpuSeconds : 0.0,
                  cpuSeconds > 0.0 ? double(totalFrames) / cpuSeconds : 0.0, cpuSeconds);
-    if (lookAhead.decisions > 0) PrintLookAheadStats(lookAhead);
+    if (lookAhead.decisions + lookAhead.withoutChoice > 0) PrintLookAheadStats(lookAhead);
     std::fflush(stdout);
     return finished == matches ? 0 : 3;
 }

@@ -15,7 +15,7 @@ namespace mt {
 void PhaseDiscardCardBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
     _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
 
@@ -34,7 +34,7 @@ void PhaseDiscardCardBehaviour::ReplaceSlot(int slot) {
     }
     answered = true;
     auto* old = hand->child(std::size_t(slot)).getComponent<CardBehaviour>();
-    if (old && _cardDeck) old->PutCardToDeck(*_cardDeck);
+    if (old) old->PutCardToDeck(*_cardDeck);
     if (_newCard) _newCard->AddCardToCharacter(character);
     MatchLog::Write("discard: " + SeatLabel(character) + " gives up " +
                     (old ? CardLabel(*old) : std::string("a card")) + " from slot " +
@@ -46,7 +46,7 @@ void PhaseDiscardCardBehaviour::ReplaceSlot(int slot) {
 void PhaseDiscardCardBehaviour::DiscardNewCard() {
     if (answered || !object().activeInHierarchy()) return;
     answered = true;
-    if (_newCard && _cardDeck) _newCard->PutCardToDeck(*_cardDeck);
+    if (_newCard) _newCard->PutCardToDeck(*_cardDeck);
     if (_characterManager) {
         MatchLog::Write(
             "discard: " +

@@ -16,8 +16,6 @@ class PhaseDiscardCardBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null in a match without cards (the phase machine's tests); a dropped card then goes
-    // nowhere.
     CardDeckBehaviour* _cardDeck = nullptr;
     PhaseNetworkBehaviour* _phaseNetwork = nullptr;
     // The drawn card waiting for the choice; it stays on top of the available deck until then.

@@ -21,7 +21,7 @@ void PhaseTakeCardBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = &requireComponent<GameplayScreen>();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
     _discardCard = &requireComponent<PhaseDiscardCardBehaviour>();
 }
 
@@ -30,7 +30,7 @@ float PhaseTakeCardBehaviour::ShowCardDelay() const {
 }
 
 void PhaseTakeCardBehaviour::onActivate() {
-    if (!enableTakeCard || !_cardDeck) {
+    if (!enableTakeCard) {
         NextPlayerPhase();
         return;
     }

@@ -27,8 +27,6 @@ public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
     GameplayScreen* _uiGameplayScreen = nullptr;
-    // Optional: null in a match without cards (the phase machine's tests); no card is drawn and the
-    // turn goes on.
     CardDeckBehaviour* _cardDeck = nullptr;
     PhaseDiscardCardBehaviour* _discardCard = nullptr;
     bool enableTakeCard = true;

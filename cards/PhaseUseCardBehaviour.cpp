@@ -18,7 +18,7 @@ namespace mt {
 void PhaseUseCardBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
     _useCard_selectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
     _useCard_action = &requireComponent<PhaseUseCardActionBehaviour>();
     _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
@@ -65,7 +65,7 @@ bool PhaseUseCardBehaviour::UseCard(int slot, bool isUseSpecial) {
     }
     answered = true;
     Achievement::UpdateCardUsed(user, card, isUseSpecial);
-    if (_cardDeck) card.PutCardToDeck(*_cardDeck);
+    card.PutCardToDeck(*_cardDeck);
     const int type = card.GetCardType();
     if (type >= 0 && type < AVAILABLE_CARD_TYPE) {
         (isUseSpecial ? tally.specialUses : tally.normalUses)[std::size_t(type)]++;

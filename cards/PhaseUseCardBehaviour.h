@@ -39,8 +39,6 @@ class PhaseUseCardBehaviour : public platform::Component, public TurnScoped {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null in a match without cards (the phase machine's tests); a used card then goes
-    // nowhere.
     CardDeckBehaviour* _cardDeck = nullptr;
     PhaseUseCardSelectTargetBehaviour* _useCard_selectTarget = nullptr;
     PhaseUseCardActionBehaviour* _useCard_action = nullptr;

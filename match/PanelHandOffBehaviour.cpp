@@ -30,8 +30,7 @@ int People() {
 void PanelHandOffBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _checkStates = &requireComponent<PhaseCheckStatesBehaviour>();
-    if (platform::Object* portrait = object().findChild("Portrait"))
-        _portrait = portrait->getComponent<platform::Animator>();
+    _portrait = &requireChild<platform::Animator>("Panel/Portrait");
 }
 
 bool PanelHandOffBehaviour::Wanted(int seat, int lastPerson) {
@@ -45,8 +44,7 @@ bool PanelHandOffBehaviour::BeginTurn(int seat) {
     lastPersonSeat_ = seat;
     if (!open) return false;
     seat_ = seat;
-    if (_portrait)
-        _portrait->setInteger("characterType", _characterManager->GetCharacter(seat).characterType);
+    _portrait->setInteger("characterType", _characterManager->GetCharacter(seat).characterType);
     object().setActive(true);
     MatchLog::Write("hand-off to seat " + std::to_string(seat));
     return true;

@@ -21,8 +21,8 @@ class PanelHandOffBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     PhaseCheckStatesBehaviour* _checkStates = nullptr;
-    // Optional: the portrait's animator, whose "characterType" shows the seat's character; null
-    // on a card without one (nothing is drawn then).
+    // The portrait's animator ("Panel/Portrait"), whose "characterType" shows the seat's
+    // character.
     platform::Animator* _portrait = nullptr;
 
     // Finds the seats, the turn's first phase and the portrait.

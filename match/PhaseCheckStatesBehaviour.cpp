@@ -19,7 +19,7 @@ void PhaseCheckStatesBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _map = &requireComponent<MapBehaviour>();
     _rollDice = &requireComponent<PhaseRollDiceBehaviour>();
-    _handOff = scene().findComponent<PanelHandOffBehaviour>();
+    _handOff = &requireComponent<PanelHandOffBehaviour>();
 }
 
 void PhaseCheckStatesBehaviour::onActivate() {
@@ -33,7 +33,7 @@ void PhaseCheckStatesBehaviour::onActivate() {
                                                  : AnimationType::Skipped);
         MatchLog::Write("skip seat " + std::to_string(seat));
         invoke(kSkipPlayer, 1.0);
-    } else if (!(_handOff && _handOff->BeginTurn(seat))) {
+    } else if (!_handOff->BeginTurn(seat)) {
         invoke(kUseCardPhase, 1.0);
     }
 }

@@ -18,8 +18,6 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     MapBehaviour* _map = nullptr;
     PhaseRollDiceBehaviour* _rollDice = nullptr;
-    // Optional: null on a match screen without the hand-off card (the tutorial's, tests'); the
-    // turn then never waits for one.
     PanelHandOffBehaviour* _handOff = nullptr;
 
     // Finds the match root, the board and the roll phase.

@@ -28,7 +28,7 @@ python3 - "$out" "$levels" <<'PY'
 import glob, re, sys
 out, levels = sys.argv[1], sys.argv[2].split(',')
 wins = [0, 0, 0, 0]; finished = 0; matches = 0
-decisions = 0; total_ms = 0.0; slowest = 0.0; late = 0
+decisions = 0; total_ms = 0.0; slowest = 0.0; late = 0; without = 0
 for f in glob.glob(out + '/*.out'):
     for line in open(f):
         m = re.match(r'summary matches (\d+) finished (\d+)', line)
@@ -41,10 +41,14 @@ for f in glob.glob(out + '/*.err'):
         if m:
             d = int(m[1]); decisions += d; total_ms += d * float(m[2])
             slowest = max(slowest, float(m[3])); late += int(m[4])
+        m = re.search(r'(\d+) more with nothing to weigh', line)
+        if m: without += int(m[1])
 print(f'matches {matches} finished {finished}')
 for s in range(4):
     share = 100.0 * wins[s] / finished if finished else 0.0
     print(f'seat {s} {levels[s]:6} wins {wins[s]:5} ({share:.1f}%)')
-if decisions:
-    print(f'look-ahead decisions {decisions} mean {total_ms / decisions:.1f} ms slowest {slowest:.1f} ms out of time {late}')
+if decisions or without:
+    mean = total_ms / decisions if decisions else 0.0
+    print(f'look-ahead decisions {decisions} mean {mean:.1f} ms slowest {slowest:.1f} ms out of time {late}; '
+          f'{without} more with nothing to weigh')
 PY

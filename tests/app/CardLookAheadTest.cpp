@@ -47,9 +47,10 @@ struct HeldPlanner : CardPlanner {
 };
 
 // A recorded match of four computers, seat 0 Hard, stepped until seat 0 first asks for a plan
-// while holding cards it can play.
+// while holding cards it can play (or, without `weighing`, while it has nothing to weigh: no card
+// is the only choice).
 struct HardMatch {
-    HardMatch() {
+    explicit HardMatch(bool weighing = true) : weighing_(weighing) {
         engine.setHeadless(true);
         scenes::RegisterGameScenes(engine, Shipped());
         scenes::SetupHeadlessMatch(Shipped(), 0);
@@ -63,11 +64,11 @@ struct HardMatch {
         CardPlanner::Bind(&held);
         engine.loadSceneNow(scenes::GameplaySceneName(Shipped().maps.front()));
         engine.input().feedPointerDown({640.0f, 260.0f});
-        // Turns without a card to play are answered with "no card" at once.
+        // The other requests are answered with "no card" at once.
         for (int f = 0; f < 60 * 60 * 20 && !Asked(); ++f) {
             const std::size_t before = held.seats.size();
             engine.step(1.0 / 60.0);
-            if (held.seats.size() > before && app::CardLookAhead::Choices(engine, 0).size() < 2)
+            if (held.seats.size() > before && !Asked())
                 engine.input().feedCommand(app::CardLookAhead::PlanCommand(0, {}));
         }
     }
@@ -77,8 +78,10 @@ struct HardMatch {
         engine.input().setListener({});
     }
     bool Asked() {
-        return !held.seats.empty() && app::CardLookAhead::Choices(engine, 0).size() >= 2;
+        return !held.seats.empty() &&
+               (app::CardLookAhead::Choices(engine, 0).size() >= 2) == weighing_;
     }
+    bool weighing_;
     platform::Engine engine;
     MatchRecorder recorder;
     HeldPlanner held;
@@ -228,6 +231,8 @@ TEST(CardLookAhead, OutOfTimeTheNormalRuleDecides) {
     ASSERT_TRUE(planner.RequestCardPlan(m.engine, 0));
     EXPECT_TRUE(planner.LastResult().timedOut);
     EXPECT_EQ(planner.Stats().timedOut, 1);
+    EXPECT_EQ(planner.Stats().decisions, 1);
+    EXPECT_EQ(planner.Stats().withoutChoice, 0);
     EXPECT_EQ(m.recorder.Record().inputs.back().event.args,
               app::CardLookAhead::PlanCommand(
                   0, {PanelUseCardAIController::PLAN_NORMAL_RULE, false, -1}));
@@ -236,6 +241,21 @@ TEST(CardLookAhead, OutOfTimeTheNormalRuleDecides) {
     for (int f = 0; f < 600 && (ai->WaitingForPlan() || ai->object().activeInHierarchy()); ++f)
         m.engine.step(1.0 / 60.0);
     EXPECT_FALSE(ai->WaitingForPlan());
+    CardPlanner::Bind(&m.held);
+}
+
+// With no card as the only choice there is nothing to weigh: the plan is "no card" at once, and
+// the request stays out of the decisions and their times (so the mean is that of real decisions).
+TEST(CardLookAhead, ARequestWithNothingToWeighIsAnsweredAtOnceAndKeptOutOfTheTimes) {
+    HardMatch m(false);
+    ASSERT_TRUE(m.Asked());
+    app::CardLookAhead planner(Shipped(), m.recorder, {});
+    CardPlanner::Bind(&planner);
+    ASSERT_TRUE(planner.RequestCardPlan(m.engine, 0));
+    EXPECT_EQ(planner.Stats().decisions, 0);
+    EXPECT_EQ(planner.Stats().withoutChoice, 1);
+    EXPECT_EQ(planner.Stats().playOuts, 0);
+    EXPECT_EQ(m.recorder.Record().inputs.back().event.args, app::CardLookAhead::PlanCommand(0, {}));
     CardPlanner::Bind(&m.held);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The small match of the match tests with a card deck added: cards made in code, put in the
+// The small match of the match tests with its card deck in use: cards made in code, put in the
 // piles or in hands, and helpers to play a use from the action phase to its end.
 
 #include <gtest/gtest.h>
@@ -19,17 +19,7 @@ class CardScene {
 public:
     explicit CardScene(std::vector<TrackTile> track = MatchScene::DefaultTrack(), Seats seats = {},
                        int hp = 5)
-        : m(std::move(track), seats, hp) {
-        auto deckObject = std::make_unique<platform::Object>("Card Deck");
-        deckObject->createChild("Available Deck");
-        deckObject->createChild("Grave Deck");
-        deck = &deckObject->addComponent<CardDeckBehaviour>();
-        m.h.engine.scene()->instantiate(std::move(deckObject));
-        // The phases looked for the deck before it was there.
-        m.phase<PhaseTakeCardBehaviour>()._cardDeck = deck;
-        m.phase<PhaseTakeCardBehaviour>().enableTakeCard = true;
-        m.phase<PhaseDiscardCardBehaviour>()._cardDeck = deck;
-        m.phase<PhaseUseCardBehaviour>()._cardDeck = deck;
+        : m(std::move(track), seats, hp), deck(&m.phase<CardDeckBehaviour>()) {
         for (int t = 0; t < AVAILABLE_CHARACTER; ++t) records[t].characterType = t;
     }
 

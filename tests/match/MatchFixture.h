@@ -1,6 +1,7 @@
 #pragma once
-// A small match scene built in code: a short track, four plain pieces, the gameplay screen, the
-// camera director and the whole phase machine, plus helpers to drive it frame by frame.
+// A small match scene built in code: a short track, four plain pieces, the gameplay screen with
+// the hand-off card, the camera director, the whole phase machine and an empty card deck, plus
+// helpers to drive it frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
 #include "tests/board/BoardFixtures.h"
+#include "tests/match/MatchPeers.h"
 
 namespace mt::test {
 
@@ -213,7 +215,9 @@ private:
             if (track[i].to >= 0) made[i]->_connectedMapTile = made[std::size_t(track[i].to)];
         }
         root.createChild("Characters").addComponent<CharacterManagerBehaviour>().moveSpeed = 20.0f;
-        root.createChild("Screen").addComponent<UIGameplayScreenBehaviour>();
+        platform::Object& screen = root.createChild("Screen");
+        screen.addComponent<UIGameplayScreenBehaviour>();
+        AddHandOffCard(screen);
         platform::Object& audio = root.createChild("Audio Manager");
         audio.addComponent<platform::AudioSource>();
         audio.addComponent<AudioManagerBehaviour>();
@@ -229,6 +233,8 @@ private:
         // panels, so it rides on the phase.
         gameplay.findChild(GameplayPhaseName(GameplayPhase::UseCard))
             ->addComponent<PanelUseCardAIController>();
+        // Last, so that it runs after the phases in every frame (the card tests fill it).
+        AddCardDeck(root);
     }
 };
 

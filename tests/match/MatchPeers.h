@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "cards/CardDeckBehaviour.h"
 #include "core/Types.h"
 #include "match/GameplayCamera.h"
+#include "match/PanelHandOffBehaviour.h"
+#include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -20,6 +23,24 @@ public:
 
 inline CameraModes& AddCameraModes(platform::Object& root) {
     return root.createChild("Camera Modes").addComponent<CameraModes>();
+}
+
+// A card deck with its two piles, both empty.
+inline CardDeckBehaviour& AddCardDeck(platform::Object& root) {
+    platform::Object& deck = root.createChild("Card Deck");
+    deck.createChild("Available Deck");
+    deck.createChild("Grave Deck");
+    return deck.addComponent<CardDeckBehaviour>();
+}
+
+// The card between two people's turns, switched off, with the portrait it shows the seat's
+// character on; it opens only when the set-up asks for it.
+inline PanelHandOffBehaviour& AddHandOffCard(platform::Object& screen) {
+    platform::Object& card = screen.createChild("Hand-off Card");
+    card.createChild("Panel").createChild("Portrait").addComponent<platform::Animator>();
+    auto& owner = card.addComponent<PanelHandOffBehaviour>();
+    card.setActive(false);
+    return owner;
 }
 
 }  // namespace mt::test

@@ -14,6 +14,7 @@
 #include "core/MatchSetup.h"
 #include "match/GameplayManagerBehaviour.h"
 #include "match/PanelHandOffBehaviour.h"
+#include "platform/Animator.h"
 #include "platform/TextBinding.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Texts.h"
@@ -90,6 +91,11 @@ struct HandOffMatch {
             if (words &&
                 words->source() == scenes::Tr(Shipped(), "match.hand_off_title", {{"name", name}}))
                 ++framesTitled;
+            const auto* portrait = h.find("Gameplay Screen/Hand-off Card/Panel/Portrait");
+            const int shown =
+                portrait ? portrait->getComponent<platform::Animator>()->getInteger("characterType")
+                         : -1;
+            if (shown != seats->GetCharacter(card->GetSeat()).characterType) ++framesMisportrayed;
             // While the card is open nothing else of the turn moves on.
             EXPECT_EQ(manager->GetCurrentPhase(), GameplayPhase::CheckStates);
         }
@@ -108,6 +114,7 @@ struct HandOffMatch {
     long long openedAt = -1;
     long long readyAt = -1;
     int framesTitled = 0;
+    int framesMisportrayed = 0;
 };
 
 TEST(HandOffCard, OpensOnlyWhenTheDeviceGoesFromOnePersonToAnother) {
@@ -143,8 +150,9 @@ TEST(HandOffCard, OpensOnlyWhenTheDeviceGoesFromOnePersonToAnother) {
         // Each card held its turn: the autopilot reads it a second before Ready.
         EXPECT_EQ(m.waited.size(), m.cardSeats.size());
         for (long long w : m.waited) EXPECT_GE(w, 60);
-        // It says whose turn it is.
+        // It says whose turn it is, and shows that seat's character.
         EXPECT_EQ(m.framesTitled > 0, !expected.empty());
+        EXPECT_EQ(m.framesMisportrayed, 0);
         EXPECT_FALSE(m.card->object().activeSelf());
     }
 }
