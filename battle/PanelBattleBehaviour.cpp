@@ -69,7 +69,7 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 
 void PanelBattleBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _checkBattle_battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
 
@@ -117,7 +117,7 @@ void PanelBattleBehaviour::onCreate() {
     _answerClock = FindBelow(_battleFrame, "Answer Clock");
     _answerClockFill = FindBelow(_answerClock, "Fill");
     _answerClockLabel = Below<platform::UiText>(_answerClock, "Label");
-    _battleAI = object().getComponent<PanelBattleAIController>();
+    _battleAI = &requireOwnComponent<PanelBattleAIController>();
 
     // Buttons the scene left unbound answer as their names say.
     auto bind = [](platform::UiButton* button, std::function<void()> op) {
@@ -134,12 +134,11 @@ void PanelBattleBehaviour::onCreate() {
 }
 
 bool PanelBattleBehaviour::ChallengerIsHuman() const {
-    return _checkBattle_battle && SeatIsHuman(_checkBattle_battle->_challenger);
+    return SeatIsHuman(_checkBattle_battle->_challenger);
 }
 
 bool PanelBattleBehaviour::ChallengedIsHuman() const {
-    return _checkBattle_battle && !_checkBattle_battle->GetIsBossBattle() &&
-           SeatIsHuman(_checkBattle_battle->_challenged);
+    return !_checkBattle_battle->GetIsBossBattle() && SeatIsHuman(_checkBattle_battle->_challenged);
 }
 
 bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const {
@@ -147,7 +146,6 @@ bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const {
 }
 
 void PanelBattleBehaviour::onActivate() {
-    if (!_checkBattle_battle) return;
     const bool challengerHuman = ChallengerIsHuman();
     const bool challengedHuman = ChallengedIsHuman();
     const bool multiplayer = challengerHuman && challengedHuman;
@@ -215,7 +213,6 @@ void PanelBattleBehaviour::ClearQuestion() {
 }
 
 std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
-    if (!_checkBattle_battle) return "";
     const CharacterBehaviour* piece =
         isChallenger ? _checkBattle_battle->_challenger : _checkBattle_battle->_challenged;
     if (!piece) return "";
@@ -228,7 +225,6 @@ std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
 }
 
 std::string PanelBattleBehaviour::GetQuestionLine() const {
-    if (!_checkBattle_battle) return "";
     const BattlePhase phase = _checkBattle_battle->GetBattlePhase();
     if (phase == BattlePhase::Idle && _checkBattle_battle->GetBattleCount() == 0) return "";
     if (phase == BattlePhase::SetupQuestion) return "";
@@ -255,7 +251,7 @@ std::string PanelBattleBehaviour::GetQuestionLine() const {
 
 void PanelBattleBehaviour::HandleAnswerClock() {
     if (!_answerClock) return;
-    const float share = _battleAI ? _battleAI->GetAnswerClock() : -1.0f;
+    const float share = _battleAI->GetAnswerClock();
     const bool shown = share >= 0.0f;
     if (_answerClock->activeSelf() != shown) _answerClock->setActive(shown);
     if (!shown) return;
@@ -273,10 +269,8 @@ void PanelBattleBehaviour::HandleAnswerClock() {
 }
 
 void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
-    const CharacterBehaviour* challenger =
-        _checkBattle_battle ? _checkBattle_battle->_challenger : nullptr;
-    const CharacterBehaviour* challenged =
-        _checkBattle_battle ? _checkBattle_battle->_challenged : nullptr;
+    const CharacterBehaviour* challenger = _checkBattle_battle->_challenger;
+    const CharacterBehaviour* challenged = _checkBattle_battle->_challenged;
     if (challenger) {
         if (_initialFrame_player1UI)
             _initialFrame_player1UI->setInteger("characterType", challenger->GetCharacterType());
@@ -295,7 +289,7 @@ void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
 
 void PanelBattleBehaviour::onUpdate() {
     PhaseCheckBattleBattleBehaviour* duel = _checkBattle_battle;
-    if (!duel || !duel->_challenger || !duel->_challenged) return;
+    if (!duel->_challenger || !duel->_challenged) return;
     _animator->setInteger("battleCount", duel->GetBattleCount());
     SetText(_battleFrame_player1_HPText, std::to_string(duel->_challenger->currentHP));
     SetText(_battleFrame_player2_HPText, std::to_string(duel->_challenged->currentHP));
@@ -392,7 +386,6 @@ void PanelBattleBehaviour::HitChallenged() {
 }
 
 std::string PanelBattleBehaviour::GenerateQuestionText() {
-    if (!_checkBattle_battle) return "";
     const auto& num = _checkBattle_battle->GetNum();
     for (std::size_t i = 0; i < _questionDice.size(); ++i) {
         // A question with fewer operands than faces leaves the spare face blank.
@@ -410,8 +403,7 @@ std::string PanelBattleBehaviour::GenerateQuestionText() {
 }
 
 void PanelBattleBehaviour::StartBattle() {
-    if (_checkBattle_battle && _checkBattle_battle->_challenger &&
-        _checkBattle_battle->_challenged) {
+    if (_checkBattle_battle->_challenger && _checkBattle_battle->_challenged) {
         if (_battleFrame_player1UI) {
             _battleFrame_player1UI->setInteger(
                 "characterType", _checkBattle_battle->_challenger->GetCharacterType());
@@ -436,7 +428,6 @@ void PanelBattleBehaviour::ReadyBattleButton(bool isChallenger) {
 }
 
 void PanelBattleBehaviour::SetPlayerChoiceButton(int choice) {
-    if (!_checkBattle_battle) return;
     if (ChallengerIsHuman()) {
         _checkBattle_battle->challengerChoice = choice;
     } else if (ChallengedIsHuman()) {
@@ -445,15 +436,15 @@ void PanelBattleBehaviour::SetPlayerChoiceButton(int choice) {
 }
 
 void PanelBattleBehaviour::SetPlayerUserChallengerChoiceButton(int choice) {
-    if (_checkBattle_battle) _checkBattle_battle->challengerChoice = choice;
+    _checkBattle_battle->challengerChoice = choice;
 }
 
 void PanelBattleBehaviour::SetPlayerUserChallengedChoiceButton(int choice) {
-    if (_checkBattle_battle) _checkBattle_battle->challengedChoice = choice;
+    _checkBattle_battle->challengedChoice = choice;
 }
 
 void PanelBattleBehaviour::ResetBattle() {
-    if (_checkBattle_battle) _checkBattle_battle->ResetBattle();
+    _checkBattle_battle->ResetBattle();
 }
 
 std::array<platform::UiButton*, 6> PanelBattleBehaviour::AllChoiceButtons() const {
