@@ -11,8 +11,15 @@ namespace {
 constexpr std::size_t kMaxRects = 8;
 // Rectangles this close (logical pixels) are drawn as one.
 constexpr float kMergeGap = 8.0f;
-// When this share of the screen changed, the whole frame is drawn.
+// When this share of the screen changed, the whole frame is drawn...
 constexpr double kWholeShare = 0.5;
+// ...unless still opaque panels cover at least this share of it, which are then left as they are.
+constexpr double kMinKeptShare = 0.05;
+// A still panel smaller than this (logical pixels) is drawn again with the rest: each one cuts
+// what is drawn into more rectangles, and each rectangle draws what meets it once more.
+constexpr double kMinKeptArea = 10000.0;
+// Cut into more rectangles than this, the frame is drawn whole.
+constexpr std::size_t kMaxKeptRects = 16;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 
@@ -65,6 +72,59 @@ SDL_FRect turnedBox(const SDL_FRect& r, double angle, SDL_FPoint pivot) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The parts of `rects` (apart from each other) outside every one of `holes`, as few and wide
+// rectangles: cut band by band between the holes' top and bottom edges, and a band's piece
+// joined to the one above it when they are as wide.
+std::vector<SDL_Rect> without(const std::vector<SDL_Rect>& rects,
+                              const std::vector<SDL_Rect>& holes) {
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& r : rects) {
+        std::vector<SDL_Rect> cut;
+        for (const SDL_Rect& h : holes) {
+            SDL_Rect in{};
+            if (SDL_IntersectRect(&r, &h, &in)) cut.push_back(in);
+        }
+        if (cut.empty()) {
+            out.push_back(r);
+            continue;
+        }
+        std::vector<int> ys{r.y, r.y + r.h};
+        for (const SDL_Rect& c : cut) {
+            ys.push_back(c.y);
+            ys.push_back(c.y + c.h);
+        }
+        std::sort(ys.begin(), ys.end());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        const std::size_t first = out.size();
+        for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
+            const int y0 = ys[b], y1 = ys[b + 1];
+            std::vector<std::pair<int, int>> covered;
+            for (const SDL_Rect& c : cut) {
+                if (c.y <= y0 && c.y + c.h >= y1) covered.push_back({c.x, c.x + c.w});
+            }
+            std::sort(covered.begin(), covered.end());
+            auto emit = [&](int x0, int x1) {
+                if (x1 <= x0) return;
+                for (std::size_t i = first; i < out.size(); ++i) {
+                    SDL_Rect& o = out[i];
+                    if (o.x == x0 && o.w == x1 - x0 && o.y + o.h == y0) {
+                        o.h += y1 - y0;
+                        return;
+                    }
+                }
+                out.push_back({x0, y0, x1 - x0, y1 - y0});
+            };
+            int x = r.x;
+            for (const auto& [a, b2] : covered) {
+                emit(x, a);
+                x = std::max(x, b2);
+            }
+            emit(x, r.x + r.w);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 DrawList::~DrawList() {
@@ -83,6 +143,8 @@ void DrawList::begin(int outputW, int outputH, SDL_Rect viewport, float scale, i
     frame_ = {outputW, outputH, viewport, scale, logicalW, logicalH};
     next_.clear();
     clipOn_ = false;
+    section_ = 0;
+    solids_.clear();
 }
 
 void DrawList::push(Command c) {
@@ -91,6 +153,7 @@ void DrawList::push(Command c) {
     SDL_FRect b = c.bounds;
     b = {b.x - margin, b.y - margin, b.w + 2 * margin, b.h + 2 * margin};
     c.hasClip = clipOn_;
+    c.section = section_;
     if (clipOn_) {
         c.clip = clip_;
         const SDL_FRect k = toF(clip_);
@@ -126,6 +189,60 @@ void DrawList::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& 
     push(c);
 }
 
+void DrawList::copyOver(SDL_Texture* texture, int textureW, int textureH, const SDL_Rect* src,
+                        const SDL_FRect& dst, SDL_Color color, const SDL_Rect& opaque,
+                        SDL_RendererFlip flip) {
+    const SDL_Rect from = src ? *src : SDL_Rect{0, 0, textureW, textureH};
+    SDL_Rect core{};
+    if (!texture || dst.w <= 0 || dst.h <= 0 || from.w <= 0 || from.h <= 0 || color.a != 255 ||
+        !SDL_IntersectRect(&from, &opaque, &core)) {
+        copy(texture, src, dst, color, 0.0, nullptr, flip);
+        return;
+    }
+    const float kx = dst.w / float(from.w), ky = dst.h / float(from.h);
+    const bool whole = core.x == from.x && core.y == from.y && core.w == from.w && core.h == from.h;
+    if (!whole && float(core.w) * kx * float(core.h) * ky < kMinOpaqueArea) {
+        copy(texture, src, dst, color, 0.0, nullptr, flip);
+        return;
+    }
+    // Texel columns and rows cut at the core's edges: left band, core, right band.
+    const int xs[4] = {from.x, core.x, core.x + core.w, from.x + from.w};
+    const int ys[4] = {from.y, core.y, core.y + core.h, from.y + from.h};
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    // Where a texel edge lands on the output (a flip mirrors it within `dst`), on a whole
+    // output pixel, so that no renderer leaves a seam between the pieces: as the pieces of a
+    // sliced picture, each starts a quarter pixel in and ends a quarter pixel on.
+    const float k = std::max(frame_.scale, 0.01f);
+    constexpr float kIn = 0.25f;
+    auto span = [&](int t0, int t1, int first, int count, float at, float size, bool flipped) {
+        auto land = [&](int t) {
+            const float f = float(t - first) / float(count);
+            return std::floor((at + size * (flipped ? 1.0f - f : f)) * k + kIn);
+        };
+        const float a = std::min(land(t0), land(t1)), b = std::max(land(t0), land(t1));
+        return std::pair{(a + kIn) / k, (b - a + kIn) / k};
+    };
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            // The bands above and below go across whole; those beside the core only beside it.
+            if (j != 1 && i != 0) continue;
+            const int x0 = j == 1 ? xs[i] : xs[0], x1 = j == 1 ? xs[i + 1] : xs[3];
+            if (x1 <= x0 || ys[j + 1] <= ys[j]) continue;
+            const SDL_Rect piece{x0, ys[j], x1 - x0, ys[j + 1] - ys[j]};
+            const auto [ax, w] = span(x0, x1, from.x, from.w, dst.x, dst.w, flipX);
+            const auto [ay, h] = span(ys[j], ys[j + 1], from.y, from.h, dst.y, dst.h, flipY);
+            if (w <= kIn / k || h <= kIn / k) continue;
+            const SDL_FRect to{ax, ay, w, h};
+            const std::size_t before = next_.size();
+            copy(texture, &piece, to, color, 0.0, nullptr, flip);
+            if (i == 1 && j == 1 && next_.size() > before) {
+                next_.back().opaque = true;
+                markSolid(before, to);
+            }
+        }
+    }
+}
+
 void DrawList::rectangle(Kind kind, const SDL_FRect& rect, SDL_Color color) {
     Command c;
     c.kind = kind;
@@ -150,7 +267,8 @@ void DrawList::setClip(const SDL_Rect* clip) {
 
 bool DrawList::Same(const Command& a, const Command& b, float scale) {
     if (a.kind != b.kind || a.texture != b.texture || a.flip != b.flip || a.hasSrc != b.hasSrc ||
-        a.hasCentre != b.hasCentre || a.hasClip != b.hasClip || !sameColor(a.color, b.color)) {
+        a.opaque != b.opaque || a.hasCentre != b.hasCentre || a.hasClip != b.hasClip ||
+        !sameColor(a.color, b.color)) {
         return false;
     }
     if (a.hasSrc && !sameRect(a.src, b.src)) return false;
@@ -169,37 +287,88 @@ bool DrawList::Same(const Command& a, const Command& b, float scale) {
 
 bool DrawList::Exact(const Command& a, const Command& b) {
     return a.kind == b.kind && a.texture == b.texture && a.flip == b.flip && a.hasSrc == b.hasSrc &&
-           a.hasCentre == b.hasCentre && a.hasClip == b.hasClip && sameColor(a.color, b.color) &&
-           (!a.hasSrc || sameRect(a.src, b.src)) && (!a.hasClip || sameRect(a.clip, b.clip)) &&
-           a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
-           a.angle == b.angle &&
+           a.opaque == b.opaque && a.hasCentre == b.hasCentre && a.hasClip == b.hasClip &&
+           sameColor(a.color, b.color) && (!a.hasSrc || sameRect(a.src, b.src)) &&
+           (!a.hasClip || sameRect(a.clip, b.clip)) && a.dst.x == b.dst.x && a.dst.y == b.dst.y &&
+           a.dst.w == b.dst.w && a.dst.h == b.dst.h && a.angle == b.angle &&
            (!a.hasCentre || (a.centre.x == b.centre.x && a.centre.y == b.centre.y));
 }
 
-std::vector<SDL_Rect> DrawList::damage(bool& visible) const {
+std::vector<SDL_Rect> DrawList::damage(bool& visible, std::vector<SDL_Rect>& kept) const {
     const float scale = frame_.scale;
     visible = false;
-    std::vector<SDL_FRect> raw;
+    kept.clear();
+    // What changed, each with its place in the new frame's drawing order (one of the old frame
+    // only: the place where the new frame's changed run starts).
+    struct Change {
+        std::size_t at;
+        SDL_FRect bounds;
+    };
+    std::vector<Change> changes;
     const std::size_t n = next_.size(), m = shown_.size();
-    std::size_t head = 0;
-    while (head < n && head < m && Exact(next_[head], shown_[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head && Exact(next_[n - 1 - tail], shown_[m - 1 - tail])) {
-        ++tail;
-    }
-    if (n - head - tail == m - head - tail) {
-        // The same number of commands between: most often the same ones, some of them moved.
-        for (std::size_t k = head; k < n - tail; ++k) {
-            if (Exact(next_[k], shown_[k])) continue;
-            if (!Same(next_[k], shown_[k], scale)) visible = true;
-            raw.push_back(next_[k].bounds);
-            raw.push_back(shown_[k].bounds);
+    std::vector<bool> changed(n, false);
+    // Two runs of commands held against each other: the same commands at their ends, and in
+    // between most often the same ones, some of them moved, when there are as many.
+    auto diff = [&](std::size_t nb, std::size_t ne, std::size_t mb, std::size_t me) {
+        std::size_t head = 0;
+        while (nb + head < ne && mb + head < me && Exact(next_[nb + head], shown_[mb + head]))
+            ++head;
+        std::size_t tail = 0;
+        while (nb + head + tail < ne && mb + head + tail < me &&
+               Exact(next_[ne - 1 - tail], shown_[me - 1 - tail])) {
+            ++tail;
         }
-    } else {
+        const std::size_t a = nb + head, b = ne - tail, c = mb + head, d = me - tail;
+        if (b - a == d - c) {
+            for (std::size_t k = a, j = c; k < b; ++k, ++j) {
+                if (Exact(next_[k], shown_[j])) continue;
+                if (!Same(next_[k], shown_[j], scale)) visible = true;
+                changed[k] = true;
+                changes.push_back({k, next_[k].bounds});
+                changes.push_back({k, shown_[j].bounds});
+            }
+            return;
+        }
         visible = true;
-        for (std::size_t k = head; k < n - tail; ++k) raw.push_back(next_[k].bounds);
-        for (std::size_t k = head; k < m - tail; ++k) raw.push_back(shown_[k].bounds);
+        for (std::size_t k = a; k < b; ++k) {
+            changed[k] = true;
+            changes.push_back({k, next_[k].bounds});
+        }
+        for (std::size_t j = c; j < d; ++j) changes.push_back({a, shown_[j].bounds});
+    };
+    // Section by section (the world apart from the interface over it, say), so that what came
+    // or went in one does not make the others count as changed.
+    std::size_t nb = 0, mb = 0;
+    while (nb < n || mb < m) {
+        const std::uint8_t section = nb < n && (mb >= m || next_[nb].section <= shown_[mb].section)
+                                         ? next_[nb].section
+                                         : shown_[mb].section;
+        std::size_t ne = nb, me = mb;
+        while (ne < n && next_[ne].section == section) ++ne;
+        while (me < m && shown_[me].section == section) ++me;
+        diff(nb, ne, mb, me);
+        nb = ne;
+        mb = me;
     }
+
+    // An opaque picture that did not change, with nothing that changed drawn over it, still
+    // shows the same pixels where it covers the screen alone, whatever changed under it.
+    for (const Solid& solid : solids_) {
+        if (double(solid.rect.w) * double(solid.rect.h) < kMinKeptArea) continue;
+        if (std::any_of(changed.begin() + std::ptrdiff_t(solid.first),
+                        changed.begin() + std::ptrdiff_t(solid.last), [](bool c) { return c; })) {
+            continue;
+        }
+        const SDL_FRect f = toF(solid.rect);
+        if (std::none_of(changes.begin(), changes.end(), [&](const Change& c) {
+                return c.at >= solid.last && overlaps(c.bounds, f);
+            })) {
+            kept.push_back(solid.rect);
+        }
+    }
+    std::vector<SDL_FRect> raw;
+    raw.reserve(changes.size());
+    for (const Change& c : changes) raw.push_back(c.bounds);
 
     // Close or overlapping rectangles become one, and too many become the one around them.
     std::vector<SDL_FRect> merged;
@@ -259,12 +428,14 @@ void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
         case Kind::Copy:
             SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            if (c.opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
             if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE && !c.hasCentre) {
                 SDL_RenderCopyF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
             } else {
                 SDL_RenderCopyExF(renderer, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst, c.angle,
                                   c.hasCentre ? &c.centre : nullptr, SDL_RendererFlip(c.flip));
             }
+            if (c.opaque) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
             break;
         case Kind::Fill:
             SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -278,6 +449,26 @@ void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
             SDL_RenderDrawRectF(renderer, &c.dst);
             break;
     }
+}
+
+void DrawList::markSolid(std::size_t first, const SDL_FRect& area) {
+    if (first >= next_.size()) return;
+    // Far enough in from each edge that any rounding of the edges to output pixels covers it.
+    const float in = 1.0f + 1.0f / std::max(frame_.scale, 0.01f);
+    const int x0 = std::max(0, int(std::ceil(area.x + in)));
+    const int y0 = std::max(0, int(std::ceil(area.y + in)));
+    const int x1 = std::min(frame_.logicalW, int(std::floor(area.x + area.w - in)));
+    const int y1 = std::min(frame_.logicalH, int(std::floor(area.y + area.h - in)));
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (r.w <= 0 || r.h <= 0) return;
+    // Drawn in a clip, only what is inside it is sure.
+    for (std::size_t k = first; k < next_.size(); ++k) {
+        if (!next_[k].hasClip) continue;
+        SDL_Rect within{};
+        if (!SDL_IntersectRect(&r, &next_[k].clip, &within)) return;
+        r = within;
+    }
+    solids_.push_back({first, next_.size(), r});
 }
 
 bool DrawList::coversOutput(const Command& c) const {
@@ -309,6 +500,30 @@ void DrawList::drawAll(SDL_Renderer* renderer) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void DrawList::drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area,
+                         double keptArea) {
+    setup(renderer);
+    composed_ = {true, false, int(rects.size()), area, keptArea, 0};
+    const bool ground = startsWithGround();
+    for (const SDL_Rect& r : rects) {
+        const SDL_FRect f = toF(r);
+        // What was there goes, down to the black under everything (or the background that
+        // replaces it).
+        SDL_RenderSetClipRect(renderer, &r);
+        if (!ground) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
+            SDL_RenderFillRectF(renderer, &f);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+        for (const Command& c : next_) {
+            if (!overlaps(c.bounds, f)) continue;
+            replay(renderer, c, &r);
+            ++composed_.commands;
+        }
+    }
+}
+
 bool DrawList::compose(SDL_Renderer* renderer, bool force) {
     composed_ = {};
     const bool sized =
@@ -326,7 +541,7 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
     }
     auto drawWhole = [&] {
         drawAll(renderer);
-        composed_ = {true, true, 0, 1.0, next_.size()};
+        composed_ = {true, true, 0, 1.0, 0.0, next_.size()};
     };
     if (outputKeeps_) {
         keptFor_ = renderer;
@@ -339,38 +554,32 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
 
     const bool whole = !valid_ || !(frame_ == shownFrame_);
     std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect> kept;
     double area = 1.0;
+    double keptArea = 0.0;
     if (!whole) {
         bool visible = false;
-        rects = damage(visible);
+        rects = damage(visible, kept);
         // Only moves under half a pixel: shown a few frames later, or now when asked to.
         if (!visible && !rects.empty() && !force && ++waited_ < kSettleFrames) rects.clear();
         double changed = 0.0;
         for (const SDL_Rect& r : rects) changed += double(r.w) * double(r.h);
-        area = changed / std::max(1.0, double(frame_.logicalW) * double(frame_.logicalH));
+        const double screen = std::max(1.0, double(frame_.logicalW) * double(frame_.logicalH));
+        area = changed / screen;
+        for (const SDL_Rect& r : kept) keptArea += double(r.w) * double(r.h) / screen;
     }
     if (!whole && rects.empty()) {
         if (kept_) SDL_SetRenderTarget(renderer, nullptr);
         if (!force) return false;
+    } else if (area > kWholeShare && keptArea >= kMinKeptShare &&
+               (rects = without({{0, 0, frame_.logicalW, frame_.logicalH}}, kept)).size() <=
+                   kMaxKeptRects) {
+        // Much changed: all of it drawn again, but for the still panels.
+        drawRects(renderer, rects, area, keptArea);
     } else if (whole || area > kWholeShare) {
         drawWhole();
     } else {
-        setup(renderer);
-        composed_ = {true, false, int(rects.size()), area, 0};
-        for (const SDL_Rect& r : rects) {
-            const SDL_FRect f = toF(r);
-            // What was there goes, down to the black under everything.
-            SDL_RenderSetClipRect(renderer, &r);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, kBlack.r, kBlack.g, kBlack.b, kBlack.a);
-            SDL_RenderFillRectF(renderer, &f);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-            for (const Command& c : next_) {
-                if (!overlaps(c.bounds, f)) continue;
-                replay(renderer, c, &r);
-                ++composed_.commands;
-            }
-        }
+        drawRects(renderer, rects, area, 0.0);
     }
     if (composed_.drawn) {
         waited_ = 0;

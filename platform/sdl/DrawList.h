@@ -23,6 +23,11 @@ public:
         bool hasSrc = false;
         bool hasCentre = false;
         bool hasClip = false;
+        // Every texel the copy samples is fully opaque and so is its modulation: drawn
+        // without blending, the same pixels.
+        bool opaque = false;
+        // The section of the frame it belongs to (see nextSection).
+        std::uint8_t section = 0;
         SDL_Texture* texture = nullptr;
         SDL_Rect src{};
         SDL_FRect dst{};
@@ -42,6 +47,7 @@ public:
         bool whole = false;        // ...and was drawn whole
         int rects = 0;             // ...else in this many rectangles
         double area = 0.0;         // the share of the logical screen drawn again
+        double keptArea = 0.0;     // the share of the screen left as it was under still panels
         std::size_t commands = 0;  // commands replayed
     };
 
@@ -54,10 +60,32 @@ public:
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color color,
               double angle = 0.0, const SDL_FPoint* centre = nullptr,
               SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // A copy as above, unturned, of a texture whose texels in `opaque` (texel coordinates, of
+    // a texture `textureW` x `textureH`) are all fully opaque to a filtered sample: at full
+    // alpha, the part of `dst` they cover is drawn without blending, the rest around it blended
+    // (the same pixels; a blended pixel costs a software rasteriser several plain ones).
+    void copyOver(SDL_Texture* texture, int textureW, int textureH, const SDL_Rect* src,
+                  const SDL_FRect& dst, SDL_Color color, const SDL_Rect& opaque,
+                  SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // An opaque part smaller than this many logical pixels is not worth its own draws (each
+    // one has a cost of its own), unless it is the whole copy.
+    static constexpr float kMinOpaqueArea = 4096.0f;
     // A filled rectangle, blended.
     void fill(const SDL_FRect& rect, SDL_Color color);
     // A rectangle's one-pixel outline, blended.
     void outline(const SDL_FRect& rect, SDL_Color color);
+    // The commands that follow are a section of their own (the interface after the world):
+    // frames are held against each other section by section, so commands that come or go in
+    // one section leave the others' held one to one.
+    void nextSection() {
+        if (section_ < 255) ++section_;
+    }
+    // Says that the commands from `first` to the last one recorded cover `area` (logical
+    // pixels) with opaque pixels, whatever is under them: while none of them changes and
+    // nothing that changes is drawn over it, that part of the screen is not drawn again.
+    void markSolid(std::size_t first, const SDL_FRect& area);
+    // The number of commands recorded in this frame so far.
+    std::size_t recorded() const { return next_.size(); }
     // The clip for the commands that follow (logical pixels); null for none.
     void setClip(const SDL_Rect* clip);
 
@@ -112,8 +140,11 @@ private:
     void rectangle(Kind kind, const SDL_FRect& rect, SDL_Color color);
     // The rectangles (logical, whole pixels) where `next_` differs from `shown_`; `visible`
     // tells whether any of it differs by half an output pixel or more.
-    std::vector<SDL_Rect> damage(bool& visible) const;
+    std::vector<SDL_Rect> damage(bool& visible, std::vector<SDL_Rect>& kept) const;
     void replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* within);
+    // Draws the recorded frame again inside these rectangles only (apart from each other).
+    void drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area,
+                   double keptArea);
     void setup(SDL_Renderer* renderer) const;
     // Whether a command is an opaque fill of the whole output, unclipped (a background).
     bool coversOutput(const Command& c) const;
@@ -124,6 +155,13 @@ private:
     std::vector<Command> shown_;
     bool clipOn_ = false;
     SDL_Rect clip_{};
+    std::uint8_t section_ = 0;
+    // Runs of commands of this frame that cover a rectangle with opaque pixels.
+    struct Solid {
+        std::size_t first, last;
+        SDL_Rect rect;
+    };
+    std::vector<Solid> solids_;
     SDL_Texture* kept_ = nullptr;
     SDL_Renderer* keptFor_ = nullptr;
     bool valid_ = false;

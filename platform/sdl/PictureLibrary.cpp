@@ -43,6 +43,42 @@ PictureRecipe PictureLibrary::StandIn(const std::string& name) {
     return recipe;
 }
 
+SDL_Rect OpaqueCore(const SDL_Surface& surface) {
+    if (!surface.format || surface.format->BytesPerPixel != 4 || surface.format->Amask == 0)
+        return {};
+    const Uint32 amask = surface.format->Amask;
+    const int w = surface.w, h = surface.h;
+    // The largest rectangle under the histogram of opaque runs ending at each row.
+    std::vector<int> run(std::size_t(w) + 1, 0);
+    std::vector<int> stack;
+    long long bestArea = 0;
+    SDL_Rect best{};
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch);
+        for (int x = 0; x < w; ++x)
+            run[std::size_t(x)] = (row[x] & amask) == amask ? run[std::size_t(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= w; ++x) {
+            const int height = x < w ? run[std::size_t(x)] : 0;
+            while (!stack.empty() && run[std::size_t(stack.back())] >= height) {
+                const int top = run[std::size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = (long long)top * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {left, y - top + 1, x - left, top};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    // A filtered sample at the rectangle's edge reads the texel beyond it.
+    if (best.w <= 2 || best.h <= 2) return {};
+    return {best.x + 1, best.y + 1, best.w - 2, best.h - 2};
+}
+
 SDL_Surface* PictureLibrary::PaintSurface(const PictureRecipe& recipe) {
     Raster raster(recipe.width, recipe.height, recipe.unitsW, recipe.unitsH);
     if (recipe.paint) recipe.paint(raster);
@@ -101,6 +137,7 @@ Picture PictureLibrary::make(const PictureRecipe& recipe, bool fallback, const s
     }
     p.width = s->w;
     p.height = s->h;
+    p.opaque = OpaqueCore(*s);
     p.texture = SDL_CreateTextureFromSurface(renderer_, s);
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);

@@ -73,7 +73,16 @@ struct Picture {
     // Border in pixels that keeps its size when the picture is stretched.
     int slice = 0;
     bool fallback = false;
+    // A rectangle of texels (empty when none is worth it) that a filtered sample anywhere in
+    // it reads only fully opaque texels from: drawn there at full alpha, the picture needs no
+    // blending (which costs a software rasteriser several times a plain copy).
+    SDL_Rect opaque{};
 };
+
+// The largest rectangle of `surface` (32 bits a pixel, alpha in `alphaMask`) whose texels are
+// all fully opaque, less one texel on each side (what a filtered sample next to it reads);
+// empty when there is none.
+SDL_Rect OpaqueCore(const SDL_Surface& surface);
 
 class PictureLibrary {
 public:

@@ -88,8 +88,8 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, f
                  bool flipX = false) {
     if (!p.texture || dst.w <= 0 || dst.h <= 0) return;
     if (p.slice <= 0) {
-        list.copy(p.texture, nullptr, dst, sdlColor(color), 0.0, nullptr,
-                  flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        list.copyOver(p.texture, p.width, p.height, nullptr, dst, sdlColor(color), p.opaque,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         return;
     }
     float b = float(p.slice);
@@ -106,6 +106,7 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, f
     // A quarter pixel in, so a renderer that cuts the fraction off and one that rounds it both
     // land on the pixel meant.
     constexpr float kIn = 0.25f;
+    const std::size_t first = list.recorded();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
@@ -113,8 +114,22 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, f
                          (dy[j + 1] - dy[j] + kIn) / k1};
             if (dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
-            list.copy(p.texture, &src, to, sdlColor(color));
+            list.copyOver(p.texture, p.width, p.height, &src, to, sdlColor(color), p.opaque);
         }
+    }
+    // Where its opaque texels land across the pieces: covered whatever is under it.
+    if (color.a == 255 && p.opaque.w > 0 && p.opaque.h > 0) {
+        auto land = [](const float* s, const float* d, float t) {
+            int i = 0;
+            while (i < 2 && t > s[i + 1]) ++i;
+            const float span = s[i + 1] - s[i];
+            return span > 0.0f ? d[i] + (d[i + 1] - d[i]) * (t - s[i]) / span : d[i];
+        };
+        const float x0 = land(sx, dx, float(p.opaque.x)) + kIn;
+        const float x1 = land(sx, dx, float(p.opaque.x + p.opaque.w)) + kIn;
+        const float y0 = land(sy, dy, float(p.opaque.y)) + kIn;
+        const float y1 = land(sy, dy, float(p.opaque.y + p.opaque.h)) + kIn;
+        list.markSolid(first, {x0 / k1, y0 / k1, (x1 - x0) / k1, (y1 - y0) / k1});
     }
 }
 
@@ -295,6 +310,7 @@ void SceneRenderer::recordScene(platform::Scene& scene, double time, int outputW
         drawParticles(frame);
         drawLabels(frame);
     }
+    list_.nextSection();
     drawInterface(frame);
     text_->endFrame();
     pictures_->sweepCustom();
@@ -331,6 +347,9 @@ void SceneRenderer::drawWorld(Frame& frame) {
             if (sy < 0) flip |= SDL_FLIP_VERTICAL;
             if (pic.slice > 0 && s->rotationDegrees == 0.0f) {
                 drawPicture(list_, pic, dst, s->color, box_.scale, flip & SDL_FLIP_HORIZONTAL);
+            } else if (s->rotationDegrees == 0.0f) {
+                list_.copyOver(pic.texture, pic.width, pic.height, nullptr, dst, sdlColor(s->color),
+                               pic.opaque, SDL_RendererFlip(flip));
             } else {
                 SDL_FPoint centre{px * w, py * h};
                 list_.copy(pic.texture, nullptr, dst, sdlColor(s->color), -s->rotationDegrees,

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/PictureLibrary.h"
 
 using mt::platform::sdl::DrawList;
+using mt::platform::sdl::OpaqueCore;
 
 namespace {
 
@@ -54,24 +56,29 @@ struct Output {
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    // A 24 x 16 picture with a soft edge, a pattern of its own per `kind`.
-    SDL_Texture* Picture(int kind) const {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int y = 0; y < s->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
-                                                  std::ptrdiff_t(y) * s->pitch);
-            for (int x = 0; x < s->w; ++x) {
-                const Uint32 alpha = (x == 0 || y == 0) ? 0x80u : 0xFFu;
-                const Uint32 rgb = ((x / 4 + y / 4 + kind) % 2) ? 0x3060E0u + 0x400000u * kind
-                                                                : 0xE0A020u - 0x002000u * kind;
-                row[x] = (alpha << 24) | rgb;
-            }
-        }
+    // A picture (24 x 16 unless told) with a soft edge `edge` pixels wide at the top and the
+    // left, a pattern of its own per `kind`.
+    SDL_Texture* Picture(int kind, int w = 24, int h = 16, int edge = 1) const {
+        SDL_Surface* s = PictureSurface(kind, w, h, edge);
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         return t;
+    }
+    static SDL_Surface* PictureSurface(int kind, int w, int h, int edge) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                  std::ptrdiff_t(y) * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 alpha = (x < edge || y < edge) ? 0x80u : 0xFFu;
+                const Uint32 rgb = ((x / 4 + y / 4 + kind) % 2) ? 0x3060E0u + 0x400000u * kind
+                                                                : 0xE0A020u - 0x002000u * kind;
+                row[x] = (alpha << 24) | rgb;
+            }
+        }
+        return s;
     }
 
     void Record(const Look& look) {
@@ -244,5 +251,163 @@ TEST(SdlDrawList, ABackgroundDrawnAsAClearGivesThePixelsOfTheBlendedFill) {
         fast.list.drawAll(fast.renderer);
         plain.list.drawAll(plain.renderer);
         EXPECT_EQ(FirstDifference(fast.Pixels(), plain.Pixels()), "");
+    }
+}
+
+// The opaque core of a picture: the largest rectangle of fully opaque texels, less the texel
+// at its edge that a filtered sample beside it reads.
+TEST(SdlDrawList, APicturesOpaqueCoreIsItsLargestOpaqueRectangleLessItsEdge) {
+    struct Case {
+        const char* what;
+        int w, h, edge;
+        // A texel made see-through, or none.
+        SDL_Point hole;
+        SDL_Rect core;
+    };
+    const Case cases[] = {
+        {"opaque but for a soft top and left", 40, 30, 2, {-1, -1}, {3, 3, 36, 26}},
+        {"a hole in the middle leaves the larger side", 40, 30, 0, {30, 12}, {1, 1, 28, 28}},
+        {"all soft", 8, 8, 8, {-1, -1}, {0, 0, 0, 0}},
+        {"too thin to keep a texel", 40, 2, 0, {-1, -1}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Surface* s = Output::PictureSurface(0, c.w, c.h, c.edge);
+        if (c.hole.x >= 0) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                  std::ptrdiff_t(c.hole.y) * s->pitch);
+            row[c.hole.x] &= 0x00FFFFFFu;
+        }
+        const SDL_Rect core = OpaqueCore(*s);
+        SDL_FreeSurface(s);
+        EXPECT_EQ(core.x, c.core.x);
+        EXPECT_EQ(core.y, c.core.y);
+        EXPECT_EQ(core.w, c.core.w);
+        EXPECT_EQ(core.h, c.core.h);
+    }
+}
+
+// A copy whose middle is opaque is drawn as that middle unblended and the bands around it
+// blended: the pixels of the one blended copy, over a patterned ground, flipped or not.
+TEST(SdlDrawList, AnOpaqueMiddleDrawnUnblendedGivesThePixelsOfTheBlendedCopy) {
+    struct Case {
+        const char* what;
+        bool part;  // a part of the picture (as a slice of a panel), not all of it
+        SDL_RendererFlip flip;
+        Uint8 alpha;
+        std::size_t commands;  // what the copy is recorded as
+    };
+    const Case cases[] = {
+        {"the whole picture", false, SDL_FLIP_NONE, 255, 5},
+        {"mirrored", false, SDL_FLIP_HORIZONTAL, 255, 5},
+        {"upside down", false, SDL_FLIP_VERTICAL, 255, 5},
+        {"a part inside its middle", true, SDL_FLIP_NONE, 255, 1},
+        {"faded: all blended", false, SDL_FLIP_NONE, 200, 1},
+    };
+    constexpr int kW = 120, kH = 90, kEdge = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Output split, plain;
+        SDL_Surface* s = Output::PictureSurface(1, kW, kH, kEdge);
+        const SDL_Rect core = OpaqueCore(*s);
+        SDL_FreeSurface(s);
+        ASSERT_GT(core.w, 0);
+        const SDL_Rect part{core.x + 4, core.y + 4, 70, 66};
+        const SDL_Rect* src = c.part ? &part : nullptr;
+        const SDL_FRect dst{30, 40, float(c.part ? part.w : kW), float(c.part ? part.h : kH)};
+        auto record = [&](Output& out, bool over) {
+            SDL_Texture* big = out.Picture(1, kW, kH, kEdge);
+            out.textures.push_back(big);
+            out.list.begin(kOutW, kOutH, kViewport, kScale, kLogW, kLogH);
+            for (int i = 0; i < 12; ++i) {
+                out.list.copy(out.textures[i % 2], nullptr, {20.0f + 12 * i, 30.0f + 6 * i, 24, 16},
+                              {255, 255, 255, 255});
+            }
+            const SDL_Color color{255, 255, 255, c.alpha};
+            if (over) {
+                out.list.copyOver(big, kW, kH, src, dst, color, core, c.flip);
+            } else {
+                out.list.copy(big, src, dst, color, 0.0, nullptr, c.flip);
+            }
+        };
+        record(split, true);
+        record(plain, false);
+        EXPECT_EQ(split.list.recorded() - 12, c.commands);
+        split.list.drawAll(split.renderer);
+        plain.list.drawAll(plain.renderer);
+        EXPECT_EQ(FirstDifference(split.Pixels(), plain.Pixels()), "");
+    }
+}
+
+// A frame in which the world under a panel moves: the still opaque panel is left as it is and
+// the rest drawn again, with the pixels of the frame drawn whole, until something over the
+// panel changes or the panel itself does.
+TEST(SdlDrawList, AStillOpaquePanelIsLeftAsItIsWhileTheWorldUnderItMoves) {
+    // The world's offset, where the panel is and the colour of a badge on it.
+    struct View {
+        float world = 0.0f;
+        float panelX = 60.0f;
+        SDL_Color badge{255, 255, 255, 255};
+    };
+    struct Step {
+        const char* what;
+        std::function<void(View&)> change;
+        bool panelKept;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [](View&) {}, false},
+        {"the world moves", [](View& v) { v.world += 3; }, true},
+        {"and again", [](View& v) { v.world += 5; }, true},
+        {"the badge on the panel changes with it",
+         [](View& v) {
+             v.world += 3;
+             v.badge = {255, 80, 80, 255};
+         },
+         false},
+        {"the world moves on", [](View& v) { v.world -= 7; }, true},
+        {"the panel moves with it",
+         [](View& v) {
+             v.world += 4;
+             v.panelX += 10;
+         },
+         false},
+        {"the world moves under it once more", [](View& v) { v.world += 4; }, true},
+    };
+    constexpr int kW = 170, kH = 110, kEdge = 3;
+    SDL_Surface* panel = Output::PictureSurface(2, kW, kH, kEdge);
+    const SDL_Rect core = OpaqueCore(*panel);
+    SDL_FreeSurface(panel);
+    auto record = [&](Output& out, const View& view) {
+        if (out.textures.size() < 4) out.textures.push_back(out.Picture(2, kW, kH, kEdge));
+        out.list.begin(kOutW, kOutH, kViewport, kScale, kLogW, kLogH);
+        out.list.fill({0, 0, float(kLogW), float(kLogH)}, {70, 130, 90, 255});
+        // The world: pictures all over the screen, all moving together.
+        for (int y = 0; y < kLogH; y += 14) {
+            for (int x = -24; x < kLogW; x += 20) {
+                out.list.copy(out.textures[std::size_t((x / 20 + y / 14 + 2) % 2)], nullptr,
+                              {float(x) + view.world, float(y), 24, 16}, {255, 255, 255, 255});
+            }
+        }
+        out.list.nextSection();
+        // The interface: the panel and a badge on it.
+        out.list.copyOver(out.textures[3], kW, kH, nullptr, {view.panelX, 30, float(kW), float(kH)},
+                          {255, 255, 255, 255}, core);
+        out.list.copy(out.textures[2], nullptr, {view.panelX + 20, 50, 24, 16}, view.badge);
+    };
+    for (bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "the output keeps its pixels" : "a kept picture is copied");
+        Output composed, whole;
+        composed.list.setOutputKeepsPixels(keeps);
+        View view;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(view);
+            record(composed, view);
+            ASSERT_TRUE(composed.list.compose(composed.renderer, false));
+            EXPECT_EQ(composed.list.composed().keptArea > 0.0, step.panelKept);
+            record(whole, view);
+            whole.list.drawAll(whole.renderer);
+            EXPECT_EQ(FirstDifference(composed.Pixels(), whole.Pixels()), "");
+        }
     }
 }
