@@ -143,7 +143,7 @@ bool PanelBattleBehaviour::ChallengedIsHuman() const {
 }
 
 void PanelBattleBehaviour::RumbleSide(bool challenger, platform::Rumble kind) {
-    if (!_checkBattle_battle || engine().headless()) return;
+    if (engine().headless()) return;
     if (!(challenger ? ChallengerIsHuman() : ChallengedIsHuman())) return;
     if (GenerateIsMultiplayerBattle()) {
         // The left side answers with the first pad, the right side with the second.
