@@ -12,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Phone.h"
 #include "platform/Scene.h"
@@ -142,6 +143,19 @@ bool PanelBattleBehaviour::ChallengedIsHuman() const {
            SeatIsHuman(_checkBattle_battle->_challenged);
 }
 
+void PanelBattleBehaviour::RumbleSide(bool challenger, platform::Rumble kind) {
+    if (!_checkBattle_battle || engine().headless()) return;
+    if (!(challenger ? ChallengerIsHuman() : ChallengedIsHuman())) return;
+    if (GenerateIsMultiplayerBattle()) {
+        // The left side answers with the first pad, the right side with the second.
+        engine().input().rumble(challenger ? 0 : 1, kind);
+        return;
+    }
+    CharacterBehaviour* piece =
+        challenger ? _checkBattle_battle->_challenger : _checkBattle_battle->_challenged;
+    if (piece) piece->RumblePad(kind);
+}
+
 bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const {
     return ChallengerIsHuman() && ChallengedIsHuman();
 }
@@ -155,7 +169,11 @@ void PanelBattleBehaviour::onActivate() {
     isChallengerReady = !multiplayer;
     isChallengedReady = !multiplayer;
     isInteractable = challengerHuman || challengedHuman;
-    if (isInteractable) engine().phone().vibrate();
+    if (isInteractable) {
+        engine().phone().vibrate();
+        RumbleSide(true, platform::Rumble::Nudge);
+        RumbleSide(false, platform::Rumble::Nudge);
+    }
 
     for (platform::Animator* die : _questionDice) {
         if (die) die->speed = 8.0f;
@@ -380,6 +398,8 @@ void PanelBattleBehaviour::HandleCheckExit() {
 void PanelBattleBehaviour::HitChallenger() {
     if (ChallengerIsHuman()) engine().phone().vibrate();
     const bool down = _checkBattle_battle->_challenger->currentHP == 0;
+    // A lost duel is felt harder than a lost question.
+    RumbleSide(true, down ? platform::Rumble::Blow : platform::Rumble::Nudge);
     Trigger(_battleFrame_player1UI, down ? "lose" : "hit");
     Trigger(_battleFrame_player2UI, down ? "win" : "attack");
 }
@@ -387,6 +407,7 @@ void PanelBattleBehaviour::HitChallenger() {
 void PanelBattleBehaviour::HitChallenged() {
     if (ChallengedIsHuman()) engine().phone().vibrate();
     const bool down = _checkBattle_battle->_challenged->currentHP == 0;
+    RumbleSide(false, down ? platform::Rumble::Blow : platform::Rumble::Nudge);
     Trigger(_battleFrame_player1UI, down ? "win" : "attack");
     Trigger(_battleFrame_player2UI, down ? "lose" : "hit");
 }

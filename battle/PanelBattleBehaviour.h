@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Input.h"
 
 namespace mt::platform {
 class Animator;
@@ -129,6 +130,9 @@ private:
     void HitChallenged();
     // Once per question, after it is decided: callouts, sound and reactions.
     void HandleCheckExit();
+    // The pad of a human side rumbles: in a duel of two people each side's own pad (the one
+    // that answers for it), else that person's.
+    void RumbleSide(bool challenger, platform::Rumble kind);
     // The challenger's seat is played on this device.
     bool ChallengerIsHuman() const;
     // The challenged seat is played on this device; the boss never is.

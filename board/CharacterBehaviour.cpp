@@ -35,7 +35,16 @@ void CharacterBehaviour::SetTrigger(const char* trigger) {
     _animator->setTrigger(trigger);
 }
 
+void CharacterBehaviour::RumblePad(platform::Rumble kind) {
+    if (engine().headless() || playerId < 0 || playerId >= MAX_PLAYER ||
+        setup().playerIsBot[std::size_t(playerId)])
+        return;
+    engine().input().rumble(setup().PadOfSeat(playerId), kind);
+}
+
 void CharacterBehaviour::SetAnimation(AnimationType animationType) {
+    if (animationType == AnimationType::Snake || animationType == AnimationType::Hit)
+        RumblePad(platform::Rumble::Nudge);
     switch (animationType) {
         case AnimationType::Run:
             SetTrigger("run");

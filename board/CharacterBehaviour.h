@@ -8,6 +8,7 @@
 #include "core/MatchSetup.h"
 #include "core/Types.h"
 #include "platform/Component.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
@@ -58,8 +59,13 @@ public:
     // A fresh piece starts at the start tile with its starting Marbles and full stamina.
     void onActivate() override;
 
-    // The one way the rest of the game makes the piece react to an event.
+    // The one way the rest of the game makes the piece react to an event. A person's piece
+    // sent back (a snake, a card, a knock-out's walk home) or hurt (a trap, a card) also
+    // nudges that person's pad.
     void SetAnimation(AnimationType animationType);
+    // The person playing this piece feels `kind` through their pad (Input::rumble); a
+    // computer's piece, the boss and a run without a window make none.
+    void RumblePad(platform::Rumble kind);
     // A text that floats over the piece for one game second.
     void ShowTextEffect(const std::string& text);
     // A short burst of particles on the piece for one game second.

@@ -59,6 +59,20 @@ struct MatchSetup {
     std::array<int, MAX_PLAYER> initialCharacterLevel{};
     // Beside each seat's template: the same character's type, name and levels.
     std::array<SeatCharacter, MAX_PLAYER> initialCharacterData{};
+    // The pad slot of `seat`'s person: their place among the set-up's people, so the first
+    // person's pad is the first plugged in. -1 (any pad) for the only person of the match, and
+    // for a computer seat or a seat that is none.
+    int PadOfSeat(int seat) const {
+        if (seat < 0 || seat >= MAX_PLAYER || playerIsBot[std::size_t(seat)]) return -1;
+        int before = 0;
+        int people = 0;
+        for (int s = 0; s < MAX_PLAYER; ++s) {
+            if (playerIsBot[std::size_t(s)]) continue;
+            ++people;
+            if (s < seat) ++before;
+        }
+        return people > 1 ? before : -1;
+    }
     // Puts the set-up back to its defaults (the simulator and the tutorial start from a clean one).
     void ResetSetup() { *this = MatchSetup{}; }
 };

@@ -70,6 +70,12 @@ bool Input::anyNavigatePressed() const {
     }
     return false;
 }
+
+void Input::rumble(int slot, Rumble kind) {
+    if (rumbles_.size() >= kRumblesKept) rumbles_.erase(rumbles_.begin());
+    rumbles_.push_back({slot, kind});
+}
+
 void Input::feedTouches(std::vector<Vec2> touches) {
     feed({InputEvent::Kind::Touches, {}, std::move(touches)});
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -41,6 +42,19 @@ constexpr char PadShortcut(int slot, PadFace face) {
 }
 // The face button of a pad shortcut, and its pad's slot; false for any other character.
 bool PadShortcutOf(char symbol, int& slot, PadFace& face);
+
+// How hard a pad rumbles: a nudge (a snake, a trap, a hit in a duel) or a blow (a duel lost).
+enum class Rumble { Nudge = 0, Blow = 1 };
+// A rumble the game asks of a pad: the pad in `slot` (0 the first plugged in), or every pad.
+struct RumbleCall {
+    static constexpr int kEveryPad = -1;
+    int slot = kEveryPad;
+    Rumble kind = Rumble::Nudge;
+    friend bool operator==(const RumbleCall&, const RumbleCall&) = default;
+};
+// Rumbles asked for and not yet played are kept up to this many (the newest), so a run without
+// a window to play them keeps no more.
+inline constexpr std::size_t kRumblesKept = 8;
 
 // Looking around the board: only the view moves, so it is no event of the game's and is not
 // recorded (a replay or another device never sees it). The window says what is held; the
@@ -154,6 +168,12 @@ public:
     int padForTurn() const { return padForTurn_; }
     void setPadForTurn(int slot) { padForTurn_ = slot; }
 
+    // Asks the window to rumble a pad (RumbleCall::kEveryPad: all of them); it plays it when
+    // the player wants vibration. Like padForTurn it is no event of the game's: not recorded.
+    void rumble(int slot, Rumble kind);
+    // The rumbles asked for since the window last took them, oldest first.
+    std::vector<RumbleCall> takeRumbles() { return std::exchange(rumbles_, {}); }
+
     // This frame's looking around.
     const LookInput& look() const { return look_; }
     // What is held for looking around now (replaced whole whenever it changes).
@@ -216,6 +236,7 @@ private:
     LookInput look_;
     LookInput lookHeld_;
     int padForTurn_ = -1;
+    std::vector<RumbleCall> rumbles_;
 };
 
 }  // namespace mt::platform

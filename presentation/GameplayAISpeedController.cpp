@@ -45,58 +45,64 @@ void GameplayAISpeedController::onCreate() {
 }
 
 void GameplayAISpeedController::onUpdate() {
-    // Nothing rushes while the match is paused, so its hint gives way to the pause panel.
-    const bool paused = _speedController && _speedController->GetIsPaused();
-    if (_uiGameplayScreen) _uiGameplayScreen->ShowRushPanel(canRush && !paused);
     CheckCanRush();
     HandleRush();
 }
 
+void GameplayAISpeedController::onLateUpdate() {
+    // After this frame's calls, so a moment that has just begun (a duel a person fights) never
+    // shows the hint of the one before. Nothing rushes while the match is paused, so the hint
+    // gives way to the pause panel.
+    if (!_uiGameplayScreen) return;
+    const bool paused = _speedController && _speedController->GetIsPaused();
+    GameplaySpeedController::RushRequest unused = GameplaySpeedController::RushRequest::Normal;
+    _uiGameplayScreen->ShowRushPanel(!paused && Rushable(unused));
+}
+
 void GameplayAISpeedController::CheckCanRush() {
     if (!_gameplayManager || !_characterManager) return;
+    GameplaySpeedController::RushRequest otherwise = GameplaySpeedController::RushRequest::Normal;
+    canRush = Rushable(otherwise);
+    if (!canRush) Request(otherwise);
+}
+
+bool GameplayAISpeedController::Rushable(GameplaySpeedController::RushRequest& ask) const {
+    using R = GameplaySpeedController::RushRequest;
+    if (!_gameplayManager || !_characterManager) return canRush;
     const GameplayPhase phase = _gameplayManager->GetCurrentPhase();
     const int seat = _characterManager->GetCurrentPlayer();
-
-    if (SeatIsHuman(seat)) {
-        canRush = false;
-        // The person's meter at normal speed, when the set-up says so; what follows the roll
-        // goes at the chosen speed again.
-        const bool meterAtNormal = phase == GameplayPhase::RollDice && setup().meterAtNormalSpeed;
-        if (phase == GameplayPhase::CheckBattle_Battle || phase == GameplayPhase::UseCard_Action ||
-            meterAtNormal) {
-            Request(GameplaySpeedController::RushRequest::Normal);
-        } else {
-            Request(GameplaySpeedController::RushRequest::ChosenSpeed);
-        }
-    } else if (phase == GameplayPhase::CheckBattle_Battle) {
-        canRush = _battleAIController && _battleAIController->CheckBattleBothUsingAI();
-        if (!canRush) Request(GameplaySpeedController::RushRequest::Normal);
-    } else if (phase == GameplayPhase::UseCard_Action) {
-        // A computer's own exclusive special move is watched at normal speed, targets or not.
-        canRush = !(_useCardAction && _useCardAction->IsOwnExclusiveSpecial());
-        if (!canRush) {
-            Request(GameplaySpeedController::RushRequest::Normal);
-        } else if (_useCardAction) {
-            for (const CharacterBehaviour* target : _useCardAction->GetListTarget()) {
-                if (target && SeatIsHuman(target->playerId)) {
-                    canRush = false;
-                    Request(GameplaySpeedController::RushRequest::Normal);
-                    break;
-                }
-            }
-        }
-    } else {
-        canRush = true;
-    }
 
     // The win, and the moment before it when the boss falls, are seen at normal speed by
     // whoever plays (a match of computers alone keeps its pace).
     const bool bossFalls = phase == GameplayPhase::CheckBattle_Battle && _duel &&
                            _duel->IsBossBeaten() && APersonWatches();
     if (phase == GameplayPhase::Win || bossFalls) {
-        canRush = false;
-        Request(GameplaySpeedController::RushRequest::Normal);
+        ask = R::Normal;
+        return false;
     }
+    if (SeatIsHuman(seat)) {
+        // The person's meter at normal speed, when the set-up says so; what follows the roll
+        // goes at the chosen speed again.
+        const bool meterAtNormal = phase == GameplayPhase::RollDice && setup().meterAtNormalSpeed;
+        ask = phase == GameplayPhase::CheckBattle_Battle ||
+                      phase == GameplayPhase::UseCard_Action || meterAtNormal
+                  ? R::Normal
+                  : R::ChosenSpeed;
+        return false;
+    }
+    ask = R::Normal;
+    if (phase == GameplayPhase::CheckBattle_Battle)
+        return _battleAIController && _battleAIController->CheckBattleBothUsingAI();
+    if (phase == GameplayPhase::UseCard_Action) {
+        // A computer's own exclusive special move is watched at normal speed, targets or not.
+        if (_useCardAction && _useCardAction->IsOwnExclusiveSpecial()) return false;
+        if (_useCardAction) {
+            for (const CharacterBehaviour* target : _useCardAction->GetListTarget()) {
+                if (target && SeatIsHuman(target->playerId)) return false;
+            }
+        }
+    }
+    return true;
 }
 
 void GameplayAISpeedController::HandleRush() {

@@ -31,8 +31,10 @@ public:
 
     // Finds the root beside it and the seats, the screen, the card action and the battle AI.
     void onCreate() override;
-    // Every frame: the rush hint, then whether rushing is allowed, then the clock.
+    // Every frame: whether rushing is allowed, then the clock.
     void onUpdate() override;
+    // The rush hint, for the moment as it stands once the frame's calls have run.
+    void onLateUpdate() override;
     // Before the pause panel reads the clock in the same frame.
     int executionOrder() const override { return 100; }
 
@@ -43,6 +45,8 @@ public:
     void HandleRush();
 
 private:
+    // Whether the moment may be rushed; `ask` is what the clock should do when it may not.
+    bool Rushable(GameplaySpeedController::RushRequest& ask) const;
     // Tells the match clock what this moment wants.
     void Request(GameplaySpeedController::RushRequest request);
 };

@@ -9,15 +9,7 @@
 namespace mt {
 
 int PadTurnBehaviour::PadOfSeat(int seat) {
-    if (seat < 0 || seat >= MAX_PLAYER || setup().playerIsBot[std::size_t(seat)]) return -1;
-    int before = 0;
-    int people = 0;
-    for (int s = 0; s < MAX_PLAYER; ++s) {
-        if (setup().playerIsBot[std::size_t(s)]) continue;
-        ++people;
-        if (s < seat) ++before;
-    }
-    return people > 1 ? before : -1;
+    return setup().PadOfSeat(seat);
 }
 
 void PadTurnBehaviour::onCreate() {

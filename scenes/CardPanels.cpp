@@ -224,9 +224,9 @@ platform::Template ShowCardTemplate() {
         Object& title = Child(*o, "Title Text");
         Rect(title, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, 4}, {640, 84}).keepsLabelsOut = true;
         Text(title, "", look::kBodySize);
-        // The character cheers beside its own card's special move.
+        // The character cheers beside its own card's special move; labels keep out of it too.
         Object& player = Child(*o, "Player UI");
-        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {10, -80}, {160, 160});
+        Rect(player, {0.0f, 1.0f}, {0.5f, 0.5f}, {10, -80}, {160, 160}).keepsLabelsOut = true;
         Image(player, "character.0");
         CharacterTemplates::AddPieceAnimator(player);
         player.addComponent<PortraitBinding>();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/MatchSetup.h"
 #include "frontend/LoadingScreenBehaviour.h"
@@ -14,6 +15,8 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/UiButton.h"
+#include "platform/UiRect.h"
+#include "platform/UiText.h"
 #include "scenes/Binding.h"
 #include "scenes/FrontendLook.h"
 #include "scenes/NotificationBox.h"
@@ -154,16 +157,32 @@ void BuildLoadingScene(platform::Scene& scene, const content::GameContent& conte
 
 namespace {
 
-// Scrolls the credits up as their animation plays.
+// Scrolls the credits up as their animation plays. The lines come in above the Skip button at
+// the bottom right, so none ever passes under it: below `showAbove` a line is not shown, and it
+// fades in over the next `fade` pixels up.
 class CreditsRoll : public platform::Component {
 public:
     platform::Animator* animator = nullptr;
     platform::UiRect* content = nullptr;
     float height = 0.0f;
+    float showAbove = 720.0f;
+    float fade = 60.0f;
     void onUpdate() override {
         if (!animator || !content) return;
         const float t = std::clamp(animator->normalizedTime(), 0.0f, 1.0f);
-        content->anchoredPosition = {0.0f, 720.0f - t * (720.0f + height)};
+        content->anchoredPosition = {0.0f, showAbove - t * (showAbove + height)};
+        platform::Object& roll = content->object();
+        for (std::size_t i = 0; i < roll.childCount(); ++i) {
+            platform::Object& line = roll.child(i);
+            auto* rect = line.getComponent<platform::UiRect>();
+            auto* text = line.getComponent<platform::UiText>();
+            if (!rect || !text) continue;
+            const float bottom =
+                content->anchoredPosition.y + rect->anchoredPosition.y + rect->sizeDelta.y;
+            const float shown = std::clamp((showAbove - bottom) / fade, 0.0f, 1.0f);
+            line.setActive(shown > 0.0f);
+            text->color.a = std::uint8_t(std::lround(255.0f * shown));
+        }
     }
 };
 
@@ -209,9 +228,12 @@ void BuildCreditsScene(platform::Scene& scene, const content::GameContent& conte
     scroll.animator = &animator;
     scroll.content = &rollRect;
     scroll.height = y;
+    const platform::Vec2 skipAt{-120, -56}, skipSize{180, 70};
     lk::Button(
-        canvas, "Skip Button", Tr(content, "common.skip"), {1.0f, 1.0f}, {-120, -56}, {180, 70},
+        canvas, "Skip Button", Tr(content, "common.skip"), {1.0f, 1.0f}, skipAt, skipSize,
         [&behaviour] { behaviour.ChangeScene(); }, lk::kQuiet);
+    // The lines show only above the button's top, with a little room.
+    scroll.showAbove = 720.0f + skipAt.y - skipSize.y * 0.5f - 10.0f;
     lk::OpeningCurtain(canvas);
 }
 

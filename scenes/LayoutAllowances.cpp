@@ -11,6 +11,9 @@ std::vector<platform::LayoutAllowance> LayoutAllowances() {
          "and what is on it, the pieces' labels too"},
         {Kind::Covered, "*", "*/Transition",
          "the curtain between two scenes sweeps over the whole screen, texts and all"},
+        {Kind::OffScreen, "Canvas/Credits/Roll/*", "",
+         "the credits roll up through the screen: each line comes in at the bottom edge and "
+         "leaves at the top"},
         {Kind::Covered, "Character Manager/*", "Gameplay Screen/Show Card/Glow",
          "the special move's glow is a soft light around its card, seen through"},
     };

@@ -530,6 +530,10 @@ Object& BuildAchievementScreen(Object& menu, const content::GameContent& content
         lk::Rect(state, {1, 0}, {1, 0}, {-14, 8}, {120, 34});
         auto& s = lk::InkText(state, "", lk::kSmallSize);
         s.align = platform::TextAlign::Right;
+        // The bar's whole length shows under what is done, so part of it reads as part.
+        auto& track = row.createChild("Bar Track");
+        lk::Rect(track, {1, 1}, {1, 1}, {-14, -12}, {120, 16});
+        lk::Image(track, "ui.meter", {206, 192, 166, 255});
         auto& bar = row.createChild("Bar");
         lk::Rect(bar, {1, 1}, {1, 1}, {-14, -12}, {120, 16});
         lk::Image(bar, "ui.meter", {96, 206, 96, 255});

@@ -47,6 +47,10 @@ float StickAxis(int value) {
     return (v - std::copysign(kLookDeadZone, v)) / (1.0f - kLookDeadZone);
 }
 
+// How long a pad rumbles, in milliseconds.
+constexpr Uint32 kNudgeMs = 150;
+constexpr Uint32 kBlowMs = 400;
+
 }  // namespace
 
 using platform::Vec2;
@@ -97,6 +101,27 @@ void InputTranslator::forgetPad(SDL_JoystickID id, platform::Input& input) {
     if (it->holding && !anotherHolds) release(PadHold, kPadPointer, input);
     if (it->controller) SDL_GameControllerClose(it->controller);
     pads_.erase(it);
+}
+
+int InputTranslator::openPads() const {
+    return static_cast<int>(
+        std::count_if(pads_.begin(), pads_.end(), [](const Pad& p) { return p.controller; }));
+}
+
+void InputTranslator::playRumbles(platform::Input& input, bool vibration) {
+    for (const platform::RumbleCall& call : input.takeRumbles()) {
+        if (!vibration) continue;
+        // Low and high frequency motors; a blow is stronger and longer.
+        const bool blow = call.kind == platform::Rumble::Blow;
+        const Uint16 low = blow ? 0xC000 : 0x6000;
+        const Uint16 high = blow ? 0x8000 : 0x9000;
+        const Uint32 ms = blow ? kBlowMs : kNudgeMs;
+        for (const Pad& pad : pads_) {
+            if (!pad.controller) continue;
+            if (call.slot != platform::RumbleCall::kEveryPad && call.slot != pad.slot) continue;
+            SDL_GameControllerRumble(pad.controller, low, high, ms);
+        }
+    }
 }
 
 bool InputTranslator::mayPlay(const Pad& pad, const platform::Input& input) const {

@@ -41,6 +41,12 @@ public:
     int padCount() const { return static_cast<int>(pads_.size()); }
     // The slot of the pad with this instance id, or -1.
     int padSlot(SDL_JoystickID id) const;
+    // The pads it has opened (that can rumble, say).
+    int openPads() const;
+    // Plays the rumbles the game asked for (Input::rumble) on the pads it has opened, through
+    // SDL's game-controller rumble; with `vibration` off they are dropped. Either way they are
+    // taken from the input.
+    void playRumbles(platform::Input& input, bool vibration);
 
     InputTranslator() = default;
     InputTranslator(const InputTranslator&) = delete;

@@ -489,7 +489,10 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         if (phone) {
             previousBuzz = phone->onVibrate;
             phone->onVibrate = [&, previousBuzz] {
-                if (engine.display().vibration) vibration.buzz(realNow());
+                // With a pad plugged in, its rumble (which the game asks for itself) stands in
+                // for the phone's.
+                if (engine.display().vibration && translator.openPads() == 0)
+                    vibration.buzz(realNow());
                 if (previousBuzz) previousBuzz();
             };
         }
@@ -689,6 +692,8 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             } else {
                 engine.step(delta);
             }
+            // The pads feel what the game asked for (a replay's watcher feels nothing).
+            translator.playRumbles(engine.input(), engine.display().vibration && !options.playback);
             ++frame;
             const double stepEnd = realNow();
             const long long paintedBefore = scene.pictures().painted();

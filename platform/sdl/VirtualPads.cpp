@@ -28,13 +28,27 @@ SDL_GameControllerButton ControllerButton(platform::PadButton button) {
     }
     return SDL_CONTROLLER_BUTTON_A;
 }
+
+// SDL's rumble of a virtual pad; SDL stops it (both motors 0) when its time is up.
+int SDLCALL FeelRumble(void* userdata, Uint16 low, Uint16 high) {
+    auto* felt = static_cast<VirtualPads::Felt*>(userdata);
+    if (low == 0 && high == 0) return 0;
+    ++felt->rumbles;
+    felt->lastStrength = low > high ? low : high;
+    return 0;
+}
 }  // namespace
 
-VirtualPads::VirtualPads(int count) {
+VirtualPads::VirtualPads(int count) : felt_(std::make_unique<Felt[]>(std::size_t(count))) {
     for (int i = 0; i < count; ++i) {
-        const int index =
-            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.userdata = &felt_[std::size_t(i)];
+        desc.Rumble = FeelRumble;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) break;
         SDL_Joystick* joystick = SDL_JoystickOpen(index);
         if (!joystick) {
@@ -55,6 +69,11 @@ VirtualPads::~VirtualPads() {
             }
         }
     }
+}
+
+VirtualPads::Felt VirtualPads::felt(int pad) const {
+    if (pad < 0 || pad >= count()) return {};
+    return felt_[std::size_t(pad)];
 }
 
 void VirtualPads::set(int pad, platform::PadButton button, bool down) {

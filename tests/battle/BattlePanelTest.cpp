@@ -156,6 +156,72 @@ TEST(Panel, AWrongAnswerHitsTheHumanWhoGaveIt) {
     EXPECT_EQ(s.vibrations(), 2);
 }
 
+// The pads feel the duel: each human side's pad a nudge at the opening, the side that loses a
+// question a nudge, a blow when that loses the duel; a computer's losses rumble no pad. With two
+// people each side's own pad (left the first, right the second), else every pad.
+TEST(Panel, TheLosersPadFeelsEachLostQuestionAndALostDuelHarder) {
+    using platform::Rumble;
+    using platform::RumbleCall;
+    constexpr int kEvery = RumbleCall::kEveryPad;
+    struct Case {
+        const char* what;
+        std::array<bool, 4> bots;
+        bool challengerLoses;
+        int loserStamina;
+        std::vector<RumbleCall> rumbles;
+    } cases[] = {
+        {"the person loses a question",
+         {false, true, true, true},
+         true,
+         3,
+         {{kEvery, Rumble::Nudge}, {kEvery, Rumble::Nudge}}},
+        {"the person loses the duel",
+         {false, true, true, true},
+         true,
+         1,
+         {{kEvery, Rumble::Nudge}, {kEvery, Rumble::Blow}}},
+        {"the computer loses the duel",
+         {false, true, true, true},
+         false,
+         1,
+         {{kEvery, Rumble::Nudge}}},
+        {"two people, the right side loses the duel",
+         {false, false, true, true},
+         false,
+         1,
+         {{0, Rumble::Nudge}, {1, Rumble::Nudge}, {1, Rumble::Blow}}},
+        {"two people, the left side loses a question",
+         {false, false, true, true},
+         true,
+         3,
+         {{0, Rumble::Nudge}, {1, Rumble::Nudge}, {0, Rumble::Nudge}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelDuelScene s({0, c.bots}, 5);
+        s.ai->battleSpeedMax = s.ai->battleSpeedMin = 50.0f;  // the computer stays out of the way
+        (void)s.d.m.h.engine.input().takeRumbles();
+        s.d.start(s.d.m.piece(0), s.d.m.piece(1));
+        s.d.m.piece(c.challengerLoses ? 0 : 1).currentHP = c.loserStamina;
+        s.panel->ReadyBattleButton(true);
+        s.panel->ReadyBattleButton(false);
+        ASSERT_TRUE(s.untilQuestion());
+        const int right = s.d.duel->GetTrueChoice();
+        if (c.bots[1]) {
+            s.d.duel->challengerChoice = c.challengerLoses ? 1 - right : right;
+        } else if (c.challengerLoses) {
+            s.d.duel->challengedChoice = right;
+        } else {
+            s.d.duel->challengerChoice = right;
+        }
+        s.d.m.h.step(3);
+        EXPECT_EQ(s.state(c.challengerLoses ? "Battle/Frame/Content/Player 1 UI"
+                                            : "Battle/Frame/Content/Player 2 UI"),
+                  c.loserStamina == 1 ? "lose" : "hit");
+        EXPECT_EQ(s.d.m.h.engine.input().takeRumbles(), c.rumbles);
+    }
+}
+
 TEST(Panel, TwoComputersPlayADuelThroughToTheKnockOutCheck) {
     PanelDuelScene s;
     s.d.start(s.d.m.piece(1), s.d.m.piece(2));

@@ -5,47 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/OnlineLobby.h"
 #include "platform/Input.h"
 #include "platform/UiButton.h"
 #include "progression/ProfileData.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "tests/frontend/TestLobby.h"
 
 namespace mt {
 namespace {
 
 const std::string kOnline = "Canvas/Menu/Online Screen/Panel/";
-
-// A lobby that does what it is told and remembers what it was asked.
-class TestLobby : public OnlineLobby {
-public:
-    View view;
-    bool hosted = false, started = false, left = false;
-    std::string joinedAddress, joinedCode;
-    std::vector<int> maps, characters;
-
-    void Host() override {
-        hosted = true;
-        view.role = Role::Host;
-        view.state = State::Open;
-        view.address = "10.0.0.5:7377";
-        view.code = "0427";
-        view.seat = 0;
-        view.seats[0] = {"Ana", false, 0, 0};
-    }
-    void Join(const std::string& address, const std::string& code) override {
-        joinedAddress = address;
-        joinedCode = code;
-    }
-    void Leave() override {
-        left = true;
-        view = View{};
-    }
-    View Look() override { return view; }
-    void PickMap(int map) override { maps.push_back(map); }
-    void PickCharacter(int character) override { characters.push_back(character); }
-    void Start() override { started = true; }
-};
 
 class OnlineScreensTest : public test::FrontendFixture {
 protected:
@@ -66,7 +35,7 @@ protected:
             h.step();
         }
     }
-    TestLobby lobby;
+    test::TestLobby lobby;
 };
 
 TEST_F(OnlineScreensTest, HostingShowsWhereToJoinAndStartsOnceAFriendHasJoined) {

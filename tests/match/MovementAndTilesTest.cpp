@@ -87,6 +87,65 @@ TEST(TileEffects, SnakeOntoATrapHurtsTheMoverWhichIsThenKnockedOut) {
     EXPECT_FALSE(m.phase<PhaseCheckTeleportBehaviour>().GetHasMoved(0));
 }
 
+// A person's piece sent down a snake or hurt by a trap nudges that person's pad: the only
+// person's every pad, each of two people their own; a computer's piece rumbles no pad, nor
+// does a run without a window.
+TEST(TileEffects, APersonsPieceOnASnakeOrATrapNudgesThatPersonsPad) {
+    using platform::Rumble;
+    using platform::RumbleCall;
+    struct Case {
+        const char* what;
+        TileType tile;
+        std::array<bool, 4> bots;
+        int seat;
+        bool headless;
+        std::vector<RumbleCall> rumbles;
+    } cases[] = {
+        {"snake, the only person",
+         TileType::Snake,
+         {false, true, true, true},
+         0,
+         false,
+         {{RumbleCall::kEveryPad, Rumble::Nudge}}},
+        {"trap, the second of two people",
+         TileType::Trap,
+         {false, false, true, true},
+         1,
+         false,
+         {{1, Rumble::Nudge}}},
+        {"snake, the first of two people",
+         TileType::Snake,
+         {true, false, false, true},
+         1,
+         false,
+         {{0, Rumble::Nudge}}},
+        {"trap, a computer", TileType::Trap, {false, true, true, true}, 2, false, {}},
+        {"snake, a computer", TileType::Snake, {false, true, true, true}, 3, false, {}},
+        {"snake, no window", TileType::Snake, {false, true, true, true}, 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto track = MatchScene::DefaultTrack();
+        track[6] = c.tile == TileType::Snake ? TrackTile{TileType::Snake, 2}
+                                             : TrackTile{TileType::Trap, -1, 2};
+        // Enough stamina that the trap knocks nobody out (the walk home would nudge again).
+        MatchScene m(track, Seats{0, c.bots}, 8);
+        m.h.engine.setHeadless(c.headless);
+        m.characters->currentPlayer = c.seat;
+        m.place(c.seat, 6);
+        m.phase<PhaseCheckTeleportBehaviour>().SetHasMoved(c.seat, true);
+        (void)m.h.engine.input().takeRumbles();
+        m.enter(GameplayPhase::CheckTeleport);
+        ASSERT_GE(m.stepUntilPhase(GameplayPhase::CheckRollDicePair), 0);
+        if (c.tile == TileType::Snake) {
+            EXPECT_EQ(m.piece(c.seat).position, 2);
+        } else {
+            EXPECT_EQ(m.piece(c.seat).currentHP, 6);
+        }
+        EXPECT_EQ(m.h.engine.input().takeRumbles(), c.rumbles);
+    }
+}
+
 TEST(TileEffects, RegroupPullsTheOthersOnceAndClearsEveryMovedFlag) {
     auto track = MatchScene::DefaultTrack();
     track[5] = {TileType::Regroup};

@@ -13,9 +13,22 @@
 
 #include "app/Autopilot.h"
 #include "art/Art.h"
+#include "battle/PhaseCheckBattleBattleBehaviour.h"
+#include "board/CharacterBehaviour.h"
+#include "board/CharacterManagerBehaviour.h"
+#include "board/MapBehaviour.h"
+#include "board/MapTileBehaviour.h"
+#include "content/TextCatalog.h"
+#include "core/MatchSetup.h"
+#include "core/NetMessage.h"
+#include "core/OnlineLobby.h"
 #include "frontend/UIMenuScreenBehaviour.h"
+#include "match/GameplayManagerBehaviour.h"
 #include "match/PanelBehaviour.h"
+#include "match/PhaseRollDiceMoveBehaviour.h"
 #include "platform/Canvas.h"
+#include "platform/GameServices.h"
+#include "platform/Input.h"
 #include "platform/LayoutCheck.h"
 #include "platform/PictureRegistry.h"
 #include "platform/UiImage.h"
@@ -23,9 +36,11 @@
 #include "platform/UiText.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "scenes/CardFaceLooks.h"
+#include "scenes/GameScenes.h"
 #include "scenes/LayoutAllowances.h"
 #include "tests/Harness.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "tests/frontend/TestLobby.h"
 #include "tests/sdl/LayoutWalk.h"
 #include "tests/sdl/SdlTestSupport.h"
 
@@ -398,6 +413,8 @@ protected:
          [](mt::platform::Scene& s) {
              return Shown(s, "Gameplay Screen/Use Card Panel/CardDetail/Use Special Button");
          }},
+        {"duel-opening",
+         [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Initial"); }},
         {"duel",
          [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Battle Panel/Battle"); }},
         {"win", [](mt::platform::Scene& s) { return Shown(s, "Gameplay Screen/Win Panel"); }},
@@ -416,13 +433,21 @@ protected:
         }
     }
 
-    // Plays from `scene` with the autopilot until it quits or `frames` have passed; every
-    // settled screen is checked, and the pause panel over a few moments of the match.
-    void Play(mt::app::Autopilot& pilot, const std::string& scene, int frames) {
+    // A new walk, named after the test and, when one test walks several, `part`.
+    void Walk(const std::string& part = "") {
         options.name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        mt::platform::LayoutCheck check = mt::scenes::GameLayoutCheck();
+        if (!part.empty()) options.name += "-" + part;
         walk = std::make_unique<mt::test::sdl::LayoutWalk>(h.engine, PicturesWithCards(),
-                                                           std::move(check), options);
+                                                           mt::scenes::GameLayoutCheck(), options);
+        for (Moment& m : moments) m.kept = false;
+    }
+    // Plays from `scene` with the autopilot until it quits, `frames` have passed or `done`
+    // says so (asked after every frame); every settled screen is checked, and the pause panel
+    // over a few moments of the match.
+    void Play(mt::app::Autopilot& pilot, const std::string& scene, int frames,
+              const std::string& part = "",
+              const std::function<bool(mt::platform::Scene&)>& done = {}) {
+        Walk(part);
         pilot.announce = false;
         h.engine.loadSceneNow(scene);
         for (int f = 0; f < frames && !h.engine.phone().quitRequested(); ++f) {
@@ -431,17 +456,19 @@ protected:
             const int checked = walk->screensChecked();
             walk->watch();
             KeepPictures(checked);
+            if (done && h.engine.scene() && done(*h.engine.scene())) break;
         }
     }
-    void ExpectNoProblems() {
-        EXPECT_GT(walk->screensChecked(), 20);
+    void ExpectNoProblems(int moreThan = 20) {
+        EXPECT_GT(walk->screensChecked(), moreThan) << options.name;
         EXPECT_TRUE(walk->findings().empty())
-            << walk->findings().size() << " problems on " << walk->screensChecked() << " screens:\n"
+            << options.name << ": " << walk->findings().size() << " problems on "
+            << walk->screensChecked() << " screens:\n"
             << walk->report();
         const mt::platform::LaidOut& small = walk->smallestText();
-        std::printf("%d screens checked; the smallest letters: %.1f px, '%s' \"%s\"\n",
-                    walk->screensChecked(), double(small.smallest), small.path.c_str(),
-                    small.text.c_str());
+        std::printf("%s: %d screens checked; the smallest letters: %.1f px, '%s' \"%s\"\n",
+                    options.name.c_str(), walk->screensChecked(), double(small.smallest),
+                    small.path.c_str(), small.text.c_str());
     }
     mt::test::sdl::LayoutWalk::Options options;
     std::unique_ptr<mt::test::sdl::LayoutWalk> walk;
@@ -498,6 +525,205 @@ TEST_F(LayoutWalkTest, TheTutorial) {
     mt::app::Autopilot pilot;
     Play(pilot, "tutorial", 60000);
     ExpectNoProblems();
+}
+
+// Duels the autopilot's matches meet only by chance: a computer challenging a person while a
+// finger rushes the computer's turn, and two people of one device. The challenged piece waits
+// on the tile where the first turn's walk ends. The rush hint stays off the whole duel a person
+// fights, from its first frame.
+TEST_F(LayoutWalkTest, DuelsAPersonFights) {
+    struct Case {
+        const char* name;
+        std::vector<int> people;
+        int mover, challenged;
+    };
+    for (const Case& c :
+         {Case{"a-computer-challenges-a-person", {0}, 1, 0}, Case{"two-people", {0, 1}, 0, 1}}) {
+        mt::scenes::SetupPlayerMatch(mt::test::ShippedContent(), 0);
+        for (int seat = 0; seat < mt::MAX_PLAYER; ++seat) {
+            const bool person = std::find(c.people.begin(), c.people.end(), seat) != c.people.end();
+            mt::setup().playerIsBot[std::size_t(seat)] = !person;
+            mt::setup().playerName[std::size_t(seat)] =
+                (person ? "Player " : "CPU ") + std::to_string(seat + 1);
+        }
+        mt::setup().playerIdTurn = c.mover;
+        bool placed = false, dueled = false, hintBefore = false;
+        std::pair<int, int> duelAt{-1, -1};
+        int hintOverTheDuel = 0;
+        mt::app::Autopilot pilot;
+        Play(pilot, mt::scenes::GameplaySceneName(mt::test::ShippedContent().maps[0]), 6000, c.name,
+             [&](mt::platform::Scene& s) {
+                 auto* seats = s.findComponent<mt::CharacterManagerBehaviour>();
+                 auto* manager = s.findComponent<mt::GameplayManagerBehaviour>();
+                 auto* walkPhase = s.findComponent<mt::PhaseRollDiceMoveBehaviour>();
+                 if (!placed && manager->GetCurrentPhase() == mt::GameplayPhase::RollDice_Move &&
+                     seats->GetCurrentPlayer() == c.mover) {
+                     placed = true;
+                     auto* map = s.findComponent<mt::MapBehaviour>();
+                     const int tile =
+                         std::min(map->GetMapTileCount() - 1,
+                                  seats->GetCharacter(c.mover).position + walkPhase->moveInput);
+                     mt::CharacterBehaviour& waiting = seats->GetCharacter(c.challenged);
+                     waiting.position = tile;
+                     const mt::platform::Vec3 at =
+                         map->GetMapTile(tile).GetCharacterSlot(c.challenged).position();
+                     waiting.object().setPosition({at.x, at.y, 0.0f});
+                 }
+                 const bool duel = Shown(s, "Gameplay Screen/Battle Panel");
+                 const bool hint = Shown(s, "Gameplay Screen/Rush Panel");
+                 hintBefore = hintBefore || (hint && !dueled);
+                 if (duel && !dueled) {
+                     auto* d = s.findComponent<mt::PhaseCheckBattleBattleBehaviour>();
+                     duelAt = {d->_challenger->playerId, d->_challenged->playerId};
+                 }
+                 dueled = dueled || duel;
+                 hintOverTheDuel += duel && hint;
+                 return dueled && !duel;
+             });
+        EXPECT_TRUE(placed && dueled) << c.name;
+        // The duel came in the first turn, between these two.
+        EXPECT_EQ(duelAt, std::make_pair(c.mover, c.challenged)) << c.name;
+        EXPECT_EQ(hintOverTheDuel, 0) << c.name << ": frames with the rush hint over the duel";
+        // A computer's walk shows the hint (the finger rushes it); a person's does not.
+        EXPECT_EQ(hintBefore, mt::setup().playerIsBot[std::size_t(c.mover)]) << c.name;
+        ExpectNoProblems(4);
+    }
+}
+
+// The screens the autopilot never opens, in both languages: the achievements with progress on
+// their bars, the credits as they roll, every card in the gallery, and each page and state of
+// the online screens, shown by a lobby of the test's own.
+TEST_F(LayoutWalkTest, TheScreensTheAutopilotLeavesOut) {
+    mt::test::TestLobby lobby;
+    mt::OnlineLobby::Bind(&lobby);
+    for (mt::content::Language language :
+         {mt::content::Language::English, mt::content::Language::Indonesian}) {
+        mt::profile().language_of_run = int(language);
+        Walk(language == mt::content::Language::English ? "en" : "id");
+        const auto look = [&](const std::string& picture = "") {
+            Seconds(0.5);
+            walk->checkNow();
+            if (!picture.empty()) walk->savePictures(options.name + "-" + picture);
+        };
+
+        // Some achievements unlocked, two on their way (at most once: progress only grows).
+        mt::platform::GameServices& services = h.engine.gameServices();
+        if (services.progress("lets_play_together") == 0) {
+            services.unlockAchievement("lets_go_to_the_school");
+            services.unlockAchievement("why_the_dice_is_cube");
+            services.incrementAchievement("lets_play_together", 60);
+            services.incrementAchievement("lets_play_together_2", 30);
+        }
+        Open("menuscreen");
+        h.engine.scene()->findComponent<mt::UIMenuScreenBehaviour>()->ShowAchievement();
+        look("achievements-with-progress");
+
+        // The credits, every second and a half of their roll until they give way to the menu;
+        // the picture kept shows their longest line as it comes in beside the Skip button.
+        std::string longestLine;
+        std::size_t longestLength = 0;
+        const auto& credits = mt::test::ShippedContent().frontend.credits;
+        for (std::size_t i = 0; i < credits.size(); ++i) {
+            for (std::size_t k = 0; k < credits[i].lines.size(); ++k) {
+                if (credits[i].lines[k].size() <= longestLength) continue;
+                longestLength = credits[i].lines[k].size();
+                longestLine = "Canvas/Credits/Roll/Line " + std::to_string(i + 1) + "." +
+                              std::to_string(k + 1);
+            }
+        }
+        Open("credits");
+        bool kept = false;
+        for (int moment = 0; moment < 40 && SceneName() == "credits"; ++moment) {
+            walk->checkNow();
+            if (!kept && Find(longestLine).activeSelf()) {
+                kept = true;
+                walk->savePictures(options.name + "-credits-longest-line-by-skip");
+            }
+            Seconds(1.5);
+        }
+        EXPECT_TRUE(kept) << longestLine << " never came in";
+        EXPECT_EQ(SceneName(), "menuscreen") << "the credits never ended";
+
+        // Every card of the gallery in its detail view.
+        Open("cardgallery");
+        const std::size_t cards = mt::test::ShippedContent().cards.types.size();
+        std::size_t longest = 0;
+        for (std::size_t i = 1; i <= cards; ++i) {
+            Tap("Canvas/Card Gallery/Cards/Card Button " + std::to_string(i));
+            const std::size_t length =
+                TextOf("Canvas/Card Gallery/CardDetail/Mask/Scroll/Card Desc").size();
+            EXPECT_GT(length, 0u) << "card " << i;
+            look(length > longest ? "card-gallery-longest-description" : "");
+            longest = std::max(longest, length);
+        }
+
+        // The online screens: the choice, hosting as friends join, joining and how it ends.
+        using View = mt::OnlineLobby::View;
+        using Role = mt::OnlineLobby::Role;
+        using State = mt::OnlineLobby::State;
+        using F = mt::OnlineLobby::Failure;
+        const std::string online = "Canvas/Menu/Online Screen/Panel/";
+        const std::string longName(mt::NetMessage::MAX_NAME, 'W');
+        Open("menuscreen");
+        Tap("Canvas/Menu/Main Menu Screen/Buttons/Free Play Button");
+        Seconds(0.5);
+        Tap("Canvas/Menu/Multiplayer Screen/Panel/Play Online Button");
+        look("online-choice");
+        Tap(online + "Choice Panel/Host Button");
+        lobby.view.address = "192.168.100.200:65535";
+        look();
+        for (int joined = 1; joined < mt::MAX_PLAYER; ++joined) {
+            lobby.view.seats[std::size_t(joined)] = {longName, false, joined, 0};
+            lobby.view.joined = joined;
+            look(joined == 3 ? "online-hosting" : "");
+        }
+        lobby.view = View{};
+        lobby.view.failure = F::CannotListen;
+        lobby.view.detail = "could not listen on port 7377: address already in use";
+        look();
+        Tap(online + "Host Panel/Back Button");
+        Seconds(0.2);
+        Tap(online + "Choice Panel/Join Choice Button");
+        look();
+        for (char k : std::string("192.168.100.200:65535")) {
+            h.engine.input().feedShortcut(k);
+            h.step();
+        }
+        Tap(online + "Join Panel/Form/Code Field");
+        for (const char* key : {"Key 4", "Key 7", "Key 1", "Key 1"})
+            Tap(online + "Join Panel/Form/" + key);
+        look("online-join-form");
+        const struct {
+            State state;
+            F failure;
+            const char* detail;
+        } joins[] = {
+            {State::Connecting, F::None, ""},
+            {State::Failed, F::NoAnswer, ""},
+            {State::Failed, F::Refused, "that is not this match's join code"},
+            {State::Failed, F::HostGone, ""},
+            {State::Failed, F::BadAddress, ""},
+        };
+        for (const auto& j : joins) {
+            lobby.view = View{};
+            lobby.view.role = Role::Join;
+            lobby.view.state = j.state;
+            lobby.view.failure = j.failure;
+            lobby.view.detail = j.detail;
+            lobby.view.address = "192.168.100.200:65535";
+            look(j.failure == F::Refused ? "online-join-refused" : "");
+        }
+        lobby.view.failure = F::None;
+        lobby.view.state = State::Seated;
+        lobby.view.seat = 3;
+        for (int seat = 0; seat < mt::MAX_PLAYER; ++seat)
+            lobby.view.seats[std::size_t(seat)] = {longName, false, seat, 0};
+        look("online-seated");
+        lobby.view = View{};
+        ExpectNoProblems(30);
+    }
+    mt::profile().language_of_run = mt::ProfileData::LANGUAGE_SYSTEM;
+    mt::OnlineLobby::Bind(nullptr);
 }
 
 }  // namespace

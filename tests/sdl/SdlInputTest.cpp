@@ -6,11 +6,13 @@
 #include "platform/sdl/InputTranslator.h"
 #include "platform/sdl/KeyboardHands.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/VirtualPads.h"
 
 using namespace mt::platform;
 using mt::platform::sdl::InputTranslator;
 using mt::platform::sdl::KeyboardHands;
 using mt::platform::sdl::Letterbox;
+using mt::platform::sdl::VirtualPads;
 
 namespace {
 
@@ -349,6 +351,66 @@ TEST(SdlInputTest, TheKeyboardHandsPressTheKeysAPersonWould) {
     EXPECT_EQ(t.input.look().pan, (Vec2{0, 0}));
     EXPECT_FLOAT_EQ(t.input.look().zoomSteps, -1.0f);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// The rumbles the game asks for reach the pads through SDL's game-controller rumble (felt by
+// SDL's virtual pads, plugged in as real ones are): the pad of the slot named, or every pad;
+// nothing with vibration off or for a slot without a pad, and what was asked is taken either way.
+TEST(SdlInputTest, TheGamesRumblesReachThePadsNamedUnlessVibrationIsOff) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    {
+        VirtualPads pads(2);
+        ASSERT_EQ(pads.count(), 2);
+        Translated t;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) t.translator.handle(e, t.input);
+        ASSERT_EQ(t.translator.openPads(), 2) << "both heard as plugged in and opened";
+        const int first = t.translator.padSlot(SDL_JoystickGetDeviceInstanceID(0)) == 0 ? 0 : 1;
+        struct Case {
+            const char* what;
+            int slot;
+            Rumble kind;
+            bool vibration;
+            std::array<bool, 2> felt;  // by slot
+        } cases[] = {
+            {"the second pad", 1, Rumble::Nudge, true, {false, true}},
+            {"every pad", RumbleCall::kEveryPad, Rumble::Blow, true, {true, true}},
+            {"vibration off", 0, Rumble::Nudge, false, {false, false}},
+            {"the first pad", 0, Rumble::Nudge, true, {true, false}},
+            {"no pad in that slot", 3, Rumble::Blow, true, {false, false}},
+        };
+        int strongest[2] = {0, 0};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const VirtualPads::Felt before[2] = {pads.felt(first), pads.felt(1 - first)};
+            t.input.rumble(c.slot, c.kind);
+            t.translator.playRumbles(t.input, c.vibration);
+            EXPECT_TRUE(t.input.takeRumbles().empty());
+            for (int slot = 0; slot < 2; ++slot) {
+                const VirtualPads::Felt now = pads.felt(slot == 0 ? first : 1 - first);
+                EXPECT_EQ(now.rumbles - before[slot].rumbles, c.felt[std::size_t(slot)] ? 1 : 0)
+                    << "slot " << slot;
+                if (!c.felt[std::size_t(slot)]) continue;
+                if (c.kind == Rumble::Blow) {
+                    strongest[slot] = now.lastStrength;
+                } else if (strongest[slot] > 0) {
+                    EXPECT_LT(now.lastStrength, strongest[slot]) << "a nudge is lighter";
+                }
+            }
+        }
+        EXPECT_GT(strongest[1], 0) << "a blow was felt";
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// The game keeps only the newest few rumbles while no window takes them.
+TEST(SdlInputTest, RumblesWaitingForAWindowAreKeptToAFew) {
+    Input input;
+    for (int i = 0; i < 20; ++i) input.rumble(i % 4, i % 2 ? Rumble::Blow : Rumble::Nudge);
+    const std::vector<RumbleCall> kept = input.takeRumbles();
+    ASSERT_EQ(kept.size(), kRumblesKept);
+    EXPECT_EQ(kept.back(), (RumbleCall{19 % 4, Rumble::Blow}));
+    EXPECT_TRUE(input.takeRumbles().empty());
 }
 
 // The last device played with decides the button pictures: keys, the mouse, touch or a pad.
