@@ -92,8 +92,12 @@ void MatchSession::OnSceneBuilding(platform::Scene& scene) {
         const bool won = recorder_.Record().finishedFrame > 0;
         const std::int64_t left = won ? 0 : entry_;
         EndMatch();
-        if (left != 0 && journal_ && SettleWrites())
-            journal_->setState(left, platform::RecordJournal::State::Abandoned);
+        if (left != 0 && journal_ && SettleWrites()) {
+            const std::int64_t id = left == platform::JournalWriter::kOpenedEntry && writer_
+                                        ? writer_->openedEntry()
+                                        : left;
+            if (id > 0) journal_->setState(id, platform::RecordJournal::State::Abandoned);
+        }
     }
     EndMatch();
     const int map = scenes::MapIndexOfScene(content_, scene.name());
@@ -116,7 +120,13 @@ void MatchSession::BeginMatch(int mapIndex) {
     entry_ = 0;
     unsaved_.clear();
     saved_ = {};
-    if (journal_ && journal_->available()) {
+    if (writer_) {
+        // A new match: an unfinished one before it is given up (kept a while for watching). The
+        // writer does it in order with the pieces, so the match's first frame does not wait for
+        // the disk (three commits, each synced).
+        writer_->begin(FormatRecordHeader(recorder_.Record()), kKeptFinishedRecords);
+        entry_ = platform::JournalWriter::kOpenedEntry;
+    } else if (journal_ && journal_->available()) {
         SettleWrites();
         // A new match: an unfinished one before it is given up (kept a while for watching).
         journal_->abandonOpen();

@@ -14,6 +14,11 @@
 #include "content/ContentVersion.h"
 #include "platform/Object.h"
 
+// The allocator's settings, read by jemalloc as it starts (a build without it has no reader):
+// one arena for every thread. Given one each, the window's threads (the driver's rasterisers,
+// the picture painters) held several MB more at the peak, and the game gains no speed by them.
+extern "C" const char* const malloc_conf = "narenas:1";
+
 namespace {
 
 // --version: the game's version and that of the content it would run on, with its folder.

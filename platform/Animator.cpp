@@ -10,28 +10,22 @@ namespace mt::platform {
 
 namespace {
 const std::string kNoState;
-const std::shared_ptr<const AnimatorGraph>& NoGraph() {
-    static const std::shared_ptr<const AnimatorGraph> none = std::make_shared<AnimatorGraph>();
+const std::shared_ptr<const AnimatorPlan>& NoPlan() {
+    static const std::shared_ptr<const AnimatorPlan> none =
+        std::make_shared<const AnimatorPlan>(nullptr);
     return none;
 }
 }  // namespace
 
-Animator::Animator() : graph_(NoGraph()) {
-    // Without states there is no time to keep; setGraph switches the frame hook on.
-    wantFrameHook(kUpdateHook, false);
-}
-
-void Animator::setGraph(AnimatorGraph graph) {
-    setGraph(std::make_shared<const AnimatorGraph>(std::move(graph)));
-}
-
-void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
-    if (graph) {
-        graph_ = std::move(graph);
-    } else {
-        graph_ = NoGraph();
-    }
-    links_.clear();
+AnimatorPlan::AnimatorPlan(std::shared_ptr<const AnimatorGraph> graph,
+                           const std::vector<std::string>& firstNames)
+    : graph_(graph ? std::move(graph) : std::make_shared<const AnimatorGraph>()) {
+    auto slotOf = [this](const std::string& name) {
+        const auto [it, fresh] = slots_.try_emplace(name, int(names_.size()));
+        if (fresh) names_.push_back(name);
+        return it->second;
+    };
+    for (const std::string& name : firstNames) slotOf(name);
     for (const AnimatorTransition& t : graph_->transitions) {
         Link link;
         link.from = t.from.empty() ? -1 : indexOf(t.from);
@@ -39,7 +33,7 @@ void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
         link.to = indexOf(t.to);
         link.afterEnd = t.afterEnd;
         for (const AnimatorCondition& c : t.conditions)
-            link.conditions.push_back({slotIndex(c.parameter), c.op, c.value});
+            link.conditions.push_back({slotOf(c.parameter), c.op, c.value});
         links_.push_back(std::move(link));
     }
     leaving_.assign(graph_->states.size(), {});
@@ -51,9 +45,57 @@ void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
             if (fromHere) leaving_[st].push_back(&link);
         }
     }
+    callsOperations_ = std::any_of(graph_->states.begin(), graph_->states.end(),
+                                   [](const AnimatorState& st) { return bool(st.endEvent); });
+}
+
+int AnimatorPlan::indexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < graph().states.size(); ++i) {
+        if (graph().states[i].name == name) return int(i);
+    }
+    return -1;
+}
+
+Animator::Animator() : plan_(NoPlan()) {
+    // Without states there is no time to keep; setGraph switches the frame hook on.
+    wantFrameHook(kUpdateHook, false);
+}
+
+std::shared_ptr<const AnimatorPlan> Animator::Plan(AnimatorGraph graph) {
+    return std::make_shared<const AnimatorPlan>(
+        std::make_shared<const AnimatorGraph>(std::move(graph)));
+}
+
+void Animator::setGraph(AnimatorGraph graph) {
+    setGraph(std::make_shared<const AnimatorGraph>(std::move(graph)));
+}
+
+// The parameters this animator has keep their numbers (a caller may hold one).
+void Animator::setGraph(std::shared_ptr<const AnimatorGraph> graph) {
+    std::vector<std::string> names = plan_->names_;
+    names.resize(slots_.size());
+    for (const auto& [name, slot] : extraSlots_) names[std::size_t(slot)] = name;
+    plan_ = std::make_shared<const AnimatorPlan>(std::move(graph), names);
+    extraSlots_.clear();
+    slots_.resize(plan_->names_.size());
+    enterGraph();
+}
+
+void Animator::setGraph(std::shared_ptr<const AnimatorPlan> plan) {
+    if (!plan) plan = NoPlan();
+    if (!slots_.empty()) {
+        setGraph(plan->graph_);
+        return;
+    }
+    plan_ = std::move(plan);
+    slots_.resize(plan_->names_.size());
+    enterGraph();
+}
+
+void Animator::enterGraph() {
     current_ = -1;
-    if (!graph_->states.empty()) enter(0);
-    wantFrameHook(kUpdateHook, !graph_->states.empty());
+    if (!graph().states.empty()) enter(0);
+    wantFrameHook(kUpdateHook, !graph().states.empty());
     decideHeadless();
 }
 
@@ -68,10 +110,7 @@ void Animator::eventsOnlyPresent() {
 }
 
 void Animator::decideHeadless() {
-    const bool callsOperations =
-        !eventsOnlyPresent_ &&
-        std::any_of(graph_->states.begin(), graph_->states.end(),
-                    [](const AnimatorState& st) { return bool(st.endEvent); });
+    const bool callsOperations = !eventsOnlyPresent_ && plan_->callsOperations_;
     onlyFeedsDrawing(!callsOperations && !keepsTimeHeadless_);
 }
 
@@ -81,11 +120,11 @@ void Animator::play(const std::string& state) {
 }
 
 const std::string& Animator::currentStateName() const {
-    return current_ >= 0 ? graph_->states[std::size_t(current_)].name : kNoState;
+    return current_ >= 0 ? graph().states[std::size_t(current_)].name : kNoState;
 }
 
 float Animator::currentLength() const {
-    return current_ >= 0 ? graph_->states[std::size_t(current_)].length : 0.0f;
+    return current_ >= 0 ? graph().states[std::size_t(current_)].length : 0.0f;
 }
 
 float Animator::normalizedTime() const {
@@ -94,21 +133,21 @@ float Animator::normalizedTime() const {
 }
 
 float Animator::param(const std::string& name) const {
-    auto it = slotIndex_.find(name);
-    return it == slotIndex_.end() ? 0.0f : slots_[std::size_t(it->second)].value;
+    if (auto it = plan_->slots_.find(name); it != plan_->slots_.end())
+        return slots_[std::size_t(it->second)].value;
+    auto it = extraSlots_.find(name);
+    return it == extraSlots_.end() ? 0.0f : slots_[std::size_t(it->second)].value;
 }
 
 int Animator::slotIndex(const std::string& name) {
-    auto [it, fresh] = slotIndex_.try_emplace(name, int(slots_.size()));
+    if (auto it = plan_->slots_.find(name); it != plan_->slots_.end()) return it->second;
+    auto [it, fresh] = extraSlots_.try_emplace(name, int(slots_.size()));
     if (fresh) slots_.emplace_back();
     return it->second;
 }
 
 int Animator::indexOf(const std::string& name) const {
-    for (std::size_t i = 0; i < graph_->states.size(); ++i) {
-        if (graph_->states[i].name == name) return int(i);
-    }
-    return -1;
+    return plan_->indexOf(name);
 }
 
 void Animator::enter(int state) {
@@ -159,7 +198,7 @@ void Animator::onUpdate() {
 void Animator::advance(double seconds) {
     if (current_ < 0) return;
     timeInState_ += seconds * speed;
-    const AnimatorState& state = graph_->states[std::size_t(current_)];
+    const AnimatorState& state = graph().states[std::size_t(current_)];
     bool atEnd = state.length <= 0.0f || timeInState_ >= state.length;
     if (atEnd && !endFired_) {
         endFired_ = !state.loop;
@@ -178,7 +217,7 @@ void Animator::advance(double seconds) {
     }
     bool ended = state.loop || atEnd;
     if (!recheck_ && ended == endedBefore_) return;
-    for (const Link* t : leaving_[std::size_t(current_)]) {
+    for (const Link* t : plan_->leaving_[std::size_t(current_)]) {
         if (t->afterEnd && !ended) continue;
         if (!holds(*t)) continue;
         for (const Condition& c : t->conditions) {

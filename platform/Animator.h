@@ -39,6 +39,47 @@ struct AnimatorGraph {
     std::vector<AnimatorTransition> transitions;
 };
 
+class Animator;
+
+// A graph with its names resolved to numbers: the transitions with their conditions, the ones
+// that may leave each state, and a number for each parameter the transitions name. Made once
+// (Animator::Plan) and shared by every animator that takes it: such an animator copies nothing
+// of it and keeps only its own parameters, state and time.
+class AnimatorPlan {
+public:
+    // `firstNames` get the parameter numbers 0, 1, ... in their order; the parameters the
+    // transitions name and these lack follow in the order the transitions name them.
+    AnimatorPlan(std::shared_ptr<const AnimatorGraph> graph,
+                 const std::vector<std::string>& firstNames = {});
+    AnimatorPlan(const AnimatorPlan&) = delete;
+    AnimatorPlan& operator=(const AnimatorPlan&) = delete;
+    const AnimatorGraph& graph() const { return *graph_; }
+
+private:
+    friend class Animator;
+    struct Condition {
+        int slot;
+        AnimatorCondition::Op op;
+        float value;
+    };
+    // A transition with its names resolved: from -1 is any state, -2 a state the graph lacks.
+    struct Link {
+        int from;
+        int to;
+        bool afterEnd;
+        std::vector<Condition> conditions;
+    };
+    int indexOf(const std::string& name) const;
+
+    std::shared_ptr<const AnimatorGraph> graph_;
+    std::vector<Link> links_;
+    // For each state, the links that may leave it, in the graph's order.
+    std::vector<std::vector<const Link*>> leaving_;
+    std::unordered_map<std::string, int> slots_;
+    std::vector<std::string> names_;  // by number
+    bool callsOperations_ = false;
+};
+
 // The graph's names are resolved to indices once, when it is set; a frame compares numbers only.
 // An animator whose graph calls no operation only says how things look, so a headless engine
 // never advances it (its parameters are still kept); one whose state or time the rules read
@@ -49,11 +90,15 @@ public:
     void setGraph(AnimatorGraph graph);
     // The same graph shared by many animators (a piece's, built once): nothing of it is copied.
     void setGraph(std::shared_ptr<const AnimatorGraph> graph);
+    // A graph resolved once for many animators (a piece's): an animator that has no parameter
+    // yet takes the plan as it is, one that has some resolves the graph for itself.
+    void setGraph(std::shared_ptr<const AnimatorPlan> plan);
+    static std::shared_ptr<const AnimatorPlan> Plan(AnimatorGraph graph);
     // The rules look at this animator's state or time (the dice): it is advanced headless too.
     void keepsTimeHeadless();
     // The operations its graph calls only present (a step's sound): it is not advanced headless.
     void eventsOnlyPresent();
-    const AnimatorGraph& graph() const { return *graph_; }
+    const AnimatorGraph& graph() const { return plan_->graph(); }
 
     void setInteger(const std::string& name, int value) { write(slotIndex(name), float(value)); }
     void setFloat(const std::string& name, float value) { write(slotIndex(name), value); }
@@ -96,18 +141,8 @@ private:
         float value = 0.0f;
         bool trigger = false;
     };
-    struct Condition {
-        int slot;
-        AnimatorCondition::Op op;
-        float value;
-    };
-    // A transition with its names resolved: from -1 is any state, -2 a state the graph lacks.
-    struct Link {
-        int from;
-        int to;
-        bool afterEnd;
-        std::vector<Condition> conditions;
-    };
+    using Condition = AnimatorPlan::Condition;
+    using Link = AnimatorPlan::Link;
 
     float param(const std::string& name) const;
     int slotIndex(const std::string& name);
@@ -127,13 +162,13 @@ private:
     bool holds(const Link& t) const;
     int indexOf(const std::string& name) const;
     void enter(int state);
+    // Starts the graph just set from its entry state.
+    void enterGraph();
 
-    std::shared_ptr<const AnimatorGraph> graph_;
-    std::unordered_map<std::string, int> slotIndex_;
+    std::shared_ptr<const AnimatorPlan> plan_;
+    // The parameters the plan does not number, numbered after its own.
+    std::unordered_map<std::string, int> extraSlots_;
     std::vector<Slot> slots_;
-    std::vector<Link> links_;
-    // For each state, the links that may leave it, in the graph's order.
-    std::vector<std::vector<const Link*>> leaving_;
     // The transitions are only looked at again once a parameter, the state or its end changed:
     // until then they give the same answer as last frame, which was "stay".
     bool recheck_ = true;

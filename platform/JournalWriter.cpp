@@ -58,8 +58,33 @@ void JournalWriter::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void JournalWriter::append(std::int64_t id, std::string chunk) {
-    enqueue([this, id, chunk = std::move(chunk)] {
+void JournalWriter::begin(std::string header, int keep) {
+    enqueue([this, header = std::move(header), keep] {
+        bool ok = journal_->abandonOpen();
+        const std::int64_t id = journal_->open(header);
+        ok = id != 0 && ok;
+        ok = journal_->trimClosed(keep) && ok;
+        std::lock_guard lock(mutex_);
+        opened_ = id;
+        if (!ok) problem_ = journal_->lastError();
+    });
+}
+
+std::int64_t JournalWriter::openedEntry() {
+    std::lock_guard lock(mutex_);
+    return opened_;
+}
+
+std::int64_t JournalWriter::entryOf(std::int64_t id) {
+    if (id != kOpenedEntry) return id;
+    std::lock_guard lock(mutex_);
+    return opened_;
+}
+
+void JournalWriter::append(std::int64_t given, std::string chunk) {
+    enqueue([this, given, chunk = std::move(chunk)] {
+        const std::int64_t id = entryOf(given);
+        if (id == 0) return;  // no entry to write to: the piece is not kept, as without a writer
         if (unwrittenEntry_ != id) unwritten_.clear();
         unwrittenEntry_ = id;
         unwritten_ += chunk;
@@ -72,8 +97,10 @@ void JournalWriter::append(std::int64_t id, std::string chunk) {
     });
 }
 
-void JournalWriter::finish(std::int64_t id, int keep) {
-    enqueue([this, id, keep] {
+void JournalWriter::finish(std::int64_t given, int keep) {
+    enqueue([this, given, keep] {
+        const std::int64_t id = entryOf(given);
+        if (id == 0) return;
         bool ok = true;
         if (unwrittenEntry_ == id && !unwritten_.empty()) {
             ok = journal_->append(id, unwritten_);

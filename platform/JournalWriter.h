@@ -37,6 +37,15 @@ public:
     // False when the database could not be opened for writing.
     bool available() const { return db_ != nullptr; }
 
+    // Stands for the entry the last begin() opened, in append() and finish().
+    static constexpr std::int64_t kOpenedEntry = -1;
+    // Starts a new entry: every open one is given up (kept a while for watching), one is opened
+    // with `header`, and only the newest `keep` closed entries are kept. Its number is
+    // openedEntry() once flush() has returned.
+    void begin(std::string header, int keep);
+    // The number of the entry the last begin() opened, 0 when it could not be opened (or none
+    // was begun); only meaningful after flush().
+    std::int64_t openedEntry();
     // Adds a chunk to an entry's body (after any chunk that failed before it).
     void append(std::int64_t id, std::string chunk);
     // Marks the entry finished once its whole body is written, then keeps only the newest
@@ -53,9 +62,14 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<RecordJournal> journal_;
+    // The entry an id stands for (kOpenedEntry: the one begun last), on the writer thread.
+    std::int64_t entryOf(std::int64_t id);
+
     // Written by the writer thread only.
     std::string unwritten_;
     std::int64_t unwrittenEntry_ = 0;
+    // Written by the writer thread under the lock.
+    std::int64_t opened_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -167,9 +167,9 @@ platform::Template CharacterTemplates::Particle(const std::string& preset) {
 platform::Animator& CharacterTemplates::AddPieceAnimator(platform::Object& o) {
     auto& animator = o.addComponent<platform::Animator>();
     // Every piece, portrait and figure animates by the same graph, made once for the program.
-    static const std::shared_ptr<const platform::AnimatorGraph> kGraph =
-        std::make_shared<const platform::AnimatorGraph>(PieceAnimatorGraph());
-    animator.setGraph(kGraph);
+    static const std::shared_ptr<const platform::AnimatorPlan> kPlan =
+        platform::Animator::Plan(PieceAnimatorGraph());
+    animator.setGraph(kPlan);
     animator.eventsOnlyPresent();
     return animator;
 }

@@ -17,7 +17,7 @@ play=(
   libsqlite3-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   libfontconfig-dev fontconfig fonts-dejavu-core
-  libenet-dev
+  libenet-dev libjemalloc-dev
 )
 # The tests, benchmarks and developer checks.
 test=(

@@ -99,7 +99,9 @@ for line in open(sys.argv[1]):
         continue
     if what == 'slow-frame':
         m = re.match(r'([0-9]+) ([0-9.]+) ms step ([0-9.]+) ms draw ([0-9.]+) ms present '
-                     r'([0-9.]+) ms painted ([0-9]+) texts ([0-9]+) (.*)', rest.strip())
+                     r'([0-9.]+) ms painted ([0-9]+) texts ([0-9]+)'
+                     r'(?: step-cpu ([0-9.]+) ms waits ([0-9]+) preempted ([0-9]+))? (.*)',
+                     rest.strip())
         slow.setdefault(kind, []).append(m.groups())
         continue
     if what == 'frames':
@@ -135,14 +137,16 @@ for name in scene_order:
         cells += f"  {k} " + (' / '.join(f"{statistics.median(x):.2f}" for x in v[1:]) if v else '-')
     print(f"{name[:36]:36}{cells}")
 print("\nframes over 33.3 ms in a stage (each run): when, how long, step / draw / present ms, "
-      "pictures painted, texts rendered")
+      "pictures painted, texts rendered; the game thread's processor time in the step, and how "
+      "often it waited or was put aside in it")
 for k in kinds:
     for i, run in enumerate(slow_runs.get(k, [])):
         over = [f for f in run if float(f[1]) > 100.0 / 3.0]
         print(f"{k} run {i + 1}: {len(over)} frames over 33.3 ms")
         for f in over:
+            thread = f"  step-cpu {f[7]} waits {f[8]} preempted {f[9]}" if f[7] else ""
             print(f"    frame {f[0]:>6} {float(f[1]):7.2f} ms  step {f[2]} draw {f[3]} present {f[4]}"
-                  f"  painted {f[5]} texts {f[6]}  {f[7]}")
+                  f"  painted {f[5]} texts {f[6]}{thread}  {f[10]}")
 EOF
 fi
 

@@ -92,12 +92,35 @@ struct SceneFrames {
 // A frame over twice the frame period, taken apart: the engine's step (a scene's build is in
 // it), recording and composing the picture, presenting it (a software driver rasterises then),
 // and the pictures painted and text blocks rendered in it.
+// For the step also: the game thread's own processor time in it, and how often the thread gave
+// way in it: waiting (a lock, the disk, another thread) or put aside for other work.
 struct SlowFrame {
     long long frame;
     double seconds, step, draw, present;
     long long painted, texts;
+    double stepCpu;
+    long waits, preempted;
     std::string scene;
 };
+// The calling thread's processor time and its counts of giving way so far.
+struct ThreadUse {
+    double cpuSeconds = 0.0;
+    long waits = 0, preempted = 0;
+};
+ThreadUse ThreadUseNow() {
+    ThreadUse use;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    use.cpuSeconds = double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+#ifdef RUSAGE_THREAD
+    rusage r{};
+    if (getrusage(RUSAGE_THREAD, &r) == 0) {
+        use.waits = r.ru_nvcsw;
+        use.preempted = r.ru_nivcsw;
+    }
+#endif
+    return use;
+}
 constexpr double kSlowFrameSeconds = 2.0 / 60.0;
 constexpr std::size_t kMostSlowFrames = 40;
 
@@ -146,9 +169,10 @@ void PrintFrameStats(double firstFrameAt, std::vector<double> seconds, double cp
     for (const SlowFrame& f : slow) {
         std::fprintf(stderr,
                      "slow-frame %lld %.2f ms step %.2f ms draw %.2f ms present %.2f ms painted "
-                     "%lld texts %lld %s\n",
+                     "%lld texts %lld step-cpu %.2f ms waits %ld preempted %ld %s\n",
                      f.frame, f.seconds * 1000.0, f.step * 1000.0, f.draw * 1000.0,
-                     f.present * 1000.0, f.painted, f.texts, f.scene.c_str());
+                     f.present * 1000.0, f.painted, f.texts, f.stepCpu * 1000.0, f.waits,
+                     f.preempted, f.scene.c_str());
     }
     const std::size_t early = std::min<std::size_t>(seconds.size(), 120);
     const double worstEarly =
@@ -615,6 +639,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
         while (running) {
             double frameStart = realNow();
             const double cpuAtFrame = options.frameStats ? ProcessCpuSeconds() : 0.0;
+            const ThreadUse useAtFrame = options.frameStats ? ThreadUseNow() : ThreadUse{};
             {
                 int outW = 0, outH = 0, winW = 0, winH = 0;
                 SDL_GetRendererOutputSize(w.renderer, &outW, &outH);
@@ -696,6 +721,7 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
             translator.playRumbles(engine.input(), engine.display().vibration && !options.playback);
             ++frame;
             const double stepEnd = realNow();
+            const ThreadUse useAtStepEnd = options.frameStats ? ThreadUseNow() : ThreadUse{};
             const long long paintedBefore = scene.pictures().painted();
             const long long textsBefore = scene.text().blocksRendered();
 
@@ -742,6 +768,9 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                                           presentEnd - presentStart,
                                           scene.pictures().painted() - paintedBefore,
                                           scene.text().blocksRendered() - textsBefore,
+                                          useAtStepEnd.cpuSeconds - useAtFrame.cpuSeconds,
+                                          useAtStepEnd.waits - useAtFrame.waits,
+                                          useAtStepEnd.preempted - useAtFrame.preempted,
                                           engine.scene() ? engine.scene()->name() : ""});
                 }
             }

@@ -100,6 +100,47 @@ TEST(AnimatorTest, AnimatorsSharingAGraphGoTheirOwnWays) {
     EXPECT_EQ(b->graph().states.size(), 2u);
 }
 
+// One plan, taken by an animator without parameters and by one that already has some: each keeps
+// its own parameters and state, the numbers handed out before stay with their names, and a
+// parameter the graph does not name is kept beside the plan's.
+TEST(AnimatorTest, AnimatorsTakingOnePlanKeepTheirOwnParametersAndNumbers) {
+    Harness h;
+    Animator* fresh = nullptr;
+    Animator* early = nullptr;
+    AnimatorGraph graph;
+    graph.states = {{"Idle", 1.0f, true, {}}, {"Run", 0.5f, true, {}}};
+    graph.transitions = {{"Idle", "Run", {{"run", AnimatorCondition::Op::Trigger}}, false},
+                         {"Run", "Idle", {{"pace", AnimatorCondition::Op::Less, 1.0f}}, false}};
+    const std::shared_ptr<const AnimatorPlan> plan = Animator::Plan(graph);
+    h.load([&](Scene& s) {
+        fresh = &s.root().createChild("Fresh").addComponent<Animator>();
+        early = &s.root().createChild("Early").addComponent<Animator>();
+    });
+    const int mood = early->parameterIndex("mood");
+    early->setFloat("pace", 2.0f);
+    fresh->setGraph(plan);
+    early->setGraph(plan);
+    early->setInteger(mood, 7);
+    fresh->setInteger("mood", 3);
+    fresh->setFloat("pace", 2.0f);
+    EXPECT_EQ(early->getInteger("mood"), 7);
+    EXPECT_EQ(fresh->getInteger("mood"), 3);
+    EXPECT_EQ(early->getFloat("pace"), 2.0f);
+
+    fresh->setTrigger("run");
+    h.step();
+    EXPECT_EQ(fresh->currentStateName(), "Run");
+    EXPECT_EQ(early->currentStateName(), "Idle");
+    early->setTrigger("run");
+    h.step();
+    EXPECT_EQ(early->currentStateName(), "Run");
+    fresh->setFloat("pace", 0.5f);
+    h.step();
+    EXPECT_EQ(fresh->currentStateName(), "Idle");
+    EXPECT_EQ(early->currentStateName(), "Run");  // its own pace is still 2
+    EXPECT_EQ(&fresh->graph(), &plan->graph());
+}
+
 // However long a step (a long frame at the highest speed a record may ask for), a looping state
 // keeps the remainder past its last end at once and fires its end once for that step.
 TEST(AnimatorTest, ALoopingStateKeepsTheRemainderOfAnyStep) {

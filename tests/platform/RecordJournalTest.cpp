@@ -148,6 +148,37 @@ TEST_F(JournalWriterTest, APieceThatCannotBeWrittenYetGoesBeforeTheNextOne) {
     EXPECT_EQ(journal->body(id), "first\nsecond\n");
 }
 
+// A match begun through the writer: the open entry before it is given up, the pieces after the
+// begin go to the new entry (and those after the next begin to the next), and only the newest
+// closed entries are kept.
+TEST_F(JournalWriterTest, ABegunEntryTakesThePiecesAfterItAndGivesUpTheOpenOne) {
+    JournalWriter writer(path, "records");
+    writer.begin("second\n", 1);
+    writer.append(JournalWriter::kOpenedEntry, "a\n");
+    writer.append(JournalWriter::kOpenedEntry, "b\n");
+    writer.finish(JournalWriter::kOpenedEntry, 1);
+    ASSERT_TRUE(writer.flush());
+    const std::int64_t second = writer.openedEntry();
+    ASSERT_GT(second, id);
+    writer.begin("third\n", 1);
+    writer.append(JournalWriter::kOpenedEntry, "c\n");
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(writer.takeProblem(), "");
+    const std::int64_t third = writer.openedEntry();
+    ASSERT_GT(third, second);
+
+    EXPECT_EQ(journal->body(second), "a\nb\n");
+    EXPECT_EQ(journal->body(third), "c\n");
+    ASSERT_TRUE(journal->latestOpen());
+    EXPECT_EQ(journal->latestOpen()->id, third);
+    EXPECT_EQ(journal->latestOpen()->header, "third\n");
+    // The first was given up by the first begin and trimmed away once the second finished.
+    const auto entries = journal->entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].id, second);
+    EXPECT_EQ(entries[1].state, RecordJournal::State::Finished);
+}
+
 // Chunks of an entry in the file, through a connection that waits for the writer's commits.
 int ChunksOnDisk(const std::string& path, std::int64_t entry) {
     sqlite3* db = nullptr;
