@@ -110,8 +110,12 @@ int RunReplay(const Options& options, const content::GameContent& content,
     playback.view = [&viewer, &player] {
         char speed[16];
         std::snprintf(speed, sizeof speed, "%gx", viewer.Speed());
-        return platform::sdl::PlaybackView{player.FramesPlayed(), player.Frames(), viewer.Paused(),
-                                           speed};
+        platform::sdl::PlaybackView view;
+        view.played = player.FramesPlayed();
+        view.total = player.Frames();
+        view.paused = viewer.Paused();
+        view.speed = speed;
+        return view;
     };
     playback.seek = [&viewer](double fraction) { viewer.JumpTo(fraction); };
     playback.labels = {scenes::Tr(content, "replay.play"), scenes::Tr(content, "replay.pause"),

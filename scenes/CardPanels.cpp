@@ -108,41 +108,47 @@ Object& HandSlot(Object& parent, int index, Vec2 pos, float width, std::function
 // The detail view of one card, above the hand.
 void BuildCardDetail(Object& panel, PanelUseCardBehaviour& owner) {
     Object& detail = Child(panel, "CardDetail");
-    Rect(detail, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -10}, {960, 340}).keepsLabelsOut = true;
+    // With larger text the detail widens (to 1040 at 150 %), the most for the moves' buttons,
+    // whose captions are a card's name and price.
+    const float grow = TextGrowth(panel);
+    Rect(detail, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -10}, {960 + 160 * grow, 340}).keepsLabelsOut =
+        true;
     Image(detail, "ui.panel", look::kPanel).blocksPointer = true;
     auto* o = &owner;
 
     Object& mask = Child(detail, "Mask");
-    mask.addComponent<UiRect>().stretch(0, 0, 250, 0);
+    mask.addComponent<UiRect>().stretch(0, 0, 250 + 100 * grow, 0);
     Object& scroll = Child(mask, "Scroll");
     scroll.addComponent<UiRect>().stretch();
     CardFace(scroll, "Card UI", {0, 0.5f}, {128, 0}, CardSize(210));
     Object& name = Child(scroll, "Card Name");
-    Rect(name, {0, 0}, {0, 0}, {256, 22}, {440, 44});
+    Rect(name, {0, 0}, {0, 0}, {256, 22}, {440 + 60 * grow, 44});
     InkText(name, "", look::kBodySize).align = platform::TextAlign::Left;
     Object& desc = Child(scroll, "Card Desc");
-    Rect(desc, {0, 0}, {0, 0}, {256, 74}, {440, 240});
+    Rect(desc, {0, 0}, {0, 0}, {256, 74}, {440 + 60 * grow, 240});
     InkText(desc, "", look::kSmallSize).align = platform::TextAlign::Left;
 
     // Who is looking: portrait, name and Marbles.
     Object& playerMask = Child(detail, "Player Mask");
-    Rect(playerMask, {1, 0}, {0.5f, 0.5f}, {-194, 52}, {64, 64});
+    Rect(playerMask, {1, 0}, {0.5f, 0.5f}, {-194 - 40 * grow, 52}, {64, 64});
     Object& portrait = Child(playerMask, "Player UI");
     portrait.addComponent<UiRect>().stretch();
     Image(portrait, "character.0");
     portrait.addComponent<platform::Animator>();
     portrait.addComponent<PortraitBinding>();
     Object& playerName = Child(detail, "Player Name");
-    Rect(playerName, {1, 0}, {0, 0.5f}, {-156, 38}, {150, 30});
+    Rect(playerName, {1, 0}, {0, 0.5f}, {-156 - 40 * grow, 38}, {150 + 40 * grow, 30});
     InkText(playerName, "", look::kSmallSize).align = platform::TextAlign::Left;
     Object& marbles = Child(detail, "Player Marbles");
-    Rect(marbles, {1, 0}, {0, 0.5f}, {-156, 68}, {150, 30});
+    Rect(marbles, {1, 0}, {0, 0.5f}, {-156 - 40 * grow, 68}, {150 + 40 * grow, 30});
     InkText(marbles, "", look::kSmallSize).align = platform::TextAlign::Left;
 
-    Object& useCard = Button(detail, "Use Card Button", "", {1, 1}, {-125, -184}, {220, 92},
+    const Vec2 moveSize{220 + 80 * grow, 92};
+    const float moveX = -125 - 40 * grow;
+    Object& useCard = Button(detail, "Use Card Button", "", {1, 1}, {moveX, -184}, moveSize,
                              [o] { o->UseCardButton(); });
     useCard.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;
-    Object& useSpecial = Button(detail, "Use Special Button", "", {1, 1}, {-125, -74}, {220, 92},
+    Object& useSpecial = Button(detail, "Use Special Button", "", {1, 1}, {moveX, -74}, moveSize,
                                 [o] { o->UseSpecialButton(); });
     useSpecial.getComponent<platform::UiImage>()->color = platform::Color{255, 150, 70, 255};
     useSpecial.findChild("Text")->getComponent<platform::UiText>()->fontSize = look::kSmallSize + 2;

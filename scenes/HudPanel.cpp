@@ -30,13 +30,16 @@ void BuildHud(Object& canvas) {
                      {"", "win", {{"win", Op::Trigger, 0}}, false},
                      {"", "quit", {{"quit", Op::Trigger, 0}}, false}};
     hud.addComponent<platform::Animator>().setGraph(g);
+    // With larger text the cards take up the room between them (at 150 % 10 px is left between
+    // the highlight and the next card).
+    const float grow = TextGrowth(canvas);
     auto& highlight = Child(hud, names::hud::kHighlight);
     // The seat cards stay readable over the board: the pieces' labels keep out of them.
-    Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300, 104}).keepsLabelsOut = true;
+    Rect(highlight, {0, 0}, {0.5f, 0.5f}, {160, 56}, {300 + 32 * grow, 104}).keepsLabelsOut = true;
     Image(highlight, "ui.panel", platform::Color{255, 220, 90, 255});
     for (int i = 0; i < 4; ++i) {
         Object& card = Child(hud, names::hud::Seat(i));
-        Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284, 90})
+        Rect(card, {0, 0}, {0.5f, 0.5f}, {160.0f + 320.0f * float(i), 56}, {284 + 40 * grow, 90})
             .keepsLabelsOut = true;
         Image(card, "ui.panel", look::kPanel);
         card.addComponent<platform::Animator>();
@@ -48,12 +51,12 @@ void BuildHud(Object& canvas) {
         Image(portrait, "character." + std::to_string(i));
         portrait.addComponent<PortraitBinding>().source = card.getComponent<platform::Animator>();
         auto& name = Child(card, names::hud::kName);
-        Rect(name, {0, 0}, {0, 0}, {58, 6}, {124, 34});
+        Rect(name, {0, 0}, {0, 0}, {58, 6}, {124 + 24 * grow, 34});
         Text(name, "", look::kSmallSize, look::kInk).hasOutline = false;
         name.getComponent<platform::UiText>()->align = platform::TextAlign::Left;
         // The character in the seat, as pop-ups and the duel name it.
         auto& character = Child(card, "Character Name");
-        Rect(character, {1, 0}, {1, 0}, {-12, 8}, {100, 30});
+        Rect(character, {1, 0}, {1, 0}, {-12, 8}, {100 + 16 * grow, 30});
         auto& characterText = Text(character, "", look::kSmallSize - 2, {130, 100, 80, 255});
         characterText.hasOutline = false;
         characterText.align = platform::TextAlign::Right;

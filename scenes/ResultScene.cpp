@@ -23,6 +23,7 @@
 #include "scenes/CharacterTemplates.h"
 #include "scenes/NotificationBox.h"
 #include "scenes/PortraitBinding.h"
+#include "scenes/TextGrowth.h"
 #include "scenes/Texts.h"
 
 namespace mt::scenes {
@@ -124,10 +125,12 @@ void BuildCoinBoard(Object& canvas, const content::GameContent& content) {
 void BuildStandings(Object& canvas, const content::GameContent& content) {
     const auto& standings = ResultScreenBehaviour::standings();
     Object& board = canvas.createChild("Standings");
-    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330, 138}, {520, 190});
+    // With larger text it widens leftwards (by 40 at 150 %), keeping clear of the coin board.
+    const float grow = TextGrowth(canvas);
+    Rect(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {-330 - 40 * grow, 138}, {520 + 80 * grow, 190});
     Image(board, "ui.panel", look::kPanel);
     auto& winner = board.createChild("Winner Text");
-    Rect(winner, {0.5f, 0}, {0.5f, 0}, {0, 8}, {490, 40});
+    Rect(winner, {0.5f, 0}, {0.5f, 0}, {0, 8}, {490 + 80 * grow, 40});
     InkText(winner,
             standings[0].taken ? Tr(content, "match.wins", {{"name", standings[0].playerName}})
                                : std::string(),
@@ -135,7 +138,7 @@ void BuildStandings(Object& canvas, const content::GameContent& content) {
     for (std::size_t i = 0; i < standings.size(); ++i) {
         const ResultStanding& s = standings[i];
         auto& row = board.createChild("Place " + std::to_string(i + 1));
-        Rect(row, {0, 0}, {0, 0}, {16, 52.0f + 34.0f * float(i)}, {490, 32});
+        Rect(row, {0, 0}, {0, 0}, {16, 52.0f + 34.0f * float(i)}, {490 + 80 * grow, 32});
         std::string line;
         if (s.taken) {
             const std::string where = s.tile >= s.finishTile ? Tr(content, "result.on_finish")

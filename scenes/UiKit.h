@@ -13,6 +13,7 @@
 #include "platform/UiRect.h"
 #include "platform/UiText.h"
 #include "scenes/Binding.h"
+#include "scenes/TextGrowth.h"
 
 namespace mt::scenes {
 

@@ -60,12 +60,17 @@ std::optional<PlaybackHit> PlaybackHitAt(Vec2 logical) {
 void DrawPlaybackControls(DrawList& list, TextRenderer& text, const PlaybackView& view,
                           const PlaybackLabels& labels, float scale) {
     list.fill(Sdl(kPlaybackStrip), {16, 12, 28, 200});
-    const SDL_Color button{70, 60, 110, 255};
     const SDL_Color edge{230, 220, 255, 255};
     auto buttonAt = [&](PlaybackControl c, const std::string& words) {
         const Rect r = PlaybackControlRect(c);
-        list.fill(Sdl(r), button);
+        const bool lit = view.hovered == c;
+        // Under the mouse lighter, with a second edge inside; held down darker.
+        const SDL_Color fill =
+            !lit ? SDL_Color{70, 60, 110, 255}
+                 : (view.held ? SDL_Color{45, 38, 75, 255} : SDL_Color{112, 98, 170, 255});
+        list.fill(Sdl(r), fill);
         list.outline(Sdl(r), edge);
+        if (lit) list.outline({r.x + 2.0f, r.y + 2.0f, r.w - 4.0f, r.h - 4.0f}, edge);
         Caption(text, words, {r.x + 6.0f, r.y + 2.0f, r.w - 12.0f, r.h - 4.0f}, scale);
     };
     buttonAt(PlaybackControl::PlayPause, view.paused ? labels.play : labels.pause);
@@ -81,6 +86,14 @@ void DrawPlaybackControls(DrawList& list, TextRenderer& text, const PlaybackView
         view.total > 0 ? std::clamp(double(view.played) / double(view.total), 0.0, 1.0) : 0.0;
     list.fill({track.x, track.y, float(track.w * share), track.h}, {255, 200, 40, 255});
     list.outline(Sdl(track), edge);
+    // Where a click would jump: a mark across the bar, white ahead of what was played; grey
+    // behind it, where a click does nothing (a replay never goes back).
+    if (view.hovered == PlaybackControl::Progress) {
+        const double at = std::clamp(view.hoverFraction, 0.0, 1.0);
+        const SDL_Color mark =
+            at > share ? SDL_Color{255, 255, 255, 255} : SDL_Color{130, 124, 140, 255};
+        list.fill({track.x + float(track.w * at) - 2.0f, bar.y + 4.0f, 4.0f, bar.h - 8.0f}, mark);
+    }
 }
 
 }  // namespace mt::platform::sdl

@@ -14,6 +14,8 @@ namespace mt::platform::sdl {
 class DrawList;
 class TextRenderer;
 
+enum class PlaybackControl { PlayPause, Slower, Faster, NextPhase, Progress };
+
 // What the controls show, read every frame.
 struct PlaybackView {
     long long played = 0;
@@ -21,6 +23,11 @@ struct PlaybackView {
     bool paused = false;
     // The speed as shown, such as "2x".
     std::string speed;
+    // The control under the mouse (the window says), lit; held down while the button is, and
+    // on the bar where a click would jump to (a share of the record).
+    std::optional<PlaybackControl> hovered;
+    bool held = false;
+    double hoverFraction = 0.0;
 };
 
 // Their words, in the player's language (the game's catalogs).
@@ -31,8 +38,6 @@ struct PlaybackLabels {
     std::string faster = "Faster";
     std::string nextPhase = "Next phase";
 };
-
-enum class PlaybackControl { PlayPause, Slower, Faster, NextPhase, Progress };
 
 // A click on the controls: which, and for the bar, the share of the record it points at.
 struct PlaybackHit {

@@ -589,8 +589,21 @@ int RunWindow(platform::Engine& engine, const WindowOptions& options) {
                 scene.text().draw(caption, {16.0f, 100.0f, 1248.0f, 32.0f},
                                   scene.letterbox().scale);
                 if (options.playback->view) {
-                    DrawPlaybackControls(scene.list(), scene.text(), options.playback->view(),
-                                         options.playback->labels, scene.letterbox().scale);
+                    PlaybackView view = options.playback->view();
+                    // The control under the mouse, lit.
+                    int mouseX = 0, mouseY = 0;
+                    const Uint32 buttons = SDL_GetMouseState(&mouseX, &mouseY);
+                    if (SDL_GetMouseFocus() == w.window) {
+                        const auto hit = PlaybackHitAt(scene.letterbox().windowToLogical(
+                            {float(mouseX), float(mouseY)}, winW, winH, outW, outH));
+                        if (hit) {
+                            view.hovered = hit->control;
+                            view.hoverFraction = hit->fraction;
+                            view.held = (buttons & SDL_BUTTON_LMASK) != 0;
+                        }
+                    }
+                    DrawPlaybackControls(scene.list(), scene.text(), view, options.playback->labels,
+                                         scene.letterbox().scale);
                 }
             }
             if (!options.redrawAll) return scene.compose(force);

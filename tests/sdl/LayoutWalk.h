@@ -64,6 +64,7 @@ public:
             renderers_.back()->scene().setTextScale(options_.textScale);
         }
         if (const char* dir = std::getenv("MT_LAYOUT_SHOTS"); dir && *dir) shots_ = dir;
+        engine_.display().textScale = options_.textScale;
     }
 
     // Call after every frame: checks the screen once it has settled on something not seen yet.

@@ -7,7 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Engine.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/PlaybackControls.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "tests/sdl/SdlTestSupport.h"
 
 namespace mt::platform::sdl {
 namespace {
@@ -54,6 +58,56 @@ TEST(PlaybackControlsTest, EachPointOfTheStripIsTheControlDrawnThere) {
         for (std::size_t j = i + 1; j < rects.size(); ++j) {
             const Rect& o = rects[j];
             EXPECT_TRUE(r.x + r.w <= o.x || o.x + o.w <= r.x) << i << " and " << j << " overlap";
+        }
+    }
+}
+
+// The control under the mouse is drawn lit and darker while held; the others stay as they
+// were. Over the bar a mark shows where a click would jump, dimmer behind what was played.
+TEST(PlaybackControlsTest, TheControlUnderTheMouseIsLitAndTheBarMarksWhereAClickJumps) {
+    Engine engine;
+    OffscreenRenderer out(mt::test::sdl::NoGamePictures());
+    auto drawn = [&](const PlaybackView& view, Vec2 at) {
+        out.scene().record(engine, kLogicalWidth, kLogicalHeight);
+        DrawPlaybackControls(out.scene().list(), out.scene().text(), view, {}, 1.0f);
+        out.scene().drawRecorded();
+        return out.pixel(int(at.x), int(at.y));
+    };
+    auto brightness = [](Color c) { return int(c.r) + int(c.g) + int(c.b); };
+    const Rect faster = PlaybackControlRect(PlaybackControl::Faster);
+    const Rect slower = PlaybackControlRect(PlaybackControl::Slower);
+    // Inside the fill, clear of the edges and the words.
+    const Vec2 inFaster{faster.x + 4.0f, faster.y + 5.0f};
+    const Vec2 inSlower{slower.x + 4.0f, slower.y + 5.0f};
+    PlaybackView view;
+    view.played = 50;
+    view.total = 100;
+    const Color plain = drawn(view, inFaster);
+    const Color plainSlower = drawn(view, inSlower);
+    view.hovered = PlaybackControl::Faster;
+    const Color lit = drawn(view, inFaster);
+    EXPECT_GT(brightness(lit), brightness(plain) + 60);
+    EXPECT_EQ(drawn(view, inSlower), plainSlower) << "only the control under the mouse";
+    view.held = true;
+    EXPECT_LT(brightness(drawn(view, inFaster)), brightness(plain)) << "held down";
+
+    const Rect bar = PlaybackControlRect(PlaybackControl::Progress);
+    const float y = bar.y + 6.0f;  // above the track, where only the mark is drawn
+    view.held = false;
+    view.hovered = PlaybackControl::Progress;
+    for (double share : {0.8, 0.2}) {
+        SCOPED_TRACE(share);
+        view.hoverFraction = share;
+        const Vec2 at{bar.x + bar.w * float(share), y};
+        PlaybackView away = view;
+        away.hovered.reset();
+        const Color without = drawn(away, at);
+        const Color with = drawn(view, at);
+        EXPECT_GT(brightness(with), brightness(without) + 100) << "the mark";
+        if (share > 0.5) {
+            EXPECT_GT(brightness(with), 700) << "ahead of what was played: white";
+        } else {
+            EXPECT_LT(brightness(with), 500) << "behind it: grey";
         }
     }
 }
