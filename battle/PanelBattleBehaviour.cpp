@@ -70,7 +70,7 @@ bool SeatIsHuman(const CharacterBehaviour* piece) {
 
 void PanelBattleBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _checkBattle_battle = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _checkBattle_battle = &requireComponent<PhaseCheckBattleBattleBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
 
@@ -118,7 +118,7 @@ void PanelBattleBehaviour::onCreate() {
     _answerClock = FindBelow(_battleFrame, "Answer Clock");
     _answerClockFill = FindBelow(_answerClock, "Fill");
     _answerClockLabel = Below<platform::UiText>(_answerClock, "Label");
-    _battleAI = object().getComponent<PanelBattleAIController>();
+    _battleAI = &requireOwnComponent<PanelBattleAIController>();
 
     // Buttons the scene left unbound answer as their names say.
     auto bind = [](platform::UiButton* button, std::function<void()> op) {
@@ -135,16 +135,15 @@ void PanelBattleBehaviour::onCreate() {
 }
 
 bool PanelBattleBehaviour::ChallengerIsHuman() const {
-    return _checkBattle_battle && SeatIsHuman(_checkBattle_battle->_challenger);
+    return SeatIsHuman(_checkBattle_battle->_challenger);
 }
 
 bool PanelBattleBehaviour::ChallengedIsHuman() const {
-    return _checkBattle_battle && !_checkBattle_battle->GetIsBossBattle() &&
-           SeatIsHuman(_checkBattle_battle->_challenged);
+    return !_checkBattle_battle->GetIsBossBattle() && SeatIsHuman(_checkBattle_battle->_challenged);
 }
 
 void PanelBattleBehaviour::RumbleSide(bool challenger, platform::Rumble kind) {
-    if (!_checkBattle_battle || engine().headless()) return;
+    if (engine().headless()) return;
     if (!(challenger ? ChallengerIsHuman() : ChallengedIsHuman())) return;
     if (GenerateIsMultiplayerBattle()) {
         // The left side answers with the first pad, the right side with the second.
@@ -161,7 +160,6 @@ bool PanelBattleBehaviour::GenerateIsMultiplayerBattle() const {
 }
 
 void PanelBattleBehaviour::onActivate() {
-    if (!_checkBattle_battle) return;
     const bool challengerHuman = ChallengerIsHuman();
     const bool challengedHuman = ChallengedIsHuman();
     const bool multiplayer = challengerHuman && challengedHuman;
@@ -233,7 +231,6 @@ void PanelBattleBehaviour::ClearQuestion() {
 }
 
 std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
-    if (!_checkBattle_battle) return "";
     const CharacterBehaviour* piece =
         isChallenger ? _checkBattle_battle->_challenger : _checkBattle_battle->_challenged;
     if (!piece) return "";
@@ -246,7 +243,6 @@ std::string PanelBattleBehaviour::GetFighterName(bool isChallenger) const {
 }
 
 std::string PanelBattleBehaviour::GetQuestionLine() const {
-    if (!_checkBattle_battle) return "";
     const BattlePhase phase = _checkBattle_battle->GetBattlePhase();
     if (phase == BattlePhase::Idle && _checkBattle_battle->GetBattleCount() == 0) return "";
     if (phase == BattlePhase::SetupQuestion) return "";
@@ -273,7 +269,7 @@ std::string PanelBattleBehaviour::GetQuestionLine() const {
 
 void PanelBattleBehaviour::HandleAnswerClock() {
     if (!_answerClock) return;
-    const float share = _battleAI ? _battleAI->GetAnswerClock() : -1.0f;
+    const float share = _battleAI->GetAnswerClock();
     const bool shown = share >= 0.0f;
     if (_answerClock->activeSelf() != shown) _answerClock->setActive(shown);
     if (!shown) return;
@@ -291,10 +287,8 @@ void PanelBattleBehaviour::HandleAnswerClock() {
 }
 
 void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
-    const CharacterBehaviour* challenger =
-        _checkBattle_battle ? _checkBattle_battle->_challenger : nullptr;
-    const CharacterBehaviour* challenged =
-        _checkBattle_battle ? _checkBattle_battle->_challenged : nullptr;
+    const CharacterBehaviour* challenger = _checkBattle_battle->_challenger;
+    const CharacterBehaviour* challenged = _checkBattle_battle->_challenged;
     if (challenger) {
         if (_initialFrame_player1UI)
             _initialFrame_player1UI->setInteger("characterType", challenger->GetCharacterType());
@@ -313,7 +307,7 @@ void PanelBattleBehaviour::SetupPlayerUI(bool isMultiplayerBattle) {
 
 void PanelBattleBehaviour::onUpdate() {
     PhaseCheckBattleBattleBehaviour* duel = _checkBattle_battle;
-    if (!duel || !duel->_challenger || !duel->_challenged) return;
+    if (!duel->_challenger || !duel->_challenged) return;
     _animator->setInteger("battleCount", duel->GetBattleCount());
     SetText(_battleFrame_player1_HPText, std::to_string(duel->_challenger->currentHP));
     SetText(_battleFrame_player2_HPText, std::to_string(duel->_challenged->currentHP));
@@ -413,7 +407,6 @@ void PanelBattleBehaviour::HitChallenged() {
 }
 
 std::string PanelBattleBehaviour::GenerateQuestionText() {
-    if (!_checkBattle_battle) return "";
     const auto& num = _checkBattle_battle->GetNum();
     for (std::size_t i = 0; i < _questionDice.size(); ++i) {
         // A question with fewer operands than faces leaves the spare face blank.
@@ -431,8 +424,7 @@ std::string PanelBattleBehaviour::GenerateQuestionText() {
 }
 
 void PanelBattleBehaviour::StartBattle() {
-    if (_checkBattle_battle && _checkBattle_battle->_challenger &&
-        _checkBattle_battle->_challenged) {
+    if (_checkBattle_battle->_challenger && _checkBattle_battle->_challenged) {
         if (_battleFrame_player1UI) {
             _battleFrame_player1UI->setInteger(
                 "characterType", _checkBattle_battle->_challenger->GetCharacterType());
@@ -457,7 +449,6 @@ void PanelBattleBehaviour::ReadyBattleButton(bool isChallenger) {
 }
 
 void PanelBattleBehaviour::SetPlayerChoiceButton(int choice) {
-    if (!_checkBattle_battle) return;
     if (ChallengerIsHuman()) {
         _checkBattle_battle->challengerChoice = choice;
     } else if (ChallengedIsHuman()) {
@@ -466,15 +457,15 @@ void PanelBattleBehaviour::SetPlayerChoiceButton(int choice) {
 }
 
 void PanelBattleBehaviour::SetPlayerUserChallengerChoiceButton(int choice) {
-    if (_checkBattle_battle) _checkBattle_battle->challengerChoice = choice;
+    _checkBattle_battle->challengerChoice = choice;
 }
 
 void PanelBattleBehaviour::SetPlayerUserChallengedChoiceButton(int choice) {
-    if (_checkBattle_battle) _checkBattle_battle->challengedChoice = choice;
+    _checkBattle_battle->challengedChoice = choice;
 }
 
 void PanelBattleBehaviour::ResetBattle() {
-    if (_checkBattle_battle) _checkBattle_battle->ResetBattle();
+    _checkBattle_battle->ResetBattle();
 }
 
 std::array<platform::UiButton*, 6> PanelBattleBehaviour::AllChoiceButtons() const {

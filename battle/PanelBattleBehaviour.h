@@ -26,8 +26,6 @@ class PhaseCheckBattleBattleBehaviour;
 class PanelBattleBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where the panel is shown without the duel (its own tests); it then shows no
-    // question.
     PhaseCheckBattleBattleBehaviour* _checkBattle_battle = nullptr;
     platform::Animator* _animator = nullptr;
     platform::AudioSource* _audioSource = nullptr;
@@ -68,8 +66,7 @@ public:
     platform::Object* _answerClock = nullptr;
     platform::Object* _answerClockFill = nullptr;
     platform::UiText* _answerClockLabel = nullptr;
-    // Optional: null for a panel without the computer's answers (its own tests); no answer clock is
-    // shown.
+    // The computer's answers beside the panel; its clock shows while a computer thinks.
     PanelBattleAIController* _battleAI = nullptr;
 
     // Finds the duel, the seats and every named child of both frames.

@@ -16,7 +16,7 @@ namespace mt {
 
 void PanelChooseCardBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _discardCard = scene().findComponent<PhaseDiscardCardBehaviour>();
+    _discardCard = &requireComponent<PhaseDiscardCardBehaviour>();
     _newSlotButton = object().findChild("New Slot");
     if (platform::Object* slots = object().findChild("Card Slot")) {
         for (int i = 0; i < MAX_CARD_SLOT && std::size_t(i) < slots->childCount(); ++i)
@@ -47,7 +47,7 @@ void ShowSlot(platform::Object* slot, const CardBehaviour* card, bool human) {
 void PanelChooseCardBehaviour::onActivate() {
     choiceMade = false;
     const bool human = PanelBehaviour::userCanInput();
-    _newCard = _discardCard ? _discardCard->GetNewCard() : nullptr;
+    _newCard = _discardCard->GetNewCard();
     ShowSlot(_newSlotButton, _newCard, human);
     const platform::Object* hand =
         _characterManager
@@ -62,14 +62,14 @@ void PanelChooseCardBehaviour::onActivate() {
 }
 
 void PanelChooseCardBehaviour::ReplaceSlotButton(int slot) {
-    if (!PanelBehaviour::userCanInput() || !_discardCard) return;
+    if (!PanelBehaviour::userCanInput()) return;
     if (choiceMade || slot < 0 || slot >= MAX_CARD_SLOT) return;
     choiceMade = true;
     _discardCard->ReplaceSlot(slot);
 }
 
 void PanelChooseCardBehaviour::DiscardNewCardButton() {
-    if (!PanelBehaviour::userCanInput() || !_discardCard || choiceMade) return;
+    if (!PanelBehaviour::userCanInput() || choiceMade) return;
     choiceMade = true;
     _discardCard->DiscardNewCard();
 }

@@ -18,8 +18,6 @@ class PhaseDiscardCardBehaviour;
 class PanelChooseCardBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where the panel is shown without the discard phase (its own tests); a choice
-    // then does nothing.
     PhaseDiscardCardBehaviour* _discardCard = nullptr;
     CardBehaviour* _newCard = nullptr;
     platform::Object* _newSlotButton = nullptr;

@@ -19,7 +19,7 @@ namespace mt {
 
 void PanelSelectTargetBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _useCardSelectTarget = scene().findComponent<PhaseUseCardSelectTargetBehaviour>();
+    _useCardSelectTarget = &requireComponent<PhaseUseCardSelectTargetBehaviour>();
     for (int i = 0; i < MAX_PLAYER; ++i)
         _arrowButton[std::size_t(i)] = object().findChild("Target Player " + std::to_string(i + 1));
     _cardUI = object().findChild("Card UI");
@@ -27,8 +27,7 @@ void PanelSelectTargetBehaviour::onCreate() {
 }
 
 std::string PanelSelectTargetBehaviour::TitleText() const {
-    const CardBehaviour* card =
-        _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
+    const CardBehaviour* card = _useCardSelectTarget->GetCardUsed();
     if (!card) return pickRivalStr;
     const PhaseUseCardActionBehaviour* action = _useCardSelectTarget->_useCard_action;
     const bool special = action && action->isUseSpecial && card->GetHasSpecial();
@@ -45,8 +44,7 @@ void PanelSelectTargetBehaviour::onActivate() {
     choiceMade = false;
     // The card being aimed is shown face up: it has already left the hand.
     if (auto* a = _cardUI ? _cardUI->getComponent<platform::Animator>() : nullptr) {
-        const CardBehaviour* card =
-            _useCardSelectTarget ? _useCardSelectTarget->GetCardUsed() : nullptr;
+        const CardBehaviour* card = _useCardSelectTarget->GetCardUsed();
         a->setInteger("cardType", card ? card->GetCardType() : -1);
         a->setBool("isVisible", true);
     }
@@ -64,7 +62,7 @@ void PanelSelectTargetBehaviour::onActivate() {
 
 void PanelSelectTargetBehaviour::SetTargetButton(int playerId) {
     // A seat that cannot be aimed at now (the user's own, or a computer's turn) does nothing.
-    if (choiceMade || !IsTargetable(playerId) || !_useCardSelectTarget) return;
+    if (choiceMade || !IsTargetable(playerId)) return;
     choiceMade = true;
     _useCardSelectTarget->UseCardActionPhase(playerId);
 }

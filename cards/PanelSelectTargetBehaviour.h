@@ -18,7 +18,6 @@ class PhaseUseCardSelectTargetBehaviour;
 class PanelSelectTargetBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where the panel is shown alone (its own tests); no target can be chosen.
     PhaseUseCardSelectTargetBehaviour* _useCardSelectTarget = nullptr;
     // "Target Player 1" to "Target Player 4".
     std::array<platform::Object*, 4> _arrowButton{};

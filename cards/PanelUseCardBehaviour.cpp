@@ -46,8 +46,8 @@ void ShowFace(platform::Object* o, int cardType, bool isVisible) {
 
 void PanelUseCardBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _cardDeck = scene().findComponent<CardDeckBehaviour>();
-    _useCard = scene().findComponent<PhaseUseCardBehaviour>();
+    _cardDeck = &requireComponent<CardDeckBehaviour>();
+    _useCard = &requireComponent<PhaseUseCardBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _speedController = &requireComponent<GameplaySpeedController>();
     _rollDiceButton = object().findChild("Roll Dice Button");
@@ -85,7 +85,7 @@ CardBehaviour* PanelUseCardBehaviour::HandCard(int slot) const {
 }
 
 bool PanelUseCardBehaviour::CanOpenDetail() const {
-    return PanelBehaviour::userCanInput() && _useCard && _useCard->GetCanUseCard() && !choiceMade;
+    return PanelBehaviour::userCanInput() && _useCard->GetCanUseCard() && !choiceMade;
 }
 
 void PanelUseCardBehaviour::ResetDetail() {
@@ -101,7 +101,7 @@ void PanelUseCardBehaviour::onActivate() {
         if (b) b->setActive(human);
     }
     _animator->setInteger("timeScale", GameplaySpeedController::GetGameSpeed());
-    if (_deckDetailButton && _cardDeck) {
+    if (_deckDetailButton) {
         ShowFace(_deckDetailButton->findChild("Last Card UI"), _cardDeck->ViewLastCardUsedType(),
                  true);
         platform::Object* available = _cardDeck->GetAvailableDeck();
@@ -138,7 +138,7 @@ void PanelUseCardBehaviour::RefreshSlots() {
 }
 
 bool PanelUseCardBehaviour::CanUseCardNow(bool isUseSpecial) const {
-    if (!PanelBehaviour::userCanInput() || !_useCard || choiceMade || !_cardUsed) return false;
+    if (!PanelBehaviour::userCanInput() || choiceMade || !_cardUsed) return false;
     // The view must still show the card that sits in its slot of the current seat's hand.
     if (HandCard(slotUsed) != _cardUsed) return false;
     return _useCard->CanUseSlot(slotUsed, isUseSpecial);
@@ -213,7 +213,7 @@ void PanelUseCardBehaviour::HideDetailButton() {
 }
 
 void PanelUseCardBehaviour::RollDiceButton() {
-    if (!PanelBehaviour::userCanInput() || choiceMade || !_useCard) return;
+    if (!PanelBehaviour::userCanInput() || choiceMade) return;
     choiceMade = true;
     ResetDetail();
     RefreshSlots();

@@ -24,10 +24,7 @@ class PhaseUseCardBehaviour;
 class PanelUseCardBehaviour : public platform::Component {
 public:
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null in a panel test without a deck; the deck button then shows nothing.
     CardDeckBehaviour* _cardDeck = nullptr;
-    // Optional: null where the panel is shown without the use-card phase (its own tests); no card
-    // can be played.
     PhaseUseCardBehaviour* _useCard = nullptr;
     platform::Animator* _animator = nullptr;
     GameplaySpeedController* _speedController = nullptr;

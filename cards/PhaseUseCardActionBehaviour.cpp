@@ -17,7 +17,7 @@ void PhaseUseCardActionBehaviour::onCreate() {
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
     _uiGameplayScreen = &requireComponent<GameplayScreen>();
     _audioManager = &requireComponent<AudioManagerBehaviour>();
-    _useCard = scene().findComponent<PhaseUseCardBehaviour>();
+    _useCard = &requireComponent<PhaseUseCardBehaviour>();
     _checkKO = &requireComponent<PhaseCheckKOBehaviour>();
 }
 
@@ -28,7 +28,7 @@ bool PhaseUseCardActionBehaviour::IsOwnExclusiveSpecial() const {
 }
 
 void PhaseUseCardActionBehaviour::onActivate() {
-    if (_useCard) _useCard->SetCanUseCard(false);
+    _useCard->SetCanUseCard(false);
     _checkKO->SetNextPhase(GameplayPhase::CheckStates);
     if (!_cardUsed || listTarget.empty()) {
         // Nothing to act on: a duel would have no opponent and a swap no place to go.

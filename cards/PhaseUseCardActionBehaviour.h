@@ -26,7 +26,6 @@ public:
     CharacterManagerBehaviour* _characterManager = nullptr;
     GameplayScreen* _uiGameplayScreen = nullptr;
     AudioManagerBehaviour* _audioManager = nullptr;
-    // Optional: null where the card phases stand alone (the camera director's tests).
     PhaseUseCardBehaviour* _useCard = nullptr;
     PhaseCheckKOBehaviour* _checkKO = nullptr;
     std::vector<CharacterBehaviour*> listTarget;

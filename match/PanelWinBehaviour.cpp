@@ -17,7 +17,7 @@ namespace mt {
 
 void PanelWinBehaviour::onCreate() {
     _playerHUD = &requireComponent<PanelPlayerHUDBehaviour>();
-    _win = scene().findComponent<PhaseWinBehaviour>();
+    _win = &requireComponent<PhaseWinBehaviour>();
     _animator = &requireOwnComponent<platform::Animator>();
     _audioSource = &requireOwnComponent<platform::AudioSource>();
     _camera = &requireComponent<GameplayCamera>();
@@ -34,7 +34,6 @@ void PanelWinBehaviour::onActivate() {
 
 void PanelWinBehaviour::onStart() {
     if (_playerHUD->_animator) _playerHUD->_animator->setTrigger("win");
-    if (!_win) return;
     // The winning moment: the piece that beat the boss, while the pieces cheer and sulk.
     if (!_win->GetWinnerByRanking()) {
         _camera->SetCameraType(CameraType::CurrentPlayer);

@@ -25,8 +25,6 @@ class PhaseWinBehaviour;
 class PanelWinBehaviour : public platform::Component {
 public:
     PanelPlayerHUDBehaviour* _playerHUD = nullptr;
-    // Optional: null where the panel is shown without the win phase (the HUD's tests); no places
-    // are written.
     PhaseWinBehaviour* _win = nullptr;
     platform::Animator* _animator = nullptr;
     platform::Object* _playerUI = nullptr;

@@ -19,7 +19,7 @@ namespace mt {
 void PhaseRollDiceBehaviour::onCreate() {
     _gameplayManager = &requireComponent<GameplayManagerBehaviour>();
     _characterManager = &requireComponent<CharacterManagerBehaviour>();
-    _rollDiceMove = scene().findComponent<PhaseRollDiceMoveBehaviour>();
+    _rollDiceMove = &requireComponent<PhaseRollDiceMoveBehaviour>();
     _checkRollDicePair = &requireComponent<PhaseCheckRollDicePairBehaviour>();
     _phaseNetwork = &requireOwnComponent<PhaseNetworkBehaviour>();
 }
@@ -35,7 +35,7 @@ void PhaseRollDiceBehaviour::onDeactivate() {
     if (!hasRollDiced) return;
     const int d0 = rolldiceInput[0];
     const int d1 = rolldiceInput[1];
-    if (_rollDiceMove) _rollDiceMove->SetMoveInput(multiplier * (d0 + d1));
+    _rollDiceMove->SetMoveInput(multiplier * (d0 + d1));
     _checkRollDicePair->SetIsPaired(d0 == d1);
     if (_characterManager)
         Achievement::UpdateRollDiceStats(_characterManager->GetCurrentPlayer(), d0 == d1);

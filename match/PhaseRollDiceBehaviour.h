@@ -22,8 +22,6 @@ class PhaseRollDiceBehaviour : public platform::Component {
 public:
     GameplayManagerBehaviour* _gameplayManager = nullptr;
     CharacterManagerBehaviour* _characterManager = nullptr;
-    // Optional: null where the roll stands without the walk (the meter's tests); the roll then
-    // moves nobody.
     PhaseRollDiceMoveBehaviour* _rollDiceMove = nullptr;
     PhaseCheckRollDicePairBehaviour* _checkRollDicePair = nullptr;
     PhaseNetworkBehaviour* _phaseNetwork = nullptr;

@@ -41,7 +41,7 @@ void GameplayAISpeedController::onCreate() {
     _uiGameplayScreen = scene().findComponent<GameplayScreen>();
     _useCardAction = scene().findComponent<PhaseUseCardActionBehaviour>();
     _battleAIController = scene().findComponent<PanelBattleAIController>();
-    _duel = scene().findComponent<PhaseCheckBattleBattleBehaviour>();
+    _duel = &requireComponent<PhaseCheckBattleBattleBehaviour>();
 }
 
 void GameplayAISpeedController::onUpdate() {
@@ -74,8 +74,8 @@ bool GameplayAISpeedController::Rushable(GameplaySpeedController::RushRequest& a
 
     // The win, and the moment before it when the boss falls, are seen at normal speed by
     // whoever plays (a match of computers alone keeps its pace).
-    const bool bossFalls = phase == GameplayPhase::CheckBattle_Battle && _duel &&
-                           _duel->IsBossBeaten() && APersonWatches();
+    const bool bossFalls =
+        phase == GameplayPhase::CheckBattle_Battle && _duel->IsBossBeaten() && APersonWatches();
     if (phase == GameplayPhase::Win || bossFalls) {
         ask = R::Normal;
         return false;

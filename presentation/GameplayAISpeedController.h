@@ -21,7 +21,6 @@ public:
     GameplayScreen* _uiGameplayScreen = nullptr;
     PhaseUseCardActionBehaviour* _useCardAction = nullptr;
     PanelBattleAIController* _battleAIController = nullptr;
-    // Optional: null in a scene without duels; no duel's end is then held back.
     PhaseCheckBattleBattleBehaviour* _duel = nullptr;
     // The match clock this control asks for a rush or for normal speed.
     GameplaySpeedController* _speedController = nullptr;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "art/CardFaces.h"
@@ -275,18 +277,22 @@ void AddPhaseComponent(Object& o, GameplayPhase phase, const content::GameConten
     }
 }
 
+Object& BuildPhaseObject(Object& root, const PhaseLayout& layout,
+                         const content::GameContent& content) {
+    Object& o = Child(root, GameplayPhaseName(layout.phase));
+    auto& pb = o.addComponent<PhaseBehaviour>();
+    pb.phaseName = GameplayPhaseName(layout.phase);
+    pb._phase = layout.phase;
+    pb._usePanel = layout.panel;
+    pb._cameraType = layout.camera;
+    AddPhaseComponent(o, layout.phase, content);
+    if (UsesHandOff(layout.phase)) o.addComponent<PhaseNetworkBehaviour>();
+    o.setActive(false);
+    return o;
+}
+
 void BuildPhases(Object& root, const content::GameContent& content) {
-    for (const PhaseLayout& layout : kPhases) {
-        Object& o = Child(root, GameplayPhaseName(layout.phase));
-        auto& pb = o.addComponent<PhaseBehaviour>();
-        pb.phaseName = GameplayPhaseName(layout.phase);
-        pb._phase = layout.phase;
-        pb._usePanel = layout.panel;
-        pb._cameraType = layout.camera;
-        AddPhaseComponent(o, layout.phase, content);
-        if (UsesHandOff(layout.phase)) o.addComponent<PhaseNetworkBehaviour>();
-        o.setActive(false);
-    }
+    for (const PhaseLayout& layout : kPhases) BuildPhaseObject(root, layout, content);
 }
 
 void BuildScreen(Object& root, const content::GameContent& content) {
@@ -334,6 +340,13 @@ void BuildScreen(Object& root, const content::GameContent& content) {
 
 void BuildPhaseTable(Object& root, const content::GameContent& content) {
     BuildPhases(root, content);
+}
+
+Object& BuildPhase(Object& root, GameplayPhase phase, const content::GameContent& content) {
+    for (const PhaseLayout& layout : kPhases) {
+        if (layout.phase == phase) return BuildPhaseObject(root, layout, content);
+    }
+    throw std::out_of_range("no phase " + std::to_string(int(phase)) + " in the table");
 }
 
 GameplayPanel PhasePanel(GameplayPhase phase) {

@@ -27,6 +27,10 @@ void RegisterGameScenes(platform::Engine& engine, const content::GameContent& co
 // One child of `root` per phase of the turn, each with its phase components in the game's
 // order, switched off; the match scene and the tests' match fixtures both build them here.
 void BuildPhaseTable(platform::Object& root, const content::GameContent& content);
+// One phase's child of `root`, switched off, exactly as the table builds it (for test scenes
+// that need a few of the phases).
+platform::Object& BuildPhase(platform::Object& root, GameplayPhase phase,
+                             const content::GameContent& content);
 // The panel and the camera mode a phase shows.
 GameplayPanel PhasePanel(GameplayPhase phase);
 CameraType PhaseCamera(GameplayPhase phase);

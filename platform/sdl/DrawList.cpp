@@ -11,15 +11,8 @@ namespace {
 constexpr std::size_t kMaxRects = 8;
 // Rectangles this close (logical pixels) are drawn as one.
 constexpr float kMergeGap = 8.0f;
-// When this share of the screen changed, the whole frame is drawn...
+// When this share of the screen changed, the whole frame is drawn.
 constexpr double kWholeShare = 0.5;
-// ...unless still opaque panels cover at least this share of it, which are then left as they are.
-constexpr double kMinKeptShare = 0.05;
-// A still panel smaller than this (logical pixels) is drawn again with the rest: each one cuts
-// what is drawn into more rectangles, and each rectangle draws what meets it once more.
-constexpr double kMinKeptArea = 10000.0;
-// Cut into more rectangles than this, the frame is drawn whole.
-constexpr std::size_t kMaxKeptRects = 16;
 
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 
@@ -72,59 +65,6 @@ SDL_FRect turnedBox(const SDL_FRect& r, double angle, SDL_FPoint pivot) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The parts of `rects` (apart from each other) outside every one of `holes`, as few and wide
-// rectangles: cut band by band between the holes' top and bottom edges, and a band's piece
-// joined to the one above it when they are as wide.
-std::vector<SDL_Rect> without(const std::vector<SDL_Rect>& rects,
-                              const std::vector<SDL_Rect>& holes) {
-    std::vector<SDL_Rect> out;
-    for (const SDL_Rect& r : rects) {
-        std::vector<SDL_Rect> cut;
-        for (const SDL_Rect& h : holes) {
-            SDL_Rect in{};
-            if (SDL_IntersectRect(&r, &h, &in)) cut.push_back(in);
-        }
-        if (cut.empty()) {
-            out.push_back(r);
-            continue;
-        }
-        std::vector<int> ys{r.y, r.y + r.h};
-        for (const SDL_Rect& c : cut) {
-            ys.push_back(c.y);
-            ys.push_back(c.y + c.h);
-        }
-        std::sort(ys.begin(), ys.end());
-        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-        const std::size_t first = out.size();
-        for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
-            const int y0 = ys[b], y1 = ys[b + 1];
-            std::vector<std::pair<int, int>> covered;
-            for (const SDL_Rect& c : cut) {
-                if (c.y <= y0 && c.y + c.h >= y1) covered.push_back({c.x, c.x + c.w});
-            }
-            std::sort(covered.begin(), covered.end());
-            auto emit = [&](int x0, int x1) {
-                if (x1 <= x0) return;
-                for (std::size_t i = first; i < out.size(); ++i) {
-                    SDL_Rect& o = out[i];
-                    if (o.x == x0 && o.w == x1 - x0 && o.y + o.h == y0) {
-                        o.h += y1 - y0;
-                        return;
-                    }
-                }
-                out.push_back({x0, y0, x1 - x0, y1 - y0});
-            };
-            int x = r.x;
-            for (const auto& [a, b2] : covered) {
-                emit(x, a);
-                x = std::max(x, b2);
-            }
-            emit(x, r.x + r.w);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 DrawList::~DrawList() {
@@ -144,7 +84,6 @@ void DrawList::begin(int outputW, int outputH, SDL_Rect viewport, float scale, i
     next_.clear();
     clipOn_ = false;
     section_ = 0;
-    solids_.clear();
 }
 
 void DrawList::push(Command c) {
@@ -235,10 +174,7 @@ void DrawList::copyOver(SDL_Texture* texture, int textureW, int textureH, const 
             const SDL_FRect to{ax, ay, w, h};
             const std::size_t before = next_.size();
             copy(texture, &piece, to, color, 0.0, nullptr, flip);
-            if (i == 1 && j == 1 && next_.size() > before) {
-                next_.back().opaque = true;
-                markSolid(before, to);
-            }
+            if (i == 1 && j == 1 && next_.size() > before) next_.back().opaque = true;
         }
     }
 }
@@ -294,10 +230,9 @@ bool DrawList::Exact(const Command& a, const Command& b) {
            (!a.hasCentre || (a.centre.x == b.centre.x && a.centre.y == b.centre.y));
 }
 
-std::vector<SDL_Rect> DrawList::damage(bool& visible, std::vector<SDL_Rect>& kept) const {
+std::vector<SDL_Rect> DrawList::damage(bool& visible) const {
     const float scale = frame_.scale;
     visible = false;
-    kept.clear();
     // What changed, each with its place in the new frame's drawing order (one of the old frame
     // only: the place where the new frame's changed run starts).
     struct Change {
@@ -351,21 +286,6 @@ std::vector<SDL_Rect> DrawList::damage(bool& visible, std::vector<SDL_Rect>& kep
         mb = me;
     }
 
-    // An opaque picture that did not change, with nothing that changed drawn over it, still
-    // shows the same pixels where it covers the screen alone, whatever changed under it.
-    for (const Solid& solid : solids_) {
-        if (double(solid.rect.w) * double(solid.rect.h) < kMinKeptArea) continue;
-        if (std::any_of(changed.begin() + std::ptrdiff_t(solid.first),
-                        changed.begin() + std::ptrdiff_t(solid.last), [](bool c) { return c; })) {
-            continue;
-        }
-        const SDL_FRect f = toF(solid.rect);
-        if (std::none_of(changes.begin(), changes.end(), [&](const Change& c) {
-                return c.at >= solid.last && overlaps(c.bounds, f);
-            })) {
-            kept.push_back(solid.rect);
-        }
-    }
     std::vector<SDL_FRect> raw;
     raw.reserve(changes.size());
     for (const Change& c : changes) raw.push_back(c.bounds);
@@ -451,26 +371,6 @@ void DrawList::replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* 
     }
 }
 
-void DrawList::markSolid(std::size_t first, const SDL_FRect& area) {
-    if (first >= next_.size()) return;
-    // Far enough in from each edge that any rounding of the edges to output pixels covers it.
-    const float in = 1.0f + 1.0f / std::max(frame_.scale, 0.01f);
-    const int x0 = std::max(0, int(std::ceil(area.x + in)));
-    const int y0 = std::max(0, int(std::ceil(area.y + in)));
-    const int x1 = std::min(frame_.logicalW, int(std::floor(area.x + area.w - in)));
-    const int y1 = std::min(frame_.logicalH, int(std::floor(area.y + area.h - in)));
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    if (r.w <= 0 || r.h <= 0) return;
-    // Drawn in a clip, only what is inside it is sure.
-    for (std::size_t k = first; k < next_.size(); ++k) {
-        if (!next_[k].hasClip) continue;
-        SDL_Rect within{};
-        if (!SDL_IntersectRect(&r, &next_[k].clip, &within)) return;
-        r = within;
-    }
-    solids_.push_back({first, next_.size(), r});
-}
-
 bool DrawList::coversOutput(const Command& c) const {
     const SDL_Rect& v = frame_.viewport;
     return c.kind == Kind::Fill && c.color.a == 255 && !c.hasClip && c.dst.x <= 0.0f &&
@@ -500,10 +400,9 @@ void DrawList::drawAll(SDL_Renderer* renderer) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area,
-                         double keptArea) {
+void DrawList::drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area) {
     setup(renderer);
-    composed_ = {true, false, int(rects.size()), area, keptArea, 0};
+    composed_ = {true, false, int(rects.size()), area, 0};
     const bool ground = startsWithGround();
     for (const SDL_Rect& r : rects) {
         const SDL_FRect f = toF(r);
@@ -541,7 +440,7 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
     }
     auto drawWhole = [&] {
         drawAll(renderer);
-        composed_ = {true, true, 0, 1.0, 0.0, next_.size()};
+        composed_ = {true, true, 0, 1.0, next_.size()};
     };
     if (outputKeeps_) {
         keptFor_ = renderer;
@@ -554,32 +453,23 @@ bool DrawList::compose(SDL_Renderer* renderer, bool force) {
 
     const bool whole = !valid_ || !(frame_ == shownFrame_);
     std::vector<SDL_Rect> rects;
-    std::vector<SDL_Rect> kept;
     double area = 1.0;
-    double keptArea = 0.0;
     if (!whole) {
         bool visible = false;
-        rects = damage(visible, kept);
+        rects = damage(visible);
         // Only moves under half a pixel: shown a few frames later, or now when asked to.
         if (!visible && !rects.empty() && !force && ++waited_ < kSettleFrames) rects.clear();
         double changed = 0.0;
         for (const SDL_Rect& r : rects) changed += double(r.w) * double(r.h);
-        const double screen = std::max(1.0, double(frame_.logicalW) * double(frame_.logicalH));
-        area = changed / screen;
-        for (const SDL_Rect& r : kept) keptArea += double(r.w) * double(r.h) / screen;
+        area = changed / std::max(1.0, double(frame_.logicalW) * double(frame_.logicalH));
     }
     if (!whole && rects.empty()) {
         if (kept_) SDL_SetRenderTarget(renderer, nullptr);
         if (!force) return false;
-    } else if (area > kWholeShare && keptArea >= kMinKeptShare &&
-               (rects = without({{0, 0, frame_.logicalW, frame_.logicalH}}, kept)).size() <=
-                   kMaxKeptRects) {
-        // Much changed: all of it drawn again, but for the still panels.
-        drawRects(renderer, rects, area, keptArea);
     } else if (whole || area > kWholeShare) {
         drawWhole();
     } else {
-        drawRects(renderer, rects, area, 0.0);
+        drawRects(renderer, rects, area);
     }
     if (composed_.drawn) {
         waited_ = 0;

@@ -47,7 +47,6 @@ public:
         bool whole = false;        // ...and was drawn whole
         int rects = 0;             // ...else in this many rectangles
         double area = 0.0;         // the share of the logical screen drawn again
-        double keptArea = 0.0;     // the share of the screen left as it was under still panels
         std::size_t commands = 0;  // commands replayed
     };
 
@@ -80,10 +79,6 @@ public:
     void nextSection() {
         if (section_ < 255) ++section_;
     }
-    // Says that the commands from `first` to the last one recorded cover `area` (logical
-    // pixels) with opaque pixels, whatever is under them: while none of them changes and
-    // nothing that changes is drawn over it, that part of the screen is not drawn again.
-    void markSolid(std::size_t first, const SDL_FRect& area);
     // The number of commands recorded in this frame so far.
     std::size_t recorded() const { return next_.size(); }
     // The clip for the commands that follow (logical pixels); null for none.
@@ -140,11 +135,10 @@ private:
     void rectangle(Kind kind, const SDL_FRect& rect, SDL_Color color);
     // The rectangles (logical, whole pixels) where `next_` differs from `shown_`; `visible`
     // tells whether any of it differs by half an output pixel or more.
-    std::vector<SDL_Rect> damage(bool& visible, std::vector<SDL_Rect>& kept) const;
+    std::vector<SDL_Rect> damage(bool& visible) const;
     void replay(SDL_Renderer* renderer, const Command& c, const SDL_Rect* within);
     // Draws the recorded frame again inside these rectangles only (apart from each other).
-    void drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area,
-                   double keptArea);
+    void drawRects(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects, double area);
     void setup(SDL_Renderer* renderer) const;
     // Whether a command is an opaque fill of the whole output, unclipped (a background).
     bool coversOutput(const Command& c) const;
@@ -156,12 +150,6 @@ private:
     bool clipOn_ = false;
     SDL_Rect clip_{};
     std::uint8_t section_ = 0;
-    // Runs of commands of this frame that cover a rectangle with opaque pixels.
-    struct Solid {
-        std::size_t first, last;
-        SDL_Rect rect;
-    };
-    std::vector<Solid> solids_;
     SDL_Texture* kept_ = nullptr;
     SDL_Renderer* keptFor_ = nullptr;
     bool valid_ = false;

@@ -106,7 +106,6 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, f
     // A quarter pixel in, so a renderer that cuts the fraction off and one that rounds it both
     // land on the pixel meant.
     constexpr float kIn = 0.25f;
-    const std::size_t first = list.recorded();
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             SDL_Rect src{int(sx[i]), int(sy[j]), int(sx[i + 1] - sx[i]), int(sy[j + 1] - sy[j])};
@@ -116,20 +115,6 @@ void drawPicture(DrawList& list, const Picture& p, SDL_FRect dst, Color color, f
             if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) continue;
             list.copyOver(p.texture, p.width, p.height, &src, to, sdlColor(color), p.opaque);
         }
-    }
-    // Where its opaque texels land across the pieces: covered whatever is under it.
-    if (color.a == 255 && p.opaque.w > 0 && p.opaque.h > 0) {
-        auto land = [](const float* s, const float* d, float t) {
-            int i = 0;
-            while (i < 2 && t > s[i + 1]) ++i;
-            const float span = s[i + 1] - s[i];
-            return span > 0.0f ? d[i] + (d[i + 1] - d[i]) * (t - s[i]) / span : d[i];
-        };
-        const float x0 = land(sx, dx, float(p.opaque.x)) + kIn;
-        const float x1 = land(sx, dx, float(p.opaque.x + p.opaque.w)) + kIn;
-        const float y0 = land(sy, dy, float(p.opaque.y)) + kIn;
-        const float y1 = land(sy, dy, float(p.opaque.y + p.opaque.h)) + kIn;
-        list.markSolid(first, {x0 / k1, y0 / k1, (x1 - x0) / k1, (y1 - y0) / k1});
     }
 }
 

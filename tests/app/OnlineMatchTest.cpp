@@ -39,7 +39,9 @@ class Game {
 public:
     Game(const mt::test::TempDir& dir, const std::string& name, const std::string& args)
         : out_(dir.file(name + ".out")), err_(dir.file(name + ".err")) {
-        const std::string command = std::string(MT_GAME_EXE) + " --headless --data " +
+        // exec: the shell becomes the game, so stopping the pid stops the game itself (killing
+        // only the shell left a host that never got its match running on after the test).
+        const std::string command = "exec " + std::string(MT_GAME_EXE) + " --headless --data " +
                                     MT_TEST_DATA_DIR + " " + args + " >" + out_ + " 2>" + err_;
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)

@@ -23,13 +23,9 @@
 #include "progression/ProfileData.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
+#include "tests/ShippedContent.h"
 
 namespace mt::test {
-
-inline const content::GameContent& ShippedContent() {
-    static const content::GameContent content = content::LoadContent(MT_TEST_DATA_DIR);
-    return content;
-}
 
 class FrontendFixture : public ::testing::Test {
 protected:

@@ -48,6 +48,7 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "scenes/GameScenes.h"
 #include "tests/Harness.h"
+#include "tests/ShippedContent.h"
 #include "tests/board/BoardFixtures.h"
 #include "tests/match/MatchPeers.h"
 
@@ -188,10 +189,6 @@ public:
     CameraManagerBehaviour* camera = nullptr;
 
 private:
-    static const content::GameContent& ShippedContent() {
-        static const content::GameContent content = content::LoadContent(MT_TEST_DATA_DIR);
-        return content;
-    }
     static void Build(platform::Scene& scene, const std::vector<TrackTile>& track) {
         platform::Object& root = scene.root();
         platform::Object& mapObject = root.createChild("Map");

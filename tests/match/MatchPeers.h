@@ -2,6 +2,7 @@
 // The peers a match's components look up, in their smallest form, for the small test scenes
 // that stand without the whole match around them.
 
+#include <initializer_list>
 #include <vector>
 
 #include "cards/CardDeckBehaviour.h"
@@ -11,6 +12,8 @@
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "scenes/GameScenes.h"
+#include "tests/ShippedContent.h"
 
 namespace mt::test {
 
@@ -31,6 +34,12 @@ inline CardDeckBehaviour& AddCardDeck(platform::Object& root) {
     deck.createChild("Available Deck");
     deck.createChild("Grave Deck");
     return deck.addComponent<CardDeckBehaviour>();
+}
+
+// These phases under the match root, switched off, each built as the game builds it from the
+// shipped content.
+inline void AddPhases(platform::Object& root, std::initializer_list<GameplayPhase> phases) {
+    for (GameplayPhase phase : phases) scenes::BuildPhase(root, phase, ShippedContent());
 }
 
 // The card between two people's turns, switched off, with the portrait it shows the seat's

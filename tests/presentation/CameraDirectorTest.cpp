@@ -32,6 +32,7 @@
 #include "progression/AudioManagerBehaviour.h"
 #include "tests/Harness.h"
 #include "tests/board/BoardFixtures.h"
+#include "tests/match/MatchPeers.h"
 
 namespace mt::test {
 namespace {
@@ -78,8 +79,13 @@ struct DirectorFixture {
                 piece[std::size_t(s)]->playerId = s;
                 seats->_characters[std::size_t(s)] = piece[std::size_t(s)];
             }
-            // The match root, switched off: the phases find it, and no turn starts.
-            Phase(scene, "Gameplay").addComponent<GameplayManagerBehaviour>();
+            // The match root, switched off: the phases find it, and no turn starts. The card
+            // action answers to the use-card phase, which works with the deck and the target
+            // choice.
+            platform::Object& gameplay = Phase(scene, "Gameplay");
+            gameplay.addComponent<GameplayManagerBehaviour>();
+            AddPhases(gameplay, {GameplayPhase::UseCard, GameplayPhase::UseCard_SelectTarget});
+            AddCardDeck(scene.root());
             useCard = &Phase(scene, "UseCard_Action").addComponent<PhaseUseCardActionBehaviour>();
             ko = &Phase(scene, "CheckKO").addComponent<PhaseCheckKOBehaviour>();
             platform::Object& duel = Phase(scene, "CheckBattle_Battle");

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "battle/PanelBattleAIController.h"
 #include "battle/PanelBattleBehaviour.h"
 #include "cards/PanelChooseCardBehaviour.h"
 #include "cards/PanelSelectTargetBehaviour.h"
@@ -15,7 +16,9 @@
 #include "match/PanelWinBehaviour.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "progression/AudioManagerBehaviour.h"
 #include "tests/match/HUDFixture.h"
+#include "tests/match/MatchPeers.h"
 #include "tests/presentation/PresentationFixtures.h"
 
 namespace mt::test {
@@ -65,14 +68,15 @@ void GivePopupTemplates(UIGameplayScreenBehaviour& screen) {
     };
 }
 
-// A match whose screen holds every phase panel and the HUD.
+// A match whose screen holds every phase panel and the HUD, with the phases the panels answer
+// to (switched off), the card deck and the sound they play through.
 struct AllPanelsFixture {
     std::map<GameplayPanel, platform::Object*> panels;
     platform::Object* hud = nullptr;
     MatchFixture f;
 
     template <class T>
-    void Add(platform::Object& canvas, GameplayPanel kind, const char* name) {
+    platform::Object& Add(platform::Object& canvas, GameplayPanel kind, const char* name) {
         platform::Object& o = canvas.createChild(name);
         // Every panel of the game has its animation and its sound source.
         o.addComponent<platform::Animator>();
@@ -80,17 +84,27 @@ struct AllPanelsFixture {
         o.addComponent<T>();
         o.setActive(false);
         panels[kind] = &o;
+        return o;
     }
 
     AllPanelsFixture()
         : f({false, true, true, true}, false, {},
             [this](platform::Scene& scene, platform::Object& canvas) {
                 // The use-card panel's speed button needs the match clock.
-                scene.find("Gameplay")->addComponent<GameplaySpeedController>();
+                platform::Object& root = *scene.find("Gameplay");
+                root.addComponent<GameplaySpeedController>();
+                AddPhases(root, {GameplayPhase::UseCard, GameplayPhase::UseCard_SelectTarget,
+                                 GameplayPhase::UseCard_Action, GameplayPhase::DiscardCard,
+                                 GameplayPhase::NextPlayer, GameplayPhase::Win});
+                AddCardDeck(scene.root());
+                platform::Object& audio = scene.root().createChild("Audio Manager");
+                audio.addComponent<platform::AudioSource>();
+                audio.addComponent<AudioManagerBehaviour>();
                 Add<PanelSelectTargetBehaviour>(canvas, GameplayPanel::SelectTargetPanel,
                                                 "Select Target Panel");
                 Add<PanelUseCardBehaviour>(canvas, GameplayPanel::UseCardPanel, "Use Card Panel");
-                Add<PanelBattleBehaviour>(canvas, GameplayPanel::BattlePanel, "Battle Panel");
+                Add<PanelBattleBehaviour>(canvas, GameplayPanel::BattlePanel, "Battle Panel")
+                    .addComponent<PanelBattleAIController>();
                 Add<PanelChooseCardBehaviour>(canvas, GameplayPanel::ChooseCardPanel,
                                               "Choose Card Panel");
                 Add<PanelWinBehaviour>(canvas, GameplayPanel::WinPanel, "Win Panel");

@@ -127,6 +127,14 @@ struct MatchFixture {
             platform::Object& pairPhase = root.createChild("CheckRollDicePair");
             pair = &pairPhase.addComponent<PhaseCheckRollDicePairBehaviour>();
             pairPhase.addComponent<PhaseBehaviour>()._phase = GameplayPhase::CheckRollDicePair;
+            // The walk the roll hands its steps to, and the phases the walk works with, as the
+            // game builds them but outside the match root: the turn here ends at the pair check
+            // and nobody walks.
+            platform::Object& after = scene.root().createChild("After The Roll");
+            after.setActive(false);
+            AddPhases(after, {GameplayPhase::RollDice_Move, GameplayPhase::CheckBattle,
+                              GameplayPhase::CheckBattle_Battle, GameplayPhase::CheckTeleport,
+                              GameplayPhase::CheckTeleport_Move, GameplayPhase::CheckKO});
 
             seats =
                 &scene.root().createChild("Characters").addComponent<CharacterManagerBehaviour>();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -339,75 +340,40 @@ TEST(SdlDrawList, AnOpaqueMiddleDrawnUnblendedGivesThePixelsOfTheBlendedCopy) {
     }
 }
 
-// A frame in which the world under a panel moves: the still opaque panel is left as it is and
-// the rest drawn again, with the pixels of the frame drawn whole, until something over the
-// panel changes or the panel itself does.
-TEST(SdlDrawList, AStillOpaquePanelIsLeftAsItIsWhileTheWorldUnderItMoves) {
-    // The world's offset, where the panel is and the colour of a badge on it.
-    struct View {
-        float world = 0.0f;
-        float panelX = 60.0f;
-        SDL_Color badge{255, 255, 255, 255};
-    };
-    struct Step {
-        const char* what;
-        std::function<void(View&)> change;
-        bool panelKept;
-    };
-    const std::vector<Step> steps = {
-        {"first frame", [](View&) {}, false},
-        {"the world moves", [](View& v) { v.world += 3; }, true},
-        {"and again", [](View& v) { v.world += 5; }, true},
-        {"the badge on the panel changes with it",
-         [](View& v) {
-             v.world += 3;
-             v.badge = {255, 80, 80, 255};
-         },
-         false},
-        {"the world moves on", [](View& v) { v.world -= 7; }, true},
-        {"the panel moves with it",
-         [](View& v) {
-             v.world += 4;
-             v.panelX += 10;
-         },
-         false},
-        {"the world moves under it once more", [](View& v) { v.world += 4; }, true},
-    };
-    constexpr int kW = 170, kH = 110, kEdge = 3;
-    SDL_Surface* panel = Output::PictureSurface(2, kW, kH, kEdge);
-    const SDL_Rect core = OpaqueCore(*panel);
-    SDL_FreeSurface(panel);
-    auto record = [&](Output& out, const View& view) {
-        if (out.textures.size() < 4) out.textures.push_back(out.Picture(2, kW, kH, kEdge));
-        out.list.begin(kOutW, kOutH, kViewport, kScale, kLogW, kLogH);
-        out.list.fill({0, 0, float(kLogW), float(kLogH)}, {70, 130, 90, 255});
-        // The world: pictures all over the screen, all moving together.
-        for (int y = 0; y < kLogH; y += 14) {
-            for (int x = -24; x < kLogW; x += 20) {
-                out.list.copy(out.textures[std::size_t((x / 20 + y / 14 + 2) % 2)], nullptr,
-                              {float(x) + view.world, float(y), 24, 16}, {255, 255, 255, 255});
-            }
-        }
-        out.list.nextSection();
-        // The interface: the panel and a badge on it.
-        out.list.copyOver(out.textures[3], kW, kH, nullptr, {view.panelX, 30, float(kW), float(kH)},
-                          {255, 255, 255, 255}, core);
-        out.list.copy(out.textures[2], nullptr, {view.panelX + 20, 50, 24, 16}, view.badge);
-    };
+// A picture coming into view in the world changes the count of the world's commands while a
+// light of the interface changes its colour every frame: held section by section, the rest of
+// the interface still counts as unchanged, so only the newcomer's place and the light are drawn
+// again (held as one list, everything after the newcomer would count as changed).
+TEST(SdlDrawList, APictureComingIntoTheWorldLeavesTheStillInterfaceAsItIs) {
     for (bool keeps : {false, true}) {
         SCOPED_TRACE(keeps ? "the output keeps its pixels" : "a kept picture is copied");
         Output composed, whole;
         composed.list.setOutputKeepsPixels(keeps);
-        View view;
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.what);
-            step.change(view);
-            record(composed, view);
+        auto record = [](Output& out, bool newcomer, Uint8 light) {
+            out.list.begin(kOutW, kOutH, kViewport, kScale, kLogW, kLogH);
+            out.list.fill({0, 0, float(kLogW), float(kLogH)}, {70, 130, 90, 255});
+            out.list.copy(out.textures[0], nullptr, {20, 20, 24, 16}, {255, 255, 255, 255});
+            if (newcomer) {
+                out.list.copy(out.textures[1], nullptr, {60, 120, 24, 16}, {255, 255, 255, 255});
+            }
+            out.list.nextSection();
+            out.list.copy(out.textures[2], nullptr, {260, 20, 24, 16}, {255, 255, 255, 255});
+            out.list.copy(out.textures[2], nullptr, {180, 150, 24, 16}, {255, light, 255, 255});
+        };
+        const bool newcomers[] = {false, true, false};
+        for (std::size_t i = 0; i < std::size(newcomers); ++i) {
+            SCOPED_TRACE(newcomers[i] ? "it comes" : "it is not there");
+            const Uint8 light = Uint8(100 + 50 * i);
+            record(composed, newcomers[i], light);
             ASSERT_TRUE(composed.list.compose(composed.renderer, false));
-            EXPECT_EQ(composed.list.composed().keptArea > 0.0, step.panelKept);
-            record(whole, view);
+            record(whole, newcomers[i], light);
             whole.list.drawAll(whole.renderer);
             EXPECT_EQ(FirstDifference(composed.Pixels(), whole.Pixels()), "");
         }
+        // The last compose drew the place the newcomer left and the light, not the badge: the
+        // background in both places and the light.
+        EXPECT_FALSE(composed.list.composed().whole);
+        EXPECT_EQ(composed.list.composed().rects, 2);
+        EXPECT_EQ(composed.list.composed().commands, 3u);
     }
 }
