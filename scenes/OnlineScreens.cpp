@@ -189,8 +189,8 @@ std::string OnlineScreen::Status(const OnlineLobby::View& v) const {
     return "";
 }
 
-void OnlineScreen::onUpdate() {
-    const OnlineLobby::View v = Look();
+void OnlineScreen::ShowLobby(const LobbyLines& lines, const OnlineLobby::View& v,
+                             bool seatsShown) const {
     const std::string mapName = v.map >= 0 && std::size_t(v.map) < content->maps.size()
                                     ? MapTitle(*content, content->maps[std::size_t(v.map)])
                                     : "";
@@ -200,18 +200,22 @@ void OnlineScreen::onUpdate() {
             ? content->characters[std::size_t(v.seats[std::size_t(v.seat)].characterType)]
                   .characterName
             : "";
+    for (int s = 0; s < MAX_PLAYER; ++s)
+        lines.seats[std::size_t(s)]->text = seatsShown ? SeatLine(v, s) : "";
+    lines.map->text = Tr(*content, "online.map", {{"map", mapName}});
+    lines.character->text = Tr(*content, "online.character", {{"character", mine}});
+    lines.status->text = Status(v);
+}
+
+void OnlineScreen::onUpdate() {
+    const OnlineLobby::View v = Look();
     if (page == Page::Host) {
         // Asked to host from the choice and it could not: the reason stays on this page.
         hostWhere->text = v.role == OnlineLobby::Role::Host
                               ? Tr(*content, "online.join_at", {{"address", v.address}})
                               : "";
         hostCode->text = v.code.empty() ? "" : Tr(*content, "online.code", {{"code", v.code}});
-        for (int s = 0; s < MAX_PLAYER; ++s)
-            hostSeats[std::size_t(s)]->text =
-                v.role == OnlineLobby::Role::Host ? SeatLine(v, s) : "";
-        hostMap->text = Tr(*content, "online.map", {{"map", mapName}});
-        hostCharacter->text = Tr(*content, "online.character", {{"character", mine}});
-        hostStatus->text = Status(v);
+        ShowLobby(hostLines, v, v.role == OnlineLobby::Role::Host);
         startButton->interactable = v.role == OnlineLobby::Role::Host && v.joined > 0;
         return;
     }
@@ -231,11 +235,7 @@ void OnlineScreen::onUpdate() {
     addressText->text =
         Tr(*content, "online.address", {{"address", address + caret(Field::Address)}});
     codeText->text = Tr(*content, "online.code_field", {{"code", code + caret(Field::Code)}});
-    joinStatus->text = Status(v);
-    for (int s = 0; s < MAX_PLAYER; ++s)
-        joinSeats[std::size_t(s)]->text = seated ? SeatLine(v, s) : "";
-    joinMap->text = Tr(*content, "online.map", {{"map", mapName}});
-    joinCharacter->text = Tr(*content, "online.character", {{"character", mine}});
+    ShowLobby(joinLines, v, seated);
 }
 
 Object& BuildOnlineScreen(Object& menu, UIMenuScreenBehaviour& m,
@@ -275,11 +275,11 @@ Object& BuildOnlineScreen(Object& menu, UIMenuScreenBehaviour& m,
     Heading(host, Tr(content, "online.hosting"));
     online.hostWhere = &Line(host, "Where", 112, {900, 40}, lk::kBodySize);
     online.hostCode = &Line(host, "Code", 158, {900, 48}, lk::kTitleSize - 8);
-    online.hostSeats = SeatLines(host, 212);
-    online.hostMap = &Stepper(host, "Map", 392, [o](int step) { o->StepMap(step); });
-    online.hostCharacter =
+    online.hostLines.seats = SeatLines(host, 212);
+    online.hostLines.map = &Stepper(host, "Map", 392, [o](int step) { o->StepMap(step); });
+    online.hostLines.character =
         &Stepper(host, "Character", 456, [o](int step) { o->StepCharacter(step); });
-    online.hostStatus = &Line(host, "Status", 516, {960, 36}, lk::kSmallSize);
+    online.hostLines.status = &Line(host, "Status", 516, {960, 36}, lk::kSmallSize);
     auto back = [o] {
         if (OnlineLobby* lobby = OnlineLobby::Bound()) lobby->Leave();
         o->Show(OnlineScreen::Page::Choice);
@@ -332,11 +332,11 @@ Object& BuildOnlineScreen(Object& menu, UIMenuScreenBehaviour& m,
     Object& seated = join.createChild("Lobby");
     seated.addComponent<platform::UiRect>().stretch();
     online.joinLobby = &seated;
-    online.joinSeats = SeatLines(seated, 130);
-    online.joinMap = &Line(seated, "Map", 316, {820, 40}, lk::kBodySize);
-    online.joinCharacter =
+    online.joinLines.seats = SeatLines(seated, 130);
+    online.joinLines.map = &Line(seated, "Map", 316, {820, 40}, lk::kBodySize);
+    online.joinLines.character =
         &Stepper(seated, "Character", 380, [o](int step) { o->StepCharacter(step); });
-    online.joinStatus = &Line(join, "Status", 456, {960, 36}, lk::kSmallSize);
+    online.joinLines.status = &Line(join, "Status", 456, {960, 36}, lk::kSmallSize);
     lk::Button(join, "Back Button", Tr(content, "menu.back"), {0.5f, 1.0f}, {-170, -48}, {240, 72},
                back, lk::kQuiet);
     online.joinButton = &lk::Button(

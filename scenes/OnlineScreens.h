@@ -44,19 +44,20 @@ public:
     platform::Object* joinPage = nullptr;
     platform::Object* joinForm = nullptr;
     platform::Object* joinLobby = nullptr;
+    // What both pages show of the lobby: the seats, the map, one's own character, how it goes.
+    struct LobbyLines {
+        std::array<platform::UiText*, MAX_PLAYER> seats{};
+        platform::UiText* map = nullptr;
+        platform::UiText* character = nullptr;
+        platform::UiText* status = nullptr;
+    };
     platform::UiText* hostWhere = nullptr;
     platform::UiText* hostCode = nullptr;
-    platform::UiText* hostStatus = nullptr;
-    platform::UiText* hostMap = nullptr;
-    platform::UiText* hostCharacter = nullptr;
-    std::array<platform::UiText*, MAX_PLAYER> hostSeats{};
+    LobbyLines hostLines;
     platform::UiButton* startButton = nullptr;
     platform::UiText* addressText = nullptr;
     platform::UiText* codeText = nullptr;
-    platform::UiText* joinStatus = nullptr;
-    platform::UiText* joinMap = nullptr;
-    platform::UiText* joinCharacter = nullptr;
-    std::array<platform::UiText*, MAX_PLAYER> joinSeats{};
+    LobbyLines joinLines;
     platform::Object* joinButton = nullptr;
 
     // Opens on the page the command line asked for (hosting, or the join screen), else the
@@ -76,6 +77,8 @@ public:
     void StepMap(int step);
 
 private:
+    // Fills a page's lobby lines; the seats stay empty unless `seatsShown`.
+    void ShowLobby(const LobbyLines& lines, const OnlineLobby::View& v, bool seatsShown) const;
     std::string SeatLine(const OnlineLobby::View& v, int seat) const;
     std::string Status(const OnlineLobby::View& v) const;
 };
